@@ -1,0 +1,18 @@
+# Fails when a file of the toolkit-free layer (src/ outside src/qt) includes a
+# Qt header. Run as: cmake -DSOURCE_DIR=<repo> -P CheckToolkitFree.cmake
+file(GLOB_RECURSE candidates "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+set(offenders)
+foreach(file IN LISTS candidates)
+  if(file MATCHES "/src/qt/")
+    continue()
+  endif()
+  file(STRINGS "${file}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|qt[^>\"]*/)")
+  if(hits)
+    list(APPEND offenders "${file}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" text "${offenders}")
+  message(FATAL_ERROR "Qt headers in the toolkit-free layer:\n${text}")
+endif()
+message(STATUS "No Qt header outside src/qt")

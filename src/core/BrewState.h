@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace maischtakt {
+
+enum class ProcessState { Stopped, Running, Paused };
+
+// The four outputs, in the order the status datagram and the pictures use.
+enum class OutputChannel { Heater = 0, Stirrer = 1, Cooling = 2, Alarm = 3 };
+
+constexpr std::size_t kHistorySamples = 120;
+constexpr int kExtraFunctions = 10;
+
+// The shared state of a brew, owned by the main form for the whole run and
+// touched on the window's thread only. Tick values are milliseconds of the
+// program's clock, kept in the widths the sequencer's arithmetic uses.
+struct BrewState {
+    ProcessState processState = ProcessState::Stopped;
+
+    // Sequencer
+    std::int32_t CurrentRest = 1;  // 9999 for a moment when the schedule has run out
+    std::int32_t SetTemperature = 0;  // whole °C
+    bool RestTimerRunning = false;
+    std::int32_t RestStartTick = 0;
+    std::int32_t PauseTotal = 0;  // -99 999 999 forces the rest to end
+    std::uint32_t PauseStartTick = 0;
+    std::int32_t RestDurationMs = 0;
+    std::int32_t RemainingMinutes = 0;
+    bool BrewerCallPending = false;
+    std::array<long double, kHistorySamples> TemperatureHistory{};  // °C, oldest first
+    long double TemperatureGradient = 0;  // K over the history
+    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{};  // index 1..10
+
+    // Run control
+    bool StopAcknowledged = false;
+    bool TimedStartArmed = false;
+    std::string BrewLogFileName;
+    // Name of the current recipe: the file name without folder and
+    // extension, "noname" for the standard recipe.
+    std::string RecipeName = "noname";
+
+    // Set by the device link and the supervision
+    bool SensorErrorSeen = false;
+    bool AlarmHold = false;
+    long double HeatOffMinimum = 0;  // °C
+    long double HeatOnMaximum = 0;   // °C
+
+    // Alarm pulse parameters, copied from their sliders on every running tick
+    int AlarmPulseDuration = 0;
+    int AlarmPauseDuration = 0;
+
+    // Temperatures in °C
+    long double RawTemperature = 0;
+    long double ActualTemperature = 0;
+    bool SimulationMode = false;
+    // Correction of the device reading: actual = raw × factor + offset
+    long double TemperatureFactor = 1;
+    long double TemperatureOffset = 0;  // K
+
+    // Output states, 0 or 1, indexed by OutputChannel
+    std::array<int, 4> Outputs{};
+
+    int& Output(OutputChannel channel) { return Outputs[static_cast<std::size_t>(channel)]; }
+    void SetAllOutputsOff() { Outputs.fill(0); }
+};
+
+} // namespace maischtakt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+namespace maischtakt {
+
+class RestTable;
+struct BrewState;
+class WindowState;
+class SettingsModel;
+class Clock;
+class Dialogs;
+class ProcessEnvironment;
+struct ProcessTimers;
+
+// The state and ports that the sequencer and run control work on. All of it
+// is owned by the main form and outlives both.
+struct ProcessContext {
+    RestTable& table;
+    BrewState& brew;
+    WindowState& window;
+    const SettingsModel& settings;
+    const Clock& clock;
+    Dialogs& dialogs;
+    ProcessEnvironment& environment;
+    ProcessTimers& timers;
+    std::filesystem::path installDir;
+};
+
+} // namespace maischtakt

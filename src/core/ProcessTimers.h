@@ -1,0 +1,17 @@
+#pragma once
+
+namespace maischtakt {
+
+class Timer;
+
+// The timers that starting, pausing and stopping a brew switch.
+struct ProcessTimers {
+    Timer& AusgabeTimer;
+    Timer& LogTimer;
+    Timer& LogUpdateTimer;
+    Timer& HendiTimer;
+    Timer& HendiBreakTimer;
+    Timer& TimerTimer;
+};
+
+} // namespace maischtakt

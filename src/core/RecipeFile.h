@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace maischtakt {
+
+class RestTable;
+
+// Recipe files (*.rzt): columns 0..11 of every rest, one cell per line, the
+// last rest first, Windows-1252 with CR LF. Line 1 is the number of rests,
+// line 6 the last rest's "Rührwerk", which must read "Ja" or "Nein".
+class RecipeFile {
+public:
+    // Fills the table from the file. On a damaged or unreadable file the
+    // table is left as one blank rest and false is returned.
+    static bool ReadRecipeFile(const std::filesystem::path& path, RestTable& table);
+    // Writes through a temporary file in the same folder that is renamed
+    // over the target, so a failed write leaves an existing file intact.
+    // Throws std::runtime_error when the file cannot be written.
+    static void WriteRecipeFile(const std::filesystem::path& path, const RestTable& table);
+
+    // More rests than this in line 1 mark a damaged file rather than
+    // a request for millions of rows.
+    static constexpr int kMaxRests = 1000;
+};
+
+} // namespace maischtakt

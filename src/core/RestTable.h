@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace maischtakt {
+
+// The brewing schedule as the grid holds it: rows of text cells. Row 0 is the
+// heading row, rows 1..N the rests in running order; there is always at least
+// one rest row. 12 columns while stopped, 16 (with the run-time columns) while
+// a process runs or is paused. Cells hold UTF-8 text; recipe files convert at
+// their boundary.
+class RestTable {
+public:
+    enum Column {
+        Number = 0,
+        Name = 1,
+        Temperature = 2,
+        Duration = 3,
+        Type = 4,
+        Stirrer = 5,
+        StirrerOff = 6,
+        StirrerOn = 7,
+        BrewerCall = 8,
+        BrewerCallText = 9,
+        StartExtra = 10,
+        EndExtra = 11,
+        Remaining = 12,
+        Progress = 13,
+        StartTime = 14,
+        EndTime = 15,
+    };
+    static constexpr int kStoppedColumns = 12;
+    static constexpr int kRunColumns = 16;
+
+    RestTable();
+
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RestCount() const { return RowCount() - 1; }
+    int ColumnCount() const { return columnCount_; }
+    const std::string& Cell(int row, int column) const;
+    void SetCell(int row, int column, std::string text);
+    // Grows or shrinks the table; new rows are blank.
+    void SetRowCount(int rows);
+    void SetColumnCount(int columns);
+
+    int SelectedRow() const { return selectedRow_; }
+    // The selection always lies on a rest row.
+    void SetSelectedRow(int row);
+
+    // Width in pixels of each column; a width below 1 hides the column.
+    int ColumnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
+    void SetColumnWidth(int column, int width) { widths_.at(static_cast<std::size_t>(column)) = width; }
+    bool ColumnHidden(int column) const { return hidden_.at(static_cast<std::size_t>(column)); }
+    void SetColumnHidden(int column, bool hidden) { hidden_.at(static_cast<std::size_t>(column)) = hidden; }
+    void ApplyDefaultColumnWidths();
+
+    // Blanks every rest cell and leaves one blank rest row.
+    void ClearRestTable();
+    // Defaults of a new rest in columns 1..11; with runColumns also the
+    // run-time columns 12..15.
+    void InitRestDefaults(int row, bool runColumns);
+    void RenumberRests();
+    void SwapRows(int a, int b);
+    // Removes a rest row: the cells below move up except column 0, which
+    // keeps the numbering continuous.
+    void RemoveRestKeepingNumbers(int row);
+
+    static const std::array<const char*, kRunColumns>& Headings();
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+    int columnCount_ = kStoppedColumns;
+    int selectedRow_ = 1;
+    std::array<int, kRunColumns> widths_{};
+    std::array<bool, kRunColumns> hidden_{};
+};
+
+} // namespace maischtakt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/ProcessContext.h"
+
+namespace maischtakt {
+
+class BrewLogFile;
+
+// The operations that change the process state and move within the
+// schedule: the buttons of the run-control bar and the two banner OKs.
+class RunControl {
+public:
+    RunControl(ProcessContext context, BrewLogFile& brewLog) : ctx_(context), brewLog_(brewLog) {}
+
+    void StartProcess();
+    void PauseProcess();
+    void StopProcess();
+    void SkipBack();
+    void SkipForward();
+    void ExtendRest();
+    void ShortenRest();
+    // OK of the green banner: brewer call or end message.
+    void AcknowledgeBanner();
+    // OK of the red banner: supervision alarm.
+    void AcknowledgeAlarm();
+
+private:
+    bool OpenBrewLog();
+    void EnableLogButtons();
+    void StopLogging();
+    void ShowEndBanner();
+    void SetStatusPicture(const char* file);
+    bool CurrentRestExists() const;
+
+    ProcessContext ctx_;
+    BrewLogFile& brewLog_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,240 @@
+#include "core/Sequencer.h"
+
+#include "core/BrewState.h"
+#include "core/NumberText.h"
+#include "core/ProcessEnvironment.h"
+#include "core/ProcessTimers.h"
+#include "core/RestHolding.h"
+#include "core/RestTable.h"
+#include "core/RunControl.h"
+#include "platform/Clock.h"
+#include "platform/Timer.h"
+#include "settings/SettingsModel.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr std::int32_t kScheduleFinished = 9999;
+
+const char* StateWord(ProcessState state) {
+    switch (state) {
+    case ProcessState::Running:
+        return "Start";
+    case ProcessState::Paused:
+        return "Pause";
+    case ProcessState::Stopped:
+        break;
+    }
+    return "Stop";
+}
+
+} // namespace
+
+void Sequencer::ProcessTick() {
+    BuildApplicationTitle();
+    BrewState& brew = ctx_.brew;
+    switch (brew.processState) {
+    case ProcessState::Running:
+        UpdateRunColumns();
+        brew.AlarmPulseDuration = ctx_.settings.Position("TrackBar2");
+        brew.AlarmPauseDuration = ctx_.settings.Position("TrackBar3");
+        ctx_.timers.AusgabeTimer.SetEnabled(true);
+        SampleTemperature();
+        StepRest();
+        break;
+    case ProcessState::Stopped:
+        UpdateRunColumns();
+        ctx_.timers.AusgabeTimer.SetEnabled(false);
+        brew.SetAllOutputsOff();
+        break;
+    case ProcessState::Paused:
+        UpdateRunColumns();
+        brew.Output(OutputChannel::Heater) = 0;
+        brew.Output(OutputChannel::Stirrer) = 0;
+        brew.Output(OutputChannel::Cooling) = 0;
+        // While a supervision alarm holds, the regulation keeps pulsing the alarm.
+        ctx_.timers.AusgabeTimer.SetEnabled(brew.AlarmHold);
+        break;
+    }
+    ctx_.environment.SaveSettings();
+}
+
+void Sequencer::BuildApplicationTitle() {
+    const auto degrees = RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature));
+    ctx_.window.applicationTitle = ctx_.settings.Value("Edit7") + " - " + std::to_string(degrees) +
+                                   "°C - " + StateWord(ctx_.brew.processState);
+}
+
+void Sequencer::SampleTemperature() {
+    auto& history = ctx_.brew.TemperatureHistory;
+    for (std::size_t k = 0; k + 1 < history.size(); ++k) {
+        history[k] = history[k + 1];
+    }
+    history.back() = ctx_.brew.ActualTemperature;
+    ctx_.brew.TemperatureGradient = history.back() - history.front();
+}
+
+void Sequencer::UpdateRunColumns() {
+    const ProcessState state = ctx_.brew.processState;
+    if (state == ProcessState::Running && ctx_.table.ColumnCount() < 14) {
+        AddRunColumns();
+    } else if (state == ProcessState::Stopped && ctx_.table.ColumnCount() > 12) {
+        RemoveRunColumns();
+    }
+}
+
+void Sequencer::AddRunColumns() {
+    RestTable& table = ctx_.table;
+    table.SetColumnCount(RestTable::kRunColumns);
+    for (int c = RestTable::Stirrer; c <= RestTable::BrewerCall; ++c) {
+        table.SetColumnHidden(c, true);
+    }
+    for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
+        table.SetCell(0, c, RestTable::Headings()[static_cast<std::size_t>(c)]);
+    }
+    // A width setting that is not a whole number hides its column. The two
+    // time-column settings are crossed against their labels on purpose.
+    const auto widthFrom = [&](int column, const char* control) {
+        const auto width = ParseInteger(ctx_.settings.Value(control));
+        table.SetColumnHidden(column, !width);
+        if (width) {
+            table.SetColumnWidth(column, *width - 1);
+        }
+    };
+    widthFrom(RestTable::BrewerCallText, "Edit19");
+    table.SetColumnWidth(RestTable::Remaining, 60);
+    table.SetColumnWidth(RestTable::Progress, 102);
+    widthFrom(RestTable::StartTime, "Edit17");
+    widthFrom(RestTable::EndTime, "Edit16");
+    for (int row = 1; row < table.RowCount(); ++row) {
+        table.SetCell(row, RestTable::Remaining, table.Cell(row, RestTable::Duration));
+        table.SetCell(row, RestTable::Progress, "0");
+        table.SetCell(row, RestTable::StartTime, "");
+        table.SetCell(row, RestTable::EndTime, "");
+    }
+}
+
+void Sequencer::RemoveRunColumns() {
+    RestTable& table = ctx_.table;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
+            table.SetCell(row, c, "");
+        }
+    }
+    table.SetColumnCount(RestTable::kStoppedColumns);
+    ctx_.environment.ApplyColumnWidthSettings();
+}
+
+void Sequencer::StepRest() {
+    BrewState& brew = ctx_.brew;
+    RestTable& table = ctx_.table;
+    if (brew.BrewerCallPending) {
+        const int finished = brew.CurrentRest - 1;
+        if (finished >= 1 && finished < table.RowCount()) {
+            ctx_.window[ControlId::Label16].text = table.Cell(finished, RestTable::BrewerCallText);
+        }
+        ctx_.window[ControlId::Panel8].visible = true;
+        return;
+    }
+    if (brew.CurrentRest < table.RowCount()) {
+        SelectCurrentRest();
+        TakeSetTemperature();
+        if (!AdvanceCurrentRest()) {
+            brew.CurrentRest = kScheduleFinished;
+            runControl_.StopProcess();
+        }
+        return;
+    }
+    if (brew.CurrentRest < kScheduleFinished && brew.processState == ProcessState::Running) {
+        brew.CurrentRest = kScheduleFinished;
+        runControl_.StopProcess();
+    }
+}
+
+void Sequencer::SelectCurrentRest() {
+    const int current = ctx_.brew.CurrentRest;
+    if (current + 2 < ctx_.table.RowCount()) {
+        ctx_.environment.SelectRow(current + 2);
+    }
+    ctx_.environment.SelectRow(current);
+}
+
+void Sequencer::TakeSetTemperature() {
+    const std::string& cell = ctx_.table.Cell(ctx_.brew.CurrentRest, RestTable::Temperature);
+    ctx_.brew.SetTemperature = ParseInteger(cell).value_or(0);
+    ctx_.window[ControlId::UpDown2].position = ctx_.brew.SetTemperature;
+    ctx_.window[ControlId::Panel4].text = cell + " °C";
+}
+
+bool Sequencer::StartConditionHolds() const {
+    const std::string& type = ctx_.table.Cell(ctx_.brew.CurrentRest, RestTable::Type);
+    const long double actual = ctx_.brew.ActualTemperature;
+    const auto set = static_cast<long double>(ctx_.brew.SetTemperature);
+    if (type == "Heizrast") {
+        return actual >= set;
+    }
+    if (type == "Kühlrast") {
+        return actual <= set;
+    }
+    return type == "Zeitrast";
+}
+
+bool Sequencer::AdvanceCurrentRest() {
+    BrewState& brew = ctx_.brew;
+    RestTable& table = ctx_.table;
+    const int row = brew.CurrentRest;
+    const std::uint32_t tick = ctx_.clock.TickMs();
+    const DateTime now = ctx_.clock.Now();
+
+    if (!brew.RestTimerRunning && StartConditionHolds()) {
+        if (!StartHoldingTime(table, brew, tick, now)) {
+            return false;
+        }
+        brew.PauseTotal = 0;
+    }
+    const auto duration = ParseInteger(table.Cell(row, RestTable::Duration));
+    if (!duration) {
+        return false;
+    }
+    brew.RestDurationMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(*duration) * 60000u);
+
+    // The end test and the percentage run in 64 bits, the tick taken as a
+    // non-negative number.
+    const auto tick64 = static_cast<std::int64_t>(tick);
+    std::int64_t percent = 0;
+    if (brew.RestDurationMs > 0) {
+        const auto elapsed = tick64 - brew.RestStartTick - brew.PauseTotal;
+        percent = RoundToInteger(static_cast<double>(elapsed) /
+                                 static_cast<double>(brew.RestDurationMs) * 100.0);
+    }
+    const auto remaining = RoundToInteger(static_cast<double>(brew.RestDurationMs) / 60000.0 *
+                                              static_cast<double>(100 - percent) / 100.0 +
+                                          0.49);
+    brew.RemainingMinutes = static_cast<std::int32_t>(remaining < 0 ? 0 : remaining);
+    if (brew.RestTimerRunning && brew.RestDurationMs > 0) {
+        table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
+        table.SetCell(row, RestTable::Progress, std::to_string(percent));
+    }
+    if (brew.RestTimerRunning &&
+        tick64 > static_cast<std::int64_t>(brew.RestStartTick) + brew.RestDurationMs + brew.PauseTotal) {
+        EndCurrentRest(now.FormatDateTime());
+    }
+    return true;
+}
+
+void Sequencer::EndCurrentRest(const std::string& timeStamp) {
+    BrewState& brew = ctx_.brew;
+    RestTable& table = ctx_.table;
+    table.SetCell(brew.CurrentRest, RestTable::Progress, "100");
+    table.SetCell(brew.CurrentRest, RestTable::EndTime, timeStamp);
+    TriggerExtraFunction(table, brew, RestEdge::End);
+    if (table.Cell(brew.CurrentRest, RestTable::BrewerCall) == "Ja") {
+        brew.BrewerCallPending = true;
+    }
+    brew.CurrentRest += 1;
+    brew.RestTimerRunning = false;
+}
+
+} // namespace maischtakt

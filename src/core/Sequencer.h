@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ProcessContext.h"
+
+namespace maischtakt {
+
+class RunControl;
+
+// Runs the schedule: the 500 ms tick decides from the process state which
+// outputs may run and, while running, samples the temperature, keeps the
+// run-time columns up to date and steps through the rests.
+class Sequencer {
+public:
+    Sequencer(ProcessContext context, RunControl& runControl)
+        : ctx_(context), runControl_(runControl) {}
+
+    // Handler of ProzessTimer.
+    void ProcessTick();
+    void StepRest();
+    void UpdateRunColumns();
+    void SampleTemperature();
+
+private:
+    void BuildApplicationTitle();
+    void AddRunColumns();
+    void RemoveRunColumns();
+    // Selects the current rest so that the next two rests scroll into view.
+    void SelectCurrentRest();
+    void TakeSetTemperature();
+    bool StartConditionHolds() const;
+    // Steps 4 to 9 of a sequencer step; false when "Dauer" or "Restzeit"
+    // does not parse.
+    bool AdvanceCurrentRest();
+    void EndCurrentRest(const std::string& timeStamp);
+
+    ProcessContext ctx_;
+    RunControl& runControl_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace maischtakt {
+
+enum class DialogKind { Information, Warning };
+enum class DialogButtons { Ok, YesNo };
+// Closed: the dialog was closed without one of its buttons.
+enum class DialogAnswer { Ok, Yes, No, Closed };
+
+// What an open or save dialog offers. The filter is written as the pairs
+// "description|pattern|description|pattern".
+struct FileChoice {
+    std::filesystem::path initialFolder;
+    std::string proposedName;
+    std::string filter;
+    std::string defaultExtension;
+};
+
+// The modal dialogs of the program. The timers keep running while one is open.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Information kind, one OK button.
+    virtual void ShowNotice(const std::string& text) = 0;
+    virtual DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
+                                      DialogButtons buttons) = 0;
+    virtual std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) = 0;
+    virtual std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) = 0;
+};
+
+} // namespace maischtakt

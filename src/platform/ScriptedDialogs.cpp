@@ -1,0 +1,46 @@
+#include "platform/ScriptedDialogs.h"
+
+namespace maischtakt {
+
+void ScriptedDialogs::ShowNotice(const std::string& text) {
+    notices.push_back(text);
+    if (whileOpen) {
+        whileOpen();
+    }
+}
+
+DialogAnswer ScriptedDialogs::ShowQuestion(const std::string& text, DialogKind kind,
+                                           DialogButtons buttons) {
+    questions.push_back({text, kind, buttons});
+    if (whileOpen) {
+        whileOpen();
+    }
+    if (answers.empty()) {
+        return defaultAnswer;
+    }
+    const DialogAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::ChooseOpenFile(const FileChoice& choice) {
+    openRequests.push_back(choice);
+    if (openChoices.empty()) {
+        return std::nullopt;
+    }
+    auto chosen = openChoices.front();
+    openChoices.pop_front();
+    return chosen;
+}
+
+std::optional<std::filesystem::path> ScriptedDialogs::ChooseSaveFile(const FileChoice& choice) {
+    saveRequests.push_back(choice);
+    if (saveChoices.empty()) {
+        return std::nullopt;
+    }
+    auto chosen = saveChoices.front();
+    saveChoices.pop_front();
+    return chosen;
+}
+
+} // namespace maischtakt

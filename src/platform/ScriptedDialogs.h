@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace maischtakt {
+
+// Dialogs for tests and tools: answers come from a script, and everything
+// asked is recorded. A question with no scripted answer is answered with
+// defaultAnswer. whileOpen, when set, runs while each dialog is "open", so a
+// test can let the timers run behind a modal question.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Question {
+        std::string text;
+        DialogKind kind;
+        DialogButtons buttons;
+    };
+
+    void ShowNotice(const std::string& text) override;
+    DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
+                              DialogButtons buttons) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
+    std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
+
+    std::deque<DialogAnswer> answers;
+    DialogAnswer defaultAnswer = DialogAnswer::No;
+    std::deque<std::optional<std::filesystem::path>> openChoices;
+    std::deque<std::optional<std::filesystem::path>> saveChoices;
+    std::function<void()> whileOpen;
+
+    std::vector<std::string> notices;
+    std::vector<Question> questions;
+    std::vector<FileChoice> openRequests;
+    std::vector<FileChoice> saveRequests;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,7 @@
+list(APPEND CORE_SOURCES
+  src/platform/DateTime.cpp
+  src/platform/SystemClock.cpp
+  src/platform/Timer.cpp
+  src/platform/Scheduler.cpp
+  src/platform/ScriptedDialogs.cpp
+)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace maischtakt {
+
+class Scheduler;
+
+// A repeating timer with the semantics of a window timer: enabling starts a
+// fresh interval, enabling an enabled timer changes nothing, changing the
+// interval of an enabled timer restarts it, disabling stops it. Timers are
+// made and owned by the Scheduler and live for the whole run.
+class Timer {
+public:
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    // Interval in milliseconds. Zero is kept but never fires, as with a window timer.
+    void SetInterval(std::uint32_t intervalMs);
+    std::uint32_t Interval() const { return interval_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    friend class Scheduler;
+    Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, std::size_t order,
+          std::function<void()> handler);
+    void Restart();
+
+    Scheduler& scheduler_;
+    std::string name_;
+    std::uint32_t interval_;
+    std::size_t order_;
+    std::function<void()> handler_;
+    bool enabled_ = false;
+    bool running_ = false;
+    std::uint64_t due_ = 0;
+};
+
+} // namespace maischtakt

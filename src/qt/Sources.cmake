@@ -1,0 +1,2 @@
+list(APPEND QT_SOURCES
+)

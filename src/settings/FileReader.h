@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace maischtakt {
+
+// Reads the program's small text files whatever bytes they hold. A settings
+// file is about 3 kB; anything that needs more than MaxBytes to deliver what
+// is asked for counts as unreadable instead of filling the memory.
+class FileReader {
+public:
+    static constexpr std::size_t MaxBytes = 16u * 1024u * 1024u;
+
+    // nullopt when the path is no readable regular file or exceeds MaxBytes.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+    // The first maxLines lines, without their line ends. A line ends at CR,
+    // at LF or at CR LF; a last line without a line end counts too; an empty
+    // file has no lines. Reading stops as soon as maxLines are there.
+    static std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file,
+                                                             std::size_t maxLines);
+};
+
+} // namespace maischtakt

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "settings/CredentialStore.h"
+
+namespace maischtakt {
+
+// Secrets kept for the run only: for tests, and as the fallback when no
+// system credential store can be reached.
+class InMemoryCredentialStore : public CredentialStore {
+public:
+    std::optional<std::string> ReadSecret(std::string_view key) override;
+    bool WriteSecret(std::string_view key, const std::string& secret) override;
+
+private:
+    std::map<std::string, std::string, std::less<>> secrets_;
+};
+
+} // namespace maischtakt

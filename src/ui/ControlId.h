@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace maischtakt {
+
+// The controls of the window whose state is program behaviour, spelled as the
+// window names them. The Qt widgets carry the same names as objectName.
+#define MAISCHTAKT_CONTROLS(X)                                                                     \
+    /* run-control bar and status */                                                               \
+    X(BitBtn1) X(BitBtn2) X(BitBtn3) X(BitBtn4) X(BitBtn5) X(BitBtn6) X(BitBtn7) X(BitBtn16)       \
+    X(Image5) X(Label136)                                                                          \
+    /* banners */                                                                                  \
+    X(Panel8) X(Label16) X(Button8) X(Panel9) X(Label18) X(Button11)                               \
+    /* rest grid and its hint panel */                                                             \
+    X(StringGrid1) X(Panel3)                                                                       \
+    /* rest editor and its button bar */                                                           \
+    X(Panel5) X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(RastTypBtn1) X(CheckBox1)    \
+    X(CheckBox2) X(ComboBox4) X(ComboBox5) X(Panel7) X(BitBtn8) X(BitBtn9) X(BitBtn10)             \
+    X(BitBtn11) X(BitBtn13)                                                                        \
+    /* temperatures and outputs */                                                                 \
+    X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
+    X(Image4) X(Image6)                                                                            \
+    /* controls on other pages that the brewing process switches */                               \
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12)
+
+enum class ControlId {
+#define MAISCHTAKT_CONTROL_ENUM(name) name,
+    MAISCHTAKT_CONTROLS(MAISCHTAKT_CONTROL_ENUM)
+#undef MAISCHTAKT_CONTROL_ENUM
+};
+
+inline constexpr std::size_t kControlCount = 0
+#define MAISCHTAKT_CONTROL_COUNT(name) +1
+    MAISCHTAKT_CONTROLS(MAISCHTAKT_CONTROL_COUNT)
+#undef MAISCHTAKT_CONTROL_COUNT
+    ;
+
+std::string_view ControlName(ControlId id);
+std::optional<ControlId> FindControl(std::string_view name);
+
+} // namespace maischtakt

@@ -1,0 +1,198 @@
+#include "ui/MainForm.h"
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+
+namespace maischtakt {
+
+namespace {
+
+struct ButtonText {
+    ControlId id;
+    const char* text;
+    const char* hint;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
+    {ControlId::BitBtn2, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
+    {ControlId::BitBtn3, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
+    {ControlId::BitBtn4, "",
+     "Rast-Sprung rückwärts:\r\nBei Betätigung wird zum Begin der Rast gesprungen.\r\n"
+     "Bei erneuter Betätigung wird zur vorigen Rast gesprungen."},
+    {ControlId::BitBtn5, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
+    {ControlId::BitBtn6, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
+    {ControlId::BitBtn7, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
+    {ControlId::BitBtn16, "", "Timergesteuerter Start"},
+    {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
+    {ControlId::BitBtn9, "Speichern", "Rezept speichern"},
+    {ControlId::BitBtn10, "Rastdaten übernehmen", ""},
+    {ControlId::BitBtn11, "Neue Rast hinzufügen", ""},
+    {ControlId::BitBtn13, "Raständerung verwerfen", ""},
+    {ControlId::Button8, "OK", ""},
+    {ControlId::Button11, "OK", ""},
+    {ControlId::Button18, "Aktualisieren", ""},
+    {ControlId::Button23, "AutoUpdate Ein", ""},
+    {ControlId::CheckBox1, "Brauerruf", ""},
+    {ControlId::CheckBox2, "Rührwerk", ""},
+    {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
+};
+
+} // namespace
+
+MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs,
+                   std::filesystem::path installDir)
+    : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), installDir_(std::move(installDir)),
+      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
+      ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { AusgabeTimerTimer(); })),
+      sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, true, [this] { SendeTimerTimer(); })),
+      logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
+      logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
+      hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { HendiTimerTimer(); })),
+      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { HendiBreakTimerTimer(); })),
+      timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
+      bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
+      bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
+      timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_},
+      runControl_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, brewLog_),
+      sequencer_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, runControl_),
+      editor_(table_, brew_, window_, dialogs_),
+      rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
+      recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
+      timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
+      temperature_(brew_, window_, table_) {
+    InitialiseWindowState();
+}
+
+void MainForm::InitialiseWindowState() {
+    for (const auto& [id, text, hint] : kButtonTexts) {
+        window_[id].text = text;
+        window_[id].hint = hint;
+    }
+    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4, ControlId::BitBtn5,
+                         ControlId::BitBtn6, ControlId::BitBtn7, ControlId::Button18, ControlId::Button23}) {
+        window_[id].enabled = false;
+    }
+    window_[ControlId::Panel8].visible = false;
+    window_[ControlId::Panel8].colour = kLightGreen;
+    window_[ControlId::Panel9].visible = false;
+    window_[ControlId::Panel9].colour = kLightRed;
+    window_[ControlId::Panel3].text =
+        "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
+        "verschoben bzw. gelöscht werden.";
+    window_[ControlId::Image5].picture = "Graphics/Automatik-inaktiv.bmp";
+    window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
+    window_[ControlId::Label136].visible = false;
+    window_[ControlId::Image2].picture = "Graphics/Feuer-aus.bmp";
+    window_[ControlId::Image3].picture = "Graphics/Ruehrwerk-aus.bmp";
+    window_[ControlId::Image4].picture = "Graphics/Kuehlung-aus.bmp";
+    window_[ControlId::Image6].picture = "Graphics/Alarm-aus.bmp";
+    editor_.Initialise();
+    temperature_.Initialise();
+}
+
+void MainForm::FormCreate() {
+    recipes_.LoadStandardRecipe();
+    std::array<std::string, 10> names;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        names[n] = settings_.Value("Edit" + std::to_string(21 + n));
+    }
+    editor_.SetExtraFunctionNames(names);
+    window_.ShowHintPanelFor(table_.RowCount());
+    SelectRow(1);
+}
+
+void MainForm::ClickButton(ControlId button) {
+    if (!window_[button].enabled || !window_.mainWindowEnabled) {
+        return;
+    }
+    switch (button) {
+    case ControlId::BitBtn1: runControl_.StartProcess(); break;
+    case ControlId::BitBtn2: runControl_.PauseProcess(); break;
+    case ControlId::BitBtn3: runControl_.StopProcess(); break;
+    case ControlId::BitBtn4: runControl_.SkipBack(); break;
+    case ControlId::BitBtn5: runControl_.SkipForward(); break;
+    case ControlId::BitBtn6: runControl_.ExtendRest(); break;
+    case ControlId::BitBtn7: runControl_.ShortenRest(); break;
+    case ControlId::BitBtn16: timedStart_.OpenDialog(); break;
+    case ControlId::Button8: runControl_.AcknowledgeBanner(); break;
+    case ControlId::Button11: runControl_.AcknowledgeAlarm(); break;
+    case ControlId::Button13: temperature_.Button13Click(); break;
+    case ControlId::BitBtn8: recipes_.LoadRecipe(); break;
+    case ControlId::BitBtn9: recipes_.SaveRecipe(); break;
+    case ControlId::BitBtn10: editor_.StoreEditorIntoRest(table_.SelectedRow()); break;
+    case ControlId::BitBtn13: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
+    case ControlId::BitBtn11: rows_.AppendRest(); break;
+    case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
+    default: break;
+    }
+}
+
+void MainForm::PressButton(ControlId button) {
+    if (!window_[button].enabled) {
+        return;
+    }
+    if (button == ControlId::BitBtn6) {
+        bitBtn6Timer_.SetEnabled(true);
+    } else if (button == ControlId::BitBtn7) {
+        bitBtn7Timer_.SetEnabled(true);
+    }
+}
+
+void MainForm::ReleaseButton(ControlId button) {
+    if (button == ControlId::BitBtn6) {
+        bitBtn6Timer_.SetEnabled(false);
+    } else if (button == ControlId::BitBtn7) {
+        bitBtn7Timer_.SetEnabled(false);
+    }
+}
+
+void MainForm::GridClick(int row) {
+    if (window_.RowSelectionLocked) {
+        return;
+    }
+    SelectRow(row);
+}
+
+void MainForm::GridDoubleClick() { LoadSelectedRowIntoEditor(); }
+
+void MainForm::GridMouseRelease() { window_.RowDragArmed = true; }
+
+void MainForm::SelectRow(int row) {
+    table_.SetSelectedRow(row);
+    editor_.LoadRestIntoEditor(table_.SelectedRow());
+}
+
+void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.SelectedRow()); }
+
+// The question whether to put every output into automatic mode belongs to
+// the output dispatch; until outputs have operating modes there is nothing
+// to ask.
+void MainForm::CheckAutomaticModes() {}
+
+void MainForm::ApplyColumnWidthSettings() { table_.ApplyDefaultColumnWidths(); }
+
+// The settings file is written here on every sequencer tick once the
+// settings store is wired in.
+void MainForm::SaveSettings() {}
+
+// The send tick: the temperature the process works with, refreshed once a
+// second. The device link adds the status datagram and the outputs here.
+void MainForm::SendeTimerTimer() { temperature_.UpdateActualTemperature(); }
+
+// The 100 ms regulation tick of heater, stirrer, pump/cooling and alarm.
+void MainForm::AusgabeTimerTimer() {}
+
+// One line of the brew log every 5 s while the log file is open.
+void MainForm::LogTimerTimer() {}
+
+// Refresh of the live log view every 30 s.
+void MainForm::LogUpdateTimerTimer() {}
+
+// The hourly heating break of an induction cooker, and its end.
+void MainForm::HendiTimerTimer() {}
+void MainForm::HendiBreakTimerTimer() {}
+
+} // namespace maischtakt

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "brewlog/BrewLogFile.h"
+#include "core/BrewState.h"
+#include "core/ProcessEnvironment.h"
+#include "core/ProcessTimers.h"
+#include "core/RestTable.h"
+#include "core/RunControl.h"
+#include "core/Sequencer.h"
+#include "settings/SettingsModel.h"
+#include "ui/RecipeCommands.h"
+#include "ui/RestEditor.h"
+#include "ui/RestTableCommands.h"
+#include "ui/TemperatureDisplay.h"
+#include "ui/TimedStart.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+class Clock;
+class Scheduler;
+class Dialogs;
+class Timer;
+
+// The composition root of the program and the event handlers of its window.
+// It owns all program state for the whole run; the Qt window renders its
+// WindowState and RestTable and forwards the brewer's actions to it.
+class MainForm : public ProcessEnvironment {
+public:
+    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs,
+             std::filesystem::path installDir);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    // The start-up of the process page: standard recipe, caption, editor.
+    void FormCreate();
+
+    RestTable& Table() { return table_; }
+    BrewState& Brew() { return brew_; }
+    WindowState& Window() { return window_; }
+    SettingsModel& Settings() { return settings_; }
+    RunControl& Run() { return runControl_; }
+    Sequencer& Sequence() { return sequencer_; }
+    RestEditor& Editor() { return editor_; }
+    RestTableCommands& Rows() { return rows_; }
+    RecipeCommands& Recipes() { return recipes_; }
+    TimedStart& Timed() { return timedStart_; }
+    TemperatureDisplay& Temperature() { return temperature_; }
+    const std::filesystem::path& InstallDir() const { return installDir_; }
+
+    // A click on a button of the process page, the banners or the editor.
+    void ClickButton(ControlId button);
+    // Press-and-hold of BitBtn6 and BitBtn7.
+    void PressButton(ControlId button);
+    void ReleaseButton(ControlId button);
+
+    // The rest grid. A left click is ignored while the row selection is locked.
+    void GridClick(int row);
+    void GridDoubleClick();
+    void GridMouseRelease();
+    bool GridDragAllowed() const { return !window_.RowSelectionLocked; }
+
+    // ProcessEnvironment
+    void SelectRow(int row) override;
+    void LoadSelectedRowIntoEditor() override;
+    void CheckAutomaticModes() override;
+    void ApplyColumnWidthSettings() override;
+    void SaveSettings() override;
+
+private:
+    void InitialiseWindowState();
+    // Timer handlers.
+    void SendeTimerTimer();
+    void AusgabeTimerTimer();
+    void LogTimerTimer();
+    void LogUpdateTimerTimer();
+    void HendiTimerTimer();
+    void HendiBreakTimerTimer();
+
+    const Clock& clock_;
+    Scheduler& scheduler_;
+    Dialogs& dialogs_;
+    std::filesystem::path installDir_;
+
+    SettingsModel settings_;
+    RestTable table_;
+    BrewState brew_;
+    WindowState window_;
+    BrewLogFile brewLog_;
+
+    Timer& prozessTimer_;
+    Timer& ausgabeTimer_;
+    Timer& sendeTimer_;
+    Timer& logTimer_;
+    Timer& logUpdateTimer_;
+    Timer& hendiTimer_;
+    Timer& hendiBreakTimer_;
+    Timer& timerTimer_;
+    Timer& bitBtn6Timer_;
+    Timer& bitBtn7Timer_;
+    ProcessTimers timers_;
+
+    RunControl runControl_;
+    Sequencer sequencer_;
+    RestEditor editor_;
+    RestTableCommands rows_;
+    RecipeCommands recipes_;
+    TimedStart timedStart_;
+    TemperatureDisplay temperature_;
+};
+
+} // namespace maischtakt

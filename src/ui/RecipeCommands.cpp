@@ -1,0 +1,66 @@
+#include "ui/RecipeCommands.h"
+
+#include <stdexcept>
+
+#include "core/BrewState.h"
+#include "core/ProcessEnvironment.h"
+#include "core/RecipeFile.h"
+#include "core/RestTable.h"
+#include "platform/Dialogs.h"
+#include "settings/SettingsModel.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+void RecipeCommands::RebuildCaption() {
+    window_.caption = "MaischtaktFunk V 2.02 - " + settings_.Value("Edit7") + " - " + brew_.RecipeName;
+}
+
+void RecipeCommands::LoadStandardRecipe() {
+    RecipeFile::ReadRecipeFile(installDir_ / "settings" / "standard.rzt", table_);
+    brew_.RecipeName = "noname";
+    RebuildCaption();
+}
+
+void RecipeCommands::SaveRecipe() {
+    const auto chosen = dialogs_.ChooseSaveFile(
+        {installDir_ / "Rezepte", brew_.RecipeName + ".rzt", "*.rzt|*.rzt", "rzt"});
+    if (!chosen) {
+        return;
+    }
+    std::filesystem::path path = *chosen;
+    if (!path.has_extension()) {
+        path += ".rzt";
+    }
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path, ignored);
+    try {
+        RecipeFile::WriteRecipeFile(path, table_);
+    } catch (const std::runtime_error&) {
+        dialogs_.ShowNotice("E/A-Fehler: Das Rezept konnte nicht gespeichert werden: " + path.string());
+        return;
+    }
+    if (existed) {
+        dialogs_.ShowNotice("Rezept wurde überschrieben!");
+    }
+    brew_.RecipeName = path.stem().string();
+    RebuildCaption();
+}
+
+void RecipeCommands::LoadRecipe() {
+    const auto chosen = dialogs_.ChooseOpenFile(
+        {installDir_ / "Rezepte", "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
+    if (chosen) {
+        const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_);
+        brew_.RecipeName = chosen->stem().string();
+        RebuildCaption();
+        if (!intact) {
+            dialogs_.ShowNotice("Rezept-Datei ist beschädigt! Lade Standard-Rezept");
+            LoadStandardRecipe();
+        }
+    }
+    environment_.LoadSelectedRowIntoEditor();
+    window_.ShowHintPanelFor(table_.RowCount());
+}
+
+} // namespace maischtakt

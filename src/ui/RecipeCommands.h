@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+namespace maischtakt {
+
+class RestTable;
+struct BrewState;
+class WindowState;
+class SettingsModel;
+class Dialogs;
+class ProcessEnvironment;
+
+// The buttons "Speichern" and "  Laden    " and the window caption that
+// names the recipe.
+class RecipeCommands {
+public:
+    RecipeCommands(RestTable& table, BrewState& brew, WindowState& window,
+                   const SettingsModel& settings, Dialogs& dialogs,
+                   ProcessEnvironment& environment, std::filesystem::path installDir)
+        : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
+          environment_(environment), installDir_(std::move(installDir)) {}
+
+    void SaveRecipe();
+    void LoadRecipe();
+    // Reads the standard recipe and names it "noname".
+    void LoadStandardRecipe();
+    void RebuildCaption();
+
+private:
+    RestTable& table_;
+    BrewState& brew_;
+    WindowState& window_;
+    const SettingsModel& settings_;
+    Dialogs& dialogs_;
+    ProcessEnvironment& environment_;
+    std::filesystem::path installDir_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,239 @@
+#include "ui/RestEditor.h"
+
+#include "core/BrewState.h"
+#include "core/NumberText.h"
+#include "core/RestTable.h"
+#include "ui/FieldValidation.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+namespace {
+
+struct FieldColumn {
+    ControlId field;
+    int column;
+};
+
+// The text fields and the columns they show.
+constexpr FieldColumn kTextFields[] = {
+    {ControlId::Edit1, RestTable::Name},       {ControlId::Edit2, RestTable::Temperature},
+    {ControlId::Edit3, RestTable::Duration},   {ControlId::Edit6, RestTable::BrewerCallText},
+    {ControlId::Edit4, RestTable::StirrerOff}, {ControlId::Edit5, RestTable::StirrerOn},
+};
+
+struct NumericRule {
+    ControlId field;
+    long minimum;
+    long maximum;
+    const char* fallback;
+};
+
+constexpr NumericRule kNumericRules[] = {
+    {ControlId::Edit2, 0, 110, "20"},
+    {ControlId::Edit3, 0, 9999, "60"},
+    {ControlId::Edit4, 0, 9999, "0"},
+    {ControlId::Edit5, 0, 9999, "9999"},
+};
+
+constexpr int kComboItems = 21;
+
+bool IsNumericField(ControlId field) {
+    for (const auto& rule : kNumericRules) {
+        if (rule.field == field) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+RestEditor::RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs)
+    : table_(table), brew_(brew), window_(window), dialogs_(dialogs) {}
+
+const char* RestEditor::TypePicture(const std::string& type) {
+    if (type == "Heizrast") {
+        return "Graphics/Feuer.bmp";
+    }
+    if (type == "Zeitrast") {
+        return "Graphics/Uhr.bmp";
+    }
+    return "Graphics/Eis.bmp";
+}
+
+void RestEditor::Initialise() {
+    window_[ControlId::Edit1].text = "Neue Rast";
+    window_[ControlId::Edit2].text = "22";
+    window_[ControlId::Edit3].text = "0";
+    window_[ControlId::Edit4].text = "0";
+    window_[ControlId::Edit5].text = "9999";
+    window_[ControlId::Edit6].text = "";
+    window_[ControlId::CheckBox1].checked = false;
+    window_[ControlId::CheckBox2].checked = false;
+    SetType("Heizrast");
+    window_[ControlId::RastTypBtn1].hint =
+        "Feuer : Raststart bei Rasttemperaturüberschreitung\r\n"
+        "Uhr   : Raststart bei Temperaturunabhängig\r\n"
+        "Eis   : Raststart bei Rasttemperaturunterschreitung";
+    for (ControlId box : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+        window_[box].items.assign(kComboItems, "");
+        window_[box].items[0] = "keine Zusatzfunktion";
+        window_[box].itemIndex = 0;
+    }
+    std::array<std::string, 10> names;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        names[n] = "Zusatzfunktion " + std::to_string(n + 1);
+    }
+    SetExtraFunctionNames(names);
+}
+
+void RestEditor::SetExtraFunctionNames(const std::array<std::string, 10>& names) {
+    for (ControlId box : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+        auto& items = window_[box].items;
+        items.resize(kComboItems);
+        for (std::size_t n = 1; n <= names.size(); ++n) {
+            items[n] = "ZF" + std::to_string(n) + " ON - " + names[n - 1];
+            items[n + names.size()] = "ZF" + std::to_string(n) + " OFF - " + names[n - 1];
+        }
+    }
+}
+
+void RestEditor::SetType(const std::string& type) {
+    window_[ControlId::RastTypBtn1].text = type;
+    window_[ControlId::RastTypBtn1].picture = TypePicture(type);
+}
+
+void RestEditor::LoadRestIntoEditor(int row) {
+    for (const auto& [field, column] : kTextFields) {
+        window_[field].text = table_.Cell(row, column);
+    }
+    window_[ControlId::CheckBox1].checked = table_.Cell(row, RestTable::BrewerCall) == "Ja";
+    window_[ControlId::CheckBox2].checked = table_.Cell(row, RestTable::Stirrer) == "Ja";
+    const std::string& type = table_.Cell(row, RestTable::Type);
+    SetType(type == "Heizrast" || type == "Zeitrast" ? type : "Kühlrast");
+    const auto comboFrom = [&](ControlId box, int column) {
+        const auto index = ParseInteger(table_.Cell(row, column));
+        window_[box].itemIndex = index && *index >= 0 && *index < kComboItems ? *index : -1;
+    };
+    comboFrom(ControlId::ComboBox4, RestTable::StartExtra);
+    comboFrom(ControlId::ComboBox5, RestTable::EndExtra);
+
+    MarkClean();
+    if (brew_.processState != ProcessState::Running) {
+        window_.RowSelectionLocked = false;
+        window_[ControlId::BitBtn1].enabled = true;
+        if (brew_.processState != ProcessState::Paused) {
+            window_[ControlId::BitBtn16].enabled = true;
+        }
+    }
+}
+
+void RestEditor::StoreEditorIntoRest(int row) {
+    for (const auto& [field, column] : kTextFields) {
+        table_.SetCell(row, column, window_[field].text);
+    }
+    table_.SetCell(row, RestTable::BrewerCall, window_[ControlId::CheckBox1].checked ? "Ja" : "Nein");
+    table_.SetCell(row, RestTable::Stirrer, window_[ControlId::CheckBox2].checked ? "Ja" : "Nein");
+    table_.SetCell(row, RestTable::Type, window_[ControlId::RastTypBtn1].text);
+    table_.SetCell(row, RestTable::StartExtra, std::to_string(window_[ControlId::ComboBox4].itemIndex));
+    table_.SetCell(row, RestTable::EndExtra, std::to_string(window_[ControlId::ComboBox5].itemIndex));
+    if (brew_.processState != ProcessState::Stopped && table_.ColumnCount() > RestTable::Remaining) {
+        table_.SetCell(row, RestTable::Remaining, table_.Cell(row, RestTable::Duration));
+    }
+    if (brew_.processState != ProcessState::Running) {
+        window_.RowSelectionLocked = false;
+    }
+    MarkClean();
+    window_[ControlId::BitBtn1].enabled = true;
+    window_[ControlId::BitBtn16].enabled = true;
+}
+
+void RestEditor::ShowCells(const std::array<std::string, 11>& cells) {
+    for (const auto& [field, column] : kTextFields) {
+        window_[field].text = cells[static_cast<std::size_t>(column - 1)];
+    }
+    const auto cell = [&](int column) -> const std::string& {
+        return cells[static_cast<std::size_t>(column - 1)];
+    };
+    window_[ControlId::CheckBox1].checked = cell(RestTable::BrewerCall) == "Ja";
+    window_[ControlId::CheckBox2].checked = cell(RestTable::Stirrer) == "Ja";
+    SetType(cell(RestTable::Type));
+    window_[ControlId::ComboBox4].itemIndex = ParseInteger(cell(RestTable::StartExtra)).value_or(-1);
+    window_[ControlId::ComboBox5].itemIndex = ParseInteger(cell(RestTable::EndExtra)).value_or(-1);
+}
+
+void RestEditor::MarkModified() {
+    modified_ = true;
+    window_[ControlId::BitBtn10].enabled = true;
+    window_[ControlId::BitBtn13].enabled = true;
+    for (ControlId id : {ControlId::BitBtn1, ControlId::BitBtn11, ControlId::BitBtn16, ControlId::BitBtn9}) {
+        window_[id].enabled = false;
+    }
+    window_[ControlId::Panel7].colour = kLightRed;
+    window_.RowSelectionLocked = true;
+}
+
+void RestEditor::MarkClean() {
+    modified_ = false;
+    window_[ControlId::BitBtn10].enabled = false;
+    window_[ControlId::BitBtn13].enabled = false;
+    window_[ControlId::BitBtn11].enabled = true;
+    window_[ControlId::BitBtn9].enabled = true;
+    window_[ControlId::Panel7].colour.reset();
+}
+
+void RestEditor::OnTextChanged(ControlId field, const std::string& text) {
+    window_[field].text = text.empty() && IsNumericField(field) ? "0" : text;
+    MarkModified();
+}
+
+void RestEditor::OnCheckBoxClicked(ControlId box, bool checked) {
+    window_[box].checked = checked;
+    MarkModified();
+}
+
+void RestEditor::OnComboSelected(ControlId box, int index) {
+    window_[box].itemIndex = index;
+    MarkModified();
+}
+
+void RestEditor::OnTypeButtonClicked() {
+    const std::string& type = window_[ControlId::RastTypBtn1].text;
+    if (type == "Heizrast") {
+        SetType("Kühlrast");
+    } else if (type == "Kühlrast") {
+        SetType("Zeitrast");
+    } else if (type == "Zeitrast") {
+        SetType("Heizrast");
+    } else {
+        SetType("Zeitrast");
+    }
+    MarkModified();
+}
+
+void RestEditor::OnFieldExit(ControlId field) {
+    for (const auto& rule : kNumericRules) {
+        if (rule.field == field) {
+            window_[field].text = ValidateIntegerEdit(window_[field].text, rule.minimum,
+                                                      rule.maximum, rule.fallback, dialogs_);
+        }
+    }
+}
+
+KeyAction RestEditor::FilterKey(ControlId field, char32_t key) const {
+    const bool enter = key == U'\r' || key == U'\n';
+    if (field == ControlId::Edit1) {
+        return enter ? KeyAction::FocusNext : KeyAction::Insert;
+    }
+    if (IsNumericField(field)) {
+        if (enter) {
+            return KeyAction::FocusNext;
+        }
+        const bool digit = key >= U'0' && key <= U'9';
+        return digit || key == U'\b' ? KeyAction::Insert : KeyAction::Drop;
+    }
+    return KeyAction::Insert;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,12 @@
+list(APPEND CORE_SOURCES
+  src/ui/ControlId.cpp
+  src/ui/WindowState.cpp
+  src/ui/FieldValidation.cpp
+  src/ui/CellLook.cpp
+  src/ui/RestEditor.cpp
+  src/ui/TimedStart.cpp
+  src/ui/TemperatureDisplay.cpp
+  src/ui/RestTableCommands.cpp
+  src/ui/RecipeCommands.cpp
+  src/ui/MainForm.cpp
+)

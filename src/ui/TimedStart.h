@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+namespace maischtakt {
+
+struct BrewState;
+class WindowState;
+class Clock;
+class Timer;
+class RunControl;
+class ProcessEnvironment;
+
+// The timed start: the dialog "Timer-Steuerung" arms the process to start by
+// itself at a chosen date and time, and a one-second timer counts down on
+// the status picture.
+class TimedStart {
+public:
+    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timerTimer,
+               RunControl& runControl, ProcessEnvironment& environment)
+        : brew_(brew), window_(window), clock_(clock), timer_(timerTimer),
+          runControl_(runControl), environment_(environment) {}
+
+    // BitBtn16: presets the fields unless a start is armed, shows the dialog.
+    void OpenDialog();
+    // The dialog's OK with the chosen fields.
+    void Ok();
+    // "Abbrechen", or the dialog closed otherwise.
+    void Cancel();
+    void ArmTimedStart();
+    // Handler of TimerTimer.
+    void TimedStartTick();
+
+    bool DialogVisible() const { return dialogVisible_; }
+    // The date field DateTimePicker1 and the time field DateTimePicker2.
+    DateTime DateField() const { return dateField_; }
+    DateTime TimeField() const { return timeField_; }
+    void SetDateField(DateTime value) { dateField_ = value; }
+    void SetTimeField(DateTime value) { timeField_ = value; }
+    // The hidden label Label5 holds the armed flag as text.
+    const char* Label5() const;
+
+private:
+    BrewState& brew_;
+    WindowState& window_;
+    const Clock& clock_;
+    Timer& timer_;
+    RunControl& runControl_;
+    ProcessEnvironment& environment_;
+    bool dialogVisible_ = false;
+    DateTime dateField_;
+    DateTime timeField_;
+};
+
+// The countdown text: whole days, ":", and the rest of the day as hh:nn:ss.
+std::string CountdownText(double days);
+
+} // namespace maischtakt

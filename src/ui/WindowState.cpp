@@ -1,0 +1,11 @@
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+WindowState::WindowState() = default;
+
+void WindowState::ShowHintPanelFor(int rowCountWithHeading) {
+    (*this)[ControlId::Panel3].visible = rowCountWithHeading < 10;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,22 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(CORE_TEST_SOURCES)
+include(tests/platform/Tests.cmake)
+include(tests/core/Tests.cmake)
+include(tests/settings/Tests.cmake)
+include(tests/ui/Tests.cmake)
+add_executable(maischtakt_tests ${CORE_TEST_SOURCES})
+target_include_directories(maischtakt_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(maischtakt_tests PRIVATE maischtakt_core GTest::gtest GTest::gtest_main maischtakt_warnings)
+target_compile_definitions(maischtakt_tests PRIVATE
+  MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60)
+
+# The domain must stay toolkit-free: no Qt header outside src/qt.
+add_test(NAME ToolkitFreeCore
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckToolkitFree.cmake)
+
+include(tests/qt/Tests.cmake)

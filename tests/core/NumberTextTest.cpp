@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/NumberText.h"
+
+namespace maischtakt {
+namespace {
+
+TEST(NumberText, ParseIntegerAcceptsPlainWholeNumbersOnly) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> value;
+    } cases[] = {
+        {"0", 0},          {"63", 63},        {"007", 7},       {"-1", -1},
+        {"+5", 5},         {" 12", 12},       {"", std::nullopt}, {"-", std::nullopt},
+        {"63.5", std::nullopt}, {"10.5", std::nullopt}, {"12a", std::nullopt}, {"abc", std::nullopt},
+        {"12 ", std::nullopt}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberText, ParseDecimalUsesThePointWhateverTheLocale) {
+    EXPECT_EQ(ParseDecimal("1.5"), 1.5);
+    EXPECT_EQ(ParseDecimal("-0.25"), -0.25);
+    EXPECT_EQ(ParseDecimal("3"), 3.0);
+    EXPECT_EQ(ParseDecimal(".5"), 0.5);
+    EXPECT_EQ(ParseDecimal("1e2"), 100.0);
+    for (const char* bad : {"", "1,5", "1.2.3", "abc", "1e", " 1", "nan", "inf"}) {
+        EXPECT_FALSE(ParseDecimal(bad)) << bad;
+    }
+}
+
+TEST(NumberText, RoundsHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(RoundToInteger(2.5), 2);
+    EXPECT_EQ(RoundToInteger(3.5), 4);
+    EXPECT_EQ(RoundToInteger(-0.5), 0);
+    EXPECT_EQ(RoundToInteger(1.5), 2);
+    EXPECT_EQ(RoundToInteger(63.49), 63);
+    EXPECT_EQ(FormatFixed(1.5, 4), "1.5000");
+    EXPECT_EQ(FormatFixed(64.78, 1), "64.8");
+}
+
+} // namespace
+} // namespace maischtakt

@@ -1,0 +1,225 @@
+#include "support/BrewFixture.h"
+
+namespace maischtakt::test {
+namespace {
+
+class RunControlTest : public BrewFixture {
+protected:
+    RunControlTest() {
+        SetRests({MakeRest("Eiweißrast", 57, 10, "Heizrast"), MakeRest("Maltoserast", 63, 30, "Heizrast"),
+                  MakeRest("Abmaischen", 78, 0, "Heizrast", "Ja", "Fertig")});
+        SetTemperature(20.0);
+    }
+    void Start() {
+        Click(ControlId::BitBtn1);
+        RunSeconds(0.5);
+    }
+    // The enabled state of Start, Pause, Stop, the four skip/extend buttons,
+    // "  Laden    " and the timed start.
+    std::string Buttons() {
+        std::string s;
+        for (ControlId id : {ControlId::BitBtn1, ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4,
+                             ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn8,
+                             ControlId::BitBtn16}) {
+            s += Control(id).enabled ? '1' : '0';
+        }
+        return s;
+    }
+};
+
+TEST_F(RunControlTest, ButtonsFollowTheProcessState) {
+    EXPECT_EQ(Buttons(), "100000011");
+    Start();
+    EXPECT_EQ(Buttons(), "011111100");
+    EXPECT_EQ(form.Window().layout, GridLayout::Run);
+    EXPECT_TRUE(form.Window().RowSelectionLocked);
+    EXPECT_FALSE(form.Window().popupMenuEnabled);
+    EXPECT_TRUE(Control(ControlId::UpDown2).visible);
+    EXPECT_FALSE(Control(ControlId::CheckBox3).enabled);
+    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-aktiv.bmp");
+    Click(ControlId::BitBtn2);
+    EXPECT_EQ(Buttons(), "101000000");
+    EXPECT_EQ(form.Window().layout, GridLayout::Edit);
+    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-pause.bmp");
+    EXPECT_TRUE(form.Window().popupMenuEnabled);
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(Buttons(), "100000011");
+    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-inaktiv.bmp");
+    EXPECT_EQ(Control(ControlId::Panel4).text, "-- °C");
+    EXPECT_FALSE(Control(ControlId::UpDown2).visible);
+}
+
+TEST_F(RunControlTest, StopAsksFirstAndNoChangesEverything) {
+    Start();
+    RunMinutes(1);
+    dialogs.answers = {DialogAnswer::No};
+    Click(ControlId::BitBtn3);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Brauvorgang wirklich beenden?");
+    EXPECT_EQ(dialogs.questions[0].kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.questions[0].buttons, DialogButtons::YesNo);
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_FALSE(Control(ControlId::Panel8).visible) << "a confirmed stop shows no banner";
+    EXPECT_EQ(form.Window().layout, GridLayout::Edit);
+    EXPECT_EQ(Brew().CurrentRest, 1);
+    EXPECT_FALSE(Brew().StopAcknowledged);
+}
+
+TEST_F(RunControlTest, StopWhileTheQuestionIsOpenAndTheScheduleEnds) {
+    SetRests({MakeRest("Kurz", 20, 1, "Zeitrast")});
+    Start();
+    RunSeconds(50);
+    // The brewer takes two minutes to answer; the schedule runs out meanwhile.
+    dialogs.answers = {DialogAnswer::Yes};
+    dialogs.whileOpen = [this] { RunMinutes(2); };
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_TRUE(Control(ControlId::Panel8).visible) << "the late Yes does not stop a second time";
+}
+
+TEST_F(RunControlTest, AStopAfterARemoteCommandAsksNothing) {
+    Start();
+    Brew().StopAcknowledged = true;  // as the device link sets it after a remote start
+    Click(ControlId::BitBtn3);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+}
+
+TEST_F(RunControlTest, ASensorFaultIsReportedAtTheStop) {
+    Start();
+    Brew().SensorErrorSeen = true;
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_TRUE(Control(ControlId::Panel8).visible);
+    EXPECT_EQ(Control(ControlId::Label16).text, "Es gab vereinzelt Temperatursensor-Fehler. Sensor tauschen!");
+}
+
+TEST_F(RunControlTest, StoppingDuringABrewerCallReturnsToTheEditor) {
+    SetRests({MakeRest("Einmaischen", 20, 0, "Zeitrast", "Ja", "Malz einfüllen!"),
+              MakeRest("Rast", 60, 10, "Heizrast")});
+    Start();
+    RunSeconds(1);
+    ASSERT_TRUE(Brew().BrewerCallPending);
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_FALSE(Brew().BrewerCallPending);
+    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+    EXPECT_EQ(form.Window().layout, GridLayout::Edit);
+}
+
+TEST_F(RunControlTest, APauseDuringTheHoldingTimeIsAddedToIt) {
+    SetTemperature(60.0);
+    Start();
+    const std::uint64_t started = clock.ElapsedMs();
+    RunMinutes(4);
+    Click(ControlId::BitBtn2);
+    RunMinutes(3);
+    Click(ControlId::BitBtn1);
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+    while (Cell(1, RestTable::EndTime).empty() && clock.ElapsedMs() < started + 60 * 60000) {
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(clock.ElapsedMs() - started, 13u * 60000u + 500u);
+}
+
+TEST_F(RunControlTest, SkipForwardTwiceStartsThenEndsAHeatingRest) {
+    Start();
+    Click(ControlId::BitBtn5);
+    EXPECT_NE(Cell(1, RestTable::StartTime), "");
+    EXPECT_TRUE(Brew().RestTimerRunning);
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
+    Click(ControlId::BitBtn5);
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Progress), "100");
+    EXPECT_EQ(Brew().CurrentRest, 2);
+}
+
+TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
+    Start();
+    Click(ControlId::BitBtn4);  // rest 1 waits: nothing to do
+    EXPECT_EQ(Brew().CurrentRest, 1);
+    SetTemperature(57.0);
+    RunMinutes(4);
+    ASSERT_EQ(Cell(1, RestTable::Remaining), "6");
+    SetTemperature(50.0);
+    Click(ControlId::BitBtn4);
+    EXPECT_FALSE(Brew().RestTimerRunning);
+    EXPECT_EQ(Cell(1, RestTable::Progress), "0");
+    RunMinutes(1);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "6") << "waits for its temperature again";
+    SetTemperature(57.0);
+    RunMinutes(1);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "5") << "resumes with the minutes it had";
+
+    SetTemperature(63.0);
+    Click(ControlId::BitBtn5);
+    RunSeconds(1);
+    ASSERT_EQ(Brew().CurrentRest, 2);
+    RunSeconds(0.5);
+    Click(ControlId::BitBtn4);  // rest 2 holds: back to its start
+    Click(ControlId::BitBtn4);  // rest 2 waits: back to rest 1 with its full time
+    EXPECT_EQ(Brew().CurrentRest, 1);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
+    EXPECT_EQ(Cell(2, RestTable::StartTime), "");
+}
+
+TEST_F(RunControlTest, ExtendAndShortenByAMinuteAndByHolding) {
+    Start();
+    Click(ControlId::BitBtn6);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "11");
+    for (int i = 0; i < 20; ++i) {
+        Click(ControlId::BitBtn7);
+    }
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "0") << "never below zero";
+    form.PressButton(ControlId::BitBtn6);
+    RunSeconds(1.0);
+    form.ReleaseButton(ControlId::BitBtn6);
+    Click(ControlId::BitBtn6);
+    RunSeconds(1.0);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "6") << "five repeats in a second and the click";
+}
+
+TEST_F(RunControlTest, AFreshStartOpensTheBrewLog) {
+    Start();
+    const auto expected = dir.Path() / "log" / "log_noname_14032026090000.log";
+    EXPECT_EQ(Brew().BrewLogFileName, expected.string());
+    EXPECT_TRUE(std::filesystem::exists(expected));
+    EXPECT_TRUE(Control(ControlId::Button18).enabled);
+    EXPECT_FALSE(Control(ControlId::Button2).enabled);
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_FALSE(Control(ControlId::Button18).enabled);
+    EXPECT_TRUE(Control(ControlId::Button2).enabled);
+}
+
+TEST_F(RunControlTest, AStartWhoseLogCannotBeCreatedChangesNothing) {
+    std::filesystem::remove_all(dir.Path() / "log");
+    Click(ControlId::BitBtn1);
+    ASSERT_EQ(dialogs.notices.size(), 1u);
+    EXPECT_NE(dialogs.notices[0].find("E/A-Fehler"), std::string::npos);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_EQ(Buttons(), "100000011");
+    EXPECT_EQ(form.Window().layout, GridLayout::Edit);
+}
+
+TEST_F(RunControlTest, TheRedBannerOkResumesTheProcess) {
+    Start();
+    Click(ControlId::BitBtn2);
+    Control(ControlId::Panel9).visible = true;  // as the supervision raises it
+    Brew().AlarmHold = true;
+    Click(ControlId::Button11);
+    EXPECT_FALSE(Control(ControlId::Panel9).visible);
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+    EXPECT_FALSE(Brew().AlarmHold);
+}
+
+} // namespace
+} // namespace maischtakt::test

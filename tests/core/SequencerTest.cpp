@@ -1,0 +1,176 @@
+#include "support/BrewFixture.h"
+
+namespace maischtakt::test {
+namespace {
+
+class SequencerTest : public BrewFixture {
+protected:
+    void Start() {
+        Click(ControlId::BitBtn1);
+        RunSeconds(0.5);
+    }
+    int Current() { return Brew().CurrentRest; }
+};
+
+TEST_F(SequencerTest, AWholeScheduleRunsThroughHeatingTimeAndCoolingRests) {
+    SetRests({MakeRest("Maltoserast", 63, 10, "Heizrast", "Ja", "Jodprobe machen!"),
+              MakeRest("Hopfengabe", 99, 20, "Zeitrast", "Nein", "", "3", "13"),
+              MakeRest("Abkühlen", 25, 0, "Kühlrast")});
+    SetTemperature(20.0);
+    Start();
+    ASSERT_EQ(form.Table().ColumnCount(), 16);
+    EXPECT_EQ(Cell(0, RestTable::Remaining), "Restzeit");
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
+    EXPECT_EQ(Cell(1, RestTable::Progress), "0");
+    EXPECT_EQ(Cell(1, RestTable::StartTime), "");
+    EXPECT_EQ(Brew().SetTemperature, 63);
+    EXPECT_EQ(Control(ControlId::Panel4).text, "63 °C");
+
+    SetTemperature(62.9);
+    RunMinutes(2);
+    EXPECT_EQ(Cell(1, RestTable::StartTime), "") << "a Heizrast waits below its temperature";
+    SetTemperature(63.0);
+    RunSeconds(0.5);
+    const std::string started = clock.Now().FormatDateTime();
+    EXPECT_EQ(Cell(1, RestTable::StartTime), started);
+
+    RunMinutes(5);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "5");
+    EXPECT_EQ(Cell(1, RestTable::Progress), "50");
+    RunMinutes(5);
+    EXPECT_EQ(Cell(1, RestTable::EndTime), "") << "ends one tick after its duration";
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Progress), "100");
+    EXPECT_EQ(Cell(1, RestTable::EndTime), clock.Now().FormatDateTime());
+
+    // The brewer call holds the schedule until OK.
+    RunSeconds(0.5);
+    EXPECT_TRUE(Brew().BrewerCallPending);
+    EXPECT_TRUE(Control(ControlId::Panel8).visible);
+    EXPECT_EQ(Control(ControlId::Label16).text, "Jodprobe machen!");
+    RunMinutes(3);
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(Cell(2, RestTable::StartTime), "");
+    EXPECT_EQ(Brew().SetTemperature, 63) << "keeps the finished rest's temperature";
+    Click(ControlId::Button8);
+    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+
+    // A Zeitrast starts at once, whatever the temperature, and fires its extra functions.
+    RunSeconds(0.5);
+    EXPECT_NE(Cell(2, RestTable::StartTime), "");
+    EXPECT_TRUE(Brew().ExtraFunctionActive[3]);
+    RunMinutes(20);
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(2, RestTable::Progress), "100");
+    EXPECT_FALSE(Brew().ExtraFunctionActive[3]);
+    EXPECT_FALSE(Brew().BrewerCallPending);
+
+    // A Kühlrast waits until the kettle has cooled down to it.
+    RunMinutes(1);
+    EXPECT_EQ(Current(), 3);
+    EXPECT_EQ(Cell(3, RestTable::StartTime), "");
+    SetTemperature(25.0);
+    RunSeconds(1.0);
+    EXPECT_EQ(Cell(3, RestTable::Progress), "100");
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_EQ(Current(), 1);
+    EXPECT_TRUE(dialogs.questions.empty()) << "the end of the schedule asks nothing";
+    EXPECT_TRUE(Control(ControlId::Panel8).visible);
+    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_EQ(form.Window().layout, GridLayout::Run) << "the grid keeps the run layout until OK";
+    RunSeconds(0.5);
+    EXPECT_EQ(form.Table().ColumnCount(), 12);
+    Click(ControlId::Button8);
+    EXPECT_EQ(form.Window().layout, GridLayout::Edit);
+}
+
+TEST_F(SequencerTest, RemainingMinutesMoveInStepsOfOnePercent) {
+    SetRests({MakeRest("Lang", 60, 60, "Zeitrast")});
+    Start();  // the holding time starts on this tick
+    RunSeconds(53.0);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "60");
+    RunSeconds(1.0);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "59");
+    EXPECT_EQ(Cell(1, RestTable::Progress), "2");
+}
+
+TEST_F(SequencerTest, ARestOfNoDurationEndsOnTheNextTickWithoutCounting) {
+    SetRests({MakeRest("Kurz", 20, 0, "Zeitrast"), MakeRest("Danach", 20, 10, "Kühlrast")});
+    SetTemperature(30.0);
+    Start();
+    EXPECT_NE(Cell(1, RestTable::StartTime), "");
+    EXPECT_EQ(Cell(1, RestTable::Progress), "0");
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Progress), "100");
+    EXPECT_EQ(Current(), 2);
+}
+
+TEST_F(SequencerTest, CellsThatDoNotParse) {
+    // A temperature that is no whole number gives a set temperature of 0,
+    // so a Heizrast starts at once.
+    SetRests({MakeRest("Halb", 0, 5, "Heizrast"), MakeRest("Kaputt", 60, 0, "Zeitrast")});
+    form.Table().SetCell(1, RestTable::Temperature, "63.5");
+    form.Table().SetCell(2, RestTable::Duration, "10.5");
+    SetTemperature(20.0);
+    Start();
+    EXPECT_EQ(Brew().SetTemperature, 0);
+    EXPECT_NE(Cell(1, RestTable::StartTime), "");
+    // A duration that is no whole number stops the process as soon as the
+    // rest becomes current, with the end message.
+    RunMinutes(5.5);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+}
+
+TEST_F(SequencerTest, AnUnknownTypeWaitsUntilSkippedForward) {
+    SetRests({MakeRest("Rast", 20, 1, "Rast")});
+    SetTemperature(50.0);
+    Start();
+    RunMinutes(30);
+    EXPECT_EQ(Cell(1, RestTable::StartTime), "");
+    Click(ControlId::BitBtn5);
+    EXPECT_NE(Cell(1, RestTable::StartTime), "");
+}
+
+TEST_F(SequencerTest, TitleNamesKettleTemperatureAndState) {
+    SetRests({MakeRest("Rast", 70, 10, "Heizrast")});
+    SetTemperature(63.5);
+    RunSeconds(0.5);
+    EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 64°C - Stop");
+    Start();
+    EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 64°C - Start");
+    SetTemperature(62.5);
+    Click(ControlId::BitBtn2);
+    RunSeconds(0.5);
+    EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 62°C - Pause");
+}
+
+TEST_F(SequencerTest, TheGradientComparesWithTheSampleOneMinuteAgo) {
+    SetRests({MakeRest("Rast", 90, 10, "Heizrast")});
+    SetTemperature(40.0);
+    Start();
+    EXPECT_DOUBLE_EQ(static_cast<double>(Brew().TemperatureGradient), 40.0) << "compares with zeros at first";
+    for (int i = 0; i < 119; ++i) {
+        SetTemperature(40.0 + 0.01 * (i + 1));
+        RunSeconds(0.5);
+    }
+    EXPECT_NEAR(static_cast<double>(Brew().TemperatureGradient), 1.19, 1e-9);
+}
+
+TEST_F(SequencerTest, OutputsAreClearedWhilePausedAndStopped) {
+    SetRests({MakeRest("Rast", 90, 10, "Heizrast")});
+    Start();
+    Brew().Outputs = {1, 1, 1, 1};
+    Click(ControlId::BitBtn2);
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 1})) << "the alarm is left as it is";
+    Brew().Outputs = {1, 1, 1, 1};
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace maischtakt::test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Scheduler.h"
+#include "platform/VirtualClock.h"
+
+namespace maischtakt {
+namespace {
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    Timer& Add(const std::string& name, std::uint32_t interval, bool enabled = true) {
+        return scheduler.AddTimer(name, interval, enabled, [this, name] {
+            fired.push_back(name + "@" + std::to_string(clock.ElapsedMs()));
+        });
+    }
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::string> fired;
+};
+
+TEST_F(SchedulerTest, TimersDueTogetherFireInCreationOrder) {
+    Add("slow", 1000);
+    Add("fast", 500);
+    scheduler.RunFor(clock, 1000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"fast@500", "slow@1000", "fast@1000"}));
+}
+
+TEST_F(SchedulerTest, EnablingStartsAFreshIntervalAndReEnablingChangesNothing) {
+    Timer& t = Add("t", 1000, false);
+    scheduler.RunFor(clock, 300);
+    t.SetEnabled(true);
+    scheduler.RunFor(clock, 500);
+    t.SetEnabled(true);  // already enabled: keeps its due time
+    scheduler.RunFor(clock, 500);
+    EXPECT_EQ(fired, (std::vector<std::string>{"t@1300"}));
+}
+
+TEST_F(SchedulerTest, ChangingTheIntervalRestartsAndDisablingStops) {
+    Timer& t = Add("t", 1000);
+    scheduler.RunFor(clock, 600);
+    t.SetInterval(200);
+    scheduler.RunFor(clock, 450);
+    t.SetEnabled(false);
+    scheduler.RunFor(clock, 5000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"t@800", "t@1000"}));
+}
+
+TEST_F(SchedulerTest, AHandlerStillRunningIsNotFiredAgainWhileOthersKeepFiring) {
+    int outerCalls = 0;
+    int innerCalls = 0;
+    scheduler.AddTimer("question", 500, true, [&] {
+        ++outerCalls;
+        // A modal question open for three seconds: the timers go on.
+        scheduler.RunFor(clock, 3000);
+    });
+    scheduler.AddTimer("tick", 100, true, [&] { ++innerCalls; });
+    scheduler.RunFor(clock, 500);
+    EXPECT_EQ(outerCalls, 1);
+    EXPECT_EQ(innerCalls, 35);
+}
+
+TEST_F(SchedulerTest, AStallIsCoalescedIntoOneFiring) {
+    Add("t", 100);
+    clock.SetElapsed(1050);
+    scheduler.RunDue();
+    EXPECT_EQ(fired, (std::vector<std::string>{"t@1050"}));
+    EXPECT_EQ(scheduler.NextDue(), 1150u);
+}
+
+TEST_F(SchedulerTest, AHandlerMayDisableItselfAndEnableOthers) {
+    Timer& other = Add("other", 300, false);
+    Timer* self = nullptr;
+    self = &scheduler.AddTimer("once", 100, true, [&] {
+        self->SetEnabled(false);
+        other.SetEnabled(true);
+    });
+    scheduler.RunFor(clock, 1000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"other@400", "other@700", "other@1000"}));
+}
+
+} // namespace
+} // namespace maischtakt

@@ -1,0 +1,4 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/platform/SchedulerTest.cpp
+  tests/platform/DateTimeTest.cpp
+)

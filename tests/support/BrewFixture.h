@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/RestTable.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "support/TempDir.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt::test {
+
+using Row = std::array<std::string, 11>;
+
+// A rest with the cells of columns 1..11.
+inline Row MakeRest(const std::string& name, int temperature, int minutes, const std::string& type,
+                    const std::string& brewerCall = "Nein", const std::string& callText = "",
+                    const std::string& startExtra = "0", const std::string& endExtra = "0") {
+    return {name, std::to_string(temperature), std::to_string(minutes), type, "Ja", "0", "9999",
+            brewerCall, callText, startExtra, endExtra};
+}
+
+// The whole program without its window: a MainForm on a virtual clock with
+// scripted dialogs and an installation folder of its own, filled from the
+// project's data files.
+class BrewFixture : public ::testing::Test {
+protected:
+    BrewFixture() {
+        std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(dir.Path() / "log");
+        std::filesystem::create_directories(dir.Path() / "Rezepte");
+        form.FormCreate();
+    }
+
+    void SetRests(const std::vector<Row>& rests) {
+        RestTable& table = form.Table();
+        table.SetRowCount(static_cast<int>(rests.size()) + 1);
+        for (std::size_t i = 0; i < rests.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            table.SetCell(row, RestTable::Number, std::to_string(row));
+            for (int c = 1; c <= 11; ++c) {
+                table.SetCell(row, c, rests[i][static_cast<std::size_t>(c - 1)]);
+            }
+        }
+        form.SelectRow(1);
+    }
+
+    // A new reading of the kettle, taken over at once as the send tick would.
+    void SetTemperature(double celsius) {
+        form.Brew().RawTemperature = static_cast<long double>(celsius);
+        form.Temperature().UpdateActualTemperature();
+    }
+    void RunSeconds(double seconds) {
+        scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0));
+    }
+    void RunMinutes(double minutes) { RunSeconds(minutes * 60.0); }
+    void Click(ControlId id) { form.ClickButton(id); }
+    const std::string& Cell(int row, int column) const {
+        return const_cast<BrewFixture*>(this)->form.Table().Cell(row, column);
+    }
+    ControlState& Control(ControlId id) { return form.Window()[id]; }
+    BrewState& Brew() { return form.Brew(); }
+
+    TempDir dir;
+    VirtualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 0, 0)};
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    MainForm form{clock, scheduler, dialogs, dir.Path()};
+};
+
+} // namespace maischtakt::test
