@@ -18,8 +18,13 @@ int RestTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : columns_;
 }
 
+bool RestTableModel::InTable(const QModelIndex& index) const {
+    return index.isValid() && TableRow(index.row()) < table_.RowCount() &&
+           index.column() < table_.ColumnCount();
+}
+
 QVariant RestTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole || !InTable(index)) {
         return {};
     }
     return ToQString(table_.Cell(TableRow(index.row()), index.column()));
@@ -32,7 +37,7 @@ QVariant RestTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    if (section >= columns_) {
+    if (section >= table_.ColumnCount()) {
         return {};
     }
     return ToQString(table_.Cell(0, section));
@@ -43,6 +48,9 @@ Qt::ItemFlags RestTableModel::flags(const QModelIndex& index) const {
 }
 
 CellLook RestTableModel::Look(const QModelIndex& index) const {
+    if (!InTable(index)) {
+        return {};
+    }
     return LookOfCell(table_, TableRow(index.row()), index.column(), brew_.processState);
 }
 

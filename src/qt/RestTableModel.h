@@ -36,6 +36,10 @@ public:
     void Refresh();
 
 private:
+    // A paint can come between a change of the table and the next Refresh
+    // (behind a modal question), so cells are looked up defensively.
+    bool InTable(const QModelIndex& index) const;
+
     const RestTable& table_;
     const BrewState& brew_;
     int rows_ = 0;

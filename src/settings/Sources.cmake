@@ -1,5 +1,14 @@
 list(APPEND CORE_SOURCES
-  src/settings/SettingDefs.cpp
-  src/settings/SettingsModel.cpp
+  src/settings/AtomicFile.cpp
+  src/settings/Cp1252.cpp
+  src/settings/FieldSplitter.cpp
+  src/settings/FileReader.cpp
   src/settings/InMemoryCredentialStore.cpp
+  src/settings/InstallDir.cpp
+  src/settings/InstallDirResolver.cpp
+  src/settings/SettingDefs.cpp
+  src/settings/SettingsFile.cpp
+  src/settings/SettingsModel.cpp
+  src/settings/SettingsReset.cpp
+  src/settings/StartUpRecovery.cpp
 )

@@ -1,2 +1,8 @@
 list(APPEND CORE_TEST_SOURCES
+  tests/ui/RestTableCommandsTest.cpp
+  tests/ui/RestEditorTest.cpp
+  tests/ui/CellLookTest.cpp
+  tests/ui/TimedStartTest.cpp
+  tests/ui/RecipeCommandsTest.cpp
+  tests/ui/TemperatureDisplayTest.cpp
 )

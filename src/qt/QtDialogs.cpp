@@ -1,0 +1,114 @@
+#include "qt/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "qt/Conversions.h"
+
+namespace maischtakt {
+
+namespace {
+
+// A message box sits 350 pixels right of and 250 pixels below the main
+// window's top-left corner, in Arial 9.
+constexpr int kMessageLeft = 350;
+constexpr int kMessageTop = 250;
+
+} // namespace
+
+void QtDialogs::ShowNotice(const std::string& text) {
+    ShowQuestion(text, DialogKind::Information, DialogButtons::Ok);
+}
+
+DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind,
+                                     DialogButtons buttons) {
+    QMessageBox box(window_);
+    box.setObjectName(QStringLiteral("MessageDialog"));
+    box.setIcon(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    box.setWindowTitle(kind == DialogKind::Warning ? QStringLiteral("Warnung")
+                                                   : QStringLiteral("Information"));
+    box.setText(ToQtLines(text));
+    box.setFont(QFont(QStringLiteral("Arial"), 9));
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    if (buttons == DialogButtons::YesNo) {
+        yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+    } else {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+    }
+    if (window_ != nullptr) {
+        // Moving before exec keeps the box from centring itself.
+        box.move(window_->pos() + QPoint(kMessageLeft, kMessageTop));
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) {
+        return DialogAnswer::Closed;
+    }
+    if (clicked == yes) {
+        return DialogAnswer::Yes;
+    }
+    if (clicked == no) {
+        return DialogAnswer::No;
+    }
+    return clicked == ok ? DialogAnswer::Ok : DialogAnswer::Closed;
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseOpenFile(const FileChoice& choice) {
+    return ChooseFile(choice, false);
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(const FileChoice& choice) {
+    return ChooseFile(choice, true);
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileChoice& choice, bool save) {
+    QFileDialog dialog(window_);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));
+    if (!choice.initialFolder.empty()) {
+        dialog.setDirectory(ToQString(choice.initialFolder));
+    }
+    const QString filter = ToQtFilter(choice.filter);
+    if (!filter.isEmpty()) {
+        dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    }
+    QString suffix = ToQString(choice.defaultExtension);
+    while (suffix.startsWith(QLatin1Char('.'))) {
+        suffix.remove(0, 1);
+    }
+    dialog.setDefaultSuffix(suffix);
+    if (!choice.proposedName.empty()) {
+        dialog.selectFile(ToQString(choice.proposedName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return ToPath(dialog.selectedFiles().constFirst());
+}
+
+QString QtDialogs::ToQtFilter(const std::string& filter) {
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                     .join(QLatin1Char(' '))
+                                     .trimmed();
+        const QString inParentheses = QStringLiteral("(%1)").arg(patterns);
+        filters << (description.endsWith(inParentheses)
+                        ? description
+                        : QStringLiteral("%1 %2").arg(description, inParentheses).trimmed());
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace maischtakt

@@ -1,0 +1,103 @@
+#include "qt/RestCellDelegate.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "qt/Conversions.h"
+#include "qt/PictureCache.h"
+#include "qt/RestTableModel.h"
+
+namespace maischtakt {
+
+namespace {
+
+// Cell text sits 2 pixels from the cell's left and top edge.
+constexpr int kTextInset = 2;
+// The progress bar: 2 pixels inside the cell left and right, from 2 to 21
+// pixels below its top, text centred 52 pixels right of the left edge.
+constexpr int kBarTop = 2;
+constexpr int kBarBottom = 21;
+constexpr int kBarTextCentre = 52;
+constexpr int kBarTextTop = 3;
+
+void DrawText(QPainter& painter, const QRect& cell, const QString& text, const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const QString& text,
+                     const QColor& window) {
+    const QRect frame(cell.left() + 2, cell.top() + kBarTop, cell.width() - 4, kBarBottom - kBarTop);
+    painter.fillRect(frame, ToQColor(kProgressFrame));
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), window);
+    if (progress > 2) {
+        const QRect fill(cell.left() + 2, cell.top() + kBarTop, progress - 2, kBarBottom - kBarTop);
+        painter.fillRect(fill.intersected(cell), ToQColor(kProgressFill));
+    }
+    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(cell.left() + kBarTextCentre - textWidth / 2, cell.top() + kBarTextTop,
+                           textWidth + 1, cell.height() - kBarTextTop),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+} // namespace
+
+void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const auto* model = qobject_cast<const RestTableModel*>(index.model());
+    if (model == nullptr) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QRect cell = option.rect;
+    const QPalette& palette = option.palette;
+    const bool fixedColumn = index.column() == 0;
+    const bool selected = model->Selected(index);
+    const QColor normalBackground = fixedColumn ? palette.color(QPalette::Button)
+                                    : selected  ? palette.color(QPalette::Highlight)
+                                                : palette.color(QPalette::Base);
+    const QColor normalText = fixedColumn ? palette.color(QPalette::ButtonText)
+                              : selected  ? palette.color(QPalette::HighlightedText)
+                                          : palette.color(QPalette::Text);
+
+    painter->save();
+    painter->setClipRect(cell);
+    const CellLook look = model->Look(index);
+    switch (look.kind) {
+    case CellLook::Kind::Normal:
+        painter->fillRect(cell, normalBackground);
+        DrawText(*painter, cell, index.data().toString(), normalText);
+        break;
+    case CellLook::Kind::Text:
+        if (look.background) {
+            painter->fillRect(cell, ToQColor(*look.background));
+            DrawText(*painter, cell, ToQString(look.text), Qt::black);
+        } else {
+            painter->fillRect(cell, normalBackground);
+            DrawText(*painter, cell, ToQString(look.text), normalText);
+        }
+        break;
+    case CellLook::Kind::Picture:
+        painter->fillRect(cell, normalBackground);
+        painter->drawPixmap(cell.left() + kTextInset, cell.top() + kTextInset,
+                            pictures_.Get(look.picture));
+        break;
+    case CellLook::Kind::ProgressBar:
+        painter->fillRect(cell, normalBackground);
+        DrawProgressBar(*painter, cell, look.progress, ToQString(look.text),
+                        palette.color(QPalette::Base));
+        break;
+    }
+    painter->restore();
+}
+
+QSize RestCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), kBarBottom + 3));
+    return size;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QTableView>
+
+namespace maischtakt {
+
+// The rest grid StringGrid1. It owns no selection of its own: clicks,
+// double clicks, mouse releases and row drags by column 0 are reported in
+// table rows (1..N), and the model paints the table's selected row.
+class RestGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit RestGridView(QWidget* parent = nullptr);
+
+    // Whether a press on column 0 may start a row drag; set on every render.
+    void SetRowDragAllowed(bool allowed) { rowDragAllowed_ = allowed; }
+    // A widget that lies over the lower part of the grid (the hint panel).
+    void SetBottomOverlay(QWidget* overlay);
+
+signals:
+    void RowClicked(int row);
+    void DoubleClicked();
+    void MouseReleased();
+    void RowDragged(int from, int to);
+    void MenuRequested(const QPoint& globalPosition);
+    void DeletePressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int TableRowAt(const QPoint& viewportPosition) const;
+    void EndDrag();
+    void PlaceOverlay();
+
+    bool rowDragAllowed_ = true;
+    QWidget* overlay_ = nullptr;
+    // Row drag in table rows; 0 while no drag is under way.
+    int dragFrom_ = 0;
+    int dragTo_ = 0;
+    bool dragging_ = false;
+    QPoint pressPosition_;
+};
+
+} // namespace maischtakt

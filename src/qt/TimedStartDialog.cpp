@@ -1,0 +1,56 @@
+#include "qt/TimedStartDialog.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace maischtakt {
+
+TimedStartDialog::TimedStartDialog(QWidget* parent)
+    : QDialog(parent), date_(new QDateEdit(this)), time_(new QTimeEdit(this)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Timer-Steuerung"));
+    setModal(true);
+
+    date_->setObjectName(QStringLiteral("DateTimePicker1"));
+    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date_->setCalendarPopup(true);
+    time_->setObjectName(QStringLiteral("DateTimePicker2"));
+    time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    for (QWidget* field : {static_cast<QWidget*>(date_), static_cast<QWidget*>(time_)}) {
+        field->setMinimumWidth(140);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Datum:"), this), 0, 0);
+    fields->addWidget(date_, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("Zeit:"), this), 1, 0);
+    fields->addWidget(time_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QDate TimedStartDialog::Date() const { return date_->date(); }
+QTime TimedStartDialog::Time() const { return time_->time(); }
+void TimedStartDialog::SetDate(const QDate& date) { date_->setDate(date); }
+void TimedStartDialog::SetTime(const QTime& time) { time_->setTime(time); }
+
+} // namespace maischtakt

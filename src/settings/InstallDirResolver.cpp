@@ -1,0 +1,71 @@
+#include "settings/InstallDirResolver.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+namespace maischtakt {
+namespace {
+
+// The folders of an installation that the program reads and writes.
+constexpr std::array<std::string_view, 9> kDataFolders{
+    "Setup", "settings", "Rezepte", "log", "Graphics", "Sound", "Help", "curl", "import"};
+
+void CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::create_directories(to, error);
+    for (std::string_view folder : kDataFolders) {
+        const std::filesystem::path source = from / folder;
+        if (std::filesystem::is_directory(source, error)) {
+            std::filesystem::copy(source, to / folder,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::skip_existing,
+                                  error);
+        }
+    }
+}
+
+} // namespace
+
+InstallDir InstallDirResolver::Resolve(const InstallLocations& locations) {
+    const bool portable = HoldsInstallation(locations.programDir);
+    if ((portable && IsWritable(locations.programDir)) || locations.userDataHome.empty()) {
+        return InstallDir(locations.programDir);
+    }
+    const std::filesystem::path userDir = locations.userDataHome / "Maischtakt";
+    CopyMissingFiles(portable ? locations.programDir : locations.installedData, userDir);
+    return InstallDir(userDir);
+}
+
+std::filesystem::path InstallDirResolver::UserDataHome(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr) {
+        const std::filesystem::path xdg(xdgDataHome);
+        if (xdg.is_absolute()) {
+            return xdg;
+        }
+    }
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share";
+    }
+    return {};
+}
+
+bool InstallDirResolver::HoldsInstallation(const std::filesystem::path& dir) {
+    std::error_code error;
+    return !dir.empty() && std::filesystem::is_regular_file(InstallDir(dir).StandardSettingsFile(), error);
+}
+
+bool InstallDirResolver::IsWritable(const std::filesystem::path& dir) {
+    const std::filesystem::path probe = dir / "Setup" / ".write-test";
+    std::FILE* handle = std::fopen(probe.c_str(), "wb");
+    if (handle == nullptr) {
+        return false;
+    }
+    std::fclose(handle);
+    std::error_code error;
+    std::filesystem::remove(probe, error);
+    return true;
+}
+
+} // namespace maischtakt

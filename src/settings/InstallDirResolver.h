@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "settings/InstallDir.h"
+
+namespace maischtakt {
+
+// Where start-up looks for the installation.
+struct InstallLocations {
+    std::filesystem::path programDir;    // folder of the program file
+    std::filesystem::path installedData; // data files of a system-wide installation; may be empty
+    std::filesystem::path userDataHome;  // the user's data home, see UserDataHome
+};
+
+// Chooses InstallDir at start-up: the program's own folder when it holds the
+// installation and can be written (a portable installation), otherwise the
+// folder "Maischtakt" in the user's data home, which is first filled with the
+// installation's files that it lacks (nothing there is overwritten).
+class InstallDirResolver {
+public:
+    static InstallDir Resolve(const InstallLocations& locations);
+
+    // XDG_DATA_HOME when set to an absolute path, else HOME + "/.local/share";
+    // empty when neither is known. Takes the environment values (or null).
+    static std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home);
+
+    // A folder holds the installation when it has the standard settings.
+    static bool HoldsInstallation(const std::filesystem::path& dir);
+    // Tried by creating and removing a file in the settings folder.
+    static bool IsWritable(const std::filesystem::path& dir);
+};
+
+} // namespace maischtakt

@@ -1,0 +1,210 @@
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "settings/AtomicFile.h"
+#include "settings/Cp1252.h"
+#include "settings/FieldSplitter.h"
+#include "settings/FileReader.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingDefs.h"
+#include "settings/SettingsFollowUp.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr std::string_view kStandardDirectory = "Standard";
+constexpr std::string_view kSpaceEscapeBytes = "\x80\x80\x80";
+constexpr std::string_view kSpaceEscapeUtf8 = "\u20AC\u20AC\u20AC";
+constexpr std::string_view kPidController = "PID-Kontroller";
+
+// Period duration in seconds as the PID loop can use it.
+constexpr int kPeriodMinimum = 10;
+constexpr int kPeriodMaximum = 60;
+constexpr std::string_view kPeriodFallback = "20";
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, start)) {
+        result.append(text.substr(start, found - start));
+        result.append(to);
+        start = found + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+// A period that the PID loop cannot use (it divides by it and times by it)
+// becomes the nearest usable one.
+std::string PeriodWithinRange(const std::string& text) {
+    std::string_view digits(text);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    long long seconds = 0;
+    const auto* end = digits.data() + digits.size();
+    const auto parsed = std::from_chars(digits.data(), end, seconds);
+    if (digits.empty() || parsed.ec != std::errc{} || parsed.ptr != end) {
+        return std::string(kPeriodFallback);
+    }
+    return std::to_string(std::clamp<long long>(seconds, kPeriodMinimum, kPeriodMaximum));
+}
+
+std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {
+    switch (def.kind) {
+    case SettingKind::Constant:
+        return std::string(def.initial);
+    case SettingKind::Password:
+        return {};
+    default:
+        break;
+    }
+    const std::string& value = model.ValueOf(def);
+    return def.escaped ? ReplaceAll(value, " ", kSpaceEscapeUtf8) : value;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(SettingsModel& model, InstallDir& installDir, SettingsFollowUp& followUp)
+    : model_(model), installDir_(installDir), followUp_(followUp) {}
+
+bool SettingsFile::LoadSettings(const std::filesystem::path& file) {
+    corrupt_ = false;
+    corrupt_ = !ReadAllLines(file);
+    followUp_.ApplyRestTableLayout();
+    followUp_.ShowPidParameters(model_.Value("ComboBox2") == kPidController);
+    return !corrupt_;
+}
+
+bool SettingsFile::SettingsCorrupt() const {
+    return corrupt_;
+}
+
+bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
+    auto lines = FileReader::ReadLines(file, SettingDefs::Count);
+    if (!lines) {
+        return false;
+    }
+    try {
+        for (const SettingDef& def : SettingDefs::All()) {
+            const auto index = static_cast<std::size_t>(def.line - 1);
+            if (lines->size() <= index) {
+                // Missing lines come from the standard settings, read afresh each time.
+                lines = FileReader::ReadLines(installDir_.StandardSettingsFile(), SettingDefs::Count);
+                if (!lines || lines->size() <= index) {
+                    return false;
+                }
+            }
+            auto value = FieldSplitter::LastField((*lines)[index]);
+            if (!value || !ApplyLine(def, std::move(*value))) {
+                return false;
+            }
+        }
+    } catch (const std::exception&) {
+        // A slider value that is no whole number, or a follow-up that failed.
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
+    if (def.escaped) {
+        rawValue = ReplaceAll(rawValue, kSpaceEscapeBytes, " ");
+    }
+    std::string text = Cp1252::ToUtf8(rawValue);
+    switch (def.kind) {
+    case SettingKind::Constant:
+        return text == kStandardDirectory || installDir_.Redirect(text);
+    case SettingKind::Text:
+        ApplyText(def, def.control == "Edit32" ? PeriodWithinRange(text) : text);
+        break;
+    case SettingKind::Flag:
+        ApplyFlag(def, text == "1");
+        break;
+    case SettingKind::Password:
+        if (text.empty()) {
+            model_.TakeStoredPassword(def.control);
+        } else {
+            model_.SetValue(def.control, std::move(text));
+        }
+        break;
+    case SettingKind::List:
+    case SettingKind::EditableList:
+    case SettingKind::Slider:
+        model_.SetValue(def.control, std::move(text));
+        break;
+    }
+    RunFollowUp(def);
+    return true;
+}
+
+void SettingsFile::ApplyText(const SettingDef& def, const std::string& text) {
+    if (text == model_.ValueOf(def)) {
+        return;
+    }
+    model_.SetValue(def.control, text);
+    followUp_.RunChangeHandler(def.control);
+}
+
+void SettingsFile::ApplyFlag(const SettingDef& def, bool checked) {
+    if (checked == model_.Checked(def.control)) {
+        return;
+    }
+    model_.SetChecked(def.control, checked);
+    followUp_.RunChangeHandler(def.control);
+}
+
+void SettingsFile::RunFollowUp(const SettingDef& def) {
+    const std::string_view control = def.control;
+    if (control == "ComboBox45") {
+        followUp_.RecomputeStirrerOnDelay();
+    } else if (control == "ComboBox3") {
+        followUp_.RecomputeStirrerOffDelay();
+    } else if (control == "Edit93") {
+        followUp_.CheckTemperatureOffset();
+    } else if (control == "Edit94") {
+        followUp_.CheckTemperatureFactor();
+    } else if (control == "ComboBox54") {
+        followUp_.ApplyWindowColour();
+    }
+}
+
+bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
+    const std::error_code error = AtomicFile::Replace(file, FileBytes(model_));
+    if (!error) {
+        saveFailing_ = false;
+        return true;
+    }
+    if (!saveFailing_ && saveFailureReport_) {
+        saveFailureReport_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
+                           error.message() + ")");
+    }
+    saveFailing_ = true;
+    return false;
+}
+
+void SettingsFile::SetSaveFailureReport(std::function<void(const std::string&)> report) {
+    saveFailureReport_ = std::move(report);
+}
+
+std::string SettingsFile::FileBytes(const SettingsModel& model) {
+    std::string text;
+    text.reserve(4096);
+    for (const SettingDef& def : SettingDefs::All()) {
+        text.append(def.key);
+        text.append(WrittenValue(def, model));
+        text.append("\r\n");
+    }
+    return Cp1252::FromUtf8(text);
+}
+
+} // namespace maischtakt

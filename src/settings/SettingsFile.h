@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "settings/SettingDef.h"
+
+namespace maischtakt {
+
+class InstallDir;
+class SettingsFollowUp;
+class SettingsModel;
+
+// The settings file: 101 lines "key;value" in table order, Windows-1252,
+// CR LF after every line. Passwords are never written; the file holds their
+// key alone.
+class SettingsFile {
+public:
+    // All three must outlive this object. Line 1 of a file read may move installDir.
+    SettingsFile(SettingsModel& model, InstallDir& installDir, SettingsFollowUp& followUp);
+
+    // Reads the file into the settings, line by line; lines the file lacks come
+    // from the same lines of the standard settings. Reading stops at the first
+    // line that cannot be applied: what was applied stays, the rest keeps its
+    // value, and SettingsCorrupt() becomes true. Either way the rest-table
+    // layout and the PID group are applied at the end. Returns !SettingsCorrupt().
+    bool LoadSettings(const std::filesystem::path& file);
+    bool SettingsCorrupt() const;
+
+    // Writes the settings through a temporary file renamed over the target.
+    // Returns false when that failed; the first failure after a good save (or
+    // the first ever) is passed to the failure report, later ones are not
+    // until a save succeeds again. Every call tries again.
+    bool SaveSettings(const std::filesystem::path& file);
+    // Receives one line of text for the message log.
+    void SetSaveFailureReport(std::function<void(const std::string&)> report);
+
+    // The bytes SaveSettings writes for a model.
+    static std::string FileBytes(const SettingsModel& model);
+
+private:
+    bool ReadAllLines(const std::filesystem::path& file);
+    bool ApplyLine(const SettingDef& def, std::string rawValue);
+    void ApplyText(const SettingDef& def, const std::string& text);
+    void ApplyFlag(const SettingDef& def, bool checked);
+    void RunFollowUp(const SettingDef& def);
+
+    SettingsModel& model_;
+    InstallDir& installDir_;
+    SettingsFollowUp& followUp_;
+    bool corrupt_ = false;
+    bool saveFailing_ = false;
+    std::function<void(const std::string&)> saveFailureReport_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+namespace maischtakt {
+
+// What reading the settings file asks of the window and of the parts that
+// keep state derived from settings. LoadSettings calls these while it reads;
+// one that throws (any std::exception) stops the reading as a damaged file.
+class SettingsFollowUp {
+public:
+    virtual ~SettingsFollowUp() = default;
+
+    // A text or flag setting took a different value from the file: run the
+    // control's own change handler as after the user's change (the column
+    // widths for Edit8..Edit14, CheckBox3, Edit16, Edit17, Edit19; the
+    // extra-function names for Edit21..Edit30). The model has already applied
+    // its own rules (stirrer coupling, empty PID fields).
+    virtual void RunChangeHandler(std::string_view control) = 0;
+
+    // After line 25 and line 26: the stirrer delays in 100 ms ticks from the
+    // selected entries of ComboBox45 and ComboBox3.
+    virtual void RecomputeStirrerOnDelay() = 0;
+    virtual void RecomputeStirrerOffDelay() = 0;
+    // After line 28 and line 29: take over the temperature offset (Edit93)
+    // and factor (Edit94), as when the user leaves the field.
+    virtual void CheckTemperatureOffset() = 0;
+    virtual void CheckTemperatureFactor() = 0;
+    // After line 49: the window background from ComboBox54.
+    virtual void ApplyWindowColour() = 0;
+
+    // At the end of every reading, finished or stopped: the rest-table column
+    // widths and the extra-function controls, as Edit8Change with the window
+    // as sender.
+    virtual void ApplyRestTableLayout() = 0;
+    // At the end of every reading: the PID parameter group is shown exactly
+    // when "PID-Kontroller" is the controller.
+    virtual void ShowPidParameters(bool visible) = 0;
+};
+
+} // namespace maischtakt

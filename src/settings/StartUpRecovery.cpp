@@ -1,0 +1,100 @@
+#include "settings/StartUpRecovery.h"
+
+#include <cstddef>
+#include <optional>
+#include <system_error>
+
+#include "platform/Dialogs.h"
+#include "settings/AtomicFile.h"
+#include "settings/FileReader.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingDefs.h"
+#include "settings/SettingsFile.h"
+
+namespace maischtakt {
+namespace {
+
+void Delete(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+bool CopyPlain(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::optional<std::string> bytes = FileReader::ReadAll(from);
+    return bytes && !AtomicFile::CreateNew(to, *bytes);
+}
+
+// Length of the line end at position (CR LF, CR or LF), 0 when there is none.
+std::size_t LineEndLength(std::string_view bytes, std::size_t position) {
+    if (position >= bytes.size()) {
+        return 0;
+    }
+    if (bytes[position] == '\r') {
+        return position + 1 < bytes.size() && bytes[position + 1] == '\n' ? 2 : 1;
+    }
+    return bytes[position] == '\n' ? 1 : 0;
+}
+
+} // namespace
+
+StartUpRecovery::StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir,
+                                 Dialogs& dialogs)
+    : settingsFile_(settingsFile), installDir_(installDir), dialogs_(dialogs) {}
+
+StartUpOutcome StartUpRecovery::Run() {
+    ReadSettings();
+    return SecureSettings();
+}
+
+void StartUpRecovery::ReadSettings() {
+    settingsFile_.LoadSettings(installDir_.SettingsFile());
+}
+
+StartUpOutcome StartUpRecovery::SecureSettings() {
+    const std::filesystem::path settings = installDir_.SettingsFile();
+    const std::filesystem::path safeCopy = installDir_.SafeCopyFile();
+    if (settingsFile_.SettingsCorrupt()) {
+        const DialogAnswer answer = dialogs_.ShowQuestion(
+            std::string(CorruptQuestion), DialogKind::Information, DialogButtons::YesNo);
+        if (answer == DialogAnswer::No) {
+            return StartUpOutcome::EndProgram;
+        }
+    } else {
+        Delete(safeCopy);
+        CopyWithoutPasswords(settings, safeCopy);
+    }
+    Delete(settings);
+    CopyPlain(safeCopy, settings);
+    settingsFile_.LoadSettings(settings);
+    return StartUpOutcome::Continue;
+}
+
+bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from,
+                                           const std::filesystem::path& to) {
+    const std::optional<std::string> bytes = FileReader::ReadAll(from);
+    return bytes && !AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
+}
+
+std::string StartUpRecovery::WithoutPasswords(std::string_view bytes) {
+    std::string result;
+    result.reserve(bytes.size());
+    std::size_t start = 0;
+    for (int line = 1; start < bytes.size(); ++line) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        const std::size_t lineEnd = LineEndLength(bytes, end);
+        if (line >= SettingDefs::PasswordFirstLine && line <= SettingDefs::PasswordLastLine) {
+            // The key alone: the password itself lives in the credential store.
+            result.append(SettingDefs::ByLine(line).key);
+        } else {
+            result.append(bytes.substr(start, end - start));
+        }
+        result.append(bytes.substr(end, lineEnd));
+        start = end + lineEnd;
+    }
+    return result;
+}
+
+} // namespace maischtakt
