@@ -1,1 +1,9 @@
+find_package(benchmark REQUIRED)
 
+add_executable(brew_bench bench/BrewRunBench.cpp)
+target_link_libraries(brew_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)
+
+# Reading and writing the settings file, which the program rewrites every 500 ms.
+find_package(benchmark REQUIRED)
+add_executable(settings_bench bench/SettingsBench.cpp)
+target_link_libraries(settings_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)

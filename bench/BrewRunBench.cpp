@@ -1,0 +1,79 @@
+// Wall time of whole brews on the virtual clock: the sequencer's 500 ms tick,
+// the 100 ms regulation timer and the 1 s send tick run as in the program.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <chrono>
+
+#include "core/RestTable.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt {
+namespace {
+
+struct RestSpec {
+    const char* name;
+    int temperature;
+    int minutes;
+    const char* type;
+};
+
+// Eight rests, three hours of holding time in all.
+constexpr RestSpec kSchedule[] = {
+    {"Einmaischen", 45, 5, "Heizrast"},   {"Weizenrast", 45, 15, "Heizrast"},
+    {"Eiweißrast", 57, 10, "Heizrast"},   {"Maltoserast", 63, 40, "Heizrast"},
+    {"Kombirast", 67, 30, "Heizrast"},    {"Verzuckerung", 72, 30, "Heizrast"},
+    {"Abmaischen", 78, 10, "Heizrast"},   {"Hopfenkochen", 99, 40, "Zeitrast"},
+};
+
+void BM_ThreeHourSchedule(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "maischtakt-bench";
+    std::filesystem::create_directories(dir / "log");
+    double simulatedHours = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        VirtualClock clock;
+        Scheduler scheduler(clock);
+        ScriptedDialogs dialogs;
+        MainForm form(clock, scheduler, dialogs, dir);
+        form.Settings().SetChecked("CheckBox32", false);
+        RestTable& table = form.Table();
+        const int rests = static_cast<int>(std::size(kSchedule));
+        table.SetRowCount(rests + 1);
+        for (int r = 1; r <= rests; ++r) {
+            table.InitRestDefaults(r, false);
+            const RestSpec& spec = kSchedule[r - 1];
+            table.SetCell(r, RestTable::Number, std::to_string(r));
+            table.SetCell(r, RestTable::Name, spec.name);
+            table.SetCell(r, RestTable::Temperature, std::to_string(spec.temperature));
+            table.SetCell(r, RestTable::Duration, std::to_string(spec.minutes));
+            table.SetCell(r, RestTable::Type, spec.type);
+        }
+        form.ClickButton(ControlId::BitBtn1);
+        // The kettle follows the set temperature closely, a degree per minute.
+        const std::uint64_t start = clock.ElapsedMs();
+        while (form.Brew().processState == ProcessState::Running) {
+            BrewState& brew = form.Brew();
+            const long double target = brew.SetTemperature;
+            brew.RawTemperature += std::clamp(target - brew.RawTemperature, -1.0L / 6, 1.0L / 6);
+            scheduler.RunFor(clock, 10'000);
+        }
+        simulatedHours += static_cast<double>(clock.ElapsedMs() - start) / 3'600'000.0;
+        benchmark::DoNotOptimize(form.Table().RowCount());
+    }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+    state.counters["sim_hours"] = simulatedHours / static_cast<double>(state.iterations());
+    state.counters["wall_ms_per_sim_hour"] = wall.count() / simulatedHours;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ThreeHourSchedule)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace maischtakt
+
+BENCHMARK_MAIN();

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsFollowUp.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+// Reading without a window: the follow-ups have nothing to do.
+class NoWindow : public SettingsFollowUp {
+public:
+    void RunChangeHandler(std::string_view) override {}
+    void RecomputeStirrerOnDelay() override {}
+    void RecomputeStirrerOffDelay() override {}
+    void CheckTemperatureOffset() override {}
+    void CheckTemperatureFactor() override {}
+    void ApplyWindowColour() override {}
+    void ApplyRestTableLayout() override {}
+    void ShowPidParameters(bool) override {}
+};
+
+// An installation folder with a default settings file, removed afterwards.
+class BenchInstallation {
+public:
+    BenchInstallation() {
+        std::random_device random;
+        root_ = std::filesystem::temp_directory_path() /
+                ("maischtakt-settings-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(root_ / "Setup");
+    }
+    ~BenchInstallation() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    BenchInstallation(const BenchInstallation&) = delete;
+    BenchInstallation& operator=(const BenchInstallation&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+struct Settings {
+    explicit Settings(const std::filesystem::path& root) : installDir(root) {}
+
+    InstallDir installDir;
+    InMemoryCredentialStore store;
+    SettingsModel model{store};
+    NoWindow window;
+    SettingsFile file{model, installDir, window};
+};
+
+void BM_SaveSettings(benchmark::State& state) {
+    const BenchInstallation installation;
+    Settings settings(installation.Root());
+    const auto target = settings.installDir.SettingsFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.file.SaveSettings(target));
+    }
+}
+BENCHMARK(BM_SaveSettings);
+
+void BM_LoadSettings(benchmark::State& state) {
+    const BenchInstallation installation;
+    Settings settings(installation.Root());
+    const auto source = settings.installDir.SettingsFile();
+    settings.file.SaveSettings(source);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.file.LoadSettings(source));
+    }
+}
+BENCHMARK(BM_LoadSettings);
+
+// The encoding alone, without the file system.
+void BM_SettingsFileBytes(benchmark::State& state) {
+    const SettingsModel model;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SettingsFile::FileBytes(model));
+    }
+}
+BENCHMARK(BM_SettingsFileBytes);
+
+} // namespace
+} // namespace maischtakt
+
+BENCHMARK_MAIN();
