@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Cp1252.h"
 #include "settings/AtomicFile.h"
-#include "settings/Cp1252.h"
 #include "settings/FieldSplitter.h"
 #include "settings/FileReader.h"
 #include "settings/InstallDir.h"

@@ -13,7 +13,7 @@ namespace maischtakt {
 class CredentialStore;
 
 // The 101 settings of the program, each held as the value that its control
-// shows. Every other part reads a setting here at its point of use, by the
+// shows. The rest of the program reads a setting here at its point of use, by the
 // name of the control that shows it (keys are not unique in the file).
 // A control name that no setting has is a programming error and throws
 // std::out_of_range; asking a control for a state of another kind (Checked of

@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   src/settings/AtomicFile.cpp
-  src/settings/Cp1252.cpp
   src/settings/FieldSplitter.cpp
   src/settings/FileReader.cpp
   src/settings/InMemoryCredentialStore.cpp

@@ -10,7 +10,7 @@
 namespace maischtakt {
 namespace {
 
-TEST(SettingDefs, TableListsEveryLineWithItsControlAndAValidInitialValue) {
+TEST(SettingsTable, ListsEveryLineWithItsControlAndAValidInitialValue) {
     const auto all = SettingDefs::All();
     ASSERT_EQ(all.size(), 101u);
     EXPECT_EQ(all.front().key, "Installationsverzeichnis;");
@@ -24,7 +24,7 @@ TEST(SettingDefs, TableListsEveryLineWithItsControlAndAValidInitialValue) {
     }
 }
 
-TEST(SettingDefs, ListRangesHaveTheirEntriesInDisplayOrder) {
+TEST(SettingsTable, ListRangesHaveTheirEntriesInDisplayOrder) {
     struct Case {
         const char* control;
         std::size_t count;

@@ -1,3 +1,7 @@
 list(APPEND CORE_TEST_SOURCES
+  tests/settings/FieldSplitterTest.cpp
+  tests/settings/InstallDirTest.cpp
+  tests/settings/SettingsFileTest.cpp
   tests/settings/SettingsModelTest.cpp
+  tests/settings/StartUpRecoveryTest.cpp
 )

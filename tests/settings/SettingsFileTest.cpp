@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RecordingFollowUp.h"
+#include "TempDir.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingDefs.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+const fs::path kInstalledStandard = fs::path(MAISCHTAKT_DATA_DIR) / "Setup" / "Standard_Setup.txt";
+const fs::path kFixtures = fs::path(MAISCHTAKT_TEST_DATA) / "settings";
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Lines of a file in which every line ends with CR LF.
+Lines SplitCrLf(std::string_view bytes) {
+    Lines lines;
+    for (std::size_t end = bytes.find("\r\n"); end != std::string_view::npos; end = bytes.find("\r\n")) {
+        lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 2);
+    }
+    EXPECT_TRUE(bytes.empty()) << "text after the last CR LF";
+    return lines;
+}
+
+std::string JoinCrLf(const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+Lines DefaultLines() {
+    return SplitCrLf(SettingsFile::FileBytes(SettingsModel()));
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    SettingsFileTest() {
+        fs::create_directories(temp.Path() / "Setup");
+        fs::copy_file(kInstalledStandard, installDir.StandardSettingsFile());
+    }
+
+    bool LoadLines(const Lines& lines) {
+        WriteBytes(settingsPath, JoinCrLf(lines));
+        return file.LoadSettings(settingsPath);
+    }
+
+    bool LoadWithLine(int line, std::string text) {
+        Lines lines = DefaultLines();
+        lines[static_cast<std::size_t>(line - 1)] = std::move(text);
+        return LoadLines(lines);
+    }
+
+    TempDir temp;
+    InstallDir installDir{temp.Path()};
+    fs::path settingsPath = installDir.SettingsFile();
+    InMemoryCredentialStore store;
+    SettingsModel model{store};
+    RecordingFollowUp followUp;
+    SettingsFile file{model, installDir, followUp};
+};
+
+void ExpectInitialValues(const SettingsModel& model) {
+    const SettingsModel fresh;
+    for (const SettingDef& def : SettingDefs::All()) {
+        EXPECT_EQ(model.ValueOf(def), fresh.ValueOf(def)) << "line " << def.line;
+    }
+}
+
+TEST_F(SettingsFileTest, DefaultFileHas101CrLfLinesWithEscapedBlanks) {
+    const std::string bytes = SettingsFile::FileBytes(model);
+    const Lines lines = SplitCrLf(bytes);
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], "Installationsverzeichnis;Standard");
+    EXPECT_EQ(lines[10], "Einschaltpuls bis 100\xB0" "C;5");
+    EXPECT_EQ(lines[23], "Temperaturmessungs-Device;Kesselknoten\x80\x80\x80/\x80\x80\x80Sondenknoten");
+    EXPECT_EQ(lines[24], "R\xFChrwerk-Zeitabstand1;0\x80\x80\x80Sekunden");
+    EXPECT_EQ(lines[44], "Password-Heizung;");
+    EXPECT_EQ(lines[59], "Kessel-Name;Kessel\x80\x80\x80" "1");
+    EXPECT_EQ(lines[83], "Tasmota-Heizung;0");
+    EXPECT_EQ(lines[100], "Period duration;20");
+}
+
+TEST_F(SettingsFileTest, InstalledStandardFileIsWhatADefaultModelSavesPlusThePlugPasswords) {
+    const Lines installed = SplitCrLf(ReadBytes(kInstalledStandard));
+    const Lines saved = DefaultLines();
+    ASSERT_EQ(installed.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (line >= SettingDefs::PasswordFirstLine && line <= SettingDefs::PasswordLastLine) {
+            EXPECT_EQ(installed[i].rfind(saved[i], 0), 0u) << "line " << line;
+        } else {
+            EXPECT_EQ(installed[i], saved[i]) << "line " << line;
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, DefaultFileReadBackChangesNothingAndSavesTheSameBytes) {
+    const std::string bytes = SettingsFile::FileBytes(model);
+    WriteBytes(settingsPath, bytes);
+
+    EXPECT_TRUE(file.LoadSettings(settingsPath));
+    EXPECT_FALSE(file.SettingsCorrupt());
+    ExpectInitialValues(model);
+    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "factor",
+                                            "colour",    "layout",     "pid:0"};
+    EXPECT_EQ(followUp.calls, expected);
+
+    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    EXPECT_EQ(ReadBytes(settingsPath), bytes);
+}
+
+TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
+    struct Case {
+        int line;
+        std::string text;
+        const char* control;
+        const char* preset; // value before the reading, or null
+        const char* expected;
+        bool corrupt;
+    };
+    const Case cases[] = {
+        {49, "Fensterfarbe;BLAU", "ComboBox54", nullptr, "blau", false},
+        {24, "Temperaturmessungs-Device;tasmota\x80\x80\x80" "device\x80\x80\x80-\x80\x80\x80K\xDC" "HLUNG",
+         "ComboBox1", nullptr, "Tasmota Device - Kühlung", false},
+        {92, "Tasmota-Heizung;Relais\x80\x80\x80" "5", "ComboBox6", nullptr, "", false},
+        {27, "Kochtemperatur;98.5", "ComboBox38", nullptr, "", false},
+        {27, "Kochtemperatur;90", "ComboBox38", nullptr, "90", false},
+        {96, "Regler;pid-kontroller", "ComboBox2", nullptr, "PID-Kontroller", false},
+        {11, "Einschaltpuls bis 100\xB0" "C;7", "ComboBox24", nullptr, "7", false},
+        {31, "Arduino-UDP-Port-OUT;12345", "ComboBox36", nullptr, "12345", false},
+        {22, "Log-Datei schreiben;yes", "CheckBox32", nullptr, "0", false},
+        {50, "Versionspr\xFC" "fung;yes", "CheckBox5", "1", "0", false},
+        {50, "Versionspr\xFC" "fung;1", "CheckBox5", nullptr, "1", false},
+        {61, "AlarmPulsDauer;500", "TrackBar2", nullptr, "110", false},
+        {61, "AlarmPulsDauer;3", "TrackBar2", "50", "10", false},
+        {61, "AlarmPulsDauer;abc", "TrackBar2", "50", "50", true},
+        {62, "AlarmPauseDauer;-7", "TrackBar3", nullptr, "0", false},
+        {60, "Kessel-Name;\"Sud 12\"", "Edit7", nullptr, "Sud 12", false},
+        {60, "Kessel-Name;Sud\x80\x80\x80" "12", "Edit7", nullptr, "Sud 12", false},
+        {60, "Kessel-Name;", "Edit7", nullptr, "", false},
+        {41, "User-Name-Heizung;ab cd", "Edit101", nullptr, "cd", false},
+        {17, "Pulstemperatur Stufe 1", "Edit83", nullptr, "1", false},
+        {98, "PID-Kp;", "Edit18", nullptr, "0", false},
+        {101, "Period duration;45", "Edit32", nullptr, "45", false},
+        {101, "Period duration;5", "Edit32", nullptr, "10", false},
+        {101, "Period duration;600", "Edit32", nullptr, "60", false},
+        {101, "Period duration;abc", "Edit32", nullptr, "20", false},
+        {45, "Password-Heizung;", "Edit105", nullptr, "9073", false},
+        {30, "", "Edit96", "10.0.0.1", "10.0.0.1", true},
+        {30, " \t ", "Edit96", "10.0.0.1", "10.0.0.1", true},
+    };
+    for (const Case& c : cases) {
+        model = SettingsModel(store);
+        if (c.preset != nullptr) {
+            model.SetValue(c.control, c.preset);
+        }
+        const bool loaded = LoadWithLine(c.line, c.text);
+        EXPECT_EQ(loaded, !c.corrupt) << c.text;
+        EXPECT_EQ(file.SettingsCorrupt(), c.corrupt) << c.text;
+        EXPECT_EQ(model.Value(c.control), c.expected) << c.text;
+    }
+}
+
+TEST_F(SettingsFileTest, WritesEachKindAsItsRuleSays) {
+    struct Case {
+        const char* control;
+        const char* value;
+        int line;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"CheckBox8", "0", 84, "Tasmota-Heizung;0"},
+        {"CheckBox46", "1", 33, "IP-Heizung;1"},
+        {"ComboBox54", "lila", 49, "Fensterfarbe;"},
+        {"ComboBox1", "Tasmota Device - Kühlung", 24,
+         "Temperaturmessungs-Device;Tasmota\x80\x80\x80" "Device\x80\x80\x80-\x80\x80\x80K\xFChlung"},
+        {"ComboBox36", "12345", 31, "Arduino-UDP-Port-OUT;12345"},
+        {"Edit7", "Sud 12", 60, "Kessel-Name;Sud\x80\x80\x80" "12"},
+        {"Edit7", "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
+        {"Edit101", "ab cd", 41, "User-Name-Heizung;ab cd"},
+        {"Edit105", "geheim", 45, "Password-Heizung;"},
+        {"TrackBar2", "500", 61, "AlarmPulsDauer;110"},
+    };
+    for (const Case& c : cases) {
+        SettingsModel changed;
+        changed.SetValue(c.control, c.value);
+        const Lines lines = SplitCrLf(SettingsFile::FileBytes(changed));
+        ASSERT_EQ(lines.size(), 101u);
+        EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.written) << c.control;
+    }
+}
+
+TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
+    std::string value;
+    for (int byte = 0x21; byte < 0x100; ++byte) {
+        if (byte != ';' && byte != '"') {
+            value.push_back(static_cast<char>(byte));
+        }
+    }
+    ASSERT_TRUE(LoadWithLine(37, "IP-Heizung;" + value));
+    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[36], "IP-Heizung;" + value);
+}
+
+TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {
+    fs::copy_file(kFixtures / "hand_edited_mixed_line_ends.txt", settingsPath);
+    EXPECT_TRUE(file.LoadSettings(settingsPath));
+    EXPECT_EQ(model.Value("ComboBox54"), "blau");
+    EXPECT_EQ(model.Value("Edit7"), "Sud 12");
+    EXPECT_EQ(model.Value("Edit32"), "45"); // the last line has no line end
+    // Stirrer couplings all on: the one read last (line 23) wins.
+    EXPECT_TRUE(model.Checked("CheckBox42"));
+    EXPECT_FALSE(model.Checked("CheckBox43"));
+    EXPECT_FALSE(model.Checked("CheckBox45"));
+}
+
+TEST_F(SettingsFileTest, EmptyLine30StopsTheReadingThereButTheLayoutIsStillApplied) {
+    fs::copy_file(kFixtures / "empty_line_30.txt", settingsPath);
+    EXPECT_FALSE(file.LoadSettings(settingsPath));
+    EXPECT_TRUE(file.SettingsCorrupt());
+    EXPECT_EQ(model.Value("Edit94"), "1.5");   // line 29 applied
+    EXPECT_EQ(model.Value("Edit7"), "Kessel 1"); // line 60 not reached
+    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "change:Edit94",
+                                            "factor",    "layout",     "pid:0"};
+    EXPECT_EQ(followUp.calls, expected);
+}
+
+TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
+    Lines standard = DefaultLines();
+    standard[59] = "Kessel-Name;Standardkessel";
+    standard[100] = "Period duration;30";
+    WriteBytes(installDir.StandardSettingsFile(), JoinCrLf(standard));
+
+    Lines own = DefaultLines();
+    own[48] = "Fensterfarbe;rot";
+    own.resize(50);
+    EXPECT_TRUE(LoadLines(own));
+    EXPECT_EQ(model.Value("ComboBox54"), "rot");
+    EXPECT_EQ(model.Value("Edit7"), "Standardkessel");
+    EXPECT_EQ(model.Value("Edit32"), "30");
+
+    model = SettingsModel(store);
+    EXPECT_TRUE(LoadLines({}));
+    EXPECT_EQ(model.Value("Edit7"), "Standardkessel");
+}
+
+TEST_F(SettingsFileTest, EmptyFileWithTheInstalledStandardSettingsGivesTheInitialValues) {
+    EXPECT_TRUE(LoadLines({}));
+    ExpectInitialValues(model);
+    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "9073");
+}
+
+TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
+    Lines standard = DefaultLines();
+    standard[54] = "Hysterese verwenden;0";
+    standard.resize(60);
+    WriteBytes(installDir.StandardSettingsFile(), JoinCrLf(standard));
+    model.SetPosition("TrackBar2", 50);
+
+    Lines own = DefaultLines();
+    own.resize(50);
+    EXPECT_FALSE(LoadLines(own));
+    EXPECT_FALSE(model.Checked("CheckBox37")); // line 55 from the standard file
+    EXPECT_EQ(model.Position("TrackBar2"), 50); // line 61 is in neither
+
+    fs::remove(installDir.StandardSettingsFile());
+    own[49] = "Versionspr\xFC" "fung;1";
+    EXPECT_FALSE(LoadLines(own));
+    EXPECT_TRUE(model.Checked("CheckBox5"));
+}
+
+TEST_F(SettingsFileTest, MissingFileStopsAtOnceAndStillAppliesTheLayout) {
+    EXPECT_FALSE(file.LoadSettings(temp.Path() / "Setup" / "nicht-da.txt"));
+    EXPECT_TRUE(file.SettingsCorrupt());
+    EXPECT_EQ(followUp.calls, (std::vector<std::string>{"layout", "pid:0"}));
+    EXPECT_FALSE(file.LoadSettings(temp.Path())); // a folder is no settings file
+}
+
+TEST_F(SettingsFileTest, ChangedTextsAndFlagsRunTheirHandlersAndEachLoadEndsWithTheLayout) {
+    Lines lines = DefaultLines();
+    lines[62] = "R\xFChrwerk-Tabellenbreite;80";
+    lines[69] = "Zusatzfunktionen nutzen;1";
+    lines[70] = "Zusatzfunktion1;Maisch\x80\x80\x80pumpe";
+    lines[95] = "Regler;PID-Kontroller";
+    EXPECT_TRUE(LoadLines(lines));
+    const std::vector<std::string> expected{
+        "stirrerOn",    "stirrerOff",        "offset",         "factor", "colour",
+        "change:Edit8", "change:CheckBox3",  "change:Edit21",  "layout", "pid:1"};
+    EXPECT_EQ(followUp.calls, expected);
+    EXPECT_EQ(model.Value("Edit21"), "Maisch pumpe");
+}
+
+TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
+    followUp.failOn = "offset";
+    Lines lines = DefaultLines();
+    lines[28] = "Temperaturkorrekturfaktor;1.5";
+    EXPECT_FALSE(LoadLines(lines));
+    EXPECT_EQ(model.Value("Edit94"), "1.0");
+    EXPECT_EQ(followUp.calls.back(), "pid:0");
+}
+
+TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStaysOutOfFiles) {
+    ASSERT_TRUE(LoadWithLine(45, "Password-Heizung;geheim"));
+    EXPECT_EQ(model.Value("Edit105"), "geheim");
+    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "geheim");
+
+    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    const std::string saved = ReadBytes(settingsPath);
+    EXPECT_EQ(saved.find("geheim"), std::string::npos);
+    EXPECT_EQ(SplitCrLf(saved)[44], "Password-Heizung;");
+
+    // The next start reads the key alone and takes the password from the store.
+    SettingsModel nextStart(store);
+    RecordingFollowUp nextFollowUp;
+    SettingsFile nextFile(nextStart, installDir, nextFollowUp);
+    EXPECT_TRUE(nextFile.LoadSettings(settingsPath));
+    EXPECT_EQ(nextStart.Value("Edit105"), "geheim");
+}
+
+TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
+    const fs::path other = temp.Path() / "Brauen";
+    fs::create_directories(other / "Setup");
+    Lines otherStandard = DefaultLines();
+    otherStandard[59] = "Kessel-Name;Anderswo";
+    WriteBytes(InstallDir(other).StandardSettingsFile(), JoinCrLf(otherStandard));
+
+    std::string written = other.string() + "/";
+    std::replace(written.begin(), written.end(), '/', '\\');
+    Lines lines = DefaultLines();
+    lines[0] = "Installationsverzeichnis;" + written;
+    lines.resize(50);
+    EXPECT_TRUE(LoadLines(lines));
+    EXPECT_EQ(fs::canonical(installDir.Path()), fs::canonical(other));
+    EXPECT_EQ(model.Value("Edit7"), "Anderswo");
+
+    ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()));
+    EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0],
+              "Installationsverzeichnis;Standard");
+}
+
+TEST_F(SettingsFileTest, FirstLineNamingNoFolderIsADamagedFile) {
+    Lines lines = DefaultLines();
+    lines[0] = "Installationsverzeichnis;D:\\Brauen\\";
+    lines[59] = "Kessel-Name;Nie";
+    EXPECT_FALSE(LoadLines(lines));
+    EXPECT_EQ(installDir.Path(), temp.Path());
+    EXPECT_EQ(model.Value("Edit7"), "Kessel 1");
+}
+
+TEST_F(SettingsFileTest, FilesOfAnyBytesLoadOrStopWithoutCrashing) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string noise(10u * 1024u * 1024u, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    const Case cases[] = {
+        {"binary fixture", ReadBytes(kFixtures / "binary.bin")},
+        {"10 MB of noise", noise},
+        {"10 MB of one line", std::string(10u * 1024u * 1024u, 'x')},
+        {"10 MB of line ends", std::string(10u * 1024u * 1024u, '\n')},
+        {"NUL bytes", std::string(5000, '\0')},
+    };
+    for (const Case& c : cases) {
+        followUp.calls.clear();
+        WriteBytes(settingsPath, c.bytes);
+        file.LoadSettings(settingsPath);
+        EXPECT_EQ(followUp.calls.back().rfind("pid:", 0), 0u) << c.name;
+    }
+    WriteBytes(settingsPath, std::string(20u * 1024u * 1024u, 'x'));
+    EXPECT_FALSE(file.LoadSettings(settingsPath)) << "larger than any settings file";
+}
+
+TEST_F(SettingsFileTest, FailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
+    std::vector<std::string> reports;
+    file.SetSaveFailureReport([&reports](const std::string& text) { reports.push_back(text); });
+    const fs::path folder = temp.Path() / "Neu";
+    const fs::path target = folder / "Setup.txt";
+
+    EXPECT_FALSE(file.SaveSettings(target));
+    EXPECT_FALSE(file.SaveSettings(target));
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(target.string()), std::string::npos);
+
+    fs::create_directories(folder);
+    EXPECT_TRUE(file.SaveSettings(target));
+    EXPECT_EQ(ReadBytes(target), SettingsFile::FileBytes(model));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    fs::remove_all(folder);
+    EXPECT_FALSE(file.SaveSettings(target));
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFileWhole) {
+    WriteBytes(settingsPath, "alt");
+    fs::create_directories(settingsPath.string() + ".tmp" + "/blocked");
+    EXPECT_FALSE(file.SaveSettings(settingsPath));
+    EXPECT_EQ(ReadBytes(settingsPath), "alt");
+}
+
+} // namespace
+} // namespace maischtakt

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "RecordingFollowUp.h"
+#include "TempDir.h"
+#include "platform/ScriptedDialogs.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsReset.h"
+#include "settings/StartUpRecovery.h"
+
+namespace maischtakt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A settings file whose kettle is called name and whose line 45 holds password.
+std::string SettingsWith(const std::string& name, const std::string& password = "") {
+    SettingsModel model;
+    model.SetValue("Edit7", name);
+    std::string bytes = SettingsFile::FileBytes(model);
+    const std::string key = "Password-Heizung;";
+    bytes.insert(bytes.find(key) + key.size(), password);
+    return bytes;
+}
+
+class SettingsStartUpRecovery : public ::testing::Test {
+protected:
+    SettingsStartUpRecovery() {
+        fs::create_directories(temp.Path() / "Setup");
+        fs::copy_file(fs::path(MAISCHTAKT_DATA_DIR) / "Setup" / "Standard_Setup.txt",
+                      installDir.StandardSettingsFile());
+    }
+
+    int Loads() const {
+        return static_cast<int>(std::count(followUp.calls.begin(), followUp.calls.end(), "layout"));
+    }
+
+    TempDir temp;
+    InstallDir installDir{temp.Path()};
+    fs::path setup = installDir.SettingsFile();
+    fs::path safeCopy = installDir.SafeCopyFile();
+    InMemoryCredentialStore store;
+    SettingsModel model{store};
+    RecordingFollowUp followUp;
+    SettingsFile file{model, installDir, followUp};
+    ScriptedDialogs dialogs;
+    StartUpRecovery recovery{file, installDir, dialogs};
+};
+
+TEST_F(SettingsStartUpRecovery, GoodSettingsBecomeTheSafeCopyWithoutPasswordAndAreReadTwice) {
+    WriteBytes(setup, SettingsWith("Sud", "geheim"));
+    WriteBytes(safeCopy, SettingsWith("Alt"));
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(Loads(), 2);
+    EXPECT_EQ(model.Value("Edit7"), "Sud");
+    EXPECT_EQ(model.Value("Edit105"), "geheim"); // second read: from the credential store
+    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sud"));
+    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
+}
+
+TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredNoEndTheProgramAndTouchNoFile) {
+    WriteBytes(setup, "kaputt\r\n\r\n");
+    WriteBytes(safeCopy, SettingsWith("Sicher"));
+    dialogs.answers.push_back(DialogAnswer::No);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::EndProgram);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Einstellungen korrupt, letzter sicherer Stand wieder herstellen?");
+    EXPECT_EQ(dialogs.questions[0].kind, DialogKind::Information);
+    EXPECT_EQ(dialogs.questions[0].buttons, DialogButtons::YesNo);
+    EXPECT_EQ(ReadBytes(setup), "kaputt\r\n\r\n");
+    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+}
+
+TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafeCopy) {
+    WriteBytes(setup, "kaputt\r\n\r\n");
+    WriteBytes(safeCopy, SettingsWith("Sicher"));
+    dialogs.answers.push_back(DialogAnswer::Yes);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(model.Value("Edit7"), "Sicher");
+    EXPECT_FALSE(file.SettingsCorrupt());
+    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
+    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+}
+
+TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
+    dialogs.answers.push_back(DialogAnswer::Closed); // anything but No goes on
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(Loads(), 2);
+    EXPECT_TRUE(file.SettingsCorrupt());
+    EXPECT_EQ(model.Value("Edit7"), "Kessel 1");
+    EXPECT_FALSE(fs::exists(setup));
+    EXPECT_FALSE(fs::exists(safeCopy));
+}
+
+TEST_F(SettingsStartUpRecovery, SafeCopyCutsEveryPasswordLineBackToItsKeyAndKeepsTheRest) {
+    // Lines 2 to 44 empty and ended by LF alone; line ends of every kind survive.
+    const std::string head = "a\r\n" + std::string(43, '\n');
+    const std::string bytes = head +
+                              "Password-Heizung;eins\r\n"
+                              "Password-Ruehrwerk;zwei\r"
+                              "Dieses Passwort\n"
+                              "Password-Alarm;\"vier\"\r\n"
+                              "Fensterfarbe;rot";
+    const std::string expected = head +
+                                 "Password-Heizung;\r\n"
+                                 "Password-Ruehrwerk;\r"
+                                 "Password-Pumpe;\n"
+                                 "Password-Alarm;\r\n"
+                                 "Fensterfarbe;rot";
+    EXPECT_EQ(StartUpRecovery::WithoutPasswords(bytes), expected);
+    EXPECT_EQ(StartUpRecovery::WithoutPasswords("kurz\r\n"), "kurz\r\n");
+
+    WriteBytes(safeCopy, "schon da");
+    EXPECT_FALSE(StartUpRecovery::CopyWithoutPasswords(installDir.StandardSettingsFile(), safeCopy));
+    EXPECT_EQ(ReadBytes(safeCopy), "schon da");
+}
+
+TEST_F(SettingsStartUpRecovery, ResetAsksAndOnYesReadsTheStandardSettings) {
+    SettingsReset reset(file, installDir, dialogs);
+    model.SetValue("Edit7", "Sud");
+
+    dialogs.answers.push_back(DialogAnswer::No);
+    EXPECT_FALSE(reset.ResetToStandard());
+    EXPECT_EQ(model.Value("Edit7"), "Sud");
+    EXPECT_EQ(Loads(), 0);
+
+    dialogs.answers.push_back(DialogAnswer::Yes);
+    EXPECT_TRUE(reset.ResetToStandard());
+    EXPECT_EQ(model.Value("Edit7"), "Kessel 1");
+    ASSERT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(dialogs.questions[1].text, "Einstellungen auf Standardeinstellungen zurücksetzen?");
+    EXPECT_EQ(dialogs.questions[1].kind, DialogKind::Warning);
+    EXPECT_EQ(dialogs.questions[1].buttons, DialogButtons::YesNo);
+}
+
+} // namespace
+} // namespace maischtakt
