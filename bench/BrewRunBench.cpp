@@ -11,6 +11,7 @@
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "settings/InMemoryCredentialStore.h"
 #include "ui/MainForm.h"
 
 namespace maischtakt {
@@ -34,13 +35,15 @@ constexpr RestSpec kSchedule[] = {
 void BM_ThreeHourSchedule(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "maischtakt-bench";
     std::filesystem::create_directories(dir / "log");
+    std::filesystem::create_directories(dir / "Setup");
     double simulatedHours = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         VirtualClock clock;
         Scheduler scheduler(clock);
         ScriptedDialogs dialogs;
-        MainForm form(clock, scheduler, dialogs, dir);
+        InMemoryCredentialStore credentials;
+        MainForm form(clock, scheduler, dialogs, credentials, dir);
         form.Settings().SetChecked("CheckBox32", false);
         RestTable& table = form.Table();
         const int rests = static_cast<int>(std::size(kSchedule));

@@ -45,8 +45,13 @@ struct BrewState {
     // Set by the device link and the supervision
     bool SensorErrorSeen = false;
     bool AlarmHold = false;
-    long double HeatOffMinimum = 0;  // °C
+    long double HeatOffMinimum = 111;  // °C
     long double HeatOnMaximum = 0;   // °C
+
+    // Stirrer delays after heat demand begins and ends, in 100 ms ticks,
+    // from the lists ComboBox45 and ComboBox3
+    int StirrerOnDelay = 0;
+    int StirrerOffDelay = 0;
 
     // Alarm pulse parameters, copied from their sliders on every running tick
     int AlarmPulseDuration = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 namespace maischtakt {
 
 class RestTable;
@@ -11,6 +9,7 @@ class SettingsModel;
 class Clock;
 class Dialogs;
 class ProcessEnvironment;
+class InstallDir;
 struct ProcessTimers;
 
 // The state and ports that the sequencer and run control work on. All of it
@@ -24,7 +23,7 @@ struct ProcessContext {
     Dialogs& dialogs;
     ProcessEnvironment& environment;
     ProcessTimers& timers;
-    std::filesystem::path installDir;
+    const InstallDir& installDir;
 };
 
 } // namespace maischtakt

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/Cp1252.h"
 #include "core/NumberText.h"
 #include "core/RestTable.h"
+#include "platform/AtomicFile.h"
 
 namespace maischtakt {
 
@@ -69,28 +69,9 @@ void RecipeFile::WriteRecipeFile(const std::filesystem::path& path, const RestTa
             bytes += "\r\n";
         }
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("cannot create " + temporary.string());
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("cannot write " + temporary.string());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
+    const std::error_code error = AtomicFile::Replace(path, bytes);
     if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
+        throw std::runtime_error("cannot write " + path.string() + ": " + error.message());
     }
 }
 

@@ -64,7 +64,6 @@ void RestTable::ApplyDefaultColumnWidths() {
     widths_[Type] = 25;
     widths_[Stirrer] = 58;
     widths_[BrewerCall] = 58;
-    hidden_.fill(false);
 }
 
 void RestTable::ClearRestTable() {

@@ -49,11 +49,10 @@ public:
     // The selection always lies on a rest row.
     void SetSelectedRow(int row);
 
-    // Width in pixels of each column; a width below 1 hides the column.
+    // Width in pixels of each column; a negative width hides the column.
     int ColumnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
     void SetColumnWidth(int column, int width) { widths_.at(static_cast<std::size_t>(column)) = width; }
-    bool ColumnHidden(int column) const { return hidden_.at(static_cast<std::size_t>(column)); }
-    void SetColumnHidden(int column, bool hidden) { hidden_.at(static_cast<std::size_t>(column)) = hidden; }
+    bool ColumnHidden(int column) const { return ColumnWidth(column) < 0; }
     void ApplyDefaultColumnWidths();
 
     // Blanks every rest cell and leaves one blank rest row.
@@ -74,7 +73,6 @@ private:
     int columnCount_ = kStoppedColumns;
     int selectedRow_ = 1;
     std::array<int, kRunColumns> widths_{};
-    std::array<bool, kRunColumns> hidden_{};
 };
 
 } // namespace maischtakt

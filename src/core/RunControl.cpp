@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
+#include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
 #include "ui/WindowState.h"
 
@@ -35,7 +36,7 @@ bool RunControl::CurrentRestExists() const {
 bool RunControl::OpenBrewLog() {
     BrewState& brew = ctx_.brew;
     const std::string name = "log_" + brew.RecipeName + "_" + ctx_.clock.Now().FormatCompact() + ".log";
-    const std::filesystem::path path = ctx_.installDir / "log" / name;
+    const std::filesystem::path path = ctx_.installDir.Below("log") / name;
     if (!brewLog_.Open(path)) {
         ctx_.dialogs.ShowNotice("E/A-Fehler: Die Brau-Log-Datei " + path.string() +
                                 " kann nicht angelegt werden.");

@@ -89,7 +89,7 @@ void Sequencer::AddRunColumns() {
     RestTable& table = ctx_.table;
     table.SetColumnCount(RestTable::kRunColumns);
     for (int c = RestTable::Stirrer; c <= RestTable::BrewerCall; ++c) {
-        table.SetColumnHidden(c, true);
+        table.SetColumnWidth(c, -1);
     }
     for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
         table.SetCell(0, c, RestTable::Headings()[static_cast<std::size_t>(c)]);
@@ -98,10 +98,7 @@ void Sequencer::AddRunColumns() {
     // time-column settings are crossed against their labels on purpose.
     const auto widthFrom = [&](int column, const char* control) {
         const auto width = ParseInteger(ctx_.settings.Value(control));
-        table.SetColumnHidden(column, !width);
-        if (width) {
-            table.SetColumnWidth(column, *width - 1);
-        }
+        table.SetColumnWidth(column, width ? *width - 1 : -1);
     };
     widthFrom(RestTable::BrewerCallText, "Edit19");
     table.SetColumnWidth(RestTable::Remaining, 60);

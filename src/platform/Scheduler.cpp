@@ -21,12 +21,12 @@ void Scheduler::Changed() {
 
 void Scheduler::RunDue() {
     const std::uint64_t now = clock_.ElapsedMs();
-    // Each timer fires at most once per call: remember who already did.
-    std::vector<bool> fired(timers_.size(), false);
+    // Each timer fires at most once per call: it remembers the call it fired in.
+    const std::uint64_t run = ++runs_;
     for (;;) {
         Timer* timer = nullptr;
         for (const auto& candidate : timers_) {
-            if (fired[candidate->order_] || !candidate->enabled_ || candidate->running_ ||
+            if (candidate->lastRun_ == run || !candidate->enabled_ || candidate->running_ ||
                 candidate->interval_ == 0 || candidate->due_ > now) {
                 continue;
             }
@@ -37,7 +37,7 @@ void Scheduler::RunDue() {
         if (timer == nullptr) {
             break;
         }
-        fired[timer->order_] = true;
+        timer->lastRun_ = run;
         // The next interval counts from the due time; a stall is coalesced
         // into one firing instead of a burst of catch-up calls.
         timer->due_ += timer->interval_;

@@ -49,6 +49,7 @@ private:
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onChange_;
+    std::uint64_t runs_ = 0;
 };
 
 } // namespace maischtakt

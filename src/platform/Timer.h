@@ -38,6 +38,8 @@ private:
     bool enabled_ = false;
     bool running_ = false;
     std::uint64_t due_ = 0;
+    // The scheduler's call in which this timer last fired.
+    std::uint64_t lastRun_ = 0;
 };
 
 } // namespace maischtakt

@@ -1,5 +1,8 @@
 #include "qt/PictureCache.h"
 
+#include <QBitmap>
+#include <QImage>
+
 #include "qt/Conversions.h"
 
 namespace maischtakt {
@@ -12,6 +15,20 @@ const QPixmap& PictureCache::Get(const std::string& path) {
             picture.load(ToQString(installDir_ / path));
         }
         found = pictures_.emplace(path, picture).first;
+    }
+    return found->second;
+}
+
+const QPixmap& PictureCache::Glyph(const std::string& path) {
+    auto found = glyphs_.find(path);
+    if (found == glyphs_.end()) {
+        QPixmap glyph = Get(path);
+        if (!glyph.isNull()) {
+            const QImage image = glyph.toImage();
+            glyph.setMask(QBitmap::fromImage(
+                image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+        }
+        found = glyphs_.emplace(path, glyph).first;
     }
     return found->second;
 }

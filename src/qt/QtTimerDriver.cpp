@@ -7,12 +7,6 @@
 
 namespace maischtakt {
 
-namespace {
-
-constexpr int kNestedRunDelayMs = 10;
-
-} // namespace
-
 QtTimerDriver::QtTimerDriver(Scheduler& scheduler, std::function<void()> afterRun,
                              QObject* parent)
     : QObject(parent), scheduler_(scheduler), afterRun_(std::move(afterRun)) {
@@ -40,9 +34,9 @@ void QtTimerDriver::Arm() {
 void QtTimerDriver::Run() {
     // A handler may sit in a modal question for a while. The scheduler has
     // moved that timer's due time on before calling it, so a run from the
-    // question's event loop shortly after finds the next due time of all
-    // the others. A normal return re-arms at once below.
-    timer_.start(kNestedRunDelayMs);
+    // question's event loop finds the next due time of all the others and
+    // keeps them firing. A normal return re-arms below before this fires.
+    timer_.start(0);
     scheduler_.RunDue();
     if (afterRun_) {
         afterRun_();

@@ -1,7 +1,5 @@
 #include "qt/RestCellDelegate.h"
 
-#include <algorithm>
-
 #include <QPainter>
 
 #include "qt/Conversions.h"
@@ -83,7 +81,7 @@ void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     case CellLook::Kind::Picture:
         painter->fillRect(cell, normalBackground);
         painter->drawPixmap(cell.left() + kTextInset, cell.top() + kTextInset,
-                            pictures_.Get(look.picture));
+                            pictures_.Glyph(look.picture));
         break;
     case CellLook::Kind::ProgressBar:
         painter->fillRect(cell, normalBackground);
@@ -92,12 +90,6 @@ void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         break;
     }
     painter->restore();
-}
-
-QSize RestCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(size.height(), kBarBottom + 3));
-    return size;
 }
 
 } // namespace maischtakt

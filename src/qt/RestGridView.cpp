@@ -14,8 +14,8 @@ namespace maischtakt {
 
 namespace {
 
-// The progress bar needs 21 pixels; one row is 24 high, with its grid line.
-constexpr int kRowHeight = 24;
+// Cells are 24 pixels high, enough for the progress bar's 21.
+constexpr int kCellHeight = 24;
 constexpr int kOverlayMargin = 12;
 
 } // namespace
@@ -29,8 +29,8 @@ RestGridView::RestGridView(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(kCellHeight + kGridLine);
+    verticalHeader()->setDefaultSectionSize(kCellHeight + kGridLine);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);

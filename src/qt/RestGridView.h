@@ -12,6 +12,9 @@ class RestGridView : public QTableView {
 public:
     explicit RestGridView(QWidget* parent = nullptr);
 
+    // Width of the grid line that a row or column has besides its cells.
+    static constexpr int kGridLine = 1;
+
     // Whether a press on column 0 may start a row drag; set on every render.
     void SetRowDragAllowed(bool allowed) { rowDragAllowed_ = allowed; }
     // A widget that lies over the lower part of the grid (the hint panel).

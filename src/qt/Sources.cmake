@@ -1,2 +1,27 @@
 list(APPEND QT_SOURCES
+  src/qt/Conversions.h
+  src/qt/MainWindow.cpp
+  src/qt/MainWindow.h
+  src/qt/Panel.cpp
+  src/qt/Panel.h
+  src/qt/PictureCache.cpp
+  src/qt/PictureCache.h
+  src/qt/ProcessPage.cpp
+  src/qt/ProcessPage.h
+  src/qt/QtDialogs.cpp
+  src/qt/QtDialogs.h
+  src/qt/QtTimerDriver.cpp
+  src/qt/QtTimerDriver.h
+  src/qt/RestCellDelegate.cpp
+  src/qt/RestCellDelegate.h
+  src/qt/RestGridView.cpp
+  src/qt/RestGridView.h
+  src/qt/RestTableModel.cpp
+  src/qt/RestTableModel.h
+  src/qt/TimedStartDialog.cpp
+  src/qt/TimedStartDialog.h
+  src/qt/UpDownArrows.cpp
+  src/qt/UpDownArrows.h
+  src/qt/WidgetRenderer.cpp
+  src/qt/WidgetRenderer.h
 )

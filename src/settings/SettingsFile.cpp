@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Cp1252.h"
-#include "settings/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/FieldSplitter.h"
 #include "settings/FileReader.h"
 #include "settings/InstallDir.h"
@@ -179,17 +179,31 @@ void SettingsFile::RunFollowUp(const SettingDef& def) {
 }
 
 bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
-    const std::error_code error = AtomicFile::Replace(file, FileBytes(model_));
-    if (!error) {
-        saveFailing_ = false;
+    if (StillOnDisk(file)) {
         return true;
     }
+    const std::string bytes = FileBytes(model_);
+    const std::error_code error = AtomicFile::Replace(file, bytes);
+    if (!error) {
+        saveFailing_ = false;
+        lastSaved_ = {file, model_.Revision(), FileStamp::Of(file)};
+        return true;
+    }
+    lastSaved_ = {};
     if (!saveFailing_ && saveFailureReport_) {
         saveFailureReport_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
                            error.message() + ")");
     }
     saveFailing_ = true;
     return false;
+}
+
+bool SettingsFile::StillOnDisk(const std::filesystem::path& file) const {
+    if (lastSaved_.path != file || lastSaved_.revision != model_.Revision()) {
+        return false;
+    }
+    const auto stamp = FileStamp::Of(file);
+    return stamp && stamp == lastSaved_.stamp;
 }
 
 void SettingsFile::SetSaveFailureReport(std::function<void(const std::string&)> report) {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/FileStamp.h"
 #include "settings/SettingDef.h"
 
 namespace maischtakt {
@@ -50,6 +52,17 @@ private:
     SettingsModel& model_;
     InstallDir& installDir_;
     SettingsFollowUp& followUp_;
+    // True when no setting changed since the last save and the file is still
+    // the one it wrote, so the save twice a second rewrites the disk only
+    // when there is something new to keep.
+    bool StillOnDisk(const std::filesystem::path& file) const;
+
+    struct SavedFile {
+        std::filesystem::path path;
+        std::uint64_t revision = 0;
+        std::optional<FileStamp> stamp;
+    };
+    SavedFile lastSaved_;
     bool corrupt_ = false;
     bool saveFailing_ = false;
     std::function<void(const std::string&)> saveFailureReport_;

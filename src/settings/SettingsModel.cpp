@@ -141,6 +141,7 @@ void SettingsModel::TakeStoredPassword(std::string_view control) {
 }
 
 std::string& SettingsModel::Slot(const SettingDef& def) {
+    ++revision_;
     return values_[static_cast<std::size_t>(def.line - 1)];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
     // The value of a setting by its definition, for walking the table in line order.
     const std::string& ValueOf(const SettingDef& def) const;
 
+    // Counts every change of a value, so a writer can tell that nothing
+    // changed since it last looked.
+    std::uint64_t Revision() const { return revision_; }
+
 private:
     std::string& Slot(const SettingDef& def);
     void SetText(const SettingDef& def, std::string value);
@@ -60,6 +65,7 @@ private:
 
     std::vector<std::string> values_;
     CredentialStore* credentials_ = nullptr;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace maischtakt

@@ -1,5 +1,5 @@
 list(APPEND CORE_SOURCES
-  src/settings/AtomicFile.cpp
+  src/platform/AtomicFile.cpp
   src/settings/FieldSplitter.cpp
   src/settings/FileReader.cpp
   src/settings/InMemoryCredentialStore.cpp

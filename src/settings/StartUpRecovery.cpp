@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/Dialogs.h"
-#include "settings/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/FileReader.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingDefs.h"

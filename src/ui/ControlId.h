@@ -18,13 +18,13 @@ namespace maischtakt {
     X(StringGrid1) X(Panel3)                                                                       \
     /* rest editor and its button bar */                                                           \
     X(Panel5) X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(RastTypBtn1) X(CheckBox1)    \
-    X(CheckBox2) X(ComboBox4) X(ComboBox5) X(Panel7) X(BitBtn8) X(BitBtn9) X(BitBtn10)             \
+    X(CheckBox2) X(ComboBox4) X(ComboBox5) X(Label5) X(Label8) X(Panel7) X(BitBtn8) X(BitBtn9) X(BitBtn10)             \
     X(BitBtn11) X(BitBtn13)                                                                        \
     /* temperatures and outputs */                                                                 \
     X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
-    X(Image4) X(Image6)                                                                            \
+    X(Image4) X(Image6) X(Label17)                                                                 \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12)
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,

@@ -4,6 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
+#include "settings/SettingsReset.h"
+#include "settings/StartUpRecovery.h"
 
 namespace maischtakt {
 
@@ -42,9 +44,10 @@ constexpr ButtonText kButtonTexts[] = {
 
 } // namespace
 
-MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs,
+MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    std::filesystem::path installDir)
-    : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), installDir_(std::move(installDir)),
+    : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), settings_(credentials),
+      installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { AusgabeTimerTimer(); })),
       sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, true, [this] { SendeTimerTimer(); })),
@@ -62,7 +65,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs,
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
-      temperature_(brew_, window_, table_) {
+      temperature_(brew_, window_, table_),
+      settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
+      settingsFile_(settings_, installDir_, settingsEffects_) {
+    settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
 
@@ -93,15 +99,41 @@ void MainForm::InitialiseWindowState() {
     temperature_.Initialise();
 }
 
-void MainForm::FormCreate() {
-    recipes_.LoadStandardRecipe();
-    std::array<std::string, 10> names;
-    for (std::size_t n = 0; n < names.size(); ++n) {
-        names[n] = settings_.Value("Edit" + std::to_string(21 + n));
+bool MainForm::FormCreate() {
+    StartUpRecovery recovery(settingsFile_, installDir_, dialogs_);
+    if (recovery.Run() == StartUpOutcome::EndProgram) {
+        return false;
     }
-    editor_.SetExtraFunctionNames(names);
+    // The fixed columns, and the two that loading has just sized, take the
+    // grid's own widths.
+    constexpr std::array<int, 5> fixedWidths = {30, 150, 45, 55, 25};
+    for (std::size_t c = 0; c < fixedWidths.size(); ++c) {
+        table_.SetColumnWidth(static_cast<int>(c), fixedWidths[c]);
+    }
+    table_.SetColumnWidth(RestTable::Stirrer, 58);
+    table_.SetColumnWidth(RestTable::BrewerCall, 58);
+    recipes_.LoadStandardRecipe();
+    window_.applicationTitle = settings_.Value("Edit7") + " - 0°C - Start";
+    settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
+    return true;
+}
+
+void MainForm::ResetSettings() {
+    SettingsReset reset(settingsFile_, installDir_, dialogs_);
+    reset.ResetToStandard();
+}
+
+void MainForm::AppendMessage(const std::string& line) {
+    // The log keeps the latest lines; a device that talks for weeks must
+    // not fill the memory.
+    constexpr std::size_t kMaxLines = 1000;
+    auto& lines = window_[ControlId::Memo1].items;
+    lines.push_back(line);
+    if (lines.size() > kMaxLines) {
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(lines.size() - kMaxLines));
+    }
 }
 
 void MainForm::ClickButton(ControlId button) {
@@ -172,11 +204,9 @@ void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.S
 // to ask.
 void MainForm::CheckAutomaticModes() {}
 
-void MainForm::ApplyColumnWidthSettings() { table_.ApplyDefaultColumnWidths(); }
+void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
 
-// The settings file is written here on every sequencer tick once the
-// settings store is wired in.
-void MainForm::SaveSettings() {}
+void MainForm::SaveSettings() { settingsFile_.SaveSettings(installDir_.SettingsFile()); }
 
 // The send tick: the temperature the process works with, refreshed once a
 // second. The device link adds the status datagram and the outputs here.

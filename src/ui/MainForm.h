@@ -10,10 +10,13 @@
 #include "core/RestTable.h"
 #include "core/RunControl.h"
 #include "core/Sequencer.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
+#include "ui/SettingsEffects.h"
 #include "ui/TemperatureDisplay.h"
 #include "ui/TimedStart.h"
 #include "ui/WindowState.h"
@@ -24,19 +27,26 @@ class Clock;
 class Scheduler;
 class Dialogs;
 class Timer;
+class CredentialStore;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run; the Qt window renders its
 // WindowState and RestTable and forwards the brewer's actions to it.
 class MainForm : public ProcessEnvironment {
 public:
-    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs,
+    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
              std::filesystem::path installDir);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // The start-up of the process page: standard recipe, caption, editor.
-    void FormCreate();
+    // The start-up: settings with their recovery, the standard recipe, the
+    // caption and the editor. False when the brewer declined to restore
+    // damaged settings: the program ends without showing its window.
+    bool FormCreate();
+    // Button9: back to the standard settings, after asking.
+    void ResetSettings();
+    // One line in the message log Memo1.
+    void AppendMessage(const std::string& line);
 
     RestTable& Table() { return table_; }
     BrewState& Brew() { return brew_; }
@@ -49,7 +59,8 @@ public:
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
     TemperatureDisplay& Temperature() { return temperature_; }
-    const std::filesystem::path& InstallDir() const { return installDir_; }
+    const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
+    SettingsEffects& Effects() { return settingsEffects_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -83,9 +94,8 @@ private:
     const Clock& clock_;
     Scheduler& scheduler_;
     Dialogs& dialogs_;
-    std::filesystem::path installDir_;
-
     SettingsModel settings_;
+    maischtakt::InstallDir installDir_;
     RestTable table_;
     BrewState brew_;
     WindowState window_;
@@ -110,6 +120,8 @@ private:
     RecipeCommands recipes_;
     TimedStart timedStart_;
     TemperatureDisplay temperature_;
+    SettingsEffects settingsEffects_;
+    SettingsFile settingsFile_;
 };
 
 } // namespace maischtakt

@@ -7,6 +7,7 @@
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
 #include "platform/Dialogs.h"
+#include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
 #include "ui/WindowState.h"
 
@@ -17,14 +18,14 @@ void RecipeCommands::RebuildCaption() {
 }
 
 void RecipeCommands::LoadStandardRecipe() {
-    RecipeFile::ReadRecipeFile(installDir_ / "settings" / "standard.rzt", table_);
+    RecipeFile::ReadRecipeFile(installDir_.Below("settings/standard.rzt"), table_);
     brew_.RecipeName = "noname";
     RebuildCaption();
 }
 
 void RecipeCommands::SaveRecipe() {
     const auto chosen = dialogs_.ChooseSaveFile(
-        {installDir_ / "Rezepte", brew_.RecipeName + ".rzt", "*.rzt|*.rzt", "rzt"});
+        {installDir_.Below("Rezepte"), brew_.RecipeName + ".rzt", "*.rzt|*.rzt", "rzt"});
     if (!chosen) {
         return;
     }
@@ -49,7 +50,7 @@ void RecipeCommands::SaveRecipe() {
 
 void RecipeCommands::LoadRecipe() {
     const auto chosen = dialogs_.ChooseOpenFile(
-        {installDir_ / "Rezepte", "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
+        {installDir_.Below("Rezepte"), "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
     if (chosen) {
         const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_);
         brew_.RecipeName = chosen->stem().string();

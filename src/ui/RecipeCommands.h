@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 namespace maischtakt {
 
 class RestTable;
@@ -10,6 +8,7 @@ class WindowState;
 class SettingsModel;
 class Dialogs;
 class ProcessEnvironment;
+class InstallDir;
 
 // The buttons "Speichern" and "  Laden    " and the window caption that
 // names the recipe.
@@ -17,9 +16,9 @@ class RecipeCommands {
 public:
     RecipeCommands(RestTable& table, BrewState& brew, WindowState& window,
                    const SettingsModel& settings, Dialogs& dialogs,
-                   ProcessEnvironment& environment, std::filesystem::path installDir)
+                   ProcessEnvironment& environment, const InstallDir& installDir)
         : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
-          environment_(environment), installDir_(std::move(installDir)) {}
+          environment_(environment), installDir_(installDir) {}
 
     void SaveRecipe();
     void LoadRecipe();
@@ -34,7 +33,7 @@ private:
     const SettingsModel& settings_;
     Dialogs& dialogs_;
     ProcessEnvironment& environment_;
-    std::filesystem::path installDir_;
+    const InstallDir& installDir_;
 };
 
 } // namespace maischtakt

@@ -8,5 +8,6 @@ list(APPEND CORE_SOURCES
   src/ui/TemperatureDisplay.cpp
   src/ui/RestTableCommands.cpp
   src/ui/RecipeCommands.cpp
+  src/ui/SettingsEffects.cpp
   src/ui/MainForm.cpp
 )

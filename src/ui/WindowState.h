@@ -62,6 +62,8 @@ public:
     std::string caption;           // window caption
     std::string applicationTitle;  // task-bar text
     bool mainWindowEnabled = true;
+    // Background of the window; none is the system's button-face colour.
+    std::optional<Rgb> windowColour;
     bool popupMenuEnabled = true;
     bool RowSelectionLocked = false;
     bool RowDragArmed = false;

@@ -49,7 +49,7 @@ RestTable TwoRests() {
 
 class RecipeFileTest : public ::testing::Test {
 protected:
-    test::TempDir dir;
+    TempDir dir;
     std::filesystem::path file = dir.Path() / "Pils.rzt";
 };
 

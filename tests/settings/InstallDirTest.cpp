@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "settings/InstallDir.h"
 #include "settings/InstallDirResolver.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RecordingFollowUp.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingDefs.h"

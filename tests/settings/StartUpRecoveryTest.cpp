@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "RecordingFollowUp.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/ScriptedDialogs.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"

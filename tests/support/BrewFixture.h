@@ -12,6 +12,7 @@
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "settings/InMemoryCredentialStore.h"
 #include "support/TempDir.h"
 #include "ui/MainForm.h"
 
@@ -37,7 +38,13 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(dir.Path() / "log");
         std::filesystem::create_directories(dir.Path() / "Rezepte");
-        form.FormCreate();
+        std::filesystem::copy_file(dir.Path() / "Setup" / "Standard_Setup.txt", dir.Path() / "Setup" / "Setup.txt");
+        formCreated = form.FormCreate();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(formCreated);
+        ASSERT_TRUE(dialogs.questions.empty()) << dialogs.questions.front().text;
     }
 
     void SetRests(const std::vector<Row>& rests) {
@@ -73,7 +80,9 @@ protected:
     VirtualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 0, 0)};
     Scheduler scheduler{clock};
     ScriptedDialogs dialogs;
-    MainForm form{clock, scheduler, dialogs, dir.Path()};
+    InMemoryCredentialStore credentials;
+    MainForm form{clock, scheduler, dialogs, credentials, dir.Path()};
+    bool formCreated = false;
 };
 
 } // namespace maischtakt::test

@@ -1,24 +1,30 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
 #include <random>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
-namespace maischtakt::test {
+#include <unistd.h>
 
-// A fresh directory below the system's temporary folder, removed with all its
-// content when the object goes.
+namespace maischtakt {
+
+// A fresh folder under the system's temporary directory, removed with
+// everything in it when the object goes.
 class TempDir {
 public:
     TempDir() {
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("maischtakt-test-" + std::to_string(random()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
+        do {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("maischtakt-test-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(random()) + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;
@@ -30,4 +36,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace maischtakt::test
+} // namespace maischtakt

@@ -1,0 +1,388 @@
+#include "qt/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/RestPresets.h"
+#include "qt/Conversions.h"
+#include "qt/ProcessPage.h"
+#include "qt/RestCellDelegate.h"
+#include "qt/RestGridView.h"
+#include "qt/RestTableModel.h"
+#include "qt/TimedStartDialog.h"
+#include "qt/UpDownArrows.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt {
+
+namespace {
+
+// The timed-start dialog sits 250 pixels right of and below the main
+// window's top-left corner.
+constexpr int kTimedStartOffset = 250;
+
+// Buttons whose click is handled by the form.
+constexpr ControlId kClickButtons[] = {
+    ControlId::BitBtn1,  ControlId::BitBtn2,  ControlId::BitBtn3,    ControlId::BitBtn4,
+    ControlId::BitBtn5,  ControlId::BitBtn6,  ControlId::BitBtn7,    ControlId::BitBtn16,
+    ControlId::Button8,  ControlId::Button11, ControlId::Button13,   ControlId::BitBtn8,
+    ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
+    ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
+    ControlId::Button10, ControlId::Button12,
+};
+constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
+constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
+                                       ControlId::Edit4, ControlId::Edit5, ControlId::Edit6};
+// Fields whose keys and exit the rest editor checks.
+constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
+                                         ControlId::Edit4, ControlId::Edit5};
+
+// The character a key press would type, as the editor's key filter sees
+// it: Enter as CR, Backspace as BS. Navigation keys type nothing.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return U'\r';
+    case Qt::Key_Backspace: return U'\b';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return std::nullopt;
+    default: break;
+    }
+    const QString text = key.text();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    return text.toUcs4().value(0);
+}
+
+QPushButton* PageButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumHeight(30);
+    return button;
+}
+
+QWidget* EmptyPage(const char* name) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    return page;
+}
+
+QWidget* LogPage() {
+    QWidget* page = EmptyPage("TabSheetLogAuswertung");
+    auto* layout = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PageButton("Button18", QStringLiteral("Aktualisieren"), page));
+    buttons->addWidget(PageButton("Button23", QStringLiteral("AutoUpdate Ein"), page));
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* SettingsPage() {
+    QWidget* page = EmptyPage("TabSheetEinstellungen");
+    auto* layout = new QVBoxLayout(page);
+    auto* extraFunctions = new QCheckBox(QStringLiteral("Zusatzfunktionen verwenden"), page);
+    extraFunctions->setObjectName(QStringLiteral("CheckBox3"));
+    layout->addWidget(extraFunctions);
+    // The message log of the device communication.
+    auto* messages = new QPlainTextEdit(page);
+    messages->setObjectName(QStringLiteral("Memo1"));
+    messages->setReadOnly(true);
+    layout->addWidget(messages, 1);
+    return page;
+}
+
+QWidget* ImportPage() {
+    QWidget* page = EmptyPage("TabSheetKbhImport");
+    auto* layout = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PageButton("Button2", QStringLiteral("Maischplan importieren"), page));
+    buttons->addWidget(PageButton("Button10", QStringLiteral("Kochplan importieren"), page));
+    buttons->addWidget(PageButton("Button12", QStringLiteral("Alles importieren"), page));
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    return page;
+}
+
+} // namespace
+
+template <typename Handler>
+void MainWindow::Handle(Handler handler) {
+    handler();
+    Sync();
+}
+
+MainWindow::MainWindow(MainForm& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
+      tabs_(new QTabWidget(this)), processPage_(new ProcessPage(pictures_, tabs_)),
+      model_(new RestTableModel(form.Table(), form.Brew(), this)), popupMenu_(new QMenu(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    setCentralWidget(tabs_);
+    AddPages();
+
+    RestGridView* grid = processPage_->Grid();
+    grid->setModel(model_);
+    grid->setItemDelegate(new RestCellDelegate(pictures_, grid));
+    BuildPopupMenu();
+
+    renderer_.Collect(tabs_);
+    ConnectControls();
+    ConnectGrid();
+    resize(1024, 720);
+    Sync();
+}
+
+void MainWindow::AddPages() {
+    tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
+    tabs_->addTab(LogPage(), QStringLiteral("Log Auswertung"));
+    tabs_->addTab(SettingsPage(), QStringLiteral("Einstellungen"));
+    tabs_->addTab(ImportPage(), QStringLiteral("KBH Rezept Import"));
+    tabs_->addTab(EmptyPage("TabSheetHilfe"), QStringLiteral("Hilfe"));
+    const int debug = tabs_->addTab(EmptyPage("TabSheetDebug"), QStringLiteral("Debug"));
+    tabs_->setTabVisible(debug, false);
+}
+
+void MainWindow::BuildPopupMenu() {
+    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    RestTableCommands& rows = form_.Rows();
+    const std::pair<const char*, void (RestTableCommands::*)()> kRowOperations[] = {
+        {"Kopie der markierten Rast einfügen", &RestTableCommands::AppendRestCopy},
+        {"Markierte Rast nach oben schieben", &RestTableCommands::MoveRestUp},
+        {"Markierte Rast nach unten schieben", &RestTableCommands::MoveRestDown},
+        {"Markierte Rast löschen", &RestTableCommands::DeleteRest},
+    };
+    for (const auto& [caption, operation] : kRowOperations) {
+        QAction* action = popupMenu_->addAction(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this,
+                [this, &rows, op = operation] { Handle([&] { (rows.*op)(); }); });
+    }
+    const auto& presets = RestPresets::All();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (i == 0 || i == RestPresets::kMashCount) {
+            popupMenu_->addSeparator();
+        }
+        QAction* action = popupMenu_->addAction(QString::fromUtf8(presets[i].caption));
+        connect(action, &QAction::triggered, this,
+                [this, &rows, i] { Handle([&] { rows.ApplyRestPreset(i); }); });
+    }
+}
+
+void MainWindow::ConnectControls() {
+    for (ControlId id : kClickButtons) {
+        if (auto* button = qobject_cast<QAbstractButton*>(renderer_.Widget(id))) {
+            connect(button, &QAbstractButton::clicked, this, [this, id] { OnClick(id); });
+        }
+    }
+    for (ControlId id : kHoldButtons) {
+        if (auto* button = qobject_cast<QAbstractButton*>(renderer_.Widget(id))) {
+            connect(button, &QAbstractButton::pressed, this,
+                    [this, id] { Handle([&] { form_.PressButton(id); }); });
+            connect(button, &QAbstractButton::released, this,
+                    [this, id] { Handle([&] { form_.ReleaseButton(id); }); });
+        }
+    }
+    RestEditor& editor = form_.Editor();
+    for (ControlId id : kEditorFields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(renderer_.Widget(id))) {
+            connect(edit, &QLineEdit::textEdited, this, [this, &editor, id](const QString& text) {
+                Handle([&] { editor.OnTextChanged(id, ToStdString(text)); });
+            });
+        }
+    }
+    for (ControlId id : kFilteredFields) {
+        if (QWidget* edit = renderer_.Widget(id)) {
+            edit->installEventFilter(this);
+        }
+    }
+    for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2}) {
+        if (auto* box = qobject_cast<QCheckBox*>(renderer_.Widget(id))) {
+            connect(box, &QCheckBox::clicked, this, [this, &editor, id](bool checked) {
+                Handle([&] { editor.OnCheckBoxClicked(id, checked); });
+            });
+        }
+    }
+    for (ControlId id : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+        if (auto* box = qobject_cast<QComboBox*>(renderer_.Widget(id))) {
+            connect(box, &QComboBox::activated, this, [this, &editor, id](int index) {
+                Handle([&] { editor.OnComboSelected(id, index); });
+            });
+        }
+    }
+    TemperatureDisplay& temperature = form_.Temperature();
+    if (auto* slider = qobject_cast<QScrollBar*>(renderer_.Widget(ControlId::ScrollBar2))) {
+        connect(slider, &QScrollBar::valueChanged, this, [this, &temperature](int position) {
+            Handle([&] { temperature.ScrollBar2Change(position); });
+        });
+    }
+    if (auto* arrows = qobject_cast<UpDownArrows*>(renderer_.Widget(ControlId::UpDown2))) {
+        connect(arrows, &UpDownArrows::Clicked, this, [this, &temperature](int position) {
+            Handle([&] { temperature.UpDown2Click(position); });
+        });
+    }
+}
+
+void MainWindow::ConnectGrid() {
+    RestGridView* grid = processPage_->Grid();
+    connect(grid, &RestGridView::RowClicked, this,
+            [this](int row) { Handle([&] { form_.GridClick(row); }); });
+    connect(grid, &RestGridView::DoubleClicked, this,
+            [this] { Handle([&] { form_.GridDoubleClick(); }); });
+    connect(grid, &RestGridView::MouseReleased, this,
+            [this] { Handle([&] { form_.GridMouseRelease(); }); });
+    connect(grid, &RestGridView::RowDragged, this, [this](int from, int to) {
+        Handle([&] {
+            if (form_.GridDragAllowed()) {
+                form_.Rows().DragMove(from, to);
+            }
+        });
+    });
+    connect(grid, &RestGridView::MenuRequested, this, &MainWindow::ShowGridMenu);
+    // Del is the shortcut of the menu's "Markierte Rast löschen".
+    connect(grid, &RestGridView::DeletePressed, this, [this] {
+        Handle([&] {
+            if (form_.Window().popupMenuEnabled) {
+                form_.Rows().DeleteRest();
+            }
+        });
+    });
+}
+
+void MainWindow::OnClick(ControlId button) {
+    Handle([&] {
+        form_.ClickButton(button);
+        if (button == ControlId::BitBtn16 && form_.Timed().DialogVisible()) {
+            RunTimedStartDialog();
+        }
+    });
+}
+
+void MainWindow::RunTimedStartDialog() {
+    TimedStartDialog dialog(this);
+    dialog.move(pos() + QPoint(kTimedStartOffset, kTimedStartOffset));
+    TimedStart& timed = form_.Timed();
+    dialog.SetDate(ToQDateTime(timed.DateField()).date());
+    dialog.SetTime(ToQDateTime(timed.TimeField()).time());
+    Sync();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted) {
+        timed.Cancel();
+        return;
+    }
+    // Each field keeps its full value; the dialog changes the date of the
+    // date field and the time of day of the time field. The countdown may
+    // have moved the time field's date while the dialog was open.
+    timed.SetDateField(ToDateTime(dialog.Date(), ToQDateTime(timed.DateField()).time()));
+    timed.SetTimeField(ToDateTime(ToQDateTime(timed.TimeField()).date(), dialog.Time()));
+    timed.Ok();
+}
+
+void MainWindow::ShowGridMenu(const QPoint& globalPosition) {
+    if (form_.Window().popupMenuEnabled) {
+        popupMenu_->exec(globalPosition);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const auto id = edit != nullptr ? FindControl(ToStdString(edit->objectName())) : std::nullopt;
+    if (!id) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        if (!typed) {
+            return false;
+        }
+        switch (form_.Editor().FilterKey(*id, *typed)) {
+        case KeyAction::Insert: return false;
+        case KeyAction::Drop: return true;
+        case KeyAction::FocusNext: {
+            // Moves on exactly as Tab would.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &tab);
+            return true;
+        }
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the field for another control; a menu or another window
+        // taking the focus is no exit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            Handle([&] { form_.Editor().OnFieldExit(*id); });
+        }
+    }
+    return false;
+}
+
+void MainWindow::Sync() {
+    const WindowState& window = form_.Window();
+    renderer_.Render(window);
+    // The central widget, not the window: a dialog parented to the window
+    // stays usable while the window is disabled behind it.
+    tabs_->setEnabled(window.mainWindowEnabled);
+    const QColor background = window.windowColour ? ToQColor(*window.windowColour) : QColor();
+    if (background != renderedBackground_) {
+        renderedBackground_ = background;
+        for (int page = 0; page < tabs_->count(); ++page) {
+            QWidget* sheet = tabs_->widget(page);
+            QPalette palette = sheet->palette();
+            palette.setColor(QPalette::Window, background.isValid() ? background
+                                                                    : tabs_->palette().color(QPalette::Window));
+            sheet->setPalette(palette);
+            sheet->setAutoFillBackground(background.isValid());
+        }
+    }
+    const QString caption = ToQString(window.caption);
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+    setWindowIconText(ToQString(window.applicationTitle));
+    RenderGrid();
+}
+
+void MainWindow::RenderGrid() {
+    RestGridView* grid = processPage_->Grid();
+    const RestTable& table = form_.Table();
+    grid->SetRowDragAllowed(form_.GridDragAllowed());
+    const int vertical = grid->verticalScrollBar()->value();
+    const int horizontal = grid->horizontalScrollBar()->value();
+    model_->Refresh();
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        const int width = table.ColumnWidth(column);
+        const bool hidden = table.ColumnHidden(column) || width < 1;
+        if (grid->isColumnHidden(column) != hidden) {
+            grid->setColumnHidden(column, hidden);
+        }
+        // The table's widths are those of the cells; the grid line comes on top.
+        if (!hidden && grid->columnWidth(column) != width + RestGridView::kGridLine) {
+            grid->setColumnWidth(column, width + RestGridView::kGridLine);
+        }
+    }
+    grid->verticalScrollBar()->setValue(vertical);
+    grid->horizontalScrollBar()->setValue(horizontal);
+    if (table.SelectedRow() != renderedSelection_) {
+        renderedSelection_ = table.SelectedRow();
+        grid->scrollTo(model_->index(RestTableModel::ModelRow(renderedSelection_), 0));
+    }
+}
+
+} // namespace maischtakt

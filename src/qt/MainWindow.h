@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+
+#include "qt/PictureCache.h"
+#include "qt/WidgetRenderer.h"
+
+class QMenu;
+class QTabWidget;
+
+namespace maischtakt {
+
+class MainForm;
+class ProcessPage;
+class RestTableModel;
+
+// The program's window: the tab pages, with the "Brauprozess" page complete.
+// It forwards the brewer's actions to the MainForm and renders its state
+// back; Sync runs after every event and every timer run.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
+
+    void Sync();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddPages();
+    void BuildPopupMenu();
+    void ConnectControls();
+    void ConnectGrid();
+    // Runs a handler of the form, then renders.
+    template <typename Handler>
+    void Handle(Handler handler);
+    void OnClick(ControlId button);
+    void RunTimedStartDialog();
+    void ShowGridMenu(const QPoint& globalPosition);
+    void RenderGrid();
+
+    MainForm& form_;
+    PictureCache pictures_;
+    WidgetRenderer renderer_;
+    QTabWidget* tabs_;
+    ProcessPage* processPage_;
+    RestTableModel* model_;
+    QMenu* popupMenu_;
+    int renderedSelection_ = 0;
+    QColor renderedBackground_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,352 @@
+#include "qt/ProcessPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt/Conversions.h"
+#include "qt/Panel.h"
+#include "qt/PictureCache.h"
+#include "qt/RestGridView.h"
+#include "qt/UpDownArrows.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr int kStatusPictureSize = 96;
+constexpr int kOutputPictureSize = 64;
+constexpr int kBarHeight = 44;
+// The drop-down lists of the extra functions show all 21 entries at once.
+constexpr int kExtraFunctionItems = 21;
+// The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
+constexpr int kSliderMaximum = 1100;
+constexpr int kSliderPageStep = 10;
+
+const QColor kHintColour(255, 250, 215);
+
+QFont Scaled(const QFont& base, double factor, bool bold) {
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* SmallCaption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QLabel* Picture(const QString& name, int size, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setFixedSize(size, size);
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+QLineEdit* Field(const QString& name, int width, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (width > 0) {
+        edit->setFixedWidth(width);
+    }
+    return edit;
+}
+
+QFrame* Separator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
+    setObjectName(QStringLiteral("TabSheetBrauprozess"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(8);
+    layout->addWidget(BuildStatusRow());
+    layout->addWidget(BuildControlBar());
+    layout->addWidget(BuildEditor());
+    layout->addWidget(BuildGrid(), 1);
+    layout->addWidget(BuildButtonBar());
+}
+
+QPushButton* ProcessPage::GlyphButton(const QString& name, const std::string& glyph,
+                                      const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    const QPixmap& picture = pictures_.Glyph(glyph);
+    button->setIcon(QIcon(picture));
+    if (!picture.isNull()) {
+        button->setIconSize(picture.size());
+    }
+    button->setMinimumHeight(34);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QWidget* ProcessPage::BuildStatusRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    // The status picture with the countdown of a timed start over its lower edge.
+    QLabel* status = Picture(QStringLiteral("Image5"), kStatusPictureSize, row);
+    auto* countdown = new QLabel(status);
+    countdown->setObjectName(QStringLiteral("Label136"));
+    countdown->setFont(Scaled(countdown->font(), 1.0, true));
+    countdown->setAlignment(Qt::AlignCenter);
+    countdown->setAttribute(Qt::WA_TranslucentBackground);
+    countdown->setGeometry(0, kStatusPictureSize - 22, kStatusPictureSize, 20);
+    layout->addWidget(status, 0, Qt::AlignVCenter);
+
+    // Set temperature of the current rest, with the arrows that change it.
+    auto* soll = new Panel(QStringLiteral("Panel4"), row);
+    soll->setMinimumWidth(170);
+    soll->Caption()->setFont(Scaled(soll->Caption()->font(), 2.2, true));
+    soll->Caption()->setAlignment(Qt::AlignCenter);
+    auto* arrows = new UpDownArrows(QStringLiteral("UpDown2"), soll);
+    auto* sollLayout = new QGridLayout(soll);
+    sollLayout->setContentsMargins(10, 6, 10, 8);
+    sollLayout->addWidget(SmallCaption(QStringLiteral("SOLL"), soll), 0, 0, 1, 2);
+    sollLayout->addWidget(soll->Caption(), 1, 0);
+    sollLayout->addWidget(arrows, 1, 1, Qt::AlignVCenter);
+    sollLayout->setRowStretch(1, 1);
+    sollLayout->setColumnStretch(0, 1);
+    layout->addWidget(soll);
+
+    // Actual temperature, measured or simulated by the slider.
+    auto* ist = new Panel(QStringLiteral("Panel1"), row);
+    ist->setMinimumWidth(290);
+    ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
+    ist->Caption()->setAlignment(Qt::AlignCenter);
+    QLabel* mode = SmallCaption(QString(), ist);
+    mode->setObjectName(QStringLiteral("Label63"));
+    auto* simulation = new QPushButton(ist);
+    simulation->setObjectName(QStringLiteral("Button13"));
+    simulation->setFocusPolicy(Qt::TabFocus);
+    auto* slider = new QScrollBar(Qt::Horizontal, ist);
+    slider->setObjectName(QStringLiteral("ScrollBar2"));
+    slider->setRange(0, kSliderMaximum);
+    slider->setPageStep(kSliderPageStep);
+    auto* istLayout = new QGridLayout(ist);
+    istLayout->setContentsMargins(10, 6, 10, 8);
+    istLayout->addWidget(mode, 0, 0);
+    istLayout->addWidget(simulation, 0, 1, Qt::AlignRight);
+    istLayout->addWidget(ist->Caption(), 1, 0, 1, 2);
+    istLayout->addWidget(slider, 2, 0, 1, 2);
+    istLayout->setRowStretch(1, 1);
+    layout->addWidget(ist);
+
+    layout->addStretch(1);
+
+    // The four outputs.
+    auto* outputs = new QWidget(row);
+    auto* outputLayout = new QGridLayout(outputs);
+    outputLayout->setContentsMargins(0, 0, 0, 0);
+    outputLayout->setHorizontalSpacing(12);
+    outputLayout->setVerticalSpacing(2);
+    const std::pair<const char*, const char*> kOutputs[] = {
+        {"Image2", "Heizung"}, {"Image3", "Rührwerk"}, {"Image4", "Pumpe/Kühlung"}, {"Image6", "Alarm"}};
+    int column = 0;
+    for (const auto& [name, caption] : kOutputs) {
+        outputLayout->addWidget(Picture(QString::fromLatin1(name), kOutputPictureSize, outputs), 0,
+                                column, Qt::AlignHCenter);
+        QLabel* label = SmallCaption(QString::fromUtf8(caption), outputs);
+        outputLayout->addWidget(label, 1, column, Qt::AlignHCenter);
+        ++column;
+    }
+    layout->addWidget(outputs, 0, Qt::AlignVCenter);
+    return row;
+}
+
+QWidget* ProcessPage::BuildControlBar() {
+    // The run-control bar and the two banners share one place; a shown
+    // banner lies over the bar and keeps its buttons out of reach.
+    auto* area = new QWidget(this);
+    area->setFixedHeight(kBarHeight + 6);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    auto* bar = new QFrame(area);
+    bar->setObjectName(QStringLiteral("RunControlBar"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(6, 4, 6, 4);
+    barLayout->setSpacing(4);
+    struct Glyph {
+        const char* name;
+        const char* picture;
+        bool separatorBefore;
+    };
+    constexpr Glyph kButtons[] = {
+        {"BitBtn1", "Graphics/btn-start.bmp", false},  {"BitBtn2", "Graphics/btn-pause.bmp", false},
+        {"BitBtn3", "Graphics/btn-stop.bmp", false},   {"BitBtn4", "Graphics/btn-back.bmp", true},
+        {"BitBtn5", "Graphics/btn-forward.bmp", false}, {"BitBtn6", "Graphics/btn-plus.bmp", true},
+        {"BitBtn7", "Graphics/btn-minus.bmp", false},  {"BitBtn16", "Graphics/btn-timer.bmp", true},
+    };
+    for (const Glyph& glyph : kButtons) {
+        if (glyph.separatorBefore) {
+            barLayout->addSpacing(6);
+            barLayout->addWidget(Separator(bar));
+            barLayout->addSpacing(6);
+        }
+        QPushButton* button = GlyphButton(QString::fromLatin1(glyph.name), glyph.picture, QString());
+        button->setMinimumWidth(46);
+        barLayout->addWidget(button);
+    }
+    barLayout->addStretch(1);
+    stack->addWidget(bar, 0, 0);
+
+    struct Banner {
+        const char* panel;
+        const char* label;
+        const char* button;
+        Rgb colour;
+    };
+    constexpr Banner kBanners[] = {{"Panel8", "Label16", "Button8", kLightGreen},
+                                   {"Panel9", "Label18", "Button11", kLightRed}};
+    for (const Banner& design : kBanners) {
+        auto* banner = new Panel(QString::fromLatin1(design.panel), area);
+        banner->SetNormalColour(ToQColor(design.colour));
+        auto* text = new QLabel(banner);
+        text->setObjectName(QString::fromLatin1(design.label));
+        text->setFont(Scaled(text->font(), 1.25, true));
+        text->setWordWrap(true);
+        auto* ok = new QPushButton(QStringLiteral("OK"), banner);
+        ok->setObjectName(QString::fromLatin1(design.button));
+        ok->setMinimumSize(90, 32);
+        auto* bannerLayout = new QHBoxLayout(banner);
+        bannerLayout->setContentsMargins(14, 4, 8, 4);
+        bannerLayout->addWidget(text, 1);
+        bannerLayout->addWidget(ok);
+        banner->Caption()->hide();
+        stack->addWidget(banner, 0, 0);
+        banner->raise();
+        banner->hide();
+    }
+    return area;
+}
+
+QWidget* ProcessPage::BuildEditor() {
+    auto* editor = new Panel(QStringLiteral("Panel5"), this);
+    editor->Caption()->hide();
+    auto* layout = new QGridLayout(editor);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(6);
+
+    // The type button shows the type's picture with the type word under it.
+    auto* typeButton = new QToolButton(editor);
+    typeButton->setObjectName(QStringLiteral("RastTypBtn1"));
+    typeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    typeButton->setFixedSize(78, 60);
+    typeButton->setIconSize(QSize(32, 32));
+    typeButton->setFocusPolicy(Qt::TabFocus);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(6);
+    first->addWidget(Field(QStringLiteral("Edit1"), 210, editor));
+    first->addSpacing(8);
+    first->addWidget(Field(QStringLiteral("Edit2"), 48, editor));
+    first->addWidget(new QLabel(QStringLiteral("°C"), editor));
+    first->addSpacing(8);
+    first->addWidget(Field(QStringLiteral("Edit3"), 56, editor));
+    first->addWidget(new QLabel(QStringLiteral("min."), editor));
+    first->addSpacing(16);
+    auto* stirrer = new QCheckBox(editor);
+    stirrer->setObjectName(QStringLiteral("CheckBox2"));
+    first->addWidget(stirrer);
+    first->addWidget(Field(QStringLiteral("Edit4"), 56, editor));
+    first->addWidget(new QLabel(QStringLiteral("/"), editor));
+    first->addWidget(Field(QStringLiteral("Edit5"), 56, editor));
+    first->addWidget(new QLabel(QStringLiteral("sek."), editor));
+    first->addStretch(1);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(6);
+    auto* call = new QCheckBox(editor);
+    call->setObjectName(QStringLiteral("CheckBox1"));
+    second->addWidget(call);
+    QLineEdit* callText = Field(QStringLiteral("Edit6"), 0, editor);
+    callText->setMinimumWidth(180);
+    second->addWidget(callText, 1);
+    second->addSpacing(10);
+    struct ExtraFunctionList {
+        const char* label;
+        const char* caption;
+        const char* box;
+    };
+    constexpr ExtraFunctionList kLists[] = {{"Label5", "Raststart:", "ComboBox4"},
+                                            {"Label8", "Rastende:", "ComboBox5"}};
+    for (const ExtraFunctionList& list : kLists) {
+        auto* label = new QLabel(QString::fromUtf8(list.caption), editor);
+        label->setObjectName(QString::fromLatin1(list.label));
+        second->addWidget(label);
+        auto* box = new QComboBox(editor);
+        box->setObjectName(QString::fromLatin1(list.box));
+        box->setMaxVisibleItems(kExtraFunctionItems);
+        box->setMinimumWidth(190);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        second->addWidget(box);
+        second->addSpacing(6);
+    }
+
+    layout->addWidget(typeButton, 0, 0, 2, 1, Qt::AlignVCenter);
+    layout->addLayout(first, 0, 1);
+    layout->addLayout(second, 1, 1);
+    layout->setColumnStretch(1, 1);
+    return editor;
+}
+
+QWidget* ProcessPage::BuildGrid() {
+    grid_ = new RestGridView(this);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setMinimumHeight(200);
+
+    auto* hint = new Panel(QStringLiteral("Panel3"), grid_);
+    hint->SetNormalColour(kHintColour);
+    hint->Caption()->setWordWrap(true);
+    hint->Caption()->setAlignment(Qt::AlignCenter);
+    auto* hintLayout = new QVBoxLayout(hint);
+    hintLayout->setContentsMargins(12, 8, 12, 8);
+    hintLayout->addWidget(hint->Caption());
+    grid_->SetBottomOverlay(hint);
+    return grid_;
+}
+
+QWidget* ProcessPage::BuildButtonBar() {
+    auto* bar = new Panel(QStringLiteral("Panel7"), this);
+    bar->Caption()->hide();
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(6);
+    layout->addWidget(GlyphButton(QStringLiteral("BitBtn11"), "Graphics/btn-add.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("BitBtn10"), "Graphics/btn-apply.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("BitBtn13"), "Graphics/btn-discard.bmp", QString()));
+    layout->addStretch(1);
+    layout->addWidget(GlyphButton(QStringLiteral("BitBtn9"), "Graphics/btn-save.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("BitBtn8"), "Graphics/btn-open.bmp", QString()));
+    return bar;
+}
+
+} // namespace maischtakt

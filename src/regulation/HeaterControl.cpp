@@ -1,0 +1,116 @@
+#include "regulation/HeaterControl.h"
+
+#include "core/BrewState.h"
+#include "regulation/HendiBreak.h"
+#include "regulation/PidController.h"
+#include "regulation/RegulationSettings.h"
+#include "regulation/Supervision.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr int kBands = 5;
+constexpr std::int64_t kTicksPerSecond = 10;
+
+} // namespace
+
+bool HeaterControl::BoilingRest() const {
+    const int set = brew_.SetTemperature;
+    return settings_.BoilContinuously() && settings_.BoilTemperature() <= set && set < kTooHotToBoil;
+}
+
+// The Hendi interval follows the heat demand only where the brewer uses the
+// break at all, the same setting that arms it when a process starts.
+void HeaterControl::ArmHendiInterval() {
+    if (settings_.HendiBreak()) {
+        hendi_.Arm();
+    }
+}
+
+void HeaterControl::DecideHeater() {
+    supervision_.SuperviseHeater(heatDemand_);
+    const long double set = brew_.SetTemperature;
+    const long double actual = brew_.ActualTemperature;
+    // With hysteresis, heating starts only below the target minus the
+    // hysteresis and, once going, goes on until the target is reached.
+    const long double switchOn =
+        settings_.HysteresisOn() && !heatDemand_ ? set - settings_.HeaterHysteresis() : set;
+
+    if (BoilingRest()) {
+        heatDemand_ = true;
+        heaterMode_ = kContinuous;
+        ArmHendiInterval();
+    } else if (settings_.PidRegulator() && actual < set) {
+        heatDemand_ = true;
+        heaterMode_ = kPid;
+    } else if (actual < switchOn) {
+        HeatBelow(switchOn);
+    } else {
+        EndHeatDemand();
+    }
+}
+
+void HeaterControl::HeatBelow(long double switchOn) {
+    const long double actual = brew_.ActualTemperature;
+    heatDemand_ = true;
+    heaterMode_ = kContinuous;
+    ArmHendiInterval();
+    if (actual <= switchOn - settings_.PulseZone()) {
+        return;
+    }
+    // Close to the target: pulse in the band of the lowest bound above the
+    // temperature, and stop while the temperature rises faster than allowed.
+    if (settings_.PulsedHeating()) {
+        heaterMode_ = PulseBand(actual);
+    }
+    if (settings_.GradientLimitOn() && brew_.TemperatureGradient > settings_.MaxGradient()) {
+        heaterMode_ = kGradientStop;
+    }
+}
+
+int HeaterControl::PulseBand(long double actual) const {
+    int mode = heaterMode_;
+    for (int band = kBands; band >= 1; --band) {
+        if (actual < settings_.BandBound(band)) {
+            mode = band;
+        }
+    }
+    return mode;
+}
+
+void HeaterControl::EndHeatDemand() {
+    heatDemand_ = false;
+    pid_.ClearState();
+    hendi_.Disarm();
+}
+
+int HeaterControl::PulseBandOutput() {
+    // Read afresh on every tick: a changed time takes effect at once,
+    // without starting a new period.
+    const std::int64_t on = kTicksPerSecond * settings_.BandOnSeconds(heaterMode_);
+    const std::int64_t off = kTicksPerSecond * settings_.BandOffSeconds(heaterMode_);
+    return pulse_.Step(on, off, brew_.Output(OutputChannel::Heater));
+}
+
+void HeaterControl::DriveHeater() {
+    int& heater = brew_.Output(OutputChannel::Heater);
+    if (hendi_.HendiBreakActive() || !heatDemand_) {
+        heater = 0;
+    } else {
+        if (heaterMode_ != previousHeaterMode_) {
+            pulse_.Reset();
+        }
+        if (heaterMode_ >= 1 && heaterMode_ <= kBands) {
+            heater = PulseBandOutput();
+        } else if (heaterMode_ == kContinuous) {
+            heater = 1;
+        } else if (heaterMode_ == kPid) {
+            heater = pid_.PidStep();
+        } else {
+            heater = 0;
+        }
+    }
+    previousHeaterMode_ = heaterMode_;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "regulation/PulseTrain.h"
+
+namespace maischtakt {
+
+struct BrewState;
+class RegulationSettings;
+class Supervision;
+class PidController;
+class HendiBreak;
+
+// The two-point heater regulator with switching hysteresis, continuous boil,
+// five pulse bands below the target and a gradient limit, handing over to
+// the PID regulator when that is chosen. The decision sets the demand and
+// the mode, the drive turns them into the heater output of this tick.
+class HeaterControl {
+public:
+    // Heater modes besides the pulse bands 1..5.
+    static constexpr int kGradientStop = 0;  // heat wanted, but the temperature rises too fast
+    static constexpr int kContinuous = 9;
+    static constexpr int kPid = 9999;
+    static constexpr int kTooHotToBoil = 110;  // set temperatures from here on never count as boiling
+
+    HeaterControl(BrewState& brew, const RegulationSettings& settings, Supervision& supervision,
+                  PidController& pid, HendiBreak& hendi)
+        : brew_(brew), settings_(settings), supervision_(supervision), pid_(pid), hendi_(hendi) {}
+
+    void DecideHeater();
+    void DriveHeater();
+
+    bool HeatDemand() const { return heatDemand_; }
+    int HeaterMode() const { return heaterMode_; }
+    std::int64_t HeaterPulseCounter() const { return pulse_.Counter(); }
+
+private:
+    bool BoilingRest() const;
+    void HeatBelow(long double switchOn);
+    int PulseBand(long double actual) const;
+    void EndHeatDemand();
+    void ArmHendiInterval();
+    int PulseBandOutput();
+
+    BrewState& brew_;
+    const RegulationSettings& settings_;
+    Supervision& supervision_;
+    PidController& pid_;
+    HendiBreak& hendi_;
+
+    bool heatDemand_ = false;
+    int heaterMode_ = 0;
+    int previousHeaterMode_ = 0;
+    PulseTrain pulse_;
+};
+
+} // namespace maischtakt

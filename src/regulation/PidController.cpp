@@ -1,0 +1,77 @@
+#include "regulation/PidController.h"
+
+#include <string>
+
+#include "core/BrewState.h"
+#include "core/NumberText.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "regulation/RegulationSettings.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr std::uint32_t kInitialLoopIntervalMs = 300;
+constexpr int kLastLoopPosition = 100;
+// Fixed factors of the integral and derivative terms for the 100 ms step.
+constexpr long double kIntegralFactor = 5;
+constexpr long double kDerivativeDivisor = 5;
+// 5 s of minimum on- and off-time, as percent-seconds of a period.
+constexpr long double kMinimumSwitchPercentSeconds = 500;
+
+} // namespace
+
+PidController::PidController(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+                             Scheduler& scheduler)
+    : brew_(brew), window_(window), settings_(settings),
+      pidTimer_(scheduler.AddTimer("PIDTimer", kInitialLoopIntervalMs, true, [this] { PIDTimerTimer(); })) {}
+
+void PidController::PIDTimerTimer() {
+    loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1;
+}
+
+void PidController::ClearState() {
+    integral_ = 0;
+    previousError_ = 0;
+}
+
+long double PidController::ComputeOutput(long double error, int periodSeconds) {
+    integral_ += error;
+    long double output = settings_.Kp() * error + settings_.Ki() * kIntegralFactor * integral_ +
+                         settings_.Kd() * (error - previousError_) / kDerivativeDivisor;
+    previousError_ = error;
+    const long double minimum = kMinimumSwitchPercentSeconds / periodSeconds;
+    if (output >= 100 - minimum) {
+        output = 100;
+    }
+    if (output <= minimum) {
+        output = 0;
+    }
+    return output;
+}
+
+int PidController::PidStep() {
+    const int period = settings_.PeriodSeconds();
+    pidTimer_.SetInterval(static_cast<std::uint32_t>(period) * 10u);
+    const long double set = brew_.SetTemperature;
+    const long double actual = brew_.ActualTemperature;
+    int heater = 1;
+    output_ = 0;
+    if (actual < set - settings_.DeadBand()) {
+        ClearState();
+    } else {
+        output_ = ComputeOutput(set - actual, period);
+        heater = loopPosition_ > kLastLoopPosition - output_ ? 1 : 0;
+    }
+    ShowDebugLine();
+    return heater;
+}
+
+void PidController::ShowDebugLine() {
+    window_[ControlId::Label17].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(loopPosition_) +
+                                       "% - PIDOutput: " +
+                                       std::to_string(RoundToInteger(static_cast<double>(output_))) + "%";
+}
+
+} // namespace maischtakt

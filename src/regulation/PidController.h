@@ -1,0 +1,50 @@
+#pragma once
+
+namespace maischtakt {
+
+struct BrewState;
+class WindowState;
+class RegulationSettings;
+class Scheduler;
+class Timer;
+
+// The second regulator: full heat below the dead band, and inside it a PID
+// output in percent turned into a time-proportioned on/off signal over one
+// period of PIDTimer's loop position, with at least 5 s on and off.
+class PidController {
+public:
+    PidController(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+                  Scheduler& scheduler);
+    PidController(const PidController&) = delete;
+    PidController& operator=(const PidController&) = delete;
+
+    // One 100 ms step while PID regulation heats; returns the heater state
+    // and writes the debug line Label17.
+    int PidStep();
+    // Advances the loop position 0..100 and round again; runs all the time.
+    void PIDTimerTimer();
+    // Heat demand has ended at the target.
+    void ClearState();
+
+    int PidLoopPosition() const { return loopPosition_; }
+    long double PidIntegral() const { return integral_; }
+    long double PidPreviousError() const { return previousError_; }
+    // The output of the last step in percent, after the minimum on/off clamps.
+    long double PidOutput() const { return output_; }
+    const Timer& PIDTimer() const { return pidTimer_; }
+
+private:
+    long double ComputeOutput(long double error, int periodSeconds);
+    void ShowDebugLine();
+
+    BrewState& brew_;
+    WindowState& window_;
+    const RegulationSettings& settings_;
+    Timer& pidTimer_;
+    long double integral_ = 0;       // sum of errors in K
+    long double previousError_ = 0;  // K
+    long double output_ = 0;         // %
+    int loopPosition_ = 0;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,17 @@
+#include "regulation/PulseTrain.h"
+
+namespace maischtakt {
+
+int PulseTrain::Step(std::int64_t onTicks, std::int64_t offTicks, int current) {
+    ++counter_;
+    if (counter_ < onTicks) {
+        return 1;
+    }
+    if (counter_ < onTicks + offTicks) {
+        return 0;
+    }
+    counter_ = 0;
+    return current;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace maischtakt {
+
+// The on/off counting rule of the heater bands, the stirrer and the alarm, in
+// 100 ms ticks. With on-ticks N and off-ticks F a period lasts N + F ticks:
+// the output is on for N - 1 of them and off for F + 1. With F = 0 an output
+// once on stays on; with N = 0 it is never switched on.
+class PulseTrain {
+public:
+    // One tick: returns the output for this tick. On the last tick of a
+    // period the counter starts over and the output keeps its current value.
+    int Step(std::int64_t onTicks, std::int64_t offTicks, int current);
+    // Starts a fresh period.
+    void Reset() { counter_ = 0; }
+    std::int64_t Counter() const { return counter_; }
+
+private:
+    std::int64_t counter_ = 0;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+namespace maischtakt {
+
+class SettingsModel;
+
+// The settings the regulation works with, read from the settings model at
+// every call, so a change takes effect on the next tick. A value that does
+// not parse (an emptied list, a free-text field holding no number) counts as
+// the setting's initial value; a whole-number setting holding a decimal is
+// rounded, a half to the even neighbour. Nothing here throws for a bad value.
+class RegulationSettings {
+public:
+    explicit RegulationSettings(const SettingsModel& settings) : settings_(settings) {}
+
+    // Heater
+    bool HysteresisOn() const;                 // CheckBox37, also for cooling
+    long double HeaterHysteresis() const;      // ComboBox26, K
+    long double PulseZone() const;             // ComboBox13, K below the switch-off threshold
+    bool PulsedHeating() const;                // CheckBox34
+    // Upper bound of pulse band 1..5 in whole °C; band 5 ends at 100.
+    int BandBound(int band) const;
+    // On- and off-time of pulse band 1..5 in whole seconds.
+    int BandOnSeconds(int band) const;
+    int BandOffSeconds(int band) const;
+    bool GradientLimitOn() const;              // CheckBox36
+    long double MaxGradient() const;           // ComboBox25, K per 59.5 s
+    bool BoilContinuously() const;             // CheckBox7
+    int BoilTemperature() const;               // ComboBox38, whole °C
+
+    // PID
+    bool PidRegulator() const;                 // ComboBox2 is "PID-Kontroller"
+    long double Kp() const;                    // Edit18
+    long double Ki() const;                    // Edit20
+    long double Kd() const;                    // Edit31
+    long double DeadBand() const;              // ComboBox10, K
+    // Edit32 in whole seconds, limited to 10..60: a period of 0 would
+    // divide by zero and stop the loop position.
+    int PeriodSeconds() const;
+
+    // Stirrer coupling to the heater; at most one of the three is on.
+    bool StirrerPulsedWithHeater() const;      // CheckBox42
+    bool StirrerOnWithHeater() const;          // CheckBox45
+    bool StirrerOnWhileHeatingUp() const;      // CheckBox43
+
+    // Cooling
+    long double CoolingHysteresis() const;     // ComboBox29, K
+
+    // Supervision
+    bool SuperviseHeater() const;              // CheckBox41
+    long double OvershootLimit() const;        // ComboBox55, K
+    long double UndershootLimit() const;       // ComboBox56, K
+    bool HendiBreak() const;                   // CheckBox6
+
+    static constexpr int kMinPeriodSeconds = 10;
+    static constexpr int kMaxPeriodSeconds = 60;
+
+private:
+    bool Flag(std::string_view control) const;
+    long double Decimal(std::string_view control) const;
+    int Whole(std::string_view control) const;
+
+    const SettingsModel& settings_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,76 @@
+#include "regulation/Supervision.h"
+
+#include "core/BrewState.h"
+#include "core/RunControl.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "regulation/RegulationSettings.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr std::uint32_t kSensorWatchdogMs = 60'000;
+
+} // namespace
+
+Supervision::Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+                         RunControl& runControl, Scheduler& scheduler)
+    : brew_(brew), window_(window), settings_(settings), runControl_(runControl),
+      sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", kSensorWatchdogMs, false,
+                                         [this] { SensorUeberwachungTimerTimer(); })) {}
+
+// Without demand the lowest temperature since the demand ended is the
+// reference, with demand the highest since it began.
+void Supervision::FollowHeaterReferences(bool heatDemand) {
+    const long double t = brew_.ActualTemperature;
+    if (heatDemand) {
+        brew_.HeatOffMinimum = t;
+        if (t > brew_.HeatOnMaximum) {
+            brew_.HeatOnMaximum = t;
+        }
+    } else {
+        if (t < brew_.HeatOffMinimum) {
+            brew_.HeatOffMinimum = t;
+        }
+        brew_.HeatOnMaximum = t;
+    }
+}
+
+void Supervision::SuperviseHeater(bool heatDemand) {
+    const long double t = brew_.ActualTemperature;
+    if (brew_.processState == ProcessState::Running) {
+        FollowHeaterReferences(heatDemand);
+    }
+    if (!settings_.SuperviseHeater()) {
+        return;
+    }
+    if (!heatDemand && t > brew_.HeatOffMinimum + settings_.OvershootLimit()) {
+        RaiseSupervisionAlarm(kHeaterStuckOn);
+        brew_.HeatOffMinimum = t;
+    }
+    if (heatDemand && t < brew_.HeatOnMaximum - settings_.UndershootLimit()) {
+        RaiseSupervisionAlarm(kHeaterNotHeating);
+        brew_.HeatOnMaximum = t;
+    }
+}
+
+void Supervision::RaiseSupervisionAlarm(const std::string& message) {
+    if (brew_.processState != ProcessState::Running) {
+        return;
+    }
+    window_[ControlId::Panel9].visible = true;
+    window_[ControlId::Label18].text = message;
+    runControl_.PauseProcess();
+    brew_.AlarmHold = true;
+}
+
+void Supervision::StartSensorWatchdog() { sensorWatchdog_.SetEnabled(true); }
+
+void Supervision::StopSensorWatchdog() { sensorWatchdog_.SetEnabled(false); }
+
+bool Supervision::SensorWatchdogRunning() const { return sensorWatchdog_.Enabled(); }
+
+void Supervision::SensorUeberwachungTimerTimer() { RaiseSupervisionAlarm(kSensorSilent); }
+
+} // namespace maischtakt

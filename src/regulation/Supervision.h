@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+namespace maischtakt {
+
+struct BrewState;
+class WindowState;
+class RegulationSettings;
+class RunControl;
+class Scheduler;
+class Timer;
+
+// Guards of a running brew: a heater that heats without demand or does not
+// heat with it, and a sensor that has gone silent. Either pauses the process
+// behind the red banner until the brewer acknowledges it.
+class Supervision {
+public:
+    Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+                RunControl& runControl, Scheduler& scheduler);
+    Supervision(const Supervision&) = delete;
+    Supervision& operator=(const Supervision&) = delete;
+
+    // Runs at the start of every heater decision with the heat demand the
+    // previous tick left.
+    void SuperviseHeater(bool heatDemand);
+    // Pauses a running process and shows the message on the red banner;
+    // does nothing while the process is paused or stopped.
+    void RaiseSupervisionAlarm(const std::string& message);
+
+    // The sensor watchdog, fed by the device links: every usable reading
+    // stops it, and after every reading it is started again while the
+    // process runs. Starting a running watchdog keeps its interval.
+    void StartSensorWatchdog();
+    void StopSensorWatchdog();
+    bool SensorWatchdogRunning() const;
+    // A minute without a usable reading. The watchdog stays on and fires
+    // every minute; only a running process is paused by it.
+    void SensorUeberwachungTimerTimer();
+
+    static constexpr const char* kHeaterStuckOn = "Heizung scheint durchgehend zu heizen! Relais prüfen!";
+    static constexpr const char* kHeaterNotHeating = "Heizung scheint nicht zu heizen! Relais prüfen!";
+    static constexpr const char* kSensorSilent = "Seit min. 1 Munute kein Temperaturupdate! Sensor prüfen!";
+
+private:
+    void FollowHeaterReferences(bool heatDemand);
+
+    BrewState& brew_;
+    WindowState& window_;
+    const RegulationSettings& settings_;
+    RunControl& runControl_;
+    Timer& sensorWatchdog_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "settings/SettingsFollowUp.h"
+
+namespace maischtakt {
+
+class SettingsModel;
+class RestTable;
+struct BrewState;
+class WindowState;
+class Dialogs;
+class RestEditor;
+
+// What settings do to the rest of the window the moment they change, by
+// the brewer's hand or by reading the settings file: the column widths of
+// the rest grid, the extra-function controls and names, the temperature
+// corrections, the window colour and the PID group.
+class SettingsEffects : public SettingsFollowUp {
+public:
+    SettingsEffects(SettingsModel& settings, RestTable& table, BrewState& brew, WindowState& window,
+                    Dialogs& dialogs, RestEditor& editor)
+        : settings_(settings), table_(table), brew_(brew), window_(window), dialogs_(dialogs),
+          editor_(editor) {}
+
+    // Widths of columns 5..11 and the extra-function controls. The sender is
+    // the width field that changed, or none when the window itself asks.
+    void Edit8Change(std::optional<std::string_view> sender);
+    // Widths of the run-time columns 9, 14 and 15.
+    void Edit19Change(std::string_view sender);
+    // The extra-function names into the rest editor's two lists.
+    void Edit21Change();
+    void Edit93Exit();
+    void Edit94Exit();
+    void ComboBox54Change();
+    void ComboBox2Change();
+
+    // SettingsFollowUp
+    void RunChangeHandler(std::string_view control) override;
+    void RecomputeStirrerOnDelay() override;
+    void RecomputeStirrerOffDelay() override;
+    void CheckTemperatureOffset() override { Edit93Exit(); }
+    void CheckTemperatureFactor() override { Edit94Exit(); }
+    void ApplyWindowColour() override { ComboBox54Change(); }
+    void ApplyRestTableLayout() override { Edit8Change(std::nullopt); }
+    void ShowPidParameters(bool visible) override;
+
+private:
+    // A width setting of n gives n - 1 pixels, so 0 hides the column.
+    int WidthFrom(std::string_view control, int fallback) const;
+    void ShowExtraFunctionControls(bool visible);
+    // Takes over a temperature correction; false puts the reset text back.
+    bool TakeCorrection(std::string_view control, double minimum, double maximum, long double& value,
+                        const char* resetText, long double resetValue);
+
+    SettingsModel& settings_;
+    RestTable& table_;
+    BrewState& brew_;
+    WindowState& window_;
+    Dialogs& dialogs_;
+    RestEditor& editor_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,570 @@
+#include <filesystem>
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include "core/RecipeFile.h"
+#include "core/RestPresets.h"
+#include "core/RestTable.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Timer.h"
+#include "platform/VirtualClock.h"
+#include "qt/MainWindow.h"
+#include "qt/Panel.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtTimerDriver.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "ui/MainForm.h"
+
+using namespace maischtakt;
+
+namespace {
+
+// A fresh installation folder with the program's data files, and the window
+// over a form that runs on virtual time. Time moves only by Run.
+struct Rig {
+    Rig() {
+        const std::filesystem::path install(dir.path().toStdString());
+        std::filesystem::copy(MAISCHTAKT_DATA_DIR, install,
+                              std::filesystem::copy_options::recursive);
+        WriteStandardRecipe(install / "settings" / "standard.rzt");
+        form = std::make_unique<MainForm>(clock, scheduler, dialogs, credentials, install);
+        if (!form->FormCreate()) {
+            qFatal("the start-up ended the program");
+        }
+        window = std::make_unique<MainWindow>(*form);
+        window->show();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    QTableView* Grid() const { return Find<QTableView>("StringGrid1"); }
+    QString Cell(int row, int column) const {
+        const QAbstractItemModel* model = Grid()->model();
+        return model->data(model->index(row - 1, column)).toString();
+    }
+    void Click(const char* button) const { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
+    bool Enabled(const char* name) const { return Find(name)->isEnabled(); }
+    bool Shown(const char* name) const { return !Find(name)->isHidden(); }
+
+    // The standard recipe the window starts with: a mash-in, two rests and
+    // the mash-out, as the presets give them.
+    static void WriteStandardRecipe(const std::filesystem::path& file) {
+        const std::string_view names[] = {"Einmaischen", "Maltoserast", "Verzuckerungsrast",
+                                          "Abmaischen"};
+        RestTable recipe;
+        recipe.SetRowCount(5);
+        for (int row = 1; row <= 4; ++row) {
+            for (const RestPreset& preset : RestPresets::All()) {
+                if (preset.name == names[row - 1]) {
+                    const auto cells = RestPresets::Cells(preset, "99");
+                    for (int column = 1; column <= 11; ++column) {
+                        recipe.SetCell(row, column, cells[static_cast<std::size_t>(column - 1)]);
+                    }
+                }
+            }
+        }
+        recipe.RenumberRests();
+        RecipeFile::WriteRecipeFile(file, recipe);
+    }
+
+    // A popup item of the grid, by its caption.
+    void Menu(const QString& caption) const {
+        for (QAction* action : Find<QMenu>("PopupMenu1")->actions()) {
+            if (action->text() == caption) {
+                action->trigger();
+                return;
+            }
+        }
+        qFatal("no menu item %s", qPrintable(caption));
+    }
+    void Run(std::uint64_t ms) {
+        scheduler.RunFor(clock, ms);
+        window->Sync();
+    }
+    QPoint CellCentre(int row, int column) const {
+        return Grid()->visualRect(Grid()->model()->index(row - 1, column)).center();
+    }
+
+    void Screenshot(const char* file) const {
+        // Lets the layouts settle, as the event loop would before painting.
+        QApplication::processEvents();
+        QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+        Find("TabSheetBrauprozess")
+            ->grab()
+            .save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
+    }
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    InMemoryCredentialStore credentials;
+    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Types over the whole content of a field, as a brewer who selects it first.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Runs once the modal dialog that the next call opens is on screen.
+template <typename Inspect>
+void WhenModal(Inspect inspect) {
+    QTimer::singleShot(0, [inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        inspect(modal);
+    });
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editorFieldsGoIntoTheSelectedRest();
+    void numericFieldsDropLettersAndCheckTheirValueOnExit();
+    void runsAScheduleAndStopsAfterTheQuestion();
+    void gridDrawsCellsAsTheirLookSays();
+    void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
+    void popupMenuOpensOnlyWhileNotRunning();
+    void timedStartDialogArmsTheCountdown();
+    void messageBoxesAskInGermanBesideTheWindow();
+    void fileFiltersBecomeQtNameFilters_data();
+    void fileFiltersBecomeQtNameFilters();
+    void timerDriverRunsTheDueTimersOnceAndRendersAfter();
+    void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
+};
+
+void MainWindowTest::editorFieldsGoIntoTheSelectedRest() {
+    Rig rig;
+    rig.Click("BitBtn11");
+    QCOMPARE(rig.Grid()->model()->rowCount(), 5);
+    const int row = 5;
+    QCOMPARE(rig.form->Table().SelectedRow(), row);
+
+    TypeInto(rig.Find<QLineEdit>("Edit1"), QStringLiteral("Maltoserast"));
+    TypeInto(rig.Find<QLineEdit>("Edit2"), QStringLiteral("63"));
+    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    // Modified: take over or throw away, nothing else.
+    QVERIFY(rig.Enabled("BitBtn10"));
+    QVERIFY(rig.Enabled("BitBtn13"));
+    QVERIFY(!rig.Enabled("BitBtn1"));
+    QVERIFY(!rig.Enabled("BitBtn11"));
+    QCOMPARE(rig.Find("Panel7")->palette().color(QPalette::Window), QColor(240, 128, 128));
+    // While modified, a click on another row keeps the selection.
+    QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(1, 1));
+    QCOMPARE(rig.form->Table().SelectedRow(), row);
+    QCOMPARE(rig.Cell(row, RestTable::Name), QStringLiteral("Neue Rast"));
+
+    rig.Click("BitBtn10");
+    QCOMPARE(rig.Cell(row, RestTable::Name), QStringLiteral("Maltoserast"));
+    QCOMPARE(rig.Cell(row, RestTable::Temperature), QStringLiteral("63"));
+    QCOMPARE(rig.Cell(row, RestTable::BrewerCall), QStringLiteral("Ja"));
+    QVERIFY(!rig.Enabled("BitBtn10"));
+    QVERIFY(rig.Enabled("BitBtn1"));
+    QVERIFY(!rig.Find("Panel7")->autoFillBackground());
+
+    // Clean again: the click selects, and the editor shows that row.
+    QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(1, 1));
+    QCOMPARE(rig.form->Table().SelectedRow(), 1);
+    QCOMPARE(rig.Find<QLineEdit>("Edit1")->text(), rig.Cell(1, RestTable::Name));
+
+    // A preset from the popup menu overwrites the selected rest.
+    rig.Menu(QStringLiteral("Kochtemperatur - Daten übernehmen"));
+    QCOMPARE(rig.Cell(1, RestTable::Name), QStringLiteral("Kochtemperatur"));
+    QCOMPARE(rig.Cell(1, RestTable::Temperature), QStringLiteral("99"));
+    QCOMPARE(rig.Find<QLineEdit>("Edit2")->text(), QStringLiteral("99"));
+
+    // The type button cycles the type and its picture.
+    const QString type = rig.Find<QAbstractButton>("RastTypBtn1")->text();
+    rig.Click("RastTypBtn1");
+    QVERIFY(rig.Find<QAbstractButton>("RastTypBtn1")->text() != type);
+    QVERIFY(!rig.Find<QAbstractButton>("RastTypBtn1")->icon().isNull());
+}
+
+void MainWindowTest::numericFieldsDropLettersAndCheckTheirValueOnExit() {
+    Rig rig;
+    QApplication::setActiveWindow(rig.window.get());
+    auto* temperature = rig.Find<QLineEdit>("Edit2");
+    temperature->setFocus();
+    QCOMPARE(QApplication::focusWidget(), temperature);
+
+    TypeInto(temperature, QStringLiteral("1x5;0"));
+    QCOMPARE(temperature->text(), QStringLiteral("150"));
+    // Enter moves on like Tab, and leaving the field checks its range.
+    QTest::keyClick(temperature, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != temperature);
+    QCOMPARE(temperature->text(), QStringLiteral("20"));
+    QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
+
+    // Clearing a numeric field puts "0" into it at once.
+    auto* offTime = rig.Find<QLineEdit>("Edit4");
+    offTime->selectAll();
+    QTest::keyClick(offTime, Qt::Key_Backspace);
+    QCOMPARE(offTime->text(), QStringLiteral("0"));
+}
+
+void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
+    Rig rig;
+    rig.Screenshot("process-stopped.png");
+
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kRunColumns);
+    QVERIFY(!rig.Shown("Panel5"));
+    QVERIFY(!rig.Shown("Panel7"));
+    QVERIFY(rig.Shown("UpDown2"));
+    QVERIFY(!rig.Enabled("BitBtn1"));
+    for (const char* button : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}) {
+        QVERIFY2(rig.Enabled(button), button);
+    }
+    QVERIFY(!rig.Enabled("BitBtn16"));
+    QVERIFY(!rig.Enabled("BitBtn8"));
+
+    // Simulated temperature above the mash-in: it starts, ends at once and
+    // calls the brewer on the green banner.
+    rig.Click("Button13");
+    QCOMPARE(rig.Find<QLabel>("Label63")->text(), QStringLiteral("SIMULATION"));
+    QVERIFY(rig.Shown("ScrollBar2"));
+    rig.Find<QScrollBar>("ScrollBar2")->setValue(640);
+    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("64.0 °C"));
+    rig.Run(2000);
+    QVERIFY(rig.Shown("Panel8"));
+    QCOMPARE(rig.Find<QLabel>("Label16")->text(), QStringLiteral("Malz einfüllen!"));
+    rig.Screenshot("process-brewer-call.png");
+    rig.Click("Button8");
+    QVERIFY(!rig.Shown("Panel8"));
+
+    // The Maltoserast at 63 °C is reached and holds for 35 minutes.
+    rig.Run(17'500 * 60);
+    QCOMPARE(rig.Cell(1, RestTable::Progress), QStringLiteral("100"));
+    QVERIFY(!rig.Cell(2, RestTable::StartTime).isEmpty());
+    QCOMPARE(rig.Cell(2, RestTable::Progress), QStringLiteral("50"));
+    QCOMPARE(rig.Cell(2, RestTable::Remaining), QStringLiteral("18"));
+    QCOMPARE(rig.Find<Panel>("Panel4")->Text(), QStringLiteral("63 °C"));
+    rig.Screenshot("process-running.png");
+
+    rig.dialogs.answers.push_back(DialogAnswer::Yes);
+    rig.Click("BitBtn3");
+    QCOMPARE(rig.dialogs.questions.size(), std::size_t{1});
+    QCOMPARE(rig.dialogs.questions[0].text, std::string("Brauvorgang wirklich beenden?"));
+    QVERIFY(rig.dialogs.questions[0].kind == DialogKind::Warning);
+    QVERIFY(rig.dialogs.questions[0].buttons == DialogButtons::YesNo);
+    // Confirmed: no banner, the edit layout at once.
+    QVERIFY(!rig.Shown("Panel8"));
+    QVERIFY(rig.Shown("Panel5"));
+    QVERIFY(!rig.Shown("UpDown2"));
+    QCOMPARE(rig.Find<Panel>("Panel4")->Text(), QStringLiteral("-- °C"));
+    for (const char* button : {"BitBtn1", "BitBtn8", "BitBtn16"}) {
+        QVERIFY2(rig.Enabled(button), button);
+    }
+    for (const char* button : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}) {
+        QVERIFY2(!rig.Enabled(button), button);
+    }
+    rig.Run(500);
+    QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kStoppedColumns);
+}
+
+void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
+    Rig rig;
+    QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(2, 1));
+    const QColor window = rig.Grid()->palette().color(QPalette::Base);
+    const QColor selection = rig.Grid()->palette().color(QPalette::Highlight);
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        int x;
+        int y;
+        QColor expected;
+    };
+    // Points clear of the cell text, relative to the cell's top-left corner.
+    const auto check = [&](std::initializer_list<Case> cases) {
+        const QImage image = rig.Grid()->viewport()->grab().toImage();
+        for (const Case& c : cases) {
+            const QRect cell = rig.Grid()->visualRect(rig.Grid()->model()->index(c.row - 1, c.column));
+            QVERIFY2(!cell.isEmpty(), c.what);
+            QVERIFY2(QColor(image.pixel(cell.left() + c.x, cell.top() + c.y)) == c.expected, c.what);
+        }
+    };
+    check({
+        {"Ja", 1, RestTable::Stirrer, 50, 20, QColor(152, 251, 152)},
+        {"Nein", 2, RestTable::BrewerCall, 50, 20, QColor(240, 128, 128)},
+        {"type picture", 2, RestTable::Type, 2 + 8, 2 + 8, QColor(250, 140, 20)},
+        {"selected row", 2, RestTable::Name, 140, 20, selection},
+        {"other row", 3, RestTable::Name, 140, 20, window},
+        {"brewer call text while stopped", 1, RestTable::BrewerCallText, 45, 20, window},
+    });
+
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    rig.form->Table().SetCell(3, RestTable::Progress, "50");
+    rig.window->Sync();
+    check({
+        {"bar frame", 3, RestTable::Progress, 102 - 3, 10, QColor(0, 128, 0)},
+        {"bar filled to half", 3, RestTable::Progress, 45, 19, QColor(192, 220, 192)},
+        {"bar empty half", 3, RestTable::Progress, 60, 19, window},
+        {"brewer call text while running", 1, RestTable::BrewerCallText, 45, 20, QColor(152, 251, 152)},
+    });
+}
+
+void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
+    Rig rig;
+    QWidget* viewport = rig.Grid()->viewport();
+    const auto drag = [&](int from, int to) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, rig.CellCentre(from, 0));
+        QTest::mouseMove(viewport, rig.CellCentre(from, 0) + QPoint(0, to > from ? 12 : -12));
+        QTest::mouseMove(viewport, rig.CellCentre(to, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, rig.CellCentre(to, 0));
+    };
+    drag(1, 3);
+    QCOMPARE(rig.Cell(1, RestTable::Name), QStringLiteral("Maltoserast"));
+    QCOMPARE(rig.Cell(2, RestTable::Name), QStringLiteral("Verzuckerungsrast"));
+    QCOMPARE(rig.Cell(3, RestTable::Name), QStringLiteral("Einmaischen"));
+    for (int row = 1; row <= 4; ++row) {
+        QCOMPARE(rig.Cell(row, RestTable::Number), QString::number(row));
+    }
+    // A press on another column selects but drags nothing.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rig.CellCentre(4, 1));
+    QTest::mouseMove(viewport, rig.CellCentre(2, 1));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rig.CellCentre(2, 1));
+    QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
+
+    // While running the selection is locked and no row can be dragged.
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    drag(4, 2);
+    QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
+}
+
+void MainWindowTest::popupMenuOpensOnlyWhileNotRunning() {
+    Rig rig;
+    const auto opensMenu = [&] {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName() == QStringLiteral("PopupMenu1");
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, rig.CellCentre(1, 1),
+                                rig.Grid()->viewport()->mapToGlobal(rig.CellCentre(1, 1)));
+        QApplication::sendEvent(rig.Grid()->viewport(), &event);
+        QApplication::processEvents();
+        return opened;
+    };
+    QVERIFY(opensMenu());
+    rig.Click("BitBtn1");
+    QVERIFY(!opensMenu());
+    // Del is the menu's shortcut and is off with it.
+    QTest::keyClick(rig.Grid(), Qt::Key_Delete);
+    QVERIFY(rig.dialogs.questions.empty());
+    rig.Click("BitBtn2");
+    QVERIFY(opensMenu());
+    rig.dialogs.answers.push_back(DialogAnswer::Yes);
+    QTest::keyClick(rig.Grid(), Qt::Key_Delete);
+    QCOMPARE(rig.dialogs.questions.back().text, std::string("Rast unwiderruflich löschen?"));
+    QCOMPARE(rig.Grid()->model()->rowCount(), 3);
+}
+
+void MainWindowTest::timedStartDialogArmsTheCountdown() {
+    Rig rig;
+    rig.window->move(40, 30);
+    QPoint dialogPosition;
+    QString caption;
+    WhenModal([&](QWidget* dialog) {
+        dialogPosition = dialog->pos();
+        caption = dialog->windowTitle();
+        // Preset with today and now; the brewer picks 09:00:00.
+        QCOMPARE(dialog->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 1, 10));
+        QCOMPARE(dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->time(), QTime(8, 0));
+        dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->setTime(QTime(9, 0));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    });
+    rig.Click("BitBtn16");
+    QCOMPARE(caption, QStringLiteral("Timer-Steuerung"));
+    QCOMPARE(dialogPosition, rig.window->pos() + QPoint(250, 250));
+    QVERIFY(rig.Enabled("BitBtn3"));
+    QVERIFY(!rig.Enabled("BitBtn1"));
+    QVERIFY(!rig.Shown("Panel5"));
+
+    rig.Run(1000);
+    QVERIFY(rig.Shown("Label136"));
+    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("0:00:59:59"));
+    rig.Run(3600 * 1000);
+    QVERIFY(!rig.Shown("Label136"));
+    QVERIFY(rig.Enabled("BitBtn2"));
+
+    // Abbrechen arms nothing.
+    Rig other;
+    WhenModal([](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+    });
+    other.Click("BitBtn16");
+    other.Run(2000);
+    QVERIFY(!other.Shown("Label136"));
+    QVERIFY(other.Enabled("BitBtn1"));
+    QVERIFY(other.Find("PageControl1")->isEnabled());
+}
+
+void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
+    QWidget mainWindow;
+    mainWindow.move(60, 40);
+    mainWindow.show();
+    QtDialogs dialogs;
+    dialogs.SetMainWindow(&mainWindow);
+
+    struct Seen {
+        QStringList buttons;
+        QString text;
+        QFont font;
+        QPoint position;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    } seen;
+    const auto answer = [&seen](const QString& button) {
+        WhenModal([&seen, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            seen = {};
+            for (QAbstractButton* each : box->buttons()) {
+                seen.buttons << each->text();
+            }
+            seen.text = box->text();
+            seen.font = box->font();
+            seen.position = box->pos();
+            seen.icon = box->icon();
+            for (QAbstractButton* each : box->buttons()) {
+                if (each->text() == button) {
+                    each->click();
+                }
+            }
+        });
+    };
+
+    answer(QStringLiteral("Nein"));
+    QVERIFY(dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
+                                 DialogButtons::YesNo) == DialogAnswer::No);
+    seen.buttons.sort();
+    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.font.family(), QStringLiteral("Arial"));
+    QCOMPARE(seen.font.pointSize(), 9);
+    QCOMPARE(seen.position, mainWindow.pos() + QPoint(350, 250));
+
+    answer(QStringLiteral("Ja"));
+    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo) == DialogAnswer::Yes);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+
+    answer(QStringLiteral("OK"));
+    dialogs.ShowNotice("Zeile 1\r\nZeile 2");
+    QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(seen.text, QStringLiteral("Zeile 1\nZeile 2"));
+}
+
+void MainWindowTest::fileFiltersBecomeQtNameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pattern as description") << "*.rzt|*.rzt" << "*.rzt (*.rzt)";
+    QTest::newRow("two pairs") << "Rezepte|*.rzt|Alle Dateien|*.*"
+                               << "Rezepte (*.rzt);;Alle Dateien (*.*)";
+    QTest::newRow("patterns listed") << "Logs (*.log)|*.log" << "Logs (*.log)";
+    QTest::newRow("several patterns") << "Bilder|*.bmp;*.png" << "Bilder (*.bmp *.png)";
+    QTest::newRow("empty") << "" << "";
+}
+
+void MainWindowTest::fileFiltersBecomeQtNameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QString, expected);
+    QCOMPARE(QtDialogs::ToQtFilter(filter.toStdString()), expected);
+}
+
+void MainWindowTest::timerDriverRunsTheDueTimersOnceAndRendersAfter() {
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    int ticks = 0;
+    int renders = 0;
+    int ticksAtRender = -1;
+    Timer& tick = scheduler.AddTimer("Tick", 500, true, [&] { ++ticks; });
+    Timer& other = scheduler.AddTimer("Other", 1000, false, [] {});
+    QtTimerDriver driver(scheduler, [&] {
+        ++renders;
+        ticksAtRender = ticks;
+    });
+    QVERIFY(driver.Armed());
+    const auto drain = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+        }
+    };
+
+    // A stall of five intervals: one run, nothing replayed.
+    clock.Advance(2500);
+    other.SetEnabled(true);  // the change re-arms for the time now due
+    drain();
+    QCOMPARE(ticks, 1);
+    QCOMPARE(renders, 1);
+    QCOMPARE(ticksAtRender, 1);
+
+    tick.SetEnabled(false);
+    other.SetEnabled(false);
+    QVERIFY(!driver.Armed());
+}
+
+void MainWindowTest::timerDriverKeepsOtherTimersFiringBehindAModalQuestion() {
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    const auto drain = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+        }
+    };
+    int ticks = 0;
+    int ticksWhileAsking = -1;
+    // The question's handler spins an event loop, as a modal dialog does,
+    // while 300 ms pass.
+    scheduler.AddTimer("Question", 1000, true, [&] {
+        if (ticksWhileAsking < 0) {
+            const int before = ticks;
+            clock.Advance(300);
+            drain();
+            ticksWhileAsking = ticks - before;
+        }
+    });
+    Timer& tick = scheduler.AddTimer("Tick", 100, false, [&] { ++ticks; });
+    QtTimerDriver driver(scheduler, [] {});
+    clock.Advance(1000);
+    tick.SetEnabled(true);
+    drain();
+    QCOMPARE(ticksWhileAsking, 1);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
