@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "platform/Scheduler.h"
+#include "platform/SystemClock.h"
+#include "qt/Conversions.h"
+#include "qt/MainWindow.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtTimerDriver.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/InstallDirResolver.h"
+#include "ui/MainForm.h"
+
+int main(int argc, char* argv[]) {
+    using namespace maischtakt;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Maischtakt"));
+
+    // The program's own folder when it is a writable installation, else the
+    // user's data folder, filled from the files next to the program.
+    const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
+    const InstallDir installDir = InstallDirResolver::Resolve(
+        {programDir, programDir,
+         InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+
+    // Everything lives on this stack frame for the whole run, in the order
+    // each part needs the ones before it.
+    SystemClock clock;
+    Scheduler scheduler(clock);
+    QtDialogs dialogs;
+    InMemoryCredentialStore credentials;
+    MainForm form(clock, scheduler, dialogs, credentials, installDir.Path());
+    if (!form.FormCreate()) {
+        return 0;
+    }
+
+    MainWindow window(form);
+    dialogs.SetMainWindow(&window);
+    QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
+    window.show();
+    return QApplication::exec();
+}

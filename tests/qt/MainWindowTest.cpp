@@ -44,10 +44,12 @@ struct Rig {
         const std::filesystem::path install(dir.path().toStdString());
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, install,
                               std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(install / "log");
+        std::filesystem::copy_file(install / "Setup" / "Standard_Setup.txt", install / "Setup" / "Setup.txt");
         WriteStandardRecipe(install / "settings" / "standard.rzt");
         form = std::make_unique<MainForm>(clock, scheduler, dialogs, credentials, install);
-        if (!form->FormCreate()) {
-            qFatal("the start-up ended the program");
+        if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
+            qFatal("the start-up did not go through silently");
         }
         window = std::make_unique<MainWindow>(*form);
         window->show();
