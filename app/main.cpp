@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
+#include "qt/KeychainStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
@@ -30,8 +31,16 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     Scheduler scheduler(clock);
     QtDialogs dialogs;
-    InMemoryCredentialStore credentials;
+    // Passwords live in the platform's credential store; without one they
+    // are kept for this run only, and the message log says so.
+    KeychainStore keychain(QStringLiteral("Maischtakt"));
+    InMemoryCredentialStore memory;
+    const bool keychainReachable = keychain.Reachable();
+    CredentialStore& credentials = keychainReachable ? static_cast<CredentialStore&>(keychain) : memory;
     MainForm form(clock, scheduler, dialogs, credentials, installDir.Path());
+    if (!keychainReachable) {
+        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");
+    }
     if (!form.FormCreate()) {
         return 0;
     }

@@ -1,5 +1,7 @@
 list(APPEND QT_SOURCES
   src/qt/Conversions.h
+  src/qt/KeychainStore.cpp
+  src/qt/KeychainStore.h
   src/qt/MainWindow.cpp
   src/qt/MainWindow.h
   src/qt/Panel.cpp

@@ -1,0 +1,54 @@
+#include "qt/KeychainStore.h"
+
+#include <QEventLoop>
+
+#include <qt6keychain/keychain.h>
+
+namespace maischtakt {
+
+namespace {
+
+QString KeyText(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+void RunToEnd(QKeychain::Job& job) {
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+}
+
+} // namespace
+
+KeychainStore::KeychainStore(QString service) : service_(std::move(service)) {}
+
+bool KeychainStore::Reachable() {
+    QKeychain::ReadPasswordJob job(service_);
+    job.setAutoDelete(false);
+    job.setKey(QStringLiteral("Erreichbarkeit"));
+    RunToEnd(job);
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+}
+
+std::optional<std::string> KeychainStore::ReadSecret(std::string_view key) {
+    QKeychain::ReadPasswordJob job(service_);
+    job.setAutoDelete(false);
+    job.setKey(KeyText(key));
+    RunToEnd(job);
+    if (job.error() != QKeychain::NoError) {
+        return std::nullopt;
+    }
+    return job.textData().toStdString();
+}
+
+bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
+    QKeychain::WritePasswordJob job(service_);
+    job.setAutoDelete(false);
+    job.setKey(KeyText(key));
+    job.setTextData(QString::fromStdString(secret));
+    RunToEnd(job);
+    return job.error() == QKeychain::NoError;
+}
+
+} // namespace maischtakt
