@@ -1,5 +1,7 @@
 #include "qt/MainWindow.h"
 
+#include <QCloseEvent>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,6 +333,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (form_.FormCloseQuery()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    Sync();
 }
 
 void MainWindow::Sync() {

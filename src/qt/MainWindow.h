@@ -27,6 +27,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing asks first and switches every output off before the end.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AddPages();

@@ -120,6 +120,18 @@ bool MainForm::FormCreate() {
     return true;
 }
 
+bool MainForm::FormCloseQuery() {
+    const DialogAnswer answer =
+        dialogs_.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo);
+    if (answer != DialogAnswer::Yes) {
+        return false;
+    }
+    brew_.SetAllOutputsOff();
+    SendeTimerTimer();
+    brewLog_.Close();
+    return true;
+}
+
 void MainForm::ResetSettings() {
     SettingsReset reset(settingsFile_, installDir_, dialogs_);
     reset.ResetToStandard();

@@ -43,6 +43,9 @@ public:
     // caption and the editor. False when the brewer declined to restore
     // damaged settings: the program ends without showing its window.
     bool FormCreate();
+    // The window is about to close: asks "Programm wirklich beenden?" and,
+    // on Yes, switches every output off and sends that once before the end.
+    bool FormCloseQuery();
     // Button9: back to the standard settings, after asking.
     void ResetSettings();
     // One line in the message log Memo1.

@@ -5,4 +5,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/TimedStartTest.cpp
   tests/ui/RecipeCommandsTest.cpp
   tests/ui/TemperatureDisplayTest.cpp
+  tests/ui/MainFormTest.cpp
 )

@@ -1,0 +1,130 @@
+#include <fstream>
+#include <sstream>
+
+#include "support/BrewFixture.h"
+
+namespace maischtakt::test {
+namespace {
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A program start of its own, for the start-up paths.
+class StartUp : public ::testing::Test {
+protected:
+    StartUp() {
+        std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    }
+    TempDir dir;
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    InMemoryCredentialStore credentials;
+    MainForm form{clock, scheduler, dialogs, credentials, dir.Path()};
+};
+
+TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) {
+    dialogs.answers = {DialogAnswer::Yes};
+    ASSERT_TRUE(form.FormCreate());
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, "Einstellungen korrupt, letzter sicherer Stand wieder herstellen?");
+    EXPECT_EQ(form.Window().caption, "MaischtaktFunk V 2.02 - Kessel 1 - noname");
+    EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 0°C - Start");
+    scheduler.RunFor(clock, 500);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Setup" / "Setup.txt")) << "saved from the first tick on";
+}
+
+TEST_F(StartUp, NoToTheDamagedSettingsQuestionEndsTheProgram) {
+    dialogs.answers = {DialogAnswer::No};
+    EXPECT_FALSE(form.FormCreate());
+}
+
+TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
+    std::string bytes = Bytes(dir.Path() / "Setup" / "Standard_Setup.txt");
+    const auto replaceLine = [&](const std::string& key, const std::string& value) {
+        const auto at = bytes.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto end = bytes.find("\r\n", at);
+        bytes.replace(at, end - at, key + value);
+    };
+    replaceLine("Fensterfarbe;", "rot");
+    replaceLine("Temperaturkorrekturwert;", "5.1");
+    replaceLine("Temperaturkorrekturfaktor;", "1.5");
+    replaceLine("Zusatzfunktion2;", "Pumpe");
+    replaceLine("Regler;", "PID-Kontroller");
+    std::ofstream(dir.Path() / "Setup" / "Setup.txt", std::ios::binary) << bytes;
+    ASSERT_TRUE(form.FormCreate());
+    EXPECT_EQ(form.Window().windowColour, (Rgb{255, 140, 140}));
+    EXPECT_EQ(static_cast<double>(form.Brew().TemperatureFactor), 1.5);
+    EXPECT_EQ(static_cast<double>(form.Brew().TemperatureOffset), 0.0);
+    EXPECT_EQ(form.Settings().Value("Edit93"), "0.0");
+    EXPECT_EQ(dialogs.notices.front(), "Unerlaubte Eingabe!");
+    EXPECT_EQ(form.Window()[ControlId::ComboBox4].items[2], "ZF2 ON - Pumpe");
+    EXPECT_EQ(form.Window()[ControlId::ComboBox5].items[12], "ZF2 OFF - Pumpe");
+    EXPECT_TRUE(form.Window()[ControlId::GroupBox14].visible);
+}
+
+using MainFormTest = BrewFixture;
+
+TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 58) << "start-up sizes Rührwerk itself";
+    EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StartExtra)) << "extra functions are off";
+    EXPECT_FALSE(Control(ControlId::ComboBox4).visible);
+    form.Settings().SetValue("Edit9", "0");
+    form.Settings().SetValue("Edit10", "1");
+    form.Settings().SetValue("Edit11", "x");
+    form.Settings().SetChecked("CheckBox3", true);
+    form.Effects().RunChangeHandler("CheckBox3");
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 57);
+    EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StirrerOff));
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::StirrerOn), 0);
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::BrewerCall), 50) << "no whole number: 50";
+    EXPECT_FALSE(form.Table().ColumnHidden(RestTable::StartExtra));
+    EXPECT_TRUE(Control(ControlId::ComboBox4).visible);
+
+    // While running, only the extra-function widths follow at once.
+    Click(ControlId::BitBtn1);
+    RunSeconds(0.5);
+    form.Settings().SetValue("Edit13", "81");
+    form.Settings().SetValue("Edit8", "99");
+    form.Effects().RunChangeHandler("Edit13");
+    form.Effects().RunChangeHandler("Edit8");
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::StartExtra), 80);
+    EXPECT_TRUE(form.Table().ColumnHidden(RestTable::Stirrer));
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    RunSeconds(0.5);
+    EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 98) << "applied when the process has stopped";
+}
+
+TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
+    form.Settings().SetValue("Edit7", "Sudhaus");
+    RunSeconds(0.5);
+    const std::string bytes = Bytes(dir.Path() / "Setup" / "Setup.txt");
+    EXPECT_NE(bytes.find("Kessel-Name;Sudhaus\r\n"), std::string::npos);
+    EXPECT_EQ(form.Window().applicationTitle, "Sudhaus - 0°C - Stop");
+    // A file removed behind the program's back is written again.
+    std::filesystem::remove(dir.Path() / "Setup" / "Setup.txt");
+    RunSeconds(0.5);
+    EXPECT_EQ(Bytes(dir.Path() / "Setup" / "Setup.txt"), bytes);
+}
+
+TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {
+    Click(ControlId::BitBtn1);
+    RunSeconds(0.5);
+    Brew().Outputs = {1, 1, 1, 1};
+    dialogs.answers = {DialogAnswer::No};
+    EXPECT_FALSE(form.FormCloseQuery());
+    EXPECT_EQ(dialogs.questions.back().text, "Programm wirklich beenden?");
+    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{1, 1, 1, 1}));
+    dialogs.answers = {DialogAnswer::Yes};
+    EXPECT_TRUE(form.FormCloseQuery());
+    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace maischtakt::test
