@@ -77,6 +77,11 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
         }
         cp = (cp << 6) | (next & 0x3Fu);
     }
+    // Overlong forms, surrogates and values beyond Unicode are not text.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        return 0;
+    }
     return length;
 }
 

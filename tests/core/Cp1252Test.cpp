@@ -25,6 +25,8 @@ TEST(Cp1252, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(Cp1252::FromUtf8("a\u4E2Db"), "a?b");
     EXPECT_EQ(Cp1252::FromUtf8("\xF0\x9F\x8D\xBA"), "?");  // a beer mug
     EXPECT_EQ(Cp1252::FromUtf8("x\xC3"), "x?");           // cut-off sequence
+    EXPECT_EQ(Cp1252::FromUtf8("\xC0\xAF"), "??");          // overlong "/"
+    EXPECT_EQ(Cp1252::FromUtf8("\xED\xA0\x80"), "???");     // a surrogate
 }
 
 } // namespace
