@@ -44,7 +44,7 @@ constexpr ControlId kClickButtons[] = {
     ControlId::Button8,  ControlId::Button11, ControlId::Button13,   ControlId::BitBtn8,
     ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
     ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
-    ControlId::Button10, ControlId::Button12,
+    ControlId::Button10, ControlId::Button12, ControlId::Button9,
 };
 constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
 constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
@@ -107,6 +107,10 @@ QWidget* SettingsPage() {
     messages->setObjectName(QStringLiteral("Memo1"));
     messages->setReadOnly(true);
     layout->addWidget(messages, 1);
+    auto* reset = new QHBoxLayout;
+    reset->addStretch(1);
+    reset->addWidget(PageButton("Button9", QStringLiteral("Einstellungen zurücksetzen"), page));
+    layout->addLayout(reset);
     return page;
 }
 

@@ -24,7 +24,7 @@ namespace maischtakt {
     X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
     X(Image4) X(Image6) X(Label17)                                                                 \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1)
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,

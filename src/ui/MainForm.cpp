@@ -40,6 +40,7 @@ constexpr ButtonText kButtonTexts[] = {
     {ControlId::CheckBox1, "Brauerruf", ""},
     {ControlId::CheckBox2, "Rührwerk", ""},
     {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
+    {ControlId::Button9, "Einstellungen zurücksetzen", ""},
 };
 
 } // namespace
@@ -170,6 +171,7 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::BitBtn13: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
     case ControlId::BitBtn11: rows_.AppendRest(); break;
     case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
+    case ControlId::Button9: ResetSettings(); break;
     default: break;
     }
 }

@@ -113,6 +113,17 @@ TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
     EXPECT_EQ(Bytes(dir.Path() / "Setup" / "Setup.txt"), bytes);
 }
 
+TEST_F(MainFormTest, TheResetAsksThenReadsTheStandardSettings) {
+    form.Settings().SetValue("Edit7", "Sudhaus");
+    dialogs.answers = {DialogAnswer::No};
+    Click(ControlId::Button9);
+    EXPECT_EQ(dialogs.questions.back().text, "Einstellungen auf Standardeinstellungen zurücksetzen?");
+    EXPECT_EQ(form.Settings().Value("Edit7"), "Sudhaus");
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::Button9);
+    EXPECT_EQ(form.Settings().Value("Edit7"), "Kessel 1");
+}
+
 TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {
     Click(ControlId::BitBtn1);
     RunSeconds(0.5);
