@@ -60,7 +60,9 @@ struct Settings {
     SettingsFile file{model, installDir, window};
 };
 
-void BM_SaveSettings(benchmark::State& state) {
+// The save of every sequencer tick while nothing changed: the file on disk
+// is checked, not written.
+void BM_SaveSettingsUnchanged(benchmark::State& state) {
     const BenchInstallation installation;
     Settings settings(installation.Root());
     const auto target = settings.installDir.SettingsFile();
@@ -68,7 +70,21 @@ void BM_SaveSettings(benchmark::State& state) {
         benchmark::DoNotOptimize(settings.file.SaveSettings(target));
     }
 }
-BENCHMARK(BM_SaveSettings);
+BENCHMARK(BM_SaveSettingsUnchanged);
+
+// A setting changed before every save: the whole file is written and renamed.
+void BM_SaveSettingsChanged(benchmark::State& state) {
+    const BenchInstallation installation;
+    Settings settings(installation.Root());
+    const auto target = settings.installDir.SettingsFile();
+    bool flag = false;
+    for (auto _ : state) {
+        flag = !flag;
+        settings.model.SetChecked("CheckBox5", flag);
+        benchmark::DoNotOptimize(settings.file.SaveSettings(target));
+    }
+}
+BENCHMARK(BM_SaveSettingsChanged);
 
 void BM_LoadSettings(benchmark::State& state) {
     const BenchInstallation installation;
