@@ -254,20 +254,12 @@ void MainWindow::ConnectGrid() {
     connect(grid, &RestGridView::MouseReleased, this,
             [this] { Handle([&] { form_.GridMouseRelease(); }); });
     connect(grid, &RestGridView::RowDragged, this, [this](int from, int to) {
-        Handle([&] {
-            if (form_.GridDragAllowed()) {
-                form_.Rows().DragMove(from, to);
-            }
-        });
+        Handle([&] { form_.GridDragMove(from, to); });
     });
     connect(grid, &RestGridView::MenuRequested, this, &MainWindow::ShowGridMenu);
     // Del is the shortcut of the menu's "Markierte Rast löschen".
     connect(grid, &RestGridView::DeletePressed, this, [this] {
-        Handle([&] {
-            if (form_.Window().popupMenuEnabled) {
-                form_.Rows().DeleteRest();
-            }
-        });
+        Handle([&] { form_.GridDeleteKey(); });
     });
 }
 

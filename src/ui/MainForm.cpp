@@ -206,6 +206,18 @@ void MainForm::GridDoubleClick() { LoadSelectedRowIntoEditor(); }
 
 void MainForm::GridMouseRelease() { window_.RowDragArmed = true; }
 
+void MainForm::GridDragMove(int from, int to) {
+    if (GridDragAllowed()) {
+        rows_.DragMove(from, to);
+    }
+}
+
+void MainForm::GridDeleteKey() {
+    if (window_.popupMenuEnabled) {
+        rows_.DeleteRest();
+    }
+}
+
 void MainForm::SelectRow(int row) {
     table_.SetSelectedRow(row);
     editor_.LoadRestIntoEditor(table_.SelectedRow());

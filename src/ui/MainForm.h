@@ -76,6 +76,10 @@ public:
     void GridDoubleClick();
     void GridMouseRelease();
     bool GridDragAllowed() const { return !window_.RowSelectionLocked; }
+    // A row dropped at another place by its column 0; nothing while locked.
+    void GridDragMove(int from, int to);
+    // Del deletes the selected rest as the popup menu does, when the menu is on.
+    void GridDeleteKey();
 
     // ProcessEnvironment
     void SelectRow(int row) override;

@@ -137,6 +137,17 @@ TEST_F(RestTableCommandsTest, DeletingWhilePausedKeepsTheCurrentRow) {
     EXPECT_EQ(Cell(3, RestTable::Name), "D");
 }
 
+TEST_F(RestTableCommandsTest, WhileRunningNeitherDelNorDragChangeTheTable) {
+    Click(ControlId::BitBtn1);
+    RunSeconds(0.5);
+    dialogs.answers = {DialogAnswer::Yes};
+    form.GridDeleteKey();
+    form.GridMouseRelease();
+    form.GridDragMove(5, 4);
+    EXPECT_EQ(Names(), "ABCDE");
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
 TEST_F(RestTableCommandsTest, TheLastRestCannotBeDeleted) {
     SetRests({MakeRest("Allein", 50, 1, "Heizrast")});
     form.Rows().DeleteRest();
