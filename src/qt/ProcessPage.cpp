@@ -148,6 +148,11 @@ QWidget* ProcessPage::BuildStatusRow() {
     slider->setObjectName(QStringLiteral("ScrollBar2"));
     slider->setRange(0, kSliderMaximum);
     slider->setPageStep(kSliderPageStep);
+    // The slider keeps its room while hidden, so switching the simulation
+    // on and off does not shift the panels around it.
+    QSizePolicy keepRoom = slider->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    slider->setSizePolicy(keepRoom);
     auto* istLayout = new QGridLayout(ist);
     istLayout->setContentsMargins(10, 6, 10, 8);
     istLayout->addWidget(mode, 0, 0);
