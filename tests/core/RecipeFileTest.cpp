@@ -7,21 +7,13 @@
 
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace maischtakt {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Lines of a file with CR LF after each.
 std::string Lines(std::initializer_list<const char*> lines) {

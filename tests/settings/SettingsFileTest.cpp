@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RecordingFollowUp.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
@@ -24,17 +25,7 @@ using Lines = std::vector<std::string>;
 const fs::path kInstalledStandard = fs::path(MAISCHTAKT_DATA_DIR) / "Setup" / "Standard_Setup.txt";
 const fs::path kFixtures = fs::path(MAISCHTAKT_TEST_DATA) / "settings";
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
 
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Lines of a file in which every line ends with CR LF.
 Lines SplitCrLf(std::string_view bytes) {

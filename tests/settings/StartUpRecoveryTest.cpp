@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "RecordingFollowUp.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "platform/ScriptedDialogs.h"
 #include "settings/InMemoryCredentialStore.h"
@@ -21,17 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
 
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A settings file whose kettle is called name and whose line 45 holds password.
 std::string SettingsWith(const std::string& name, const std::string& password = "") {

@@ -2,16 +2,11 @@
 #include <sstream>
 
 #include "support/BrewFixture.h"
+#include "support/FileBytes.h"
 
 namespace maischtakt::test {
 namespace {
 
-std::string Bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A program start of its own, for the start-up paths.
 class StartUp : public ::testing::Test {
@@ -44,7 +39,7 @@ TEST_F(StartUp, NoToTheDamagedSettingsQuestionEndsTheProgram) {
 }
 
 TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
-    std::string bytes = Bytes(dir.Path() / "Setup" / "Standard_Setup.txt");
+    std::string bytes = ReadBytes(dir.Path() / "Setup" / "Standard_Setup.txt");
     const auto replaceLine = [&](const std::string& key, const std::string& value) {
         const auto at = bytes.find(key);
         ASSERT_NE(at, std::string::npos) << key;
@@ -104,13 +99,13 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
 TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
     form.Settings().SetValue("Edit7", "Sudhaus");
     RunSeconds(0.5);
-    const std::string bytes = Bytes(dir.Path() / "Setup" / "Setup.txt");
+    const std::string bytes = ReadBytes(dir.Path() / "Setup" / "Setup.txt");
     EXPECT_NE(bytes.find("Kessel-Name;Sudhaus\r\n"), std::string::npos);
     EXPECT_EQ(form.Window().applicationTitle, "Sudhaus - 0°C - Stop");
     // A file removed behind the program's back is written again.
     std::filesystem::remove(dir.Path() / "Setup" / "Setup.txt");
     RunSeconds(0.5);
-    EXPECT_EQ(Bytes(dir.Path() / "Setup" / "Setup.txt"), bytes);
+    EXPECT_EQ(ReadBytes(dir.Path() / "Setup" / "Setup.txt"), bytes);
 }
 
 TEST_F(MainFormTest, TheResetAsksThenReadsTheStandardSettings) {

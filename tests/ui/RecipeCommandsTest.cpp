@@ -2,18 +2,13 @@
 #include <sstream>
 
 #include "support/BrewFixture.h"
+#include "support/FileBytes.h"
 
 namespace maischtakt::test {
 namespace {
 
 class RecipeCommandsTest : public BrewFixture {
 protected:
-    std::string Bytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     std::filesystem::path Recipes() { return dir.Path() / "Rezepte"; }
 };
 
@@ -54,7 +49,7 @@ TEST_F(RecipeCommandsTest, SavingOverAnExistingRecipeSaysSoAfterwards) {
     dialogs.saveChoices = {Recipes() / "Alt.rzt"};
     Click(ControlId::BitBtn9);
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Rezept wurde überschrieben!"});
-    EXPECT_EQ(Bytes(Recipes() / "Alt.rzt").substr(0, 3), "5\r\n");
+    EXPECT_EQ(ReadBytes(Recipes() / "Alt.rzt").substr(0, 3), "5\r\n");
 }
 
 TEST_F(RecipeCommandsTest, AFailedSaveKeepsTheOldFileAndTheName) {
@@ -64,7 +59,7 @@ TEST_F(RecipeCommandsTest, AFailedSaveKeepsTheOldFileAndTheName) {
     Click(ControlId::BitBtn9);
     ASSERT_EQ(dialogs.notices.size(), 1u);
     EXPECT_NE(dialogs.notices[0].find("E/A-Fehler"), std::string::npos);
-    EXPECT_EQ(Bytes(Recipes() / "Alt.rzt"), "old");
+    EXPECT_EQ(ReadBytes(Recipes() / "Alt.rzt"), "old");
     EXPECT_EQ(form.Brew().RecipeName, "noname");
 }
 
@@ -76,7 +71,7 @@ TEST_F(RecipeCommandsTest, ADamagedRecipeFallsBackToTheStandardRecipe) {
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Rezept-Datei ist beschädigt! Lade Standard-Rezept"});
     EXPECT_EQ(Cell(1, RestTable::Name), "Einmaischen");
     EXPECT_EQ(form.Brew().RecipeName, "noname");
-    EXPECT_EQ(Bytes(Recipes() / "Kaputt.rzt"), "1\r\nA\r\n1\r\n1\r\nHeizrast\r\nja\r\n");
+    EXPECT_EQ(ReadBytes(Recipes() / "Kaputt.rzt"), "1\r\nA\r\n1\r\n1\r\nHeizrast\r\nja\r\n");
 }
 
 TEST_F(RecipeCommandsTest, CancellingTheOpenDialogChangesNothing) {
