@@ -1,1 +1,17 @@
+# Dry run of a schedule against the kettle model: the program's own classes on
+# a virtual clock. The library also serves its tests.
+add_library(maischtakt_sim STATIC
+  tools/maischtakt-sim/SimOptions.cpp
+  tools/maischtakt-sim/TempInstallDir.cpp
+  tools/maischtakt-sim/SimulatedBrew.cpp
+  tools/maischtakt-sim/BrewObserver.cpp
+  tools/maischtakt-sim/TraceWriter.cpp
+  tools/maischtakt-sim/DryRun.cpp
+  tools/maischtakt-sim/Timeline.cpp
+)
+target_include_directories(maischtakt_sim PUBLIC tools)
+target_link_libraries(maischtakt_sim PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
 
+add_executable(maischtakt-sim tools/maischtakt-sim/main.cpp)
+target_link_libraries(maischtakt-sim PRIVATE maischtakt_sim maischtakt_warnings)
+set_target_properties(maischtakt-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

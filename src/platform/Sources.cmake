@@ -7,3 +7,4 @@ list(APPEND CORE_SOURCES
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
 )
+list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

@@ -1,2 +1,12 @@
 list(APPEND CORE_SOURCES
+  src/regulation/PulseTrain.cpp
+  src/regulation/RegulationSettings.cpp
+  src/regulation/HendiBreak.cpp
+  src/regulation/Supervision.cpp
+  src/regulation/PidController.cpp
+  src/regulation/HeaterControl.cpp
+  src/regulation/StirrerControl.cpp
+  src/regulation/CoolingControl.cpp
+  src/regulation/AlarmControl.cpp
+  src/regulation/OutputRegulation.cpp
 )

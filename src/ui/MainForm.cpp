@@ -50,18 +50,19 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
     : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
-      ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { AusgabeTimerTimer(); })),
+      ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
       sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, true, [this] { SendeTimerTimer(); })),
       logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
       logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
-      hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { HendiTimerTimer(); })),
-      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { HendiBreakTimerTimer(); })),
+      hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
+      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
       timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
       bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
       bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
       timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_},
       runControl_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, brewLog_),
       sequencer_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, runControl_),
+      regulation_(brew_, table_, window_, settings_, runControl_, scheduler, hendiTimer_, hendiBreakTimer_),
       editor_(table_, brew_, window_, dialogs_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
@@ -238,17 +239,10 @@ void MainForm::SaveSettings() { settingsFile_.SaveSettings(installDir_.SettingsF
 // second. The device link adds the status datagram and the outputs here.
 void MainForm::SendeTimerTimer() { temperature_.UpdateActualTemperature(); }
 
-// The 100 ms regulation tick of heater, stirrer, pump/cooling and alarm.
-void MainForm::AusgabeTimerTimer() {}
-
 // One line of the brew log every 5 s while the log file is open.
 void MainForm::LogTimerTimer() {}
 
 // Refresh of the live log view every 30 s.
 void MainForm::LogUpdateTimerTimer() {}
-
-// The hourly heating break of an induction cooker, and its end.
-void MainForm::HendiTimerTimer() {}
-void MainForm::HendiBreakTimerTimer() {}
 
 } // namespace maischtakt

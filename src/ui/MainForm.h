@@ -10,6 +10,7 @@
 #include "core/RestTable.h"
 #include "core/RunControl.h"
 #include "core/Sequencer.h"
+#include "regulation/OutputRegulation.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -57,6 +58,7 @@ public:
     SettingsModel& Settings() { return settings_; }
     RunControl& Run() { return runControl_; }
     Sequencer& Sequence() { return sequencer_; }
+    OutputRegulation& Regulation() { return regulation_; }
     RestEditor& Editor() { return editor_; }
     RestTableCommands& Rows() { return rows_; }
     RecipeCommands& Recipes() { return recipes_; }
@@ -92,11 +94,8 @@ private:
     void InitialiseWindowState();
     // Timer handlers.
     void SendeTimerTimer();
-    void AusgabeTimerTimer();
     void LogTimerTimer();
     void LogUpdateTimerTimer();
-    void HendiTimerTimer();
-    void HendiBreakTimerTimer();
 
     const Clock& clock_;
     Scheduler& scheduler_;
@@ -122,6 +121,7 @@ private:
 
     RunControl runControl_;
     Sequencer sequencer_;
+    OutputRegulation regulation_;
     RestEditor editor_;
     RestTableCommands rows_;
     RecipeCommands recipes_;

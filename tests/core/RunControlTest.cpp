@@ -6,6 +6,7 @@ namespace {
 class RunControlTest : public BrewFixture {
 protected:
     RunControlTest() {
+        ScriptTheTemperature();
         SetRests({MakeRest("Eiweißrast", 57, 10, "Heizrast"), MakeRest("Maltoserast", 63, 30, "Heizrast"),
                   MakeRest("Abmaischen", 78, 0, "Heizrast", "Ja", "Fertig")});
         SetTemperature(20.0);

@@ -5,6 +5,7 @@ namespace {
 
 class SequencerTest : public BrewFixture {
 protected:
+    SequencerTest() { ScriptTheTemperature(); }
     void Start() {
         Click(ControlId::BitBtn1);
         RunSeconds(0.5);
@@ -161,14 +162,14 @@ TEST_F(SequencerTest, TheGradientComparesWithTheSampleOneMinuteAgo) {
 TEST_F(SequencerTest, OutputsAreClearedWhilePausedAndStopped) {
     SetRests({MakeRest("Rast", 90, 10, "Heizrast")});
     Start();
-    Brew().Outputs = {1, 1, 1, 1};
     Click(ControlId::BitBtn2);
-    RunSeconds(0.5);
-    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 1})) << "the alarm is left as it is";
     Brew().Outputs = {1, 1, 1, 1};
+    form.Sequence().ProcessTick();
+    EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 1})) << "the alarm is left as it is";
     dialogs.answers = {DialogAnswer::Yes};
     Click(ControlId::BitBtn3);
-    RunSeconds(0.5);
+    Brew().Outputs = {1, 1, 1, 1};
+    form.Sequence().ProcessTick();
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
 }
 

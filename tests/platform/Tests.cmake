@@ -2,3 +2,4 @@ list(APPEND CORE_TEST_SOURCES
   tests/platform/SchedulerTest.cpp
   tests/platform/DateTimeTest.cpp
 )
+list(APPEND CORE_TEST_SOURCES tests/platform/KettleModelTest.cpp)

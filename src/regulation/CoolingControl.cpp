@@ -1,0 +1,17 @@
+#include "regulation/CoolingControl.h"
+
+#include "core/BrewState.h"
+#include "regulation/RegulationSettings.h"
+
+namespace maischtakt {
+
+void CoolingControl::DecideCooling() {
+    const long double set = brew_.SetTemperature;
+    const long double threshold =
+        settings_.HysteresisOn() && !demand_ ? set + settings_.CoolingHysteresis() : set;
+    demand_ = brew_.ActualTemperature > threshold;
+}
+
+void CoolingControl::DriveCooling() { brew_.Output(OutputChannel::Cooling) = demand_ ? 1 : 0; }
+
+} // namespace maischtakt

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace maischtakt {
+
+struct BrewState;
+class RegulationSettings;
+
+// The pump/cooling output: a two-point cooling regulator that starts above
+// the target plus the cooling hysteresis and stops at the target.
+class CoolingControl {
+public:
+    CoolingControl(BrewState& brew, const RegulationSettings& settings) : brew_(brew), settings_(settings) {}
+
+    void DecideCooling();
+    void DriveCooling();
+
+    bool CoolingDemand() const { return demand_; }
+
+private:
+    BrewState& brew_;
+    const RegulationSettings& settings_;
+    bool demand_ = false;
+};
+
+} // namespace maischtakt

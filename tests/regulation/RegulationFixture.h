@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "brewlog/BrewLogFile.h"
+#include "core/BrewState.h"
+#include "core/ProcessEnvironment.h"
+#include "core/ProcessTimers.h"
+#include "core/RestTable.h"
+#include "core/RunControl.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "regulation/OutputRegulation.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsModel.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt::test {
+
+class QuietEnvironment : public ProcessEnvironment {
+public:
+    void SelectRow(int) override {}
+    void LoadSelectedRowIntoEditor() override {}
+    void CheckAutomaticModes() override {}
+    void ApplyColumnWidthSettings() override {}
+    void SaveSettings() override {}
+};
+
+// The regulation with the state it works on, its timers on a virtual clock
+// and the real run control, but no sequencer: a test sets the temperatures,
+// the set point and the gradient itself and runs the 100 ms tick.
+class RegulationFixture : public ::testing::Test {
+protected:
+    RegulationFixture() {
+        settings.SetChecked("CheckBox32", false);  // no brew log
+        table.SetRowCount(2);
+        table.InitRestDefaults(1, false);
+        SetRestCells(1, "Ja", "10", "30");
+        brew.AlarmPulseDuration = settings.Position("TrackBar2");
+        brew.AlarmPauseDuration = settings.Position("TrackBar3");
+    }
+
+    void SetRestCells(int row, const std::string& stirrer, const std::string& off, const std::string& on) {
+        table.SetCell(row, RestTable::Stirrer, stirrer);
+        table.SetCell(row, RestTable::StirrerOff, off);
+        table.SetCell(row, RestTable::StirrerOn, on);
+    }
+
+    // Starts the process at the given temperature, as the Start button does.
+    void StartAt(double actual, int set) {
+        brew.ActualTemperature = actual;
+        brew.SetTemperature = set;
+        runControl.StartProcess();
+        ausgabeTimer.SetEnabled(true);
+    }
+    void SetActual(double celsius) { brew.ActualTemperature = celsius; }
+
+    // One regulation tick of 100 ms, with every other timer due on the way.
+    void Tick() { scheduler.RunFor(clock, 100); }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            Tick();
+        }
+    }
+    void RunSeconds(double seconds) {
+        scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0 + 0.5));
+    }
+
+    int Out(OutputChannel channel) { return brew.Output(channel); }
+
+    // The output tick by tick as lengths of equal runs, first run first:
+    // {49, 51, 49} is 49 ticks on, 51 off, 49 on (or the other way round,
+    // as the first tick's state says).
+    std::vector<int> Runs(OutputChannel channel, int ticks) {
+        std::vector<int> runs;
+        int last = -1;
+        for (int i = 0; i < ticks; ++i) {
+            Tick();
+            const int state = Out(channel);
+            if (state == last) {
+                ++runs.back();
+            } else {
+                runs.push_back(1);
+                last = state;
+            }
+        }
+        return runs;
+    }
+
+    const HeaterControl& Heater() const { return regulation.Heater(); }
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    QuietEnvironment environment;
+    SettingsModel settings;
+    RestTable table;
+    BrewState brew;
+    WindowState window;
+    BrewLogFile brewLog;
+    InstallDir installDir{std::filesystem::temp_directory_path()};
+
+    Timer& ausgabeTimer = scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation.AusgabeTimerTimer(); });
+    Timer& logTimer = scheduler.AddTimer("LogTimer", 5000, false, [] {});
+    Timer& logUpdateTimer = scheduler.AddTimer("LogUpdateTimer", 30000, false, [] {});
+    Timer& hendiTimer = scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation.HendiTimerTimer(); });
+    Timer& hendiBreakTimer =
+        scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.HendiBreakTimerTimer(); });
+    Timer& timerTimer = scheduler.AddTimer("TimerTimer", 1000, false, [] {});
+    ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer};
+    RunControl runControl{{table, brew, window, settings, clock, dialogs, environment, timers, installDir}, brewLog};
+    OutputRegulation regulation{brew, table, window, settings, runControl, scheduler, hendiTimer, hendiBreakTimer};
+};
+
+} // namespace maischtakt::test

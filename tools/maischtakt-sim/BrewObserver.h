@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/BrewState.h"
+#include "maischtakt-sim/RestRecord.h"
+#include "maischtakt-sim/TimelineEntry.h"
+
+namespace maischtakt {
+
+class RestTable;
+class WindowState;
+
+// Watches a brew from outside, as a brewer beside the kettle would: after
+// each step of virtual time it notes which rest applies, when its set
+// temperature is reached, when it holds and ends, brewer calls, alarms and
+// the stop, and how closely the temperature followed.
+class BrewObserver {
+public:
+    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window)
+        : table_(table), brew_(brew), window_(window) {}
+
+    // Takes the rests of the schedule as they stand at the start.
+    void Begin();
+    // Notes what happened in the step that ended at ms.
+    void Observe(std::uint64_t ms);
+    // An event the caller caused (the brewer's OK), added to this step's.
+    void Record(std::uint64_t ms, BrewEvent event, int rest = 0, std::string text = {});
+    // The events of the step observed last, the caller's included.
+    const std::vector<BrewEvent>& StepEvents() const { return step_; }
+
+    const std::vector<RestRecord>& Rests() const { return rests_; }
+    const std::vector<TimelineEntry>& Timeline() const { return timeline_; }
+    bool AllRestsEnded() const;
+    // The rest whose set temperature applies; 0 before the first.
+    int ActiveRest() const { return activeRest_; }
+
+private:
+    RestRecord* Rest(int row);
+    std::string CallText(int row) const;
+    void NoteRestEnded(std::uint64_t ms, int current);
+    void NoteRestBegan(std::uint64_t ms, int current, double actual);
+    void FollowTemperature(std::uint64_t ms, int current, double actual);
+
+    const RestTable& table_;
+    const BrewState& brew_;
+    const WindowState& window_;
+    std::vector<RestRecord> rests_;
+    std::vector<TimelineEntry> timeline_;
+    std::vector<BrewEvent> step_;
+    int activeRest_ = 0;
+    int previousRest_ = 1;
+    bool previousHolding_ = false;
+    bool previousCall_ = false;
+    bool previousAlarm_ = false;
+    ProcessState previousState_ = ProcessState::Stopped;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,160 @@
+#include "maischtakt-sim/DryRun.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "maischtakt-sim/BrewObserver.h"
+#include "maischtakt-sim/SimulatedBrew.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "maischtakt-sim/TraceWriter.h"
+#include "core/NumberText.h"
+#include "platform/AtomicFile.h"
+#include "settings/FileReader.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+// After the stop the trace goes on for a second, until the outputs are off.
+constexpr std::uint64_t kAfterStopMs = 1000;
+constexpr const char* kStandardLine1 = "Installationsverzeichnis;Standard";
+
+// The settings with their first line made the standard one: a dry run never
+// follows a settings file into an installation directory of its own.
+std::string WithStandardFirstLine(const std::string& bytes) {
+    const auto end = bytes.find_first_of("\r\n");
+    return kStandardLine1 + (end == std::string::npos ? std::string("\r\n") : bytes.substr(end));
+}
+
+DryRunResult Failure(DryRunOutcome outcome, std::string message) {
+    DryRunResult result;
+    result.outcome = outcome;
+    result.message = std::move(message);
+    return result;
+}
+
+std::string Where(const RestRecord& rest, double actual) {
+    return "rest " + std::to_string(rest.row) + " \"" + rest.name + "\" (" + rest.type + " " +
+           std::to_string(rest.setTemperature) + " °C) at " + FormatFixed(actual, 1) + " °C";
+}
+
+} // namespace
+
+std::string DryRun::CheckFiles() const {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(options_.recipe, error)) {
+        return "recipe file not found: " + options_.recipe.string();
+    }
+    if (options_.settings && !std::filesystem::is_regular_file(*options_.settings, error)) {
+        return "settings file not found: " + options_.settings->string();
+    }
+    return {};
+}
+
+// The program's installation in the temporary folder: the settings to brew
+// with, and standard settings with every initial value for lines they lack.
+bool DryRun::WriteSettings(const std::filesystem::path& installDir) const {
+    const std::string initial = SettingsFile::FileBytes(SettingsModel());
+    std::string settings = initial;
+    if (options_.settings) {
+        const auto bytes = FileReader::ReadAll(*options_.settings);
+        if (!bytes) {
+            return false;
+        }
+        settings = WithStandardFirstLine(*bytes);
+    }
+    return !AtomicFile::Replace(installDir / "Setup" / "Standard_Setup.txt", initial) &&
+           !AtomicFile::Replace(installDir / "Setup" / "Setup.txt", settings);
+}
+
+DryRunResult DryRun::Run(std::ostream* trace) const {
+    if (std::string missing = CheckFiles(); !missing.empty()) {
+        return Failure(DryRunOutcome::BadInput, missing);
+    }
+    TempInstallDir installDir;
+    if (!WriteSettings(installDir.Path())) {
+        return Failure(DryRunOutcome::BadInput, "settings file cannot be read: " + options_.settings->string());
+    }
+    SimulatedBrew brew(installDir.Path(), options_.kettle);
+    if (!brew.StartProgram()) {
+        return Failure(DryRunOutcome::BadInput, "settings file is damaged: " + options_.settings->string());
+    }
+    if (!brew.LoadRecipe(options_.recipe)) {
+        return Failure(DryRunOutcome::BadInput, "recipe file is damaged: " + options_.recipe.string());
+    }
+    if (!brew.StartBrew()) {
+        return Failure(DryRunOutcome::BadInput, "the program did not start the schedule");
+    }
+    return Brew(brew, trace);
+}
+
+DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
+    MainForm& form = brew.Form();
+    BrewObserver observer(form.Table(), form.Brew(), form.Window());
+    observer.Begin();
+    std::optional<TraceWriter> writer;
+    if (trace != nullptr) {
+        writer.emplace(*trace);
+    }
+    const auto ackAfterMs = static_cast<std::uint64_t>(options_.ackAfterSeconds * 1000.0 + 0.5);
+    std::vector<PendingOk> pending;
+    std::optional<std::uint64_t> stoppedAt;
+    std::uint64_t ms = 0;
+    for (;;) {
+        observer.Observe(ms);
+        for (BrewEvent event : observer.StepEvents()) {
+            if (event == BrewEvent::BrewerCall || event == BrewEvent::Alarm) {
+                pending.push_back(
+                    {ms + ackAfterMs, event == BrewEvent::BrewerCall ? ControlId::Button8 : ControlId::Button11});
+            } else if (event == BrewEvent::Stopped && !stoppedAt) {
+                stoppedAt = ms;
+            }
+        }
+        PressDueOks(ms, form, observer, pending);
+        if (writer) {
+            writer->Write(ms, form.Brew(), observer.StepEvents());
+        }
+        if (ms >= kLongestRunMs || (stoppedAt && ms >= *stoppedAt + kAfterStopMs)) {
+            break;
+        }
+        brew.Step();
+        ms = brew.Ms();
+    }
+    return Conclude(observer, stoppedAt, stoppedAt.value_or(ms), static_cast<double>(form.Brew().ActualTemperature));
+}
+
+void DryRun::PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer, std::vector<PendingOk>& pending) {
+    for (auto ok = pending.begin(); ok != pending.end();) {
+        if (ok->dueMs > ms) {
+            ++ok;
+            continue;
+        }
+        form.ClickButton(ok->button);
+        observer.Record(ms, BrewEvent::Acknowledged);
+        ok = pending.erase(ok);
+    }
+}
+
+DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
+                              std::uint64_t endMs, double actual) {
+    DryRunResult result;
+    result.rests = observer.Rests();
+    result.timeline = observer.Timeline();
+    result.endMs = endMs;
+    const auto waiting = std::find_if(result.rests.begin(), result.rests.end(),
+                                      [](const RestRecord& rest) { return !rest.ended; });
+    if (!stoppedAt) {
+        result.outcome = DryRunOutcome::TimedOut;
+        result.message = "the schedule had not ended after 24 hours: " +
+                         (waiting != result.rests.end() ? Where(*waiting, actual) : std::string("no rest waits"));
+    } else if (waiting != result.rests.end()) {
+        result.outcome = DryRunOutcome::StoppedEarly;
+        result.message = "the program stopped the schedule at " + Where(*waiting, actual);
+    } else {
+        result.outcome = DryRunOutcome::Finished;
+    }
+    return result;
+}
+
+} // namespace maischtakt

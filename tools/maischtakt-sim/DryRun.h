@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "maischtakt-sim/RestRecord.h"
+#include "maischtakt-sim/SimOptions.h"
+#include "maischtakt-sim/TimelineEntry.h"
+#include "ui/ControlId.h"
+
+namespace maischtakt {
+
+class BrewObserver;
+class MainForm;
+class SimulatedBrew;
+
+enum class DryRunOutcome {
+    Finished,      // the schedule ran to its end
+    BadInput,      // a recipe or settings file missing or damaged
+    TimedOut,      // not ended after the longest run
+    StoppedEarly,  // the program stopped the schedule before its last rest ended
+};
+
+struct DryRunResult {
+    DryRunOutcome outcome = DryRunOutcome::BadInput;
+    std::string message;
+    std::uint64_t endMs = 0;
+    std::vector<RestRecord> rests;
+    std::vector<TimelineEntry> timeline;
+};
+
+// One dry run of a recipe: the program brews it on the kettle model, and the
+// brewer acknowledges every brewer call and supervision alarm after a while.
+class DryRun {
+public:
+    explicit DryRun(SimOptions options) : options_(std::move(options)) {}
+
+    // trace, when given, receives the CSV trace.
+    DryRunResult Run(std::ostream* trace) const;
+
+    static constexpr std::uint64_t kLongestRunMs = 24ull * 3'600'000;
+
+private:
+    // An OK the brewer will press on a banner.
+    struct PendingOk {
+        std::uint64_t dueMs;
+        ControlId button;
+    };
+
+    std::string CheckFiles() const;
+    bool WriteSettings(const std::filesystem::path& installDir) const;
+    DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
+    static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer,
+                            std::vector<PendingOk>& pending);
+    static DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
+                                 std::uint64_t endMs, double actual);
+
+    SimOptions options_;
+};
+
+} // namespace maischtakt

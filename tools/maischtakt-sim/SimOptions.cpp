@@ -1,0 +1,168 @@
+#include "maischtakt-sim/SimOptions.h"
+
+#include <functional>
+#include <string_view>
+
+#include "core/NumberText.h"
+
+namespace maischtakt {
+namespace {
+
+// A number option: its name, where it goes and the range it must lie in.
+struct NumberOption {
+    std::string_view name;
+    double minimum;
+    double maximum;
+    std::function<double&(SimOptions&)> target;
+};
+
+const std::vector<NumberOption>& NumberOptions() {
+    static const std::vector<NumberOption> options = {
+        {"--ack-after", 0, 86'400, [](SimOptions& o) -> double& { return o.ackAfterSeconds; }},
+        {"--volume", 0.5, 10'000, [](SimOptions& o) -> double& { return o.kettle.volumeLitres; }},
+        {"--power", 0, 1'000'000, [](SimOptions& o) -> double& { return o.kettle.heaterPowerW; }},
+        {"--cooling-power", 0, 1'000'000, [](SimOptions& o) -> double& { return o.kettle.coolingPowerW; }},
+        {"--start-temp", -50, 100, [](SimOptions& o) -> double& { return o.kettle.startC; }},
+        {"--ambient", -50, 100, [](SimOptions& o) -> double& { return o.kettle.ambientC; }},
+    };
+    return options;
+}
+
+const NumberOption* FindNumberOption(std::string_view name) {
+    for (const NumberOption& option : NumberOptions()) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool TakesPath(std::string_view name) { return name == "--settings" || name == "--trace"; }
+
+SimCommandLine::Parsed Failure(std::string message) {
+    SimCommandLine::Parsed parsed;
+    parsed.error = std::move(message);
+    return parsed;
+}
+
+std::string ApplyNumber(const NumberOption& option, const std::string& text, SimOptions& options) {
+    const auto value = ParseDecimal(text);
+    if (!value || *value < option.minimum || *value > option.maximum) {
+        return std::string(option.name) + " takes a number from " + FormatFixed(option.minimum, 1) + " to " +
+               FormatFixed(option.maximum, 1) + ", not \"" + text + "\"";
+    }
+    option.target(options) = *value;
+    return {};
+}
+
+} // namespace
+
+SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arguments) {
+    SimOptions options;
+    std::optional<std::filesystem::path> recipe;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            Parsed parsed;
+            parsed.help = true;
+            return parsed;
+        }
+        if (name.rfind("--", 0) != 0) {
+            if (recipe) {
+                return Failure("only one recipe file, please: \"" + name + "\"");
+            }
+            recipe = name;
+            continue;
+        }
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const NumberOption* number = FindNumberOption(name);
+        if (number == nullptr && !TakesPath(name)) {
+            return Failure("unknown option " + name);
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                return Failure(name + " needs a value");
+            }
+            value = arguments[++i];
+        }
+        if (number != nullptr) {
+            if (std::string error = ApplyNumber(*number, *value, options); !error.empty()) {
+                return Failure(error);
+            }
+        } else if (name == "--settings") {
+            options.settings = *value;
+        } else {
+            options.trace = *value;
+        }
+    }
+    if (!recipe) {
+        return Failure("no recipe file given");
+    }
+    options.recipe = *recipe;
+    Parsed parsed;
+    parsed.options = options;
+    return parsed;
+}
+
+std::string SimCommandLine::Help() {
+    const KettleParameters kettle;
+    const SimOptions defaults;
+    return "Usage: maischtakt-sim [--settings Setup.txt] [--trace FILE] [--ack-after SECONDS]\n"
+           "                      [--volume LITRES] [--power WATTS] [--cooling-power WATTS]\n"
+           "                      [--start-temp C] [--ambient C] RECIPE.rzt\n"
+           "\n"
+           "A dry run of a brewing schedule: Maischtakt's own sequencer, run control and\n"
+           "output regulation brew the recipe on a simulated kettle in virtual time, so a\n"
+           "three-hour brew takes a fraction of a second. Nothing is switched and no\n"
+           "device is contacted.\n"
+           "\n"
+           "The kettle: water heated by the heater output, cooled by the pump/cooling\n"
+           "output, losing heat to the air around it; it boils at 100 °C. Its probe\n"
+           "follows the water with a lag of " + FormatFixed(kettle.sensorLagSeconds, 0) +
+           " s and, as a controller device does,\n"
+           "reports one decimal once a second.\n"
+           "\n"
+           "Options:\n"
+           "  --settings FILE      settings file (Setup/Setup.txt) to brew with; without it\n"
+           "                       every setting has its initial value. A file shorter than\n"
+           "                       101 lines takes the missing lines from the initial values.\n"
+           "                       Its installation-directory line is ignored: the dry run\n"
+           "                       works in a temporary folder of its own, writes no brew log\n"
+           "                       and changes no file of yours.\n"
+           "  --trace FILE         write a CSV trace, one line per change of an output or of\n"
+           "                       the current rest and one every simulated second otherwise:\n"
+           "                       ms;CurrentRest;SetTemperature;ActualTemperature;heater;\n"
+           "                       stirrer;cooling;alarm;event\n"
+           "                       ms counts from the start, event is empty or one of\n"
+           "                       RestStarted (holding time begins), RestEnded, BrewerCall,\n"
+           "                       Acknowledged, Alarm, Stopped.\n"
+           "  --ack-after SECONDS  the brewer presses OK on a brewer call or a supervision\n"
+           "                       alarm this long after it appears (default " +
+           FormatFixed(defaults.ackAfterSeconds, 0) + ")\n"
+           "  --volume LITRES      water in the kettle (default " + FormatFixed(kettle.volumeLitres, 0) + ")\n"
+           "  --power WATTS        heater power (default " + FormatFixed(kettle.heaterPowerW, 0) + ")\n"
+           "  --cooling-power WATTS  cooling power while the pump/cooling output is on\n"
+           "                       (default " + FormatFixed(kettle.coolingPowerW, 0) + "); it cools no lower than the ambient\n"
+           "  --start-temp C       water temperature at the start (default " + FormatFixed(kettle.startC, 1) + ")\n"
+           "  --ambient C          air and coolant temperature (default " + FormatFixed(kettle.ambientC, 1) +
+           "); the kettle\n"
+           "                       loses " + FormatFixed(kettle.heatLossWPerK, 0) + " W per kelvin above it\n"
+           "  --help               this text\n"
+           "\n"
+           "Output: the course of the brew as a timeline (rests beginning, set temperatures\n"
+           "reached, holding times, brewer calls, alarms, the end of the schedule) and a table\n"
+           "per rest: when it was reached, held and ended, the time it took to reach, the\n"
+           "overshoot beyond the set temperature and the largest deviation while holding,\n"
+           "all on the temperature the program reads.\n"
+           "\n"
+           "Exit status: 0 when the schedule ran to its end; 1 for a wrong command line or a\n"
+           "missing or damaged recipe or settings file; 2 when the schedule had not ended\n"
+           "after 24 simulated hours (a rest that the kettle cannot reach); 3 when the\n"
+           "program stopped the schedule before its end.\n";
+}
+
+} // namespace maischtakt

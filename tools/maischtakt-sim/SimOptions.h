@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/KettleModel.h"
+
+namespace maischtakt {
+
+// What a dry run is asked to do.
+struct SimOptions {
+    std::filesystem::path recipe;
+    std::optional<std::filesystem::path> settings;  // none: every setting at its initial value
+    std::optional<std::filesystem::path> trace;
+    double ackAfterSeconds = 30;  // until the brewer presses OK on a banner
+    KettleParameters kettle;
+};
+
+// The command line of maischtakt-sim.
+class SimCommandLine {
+public:
+    struct Parsed {
+        std::optional<SimOptions> options;
+        bool help = false;
+        std::string error;  // set when neither options nor help
+    };
+
+    static Parsed Parse(const std::vector<std::string>& arguments);
+    static std::string Help();
+};
+
+} // namespace maischtakt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/KettleModel.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt {
+
+// The whole program without its window, brewing on a kettle model in virtual
+// time. The kettle plays the controller device: it reads the outputs the
+// program decided and sends the probe's temperature once a second, feeding
+// the sensor watchdog as a device link does.
+class SimulatedBrew {
+public:
+    SimulatedBrew(const std::filesystem::path& installDir, const KettleParameters& kettle);
+    SimulatedBrew(const SimulatedBrew&) = delete;
+    SimulatedBrew& operator=(const SimulatedBrew&) = delete;
+
+    // The program's start-up; false when it would not go on with the
+    // settings it found (a damaged settings file).
+    bool StartProgram();
+    // Loads the recipe as the "  Laden    " button does; false when the
+    // program found it damaged.
+    bool LoadRecipe(const std::filesystem::path& recipe);
+    // Presses Start after the first readings have arrived; false when the
+    // process did not start.
+    bool StartBrew();
+    // 100 ms of virtual time: every timer due on the way, then the kettle.
+    void Step();
+    // Milliseconds of virtual time since StartBrew.
+    std::uint64_t Ms() const { return clock_.ElapsedMs() - startMs_; }
+
+    MainForm& Form() { return form_; }
+    const KettleModel& Kettle() const { return kettle_; }
+
+    static constexpr std::uint64_t kStepMs = 100;
+
+private:
+    void SendReading();
+
+    VirtualClock clock_;
+    Scheduler scheduler_{clock_};
+    ScriptedDialogs dialogs_;
+    InMemoryCredentialStore credentials_;
+    MainForm form_;
+    KettleModel kettle_;
+    std::uint64_t startMs_ = 0;
+};
+
+} // namespace maischtakt
