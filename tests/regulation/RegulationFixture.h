@@ -23,20 +23,20 @@
 
 namespace maischtakt::test {
 
-class QuietEnvironment : public ProcessEnvironment {
-public:
-    void SelectRow(int) override {}
-    void LoadSelectedRowIntoEditor() override {}
-    void CheckAutomaticModes() override {}
-    void ApplyColumnWidthSettings() override {}
-    void SaveSettings() override {}
-};
-
 // The regulation with the state it works on, its timers on a virtual clock
 // and the real run control, but no sequencer: a test sets the temperatures,
 // the set point and the gradient itself and runs the 100 ms tick.
 class RegulationFixture : public ::testing::Test {
 protected:
+    // A window that asks nothing and shows nothing.
+    struct QuietEnvironment : ProcessEnvironment {
+        void SelectRow(int) override {}
+        void LoadSelectedRowIntoEditor() override {}
+        void CheckAutomaticModes() override {}
+        void ApplyColumnWidthSettings() override {}
+        void SaveSettings() override {}
+    };
+
     RegulationFixture() {
         settings.SetChecked("CheckBox32", false);  // no brew log
         table.SetRowCount(2);
