@@ -21,8 +21,6 @@ public:
 private:
     BrewState& brew_;
     bool demand_ = false;
-    int previousOnTicks_ = 0;
-    int previousOffTicks_ = 0;
     PulseTrain pulse_;
 };
 

@@ -14,4 +14,17 @@ int PulseTrain::Step(std::int64_t onTicks, std::int64_t offTicks, int current) {
     return current;
 }
 
+int PulseTrain::Drive(bool demand, std::int64_t onTicks, std::int64_t offTicks, int current) {
+    int output = 0;
+    if (demand) {
+        if (onTicks != lastOnTicks_ || offTicks != lastOffTicks_) {
+            Reset();
+        }
+        output = Step(onTicks, offTicks, current);
+    }
+    lastOnTicks_ = onTicks;
+    lastOffTicks_ = offTicks;
+    return output;
+}
+
 } // namespace maischtakt

@@ -13,12 +13,17 @@ public:
     // One tick: returns the output for this tick. On the last tick of a
     // period the counter starts over and the output keeps its current value.
     int Step(std::int64_t onTicks, std::int64_t offTicks, int current);
+    // A pulsed output for one tick: off without demand; with demand the
+    // pulse train, started afresh whenever its on or off length changes.
+    int Drive(bool demand, std::int64_t onTicks, std::int64_t offTicks, int current);
     // Starts a fresh period.
     void Reset() { counter_ = 0; }
     std::int64_t Counter() const { return counter_; }
 
 private:
     std::int64_t counter_ = 0;
+    std::int64_t lastOnTicks_ = 0;
+    std::int64_t lastOffTicks_ = 0;
 };
 
 } // namespace maischtakt

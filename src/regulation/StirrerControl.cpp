@@ -117,16 +117,7 @@ void StirrerControl::FollowRest(bool continuous) {
 
 void StirrerControl::DriveStirrer() {
     int& stirrer = brew_.Output(OutputChannel::Stirrer);
-    if (demand_) {
-        if (onTicks_ != previousOnTicks_ || offTicks_ != previousOffTicks_) {
-            pulse_.Reset();
-        }
-        stirrer = pulse_.Step(onTicks_, offTicks_, stirrer);
-    } else {
-        stirrer = 0;
-    }
-    previousOnTicks_ = onTicks_;
-    previousOffTicks_ = offTicks_;
+    stirrer = pulse_.Drive(demand_, onTicks_, offTicks_, stirrer);
 }
 
 } // namespace maischtakt

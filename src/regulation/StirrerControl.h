@@ -56,8 +56,6 @@ private:
     bool demand_ = false;
     std::int64_t onTicks_ = 0;
     std::int64_t offTicks_ = 0;
-    std::int64_t previousOnTicks_ = 0;
-    std::int64_t previousOffTicks_ = 0;
     int onDelayCounter_ = 0;
     int offDelayCounter_ = 0;
     PulseTrain pulse_;
