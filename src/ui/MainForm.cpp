@@ -69,7 +69,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
       temperature_(brew_, window_, table_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
-      settingsFile_(settings_, installDir_, settingsEffects_) {
+      settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
+      outputImages_(brew_, window_, regulationSettings_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -93,10 +94,7 @@ void MainForm::InitialiseWindowState() {
     window_[ControlId::Image5].picture = "Graphics/Automatik-inaktiv.bmp";
     window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
     window_[ControlId::Label136].visible = false;
-    window_[ControlId::Image2].picture = "Graphics/Feuer-aus.bmp";
-    window_[ControlId::Image3].picture = "Graphics/Ruehrwerk-aus.bmp";
-    window_[ControlId::Image4].picture = "Graphics/Kuehlung-aus.bmp";
-    window_[ControlId::Image6].picture = "Graphics/Alarm-aus.bmp";
+    outputImages_.ShowOutputImages();
     editor_.Initialise();
     temperature_.Initialise();
 }
@@ -235,9 +233,13 @@ void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nu
 
 void MainForm::SaveSettings() { settingsFile_.SaveSettings(installDir_.SettingsFile()); }
 
-// The send tick: the temperature the process works with, refreshed once a
-// second. The device link adds the status datagram and the outputs here.
-void MainForm::SendeTimerTimer() { temperature_.UpdateActualTemperature(); }
+// The send tick: the temperature the process works with and the pictures of
+// the outputs, refreshed once a second. The device link adds the status
+// datagram and the devices here.
+void MainForm::SendeTimerTimer() {
+    temperature_.UpdateActualTemperature();
+    outputImages_.ShowOutputImages();
+}
 
 // One line of the brew log every 5 s while the log file is open.
 void MainForm::LogTimerTimer() {}

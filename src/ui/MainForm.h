@@ -11,9 +11,11 @@
 #include "core/RunControl.h"
 #include "core/Sequencer.h"
 #include "regulation/OutputRegulation.h"
+#include "regulation/RegulationSettings.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
@@ -129,6 +131,8 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
+    RegulationSettings regulationSettings_;
+    OutputImages outputImages_;
 };
 
 } // namespace maischtakt

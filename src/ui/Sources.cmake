@@ -9,5 +9,6 @@ list(APPEND CORE_SOURCES
   src/ui/RestTableCommands.cpp
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp
+  src/ui/OutputImages.cpp
   src/ui/MainForm.cpp
 )

@@ -6,4 +6,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/RecipeCommandsTest.cpp
   tests/ui/TemperatureDisplayTest.cpp
   tests/ui/MainFormTest.cpp
+  tests/ui/OutputImagesTest.cpp
 )

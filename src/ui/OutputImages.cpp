@@ -1,0 +1,31 @@
+#include "ui/OutputImages.h"
+
+#include "core/BrewState.h"
+#include "regulation/RegulationSettings.h"
+#include "ui/WindowState.h"
+
+namespace maischtakt {
+
+bool OutputImages::BoilingContinuously() const {
+    return settings_.BoilContinuously() && settings_.BoilTemperature() <= brew_.SetTemperature &&
+           brew_.SetTemperature < 110;
+}
+
+void OutputImages::ShowOutputImages() {
+    const auto on = [&](OutputChannel channel) {
+        return brew_.Outputs[static_cast<std::size_t>(channel)] != 0;
+    };
+    const char* heater = "Graphics/Feuer-aus.bmp";
+    if (on(OutputChannel::Heater)) {
+        heater = BoilingContinuously() ? "Graphics/Feuer-dauerein.bmp" : "Graphics/Feuer-ein.bmp";
+    }
+    window_[ControlId::Image2].picture = heater;
+    window_[ControlId::Image3].picture =
+        on(OutputChannel::Stirrer) ? "Graphics/Ruehrwerk-ein.bmp" : "Graphics/Ruehrwerk-aus.bmp";
+    window_[ControlId::Image4].picture =
+        on(OutputChannel::Cooling) ? "Graphics/Kuehlung-ein.bmp" : "Graphics/Kuehlung-aus.bmp";
+    window_[ControlId::Image6].picture =
+        on(OutputChannel::Alarm) ? "Graphics/Alarm-ein.bmp" : "Graphics/Alarm-aus.bmp";
+}
+
+} // namespace maischtakt
