@@ -9,7 +9,6 @@
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
-#include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDirResolver.h"
 #include "ui/MainForm.h"
 
@@ -33,15 +32,14 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     // Passwords live in the platform's credential store; without one they
     // are kept for this run only, and the message log says so.
-    KeychainStore keychain(QStringLiteral("Maischtakt"));
-    InMemoryCredentialStore memory;
-    const bool keychainReachable = keychain.Reachable();
-    CredentialStore& credentials = keychainReachable ? static_cast<CredentialStore&>(keychain) : memory;
+    KeychainStore credentials(QStringLiteral("Maischtakt"));
+    credentials.CheckReachable();
     MainForm form(clock, scheduler, dialogs, credentials, installDir.Path());
-    if (!keychainReachable) {
+    const bool started = form.FormCreate();
+    if (credentials.KeptInMemory()) {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");
     }
-    if (!form.FormCreate()) {
+    if (!started) {
         return 0;
     }
 

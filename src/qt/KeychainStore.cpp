@@ -23,32 +23,46 @@ void RunToEnd(QKeychain::Job& job) {
 
 KeychainStore::KeychainStore(QString service) : service_(std::move(service)) {}
 
-bool KeychainStore::Reachable() {
+void KeychainStore::CheckReachable() {
     QKeychain::ReadPasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(QStringLiteral("Erreichbarkeit"));
     RunToEnd(job);
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    inMemory_ = job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
 }
 
 std::optional<std::string> KeychainStore::ReadSecret(std::string_view key) {
+    if (inMemory_) {
+        return memory_.ReadSecret(key);
+    }
     QKeychain::ReadPasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(KeyText(key));
     RunToEnd(job);
-    if (job.error() != QKeychain::NoError) {
+    if (job.error() == QKeychain::EntryNotFound) {
         return std::nullopt;
+    }
+    if (job.error() != QKeychain::NoError) {
+        inMemory_ = true;
+        return memory_.ReadSecret(key);
     }
     return job.textData().toStdString();
 }
 
 bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
+    if (inMemory_) {
+        return memory_.WriteSecret(key, secret);
+    }
     QKeychain::WritePasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(KeyText(key));
     job.setTextData(QString::fromStdString(secret));
     RunToEnd(job);
-    return job.error() == QKeychain::NoError;
+    if (job.error() != QKeychain::NoError) {
+        inMemory_ = true;
+        return memory_.WriteSecret(key, secret);
+    }
+    return true;
 }
 
 } // namespace maischtakt

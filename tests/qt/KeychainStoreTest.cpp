@@ -12,7 +12,8 @@ class KeychainStoreTest : public QObject {
 private slots:
     void storesAndReadsSecrets() {
         KeychainStore store(QStringLiteral("Maischtakt-Test"));
-        QVERIFY(store.Reachable());
+        store.CheckReachable();
+        QVERIFY(!store.KeptInMemory());
         QVERIFY(store.WriteSecret("Password-Heizung", "Hopfen&Malz 9073"));
         QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("Hopfen&Malz 9073"));
         QVERIFY(store.WriteSecret("Password-Heizung", "neu"));
@@ -20,11 +21,13 @@ private slots:
         QCOMPARE(store.ReadSecret("Password-Alarm"), std::optional<std::string>());
     }
 
-    void noStoreWithoutBus() {
+    void keptInMemoryWithoutBus() {
         KeychainStore store(QStringLiteral("Maischtakt-Test"));
-        QVERIFY(!store.Reachable());
-        QVERIFY(!store.WriteSecret("Password-Heizung", "geheim"));
-        QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>());
+        store.CheckReachable();
+        QVERIFY(store.KeptInMemory());
+        // Kept for this run, so a password typed in still works until the end.
+        QVERIFY(store.WriteSecret("Password-Heizung", "geheim"));
+        QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
     }
 };
 
