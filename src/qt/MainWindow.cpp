@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -21,10 +23,12 @@
 
 #include "core/RestPresets.h"
 #include "qt/Conversions.h"
+#include "qt/FieldKeys.h"
 #include "qt/ProcessPage.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestGridView.h"
 #include "qt/RestTableModel.h"
+#include "qt/SettingsBinder.h"
 #include "qt/TimedStartDialog.h"
 #include "qt/UpDownArrows.h"
 #include "ui/MainForm.h"
@@ -53,23 +57,6 @@ constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, Contr
 constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                          ControlId::Edit4, ControlId::Edit5};
 
-// The character a key press would type, as the editor's key filter sees
-// it: Enter as CR, Backspace as BS. Navigation keys type nothing.
-std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return U'\r';
-    case Qt::Key_Backspace: return U'\b';
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return std::nullopt;
-    default: break;
-    }
-    const QString text = key.text();
-    if (text.isEmpty()) {
-        return std::nullopt;
-    }
-    return text.toUcs4().value(0);
-}
 
 QPushButton* PageButton(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -96,12 +83,42 @@ QWidget* LogPage() {
     return page;
 }
 
+// The parameters of the PID regulator, shown only while it is chosen.
+QGroupBox* PidGroup(QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("Heizparameter"), parent);
+    group->setObjectName(QStringLiteral("GroupBox14"));
+    auto* grid = new QGridLayout(group);
+    const struct {
+        const char* label;
+        const char* control;
+        const char* unit;
+        bool list;
+    } rows[] = {{"Kp - P Kontroller:", "Edit18", "", false},
+                {"Ki - I Kontroller:", "Edit20", "sek.", false},
+                {"Kd - D Kontroller:", "Edit31", "sek.", false},
+                {"Regelbereich:", "ComboBox10", "K", true},
+                {"Period - Periodendauer:", "Edit32", "sek.", false}};
+    int row = 0;
+    for (const auto& r : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(r.label), group), row, 0);
+        QWidget* field = r.list ? static_cast<QWidget*>(new QComboBox(group)) : new QLineEdit(group);
+        field->setObjectName(QString::fromLatin1(r.control));
+        field->setMaximumWidth(100);
+        grid->addWidget(field, row, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.unit), group), row, 2);
+        ++row;
+    }
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
 QWidget* SettingsPage() {
     QWidget* page = EmptyPage("TabSheetEinstellungen");
     auto* layout = new QVBoxLayout(page);
     auto* extraFunctions = new QCheckBox(QStringLiteral("Zusatzfunktionen verwenden"), page);
     extraFunctions->setObjectName(QStringLiteral("CheckBox3"));
     layout->addWidget(extraFunctions);
+    layout->addWidget(PidGroup(page));
     // The message log of the device communication.
     auto* messages = new QPlainTextEdit(page);
     messages->setObjectName(QStringLiteral("Memo1"));
@@ -150,6 +167,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     BuildPopupMenu();
 
     renderer_.Collect(tabs_);
+    binder_ = new SettingsBinder(*tabs_, form.Settings(), form.Fields(), [this] { Sync(); }, this);
     ConnectControls();
     ConnectGrid();
     resize(1024, 720);
@@ -306,27 +324,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
-        if (!typed) {
-            return false;
-        }
-        switch (form_.Editor().FilterKey(*id, *typed)) {
-        case KeyAction::Insert: return false;
-        case KeyAction::Drop: return true;
-        case KeyAction::FocusNext: {
-            // Moves on exactly as Tab would.
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(edit, &tab);
-            return true;
-        }
-        }
+        return typed && ApplyKeyAction(form_.Editor().FilterKey(*id, *typed), *edit);
     }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving the field for another control; a menu or another window
-        // taking the focus is no exit.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            Handle([&] { form_.Editor().OnFieldExit(*id); });
-        }
+    if (IsFieldExit(*event)) {
+        Handle([&] { form_.Editor().OnFieldExit(*id); });
     }
     return false;
 }
@@ -343,6 +344,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Sync() {
     const WindowState& window = form_.Window();
     renderer_.Render(window);
+    binder_->Render();
     // The central widget, not the window: a dialog parented to the window
     // stays usable while the window is disabled behind it.
     tabs_->setEnabled(window.mainWindowEnabled);

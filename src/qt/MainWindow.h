@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace maischtakt {
 
+class SettingsBinder;
+
 class MainForm;
 class ProcessPage;
 class RestTableModel;
@@ -50,6 +52,7 @@ private:
     ProcessPage* processPage_;
     RestTableModel* model_;
     QMenu* popupMenu_;
+    SettingsBinder* binder_ = nullptr;
     int renderedSelection_ = 0;
     QColor renderedBackground_;
 };

@@ -220,6 +220,10 @@ QWidget* ProcessPage::BuildControlBar() {
         barLayout->addWidget(button);
     }
     barLayout->addStretch(1);
+    // The PID regulator's debug line, shown while it is chosen.
+    auto* pidDebug = new QLabel(bar);
+    pidDebug->setObjectName(QStringLiteral("Label17"));
+    barLayout->addWidget(pidDebug);
     stack->addWidget(bar, 0, 0);
 
     struct Banner {

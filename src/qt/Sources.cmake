@@ -1,5 +1,7 @@
 list(APPEND QT_SOURCES
   src/qt/Conversions.h
+  src/qt/FieldKeys.cpp
+  src/qt/FieldKeys.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
   src/qt/MainWindow.cpp
@@ -20,6 +22,8 @@ list(APPEND QT_SOURCES
   src/qt/RestGridView.h
   src/qt/RestTableModel.cpp
   src/qt/RestTableModel.h
+  src/qt/SettingsBinder.cpp
+  src/qt/SettingsBinder.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
   src/qt/UpDownArrows.cpp

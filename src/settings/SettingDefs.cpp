@@ -342,14 +342,22 @@ const SettingDef& SettingDefs::ByLine(int line) {
     return kTable[static_cast<std::size_t>(line - 1)];
 }
 
-const SettingDef& SettingDefs::ByControl(std::string_view control) {
+const SettingDef* SettingDefs::FindByControl(std::string_view control) {
     const auto found = std::lower_bound(
         kControlIndex.begin(), kControlIndex.end(), control,
         [](const auto& entry, std::string_view name) { return entry.first < name; });
     if (found == kControlIndex.end() || found->first != control) {
+        return nullptr;
+    }
+    return &kTable[found->second];
+}
+
+const SettingDef& SettingDefs::ByControl(std::string_view control) {
+    const SettingDef* def = FindByControl(control);
+    if (def == nullptr) {
         throw std::out_of_range("no setting is shown by the control " + std::string(control));
     }
-    return kTable[found->second];
+    return *def;
 }
 
 std::string_view SettingDefs::KeyName(const SettingDef& def) {

@@ -24,6 +24,8 @@ public:
     static const SettingDef& ByLine(int line);
     // Throws std::out_of_range with the name when no setting has that control.
     static const SettingDef& ByControl(std::string_view control);
+    // nullptr when no setting has that control.
+    static const SettingDef* FindByControl(std::string_view control);
 
     // The key without its trailing ';', as the credential store files a password.
     static std::string_view KeyName(const SettingDef& def);

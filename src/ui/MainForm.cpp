@@ -69,7 +69,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
       temperature_(brew_, window_, table_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
-      settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
+      settingsFile_(settings_, installDir_, settingsEffects_),
+      settingsFields_(settings_, settingsEffects_, dialogs_), regulationSettings_(settings_),
       outputImages_(brew_, window_, regulationSettings_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();

@@ -20,6 +20,7 @@
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
 #include "ui/SettingsEffects.h"
+#include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
 #include "ui/TimedStart.h"
 #include "ui/WindowState.h"
@@ -68,6 +69,7 @@ public:
     TemperatureDisplay& Temperature() { return temperature_; }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
+    SettingsFields& Fields() { return settingsFields_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -131,6 +133,7 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
+    SettingsFields settingsFields_;
     RegulationSettings regulationSettings_;
     OutputImages outputImages_;
 };

@@ -10,5 +10,6 @@ list(APPEND CORE_SOURCES
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp
   src/ui/OutputImages.cpp
+  src/ui/SettingsFields.cpp
   src/ui/MainForm.cpp
 )

@@ -163,6 +163,7 @@ private slots:
     void fileFiltersBecomeQtNameFilters();
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
+    void settingsWidgetsShowAndChangeTheSettings();
 };
 
 void MainWindowTest::editorFieldsGoIntoTheSelectedRest() {
@@ -232,6 +233,34 @@ void MainWindowTest::numericFieldsDropLettersAndCheckTheirValueOnExit() {
     offTime->selectAll();
     QTest::keyClick(offTime, Qt::Key_Backspace);
     QCOMPARE(offTime->text(), QStringLiteral("0"));
+}
+
+void MainWindowTest::settingsWidgetsShowAndChangeTheSettings() {
+    Rig rig;
+    QVERIFY(!rig.Shown("GroupBox14"));
+    QVERIFY(!rig.Shown("ComboBox4"));
+    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+    QVERIFY(rig.form->Settings().Checked("CheckBox3"));
+    QVERIFY(rig.Find<QCheckBox>("CheckBox3")->isChecked());
+    QVERIFY(rig.Shown("ComboBox4"));
+
+    rig.form->Settings().SetValue("ComboBox2", "PID-Kontroller");
+    rig.form->Effects().ComboBox2Change();
+    rig.window->Sync();
+    QVERIFY(rig.Shown("GroupBox14"));
+    QCOMPARE(rig.Find<QComboBox>("ComboBox10")->currentText(), QStringLiteral("2.0"));
+
+    QApplication::setActiveWindow(rig.window.get());
+    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* period = rig.Find<QLineEdit>("Edit32");
+    period->setFocus();
+    period->selectAll();
+    TypeInto(period, QStringLiteral("5."));
+    QCOMPARE(period->text(), QStringLiteral("5"));
+    QTest::keyClick(period, Qt::Key_Return);
+    QCOMPARE(rig.form->Settings().Value("Edit32"), std::string("20"));
+    QCOMPARE(period->text(), QStringLiteral("20"));
+    QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
 }
 
 void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {

@@ -7,4 +7,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/TemperatureDisplayTest.cpp
   tests/ui/MainFormTest.cpp
   tests/ui/OutputImagesTest.cpp
+  tests/ui/SettingsFieldsTest.cpp
 )

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/RestEditor.h"
+
+namespace maischtakt {
+
+class SettingsModel;
+class SettingsEffects;
+class Dialogs;
+
+// The brewer's changes to the fields that show settings: the value goes into
+// the settings model at once, the field's own rules (keys, checks when it is
+// left) apply, and whatever depends on the setting follows.
+class SettingsFields {
+public:
+    SettingsFields(SettingsModel& settings, SettingsEffects& effects, Dialogs& dialogs)
+        : settings_(settings), effects_(effects), dialogs_(dialogs) {}
+
+    void OnTextChanged(std::string_view control, const std::string& text);
+    void OnChecked(std::string_view control, bool checked);
+    void OnSelected(std::string_view control, const std::string& entry);
+    void OnFieldExit(std::string_view control);
+    KeyAction FilterKey(std::string_view control, char32_t key) const;
+
+private:
+    SettingsModel& settings_;
+    SettingsEffects& effects_;
+    Dialogs& dialogs_;
+};
+
+} // namespace maischtakt
