@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include <initializer_list>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,16 +73,28 @@ QWidget* EmptyPage(const char* name) {
     return page;
 }
 
-QWidget* LogPage() {
-    QWidget* page = EmptyPage("TabSheetLogAuswertung");
+struct PageButtonText {
+    const char* name;
+    const char* text;
+};
+
+// A page that so far holds only a row of buttons at its top.
+QWidget* ButtonRowPage(const char* name, std::initializer_list<PageButtonText> buttons) {
+    QWidget* page = EmptyPage(name);
     auto* layout = new QVBoxLayout(page);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PageButton("Button18", QStringLiteral("Aktualisieren"), page));
-    buttons->addWidget(PageButton("Button23", QStringLiteral("AutoUpdate Ein"), page));
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    auto* row = new QHBoxLayout;
+    for (const PageButtonText& button : buttons) {
+        row->addWidget(PageButton(button.name, QString::fromUtf8(button.text), page));
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
     return page;
+}
+
+QWidget* LogPage() {
+    return ButtonRowPage("TabSheetLogAuswertung",
+                         {{"Button18", "Aktualisieren"}, {"Button23", "AutoUpdate Ein"}});
 }
 
 // The parameters of the PID regulator, shown only while it is chosen.
@@ -132,16 +146,9 @@ QWidget* SettingsPage() {
 }
 
 QWidget* ImportPage() {
-    QWidget* page = EmptyPage("TabSheetKbhImport");
-    auto* layout = new QVBoxLayout(page);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PageButton("Button2", QStringLiteral("Maischplan importieren"), page));
-    buttons->addWidget(PageButton("Button10", QStringLiteral("Kochplan importieren"), page));
-    buttons->addWidget(PageButton("Button12", QStringLiteral("Alles importieren"), page));
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-    return page;
+    return ButtonRowPage("TabSheetKbhImport", {{"Button2", "Maischplan importieren"},
+                                               {"Button10", "Kochplan importieren"},
+                                               {"Button12", "Alles importieren"}});
 }
 
 } // namespace
