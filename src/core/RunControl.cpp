@@ -12,7 +12,7 @@
 #include "platform/Timer.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

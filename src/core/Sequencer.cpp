@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Timer.h"
 #include "settings/SettingsModel.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -11,7 +11,7 @@
 #include <QTime>
 
 #include "platform/DateTime.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -16,7 +16,7 @@
 #include "qt/PictureCache.h"
 #include "qt/RestGridView.h"
 #include "qt/UpDownArrows.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -13,7 +13,7 @@
 #include "qt/Panel.h"
 #include "qt/PictureCache.h"
 #include "qt/UpDownArrows.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "ui/ControlId.h"
+#include "window/ControlId.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "regulation/RegulationSettings.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

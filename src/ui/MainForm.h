@@ -23,7 +23,7 @@
 #include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
 #include "ui/TimedStart.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -2,7 +2,7 @@
 
 #include "core/BrewState.h"
 #include "regulation/RegulationSettings.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

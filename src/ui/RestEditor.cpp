@@ -4,7 +4,7 @@
 #include "core/NumberText.h"
 #include "core/RestTable.h"
 #include "ui/FieldValidation.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

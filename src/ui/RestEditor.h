@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ui/ControlId.h"
+#include "window/ControlId.h"
 
 namespace maischtakt {
 

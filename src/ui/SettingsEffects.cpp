@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "settings/SettingsModel.h"
 #include "ui/RestEditor.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

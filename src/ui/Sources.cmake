@@ -1,6 +1,4 @@
 list(APPEND CORE_SOURCES
-  src/ui/ControlId.cpp
-  src/ui/WindowState.cpp
   src/ui/FieldValidation.cpp
   src/ui/CellLook.cpp
   src/ui/RestEditor.cpp

@@ -3,7 +3,7 @@
 #include "core/BrewState.h"
 #include "core/NumberText.h"
 #include "core/RestTable.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -9,7 +9,7 @@
 #include "core/RunControl.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -19,7 +19,7 @@
 #include "regulation/OutputRegulation.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt::test {
 

@@ -4,7 +4,7 @@
 #include "regulation/RegulationSettings.h"
 #include "settings/SettingsModel.h"
 #include "ui/OutputImages.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 namespace {

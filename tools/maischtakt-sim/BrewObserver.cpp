@@ -5,7 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/RestTable.h"
-#include "ui/WindowState.h"
+#include "window/WindowState.h"
 
 namespace maischtakt {
 

@@ -9,7 +9,7 @@
 #include "maischtakt-sim/RestRecord.h"
 #include "maischtakt-sim/SimOptions.h"
 #include "maischtakt-sim/TimelineEntry.h"
-#include "ui/ControlId.h"
+#include "window/ControlId.h"
 
 namespace maischtakt {
 

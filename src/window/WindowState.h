@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ControlId.h"
+#include "window/ControlId.h"
 
 namespace maischtakt {
 

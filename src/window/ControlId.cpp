@@ -1,4 +1,4 @@
-#include "ui/ControlId.h"
+#include "window/ControlId.h"
 
 #include <array>
 

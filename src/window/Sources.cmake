@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+  src/window/ControlId.cpp
+  src/window/WindowState.cpp
+)
