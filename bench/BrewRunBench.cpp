@@ -44,7 +44,7 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         ScriptedDialogs dialogs;
         InMemoryCredentialStore credentials;
         MainForm form(clock, scheduler, dialogs, credentials, dir);
-        form.Settings().SetChecked("CheckBox32", false);
+        form.Settings().SetChecked(Setting::CheckBox32, false);
         RestTable& table = form.Table();
         const int rests = static_cast<int>(std::size(kSchedule));
         table.SetRowCount(rests + 1);

@@ -30,8 +30,8 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;
     MainForm form(clock, scheduler, dialogs, credentials, dir.Path());
-    form.Settings().SetChecked("CheckBox32", false);
-    form.Settings().SetValue("ComboBox2", regulator);
+    form.Settings().SetChecked(Setting::CheckBox32, false);
+    form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);
     BrewState& brew = form.Brew();
     brew.ActualTemperature = 62;

@@ -18,7 +18,7 @@ namespace {
 // Reading without a window: the follow-ups have nothing to do.
 class NoWindow : public SettingsFollowUp {
 public:
-    void RunChangeHandler(std::string_view) override {}
+    void RunChangeHandler(Setting) override {}
     void RecomputeStirrerOnDelay() override {}
     void RecomputeStirrerOffDelay() override {}
     void CheckTemperatureOffset() override {}
@@ -80,7 +80,7 @@ void BM_SaveSettingsChanged(benchmark::State& state) {
     bool flag = false;
     for (auto _ : state) {
         flag = !flag;
-        settings.model.SetChecked("CheckBox5", flag);
+        settings.model.SetChecked(Setting::CheckBox5, flag);
         benchmark::DoNotOptimize(settings.file.SaveSettings(target));
     }
 }

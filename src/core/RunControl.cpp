@@ -59,13 +59,13 @@ void RunControl::StartProcess() {
     BrewState& brew = ctx_.brew;
     WindowState& w = ctx_.window;
     const bool fresh = brew.processState == ProcessState::Stopped;
-    const bool writeLog = fresh && ctx_.settings.Checked("CheckBox32");
+    const bool writeLog = fresh && ctx_.settings.Checked(Setting::CheckBox32);
     // The log file is created before anything changes, so a start that
     // cannot write its log leaves the window exactly as it was.
     if (writeLog && !OpenBrewLog()) {
         return;
     }
-    if (ctx_.settings.Checked("CheckBox6")) {
+    if (ctx_.settings.Checked(Setting::CheckBox6)) {
         ctx_.timers.HendiTimer.SetEnabled(true);
     }
     SetStatusPicture("Automatik-aktiv.bmp");

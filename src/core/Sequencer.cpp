@@ -38,8 +38,8 @@ void Sequencer::ProcessTick() {
     switch (brew.processState) {
     case ProcessState::Running:
         UpdateRunColumns();
-        brew.AlarmPulseDuration = ctx_.settings.Position("TrackBar2");
-        brew.AlarmPauseDuration = ctx_.settings.Position("TrackBar3");
+        brew.AlarmPulseDuration = ctx_.settings.Position(Setting::TrackBar2);
+        brew.AlarmPauseDuration = ctx_.settings.Position(Setting::TrackBar3);
         ctx_.timers.AusgabeTimer.SetEnabled(true);
         SampleTemperature();
         StepRest();
@@ -63,7 +63,7 @@ void Sequencer::ProcessTick() {
 
 void Sequencer::BuildApplicationTitle() {
     const auto degrees = RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature));
-    ctx_.window.applicationTitle = ctx_.settings.Value("Edit7") + " - " + std::to_string(degrees) +
+    ctx_.window.applicationTitle = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(degrees) +
                                    "°C - " + StateWord(ctx_.brew.processState);
 }
 
@@ -96,15 +96,15 @@ void Sequencer::AddRunColumns() {
     }
     // A width setting that is not a whole number hides its column. The two
     // time-column settings are crossed against their labels on purpose.
-    const auto widthFrom = [&](int column, const char* control) {
-        const auto width = ParseInteger(ctx_.settings.Value(control));
+    const auto widthFrom = [&](int column, Setting setting) {
+        const auto width = ParseInteger(ctx_.settings.Value(setting));
         table.SetColumnWidth(column, width ? *width - 1 : -1);
     };
-    widthFrom(RestTable::BrewerCallText, "Edit19");
+    widthFrom(RestTable::BrewerCallText, Setting::Edit19);
     table.SetColumnWidth(RestTable::Remaining, 60);
     table.SetColumnWidth(RestTable::Progress, 102);
-    widthFrom(RestTable::StartTime, "Edit17");
-    widthFrom(RestTable::EndTime, "Edit16");
+    widthFrom(RestTable::StartTime, Setting::Edit17);
+    widthFrom(RestTable::EndTime, Setting::Edit16);
     for (int row = 1; row < table.RowCount(); ++row) {
         table.SetCell(row, RestTable::Remaining, table.Cell(row, RestTable::Duration));
         table.SetCell(row, RestTable::Progress, "0");

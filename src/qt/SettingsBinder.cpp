@@ -1,5 +1,7 @@
 #include "qt/SettingsBinder.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,12 +15,6 @@
 #include "ui/SettingsFields.h"
 
 namespace maischtakt {
-
-namespace {
-
-std::string ControlOf(const SettingDef& def) { return std::string(def.control); }
-
-} // namespace
 
 SettingsBinder::SettingsBinder(QWidget& root, const SettingsModel& settings, SettingsFields& fields,
                                std::function<void()> afterEvent, QObject* parent)
@@ -42,22 +38,22 @@ void SettingsBinder::Handle(Change change) {
 }
 
 void SettingsBinder::Bind(QWidget* widget, const SettingDef& def) {
-    const std::string control = ControlOf(def);
+    const Setting setting = def.id;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-            Handle([&] { fields_.OnTextChanged(control, ToStdString(text)); });
+        connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
+            Handle([&] { fields_.OnTextChanged(setting, ToStdString(text)); });
         });
         edit->installEventFilter(this);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         for (const std::string& entry : SettingDefs::Entries(def)) {
             box->addItem(QString::fromStdString(entry));
         }
-        connect(box, &QComboBox::activated, this, [this, control, box](int index) {
-            Handle([&] { fields_.OnSelected(control, ToStdString(box->itemText(index))); });
+        connect(box, &QComboBox::activated, this, [this, setting, box](int index) {
+            Handle([&] { fields_.OnSelected(setting, ToStdString(box->itemText(index))); });
         });
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::clicked, this,
-                [this, control](bool checked) { Handle([&] { fields_.OnChecked(control, checked); }); });
+                [this, setting](bool checked) { Handle([&] { fields_.OnChecked(setting, checked); }); });
     } else {
         return;
     }
@@ -67,17 +63,17 @@ void SettingsBinder::Bind(QWidget* widget, const SettingDef& def) {
 void SettingsBinder::Render() {
     for (const Binding& binding : bindings_) {
         const QSignalBlocker quiet(binding.widget);
-        const std::string control = ControlOf(*binding.def);
+        const Setting setting = binding.def->id;
         if (auto* edit = qobject_cast<QLineEdit*>(binding.widget)) {
-            const QString text = QString::fromStdString(settings_.Value(control));
+            const QString text = QString::fromStdString(settings_.Value(setting));
             if (edit->text() != text) {
                 edit->setText(text);
             }
         } else if (auto* box = qobject_cast<QComboBox*>(binding.widget)) {
-            const auto selection = settings_.Selection(control);
+            const auto selection = settings_.Selection(setting);
             box->setCurrentIndex(selection ? static_cast<int>(*selection) : -1);
         } else if (auto* check = qobject_cast<QCheckBox*>(binding.widget)) {
-            check->setChecked(settings_.Checked(control));
+            check->setChecked(settings_.Checked(setting));
         }
     }
 }
@@ -87,13 +83,18 @@ bool SettingsBinder::eventFilter(QObject* watched, QEvent* event) {
     if (edit == nullptr) {
         return QObject::eventFilter(watched, event);
     }
-    const std::string control = ToStdString(edit->objectName());
+    const auto bound = std::find_if(bindings_.begin(), bindings_.end(),
+                                    [edit](const Binding& binding) { return binding.widget == edit; });
+    if (bound == bindings_.end()) {
+        return false;
+    }
+    const Setting setting = bound->def->id;
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
-        return typed && ApplyKeyAction(fields_.FilterKey(control, *typed), *edit);
+        return typed && ApplyKeyAction(fields_.FilterKey(setting, *typed), *edit);
     }
     if (IsFieldExit(*event)) {
-        Handle([&] { fields_.OnFieldExit(control); });
+        Handle([&] { fields_.OnFieldExit(setting); });
     }
     return false;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string_view>
+#include "settings/Setting.h"
 
 namespace maischtakt {
 
 class SettingsModel;
 
 // The settings the regulation works with, read from the settings model at
-// every call, so a change takes effect on the next tick. A value that does
-// not parse (an emptied list, a free-text field holding no number) counts as
-// the setting's initial value; a whole-number setting holding a decimal is
-// rounded, a half to the even neighbour. Nothing here throws for a bad value.
+// every call, so a change takes effect on the next tick; the model keeps
+// them parsed, so a call parses no text. A value that does not parse (an
+// emptied list, a free-text field holding no number) counts as the setting's
+// initial value; a whole-number setting holding a decimal is rounded, a half
+// to the even neighbour. Nothing here throws for a bad value.
 class RegulationSettings {
 public:
     explicit RegulationSettings(const SettingsModel& settings) : settings_(settings) {}
@@ -58,9 +59,9 @@ public:
     static constexpr int kMaxPeriodSeconds = 60;
 
 private:
-    bool Flag(std::string_view control) const;
-    long double Decimal(std::string_view control) const;
-    int Whole(std::string_view control) const;
+    bool Flag(Setting setting) const;
+    long double Decimal(Setting setting) const;
+    int Whole(Setting setting) const;
 
     const SettingsModel& settings_;
 };

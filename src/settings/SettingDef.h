@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "settings/Setting.h"
+
 namespace maischtakt {
 
 enum class SettingKind {
@@ -43,6 +45,7 @@ struct SettingDef {
     NumberRange numbers;
     std::string_view initial; // initial value as text ("1"/"0" for a flag)
     bool escaped = false;     // blanks written as the space escape
+    Setting id = Setting::InstallationFolder;
 };
 
 } // namespace maischtakt

@@ -31,150 +31,52 @@ constexpr NumberRange kFalling110To90{110, 90, 0};
 constexpr int kPortBlocks = 9;
 constexpr int kPortsPerBlock = 51;
 
+// The rows of the table; the control and the identity come from the list's
+// enumerator (see Shown).
 constexpr SettingDef Constant(int line, std::string_view key, std::string_view value) {
     return {line, key, SettingKind::Constant, "", EntryPattern::None, {}, {}, value, false};
 }
-constexpr SettingDef NumberList(int line, std::string_view key, std::string_view control,
-                                NumberRange range, std::string_view initial) {
-    return {line, key, SettingKind::List, control, EntryPattern::Numbers, {}, range, initial, false};
+constexpr SettingDef NumberList(int line, std::string_view key, NumberRange range,
+                                std::string_view initial) {
+    return {line, key, SettingKind::List, "", EntryPattern::Numbers, {}, range, initial, false};
 }
 // Named lists are all escaped: their entries contain blanks.
-constexpr SettingDef NamedList(int line, std::string_view key, std::string_view control,
-                               Named entries, std::string_view initial) {
-    return {line, key, SettingKind::List, control, EntryPattern::Named, entries, {}, initial, true};
+constexpr SettingDef NamedList(int line, std::string_view key, Named entries, std::string_view initial) {
+    return {line, key, SettingKind::List, "", EntryPattern::Named, entries, {}, initial, true};
 }
-constexpr SettingDef PortList(int line, std::string_view key, std::string_view control,
-                              std::string_view initial) {
-    return {line, key, SettingKind::EditableList, control, EntryPattern::Ports, {}, {}, initial, false};
+constexpr SettingDef PortList(int line, std::string_view key, std::string_view initial) {
+    return {line, key, SettingKind::EditableList, "", EntryPattern::Ports, {}, {}, initial, false};
 }
-constexpr SettingDef Text(int line, std::string_view key, std::string_view control,
-                          std::string_view initial, bool escaped = false) {
-    return {line, key, SettingKind::Text, control, EntryPattern::None, {}, {}, initial, escaped};
+constexpr SettingDef Text(int line, std::string_view key, std::string_view initial,
+                          bool escaped = false) {
+    return {line, key, SettingKind::Text, "", EntryPattern::None, {}, {}, initial, escaped};
 }
-constexpr SettingDef EscapedText(int line, std::string_view key, std::string_view control,
-                                 std::string_view initial) {
-    return Text(line, key, control, initial, true);
+constexpr SettingDef EscapedText(int line, std::string_view key, std::string_view initial) {
+    return Text(line, key, initial, true);
 }
-constexpr SettingDef Flag(int line, std::string_view key, std::string_view control, bool on) {
-    return {line, key, SettingKind::Flag, control, EntryPattern::None, {}, {}, on ? "1" : "0", false};
+constexpr SettingDef Flag(int line, std::string_view key, bool on) {
+    return {line, key, SettingKind::Flag, "", EntryPattern::None, {}, {}, on ? "1" : "0", false};
 }
-constexpr SettingDef Slider(int line, std::string_view key, std::string_view control,
-                            NumberRange range, std::string_view initial) {
-    return {line, key, SettingKind::Slider, control, EntryPattern::None, {}, range, initial, false};
+constexpr SettingDef Slider(int line, std::string_view key, NumberRange range, std::string_view initial) {
+    return {line, key, SettingKind::Slider, "", EntryPattern::None, {}, range, initial, false};
 }
-constexpr SettingDef Password(int line, std::string_view key, std::string_view control,
-                              std::string_view initial) {
-    return {line, key, SettingKind::Password, control, EntryPattern::None, {}, {}, initial, false};
+constexpr SettingDef Password(int line, std::string_view key, std::string_view initial) {
+    return {line, key, SettingKind::Password, "", EntryPattern::None, {}, {}, initial, false};
 }
 
-constexpr std::array<SettingDef, 101> kTable{{
-    Constant(1, "Installationsverzeichnis;", "Standard"),
-    // Heating, stirrer, measurement, controller device
-    NumberList(2, "Taktungstemperatur;", "ComboBox13", kTenths0To999, "2.0"),
-    NumberList(3, "Einschaltpuls Stufe 1;", "ComboBox14", kWhole0To100, "5"),
-    NumberList(4, "Ausschaltpuls Stufe 1;", "ComboBox15", kWhole0To100, "5"),
-    NumberList(5, "Einschaltpuls Stufe 2;", "ComboBox17", kWhole0To100, "5"),
-    NumberList(6, "Ausschaltpuls Stufe 2;", "ComboBox18", kWhole0To100, "5"),
-    NumberList(7, "Einschaltpuls Stufe 3;", "ComboBox19", kWhole0To100, "5"),
-    NumberList(8, "Ausschaltpuls Stufe 3;", "ComboBox20", kWhole0To100, "5"),
-    NumberList(9, "Einschaltpuls Stufe 4;", "ComboBox21", kWhole0To100, "5"),
-    NumberList(10, "Ausschaltpuls Stufe 4;", "ComboBox22", kWhole0To100, "5"),
-    NumberList(11, "Einschaltpuls bis 100°C;", "ComboBox24", kWhole0To100, "5"),
-    NumberList(12, "Ausschaltpuls bis 100°C;", "ComboBox23", kWhole0To100, "5"),
-    NumberList(13, "Überschwingungsdämpfung;", "ComboBox25", kTenths1To30, "1.0"),
-    NumberList(14, "Schalthysterese Heizung;", "ComboBox26", kTenths0To30, "2.0"),
-    Flag(15, "Rührwerk mit Heizung koppeln sonst puls;", "CheckBox45", false),
-    NumberList(16, "Schalthysterese Kühlung;", "ComboBox29", kTenths0To30, "2.0"),
-    Text(17, "Pulstemperatur Stufe 1;", "Edit83", "60"),
-    Text(18, "Pulstemperatur Stufe 2;", "Edit84", "70"),
-    Text(19, "Pulstemperatur Stufe 3;", "Edit85", "80"),
-    Text(20, "Pulstemperatur Stufe 4;", "Edit86", "90"),
-    Flag(21, "Rührwerk in Heizungphasen AN;", "CheckBox43", false),
-    Flag(22, "Log-Datei schreiben;", "CheckBox32", true),
-    Flag(23, "Rührwerk mit Heizung koppeln sonst aus;", "CheckBox42", false),
-    NamedList(24, "Temperaturmessungs-Device;", "ComboBox1", kTemperatureSources,
-              "Kesselknoten / Sondenknoten"),
-    NamedList(25, "Rührwerk-Zeitabstand1;", "ComboBox45", kStirrerDelays, "0 Sekunden"),
-    NamedList(26, "Rührwerk-Zeitabstand2;", "ComboBox3", kStirrerDelays, "0 Sekunden"),
-    NumberList(27, "Kochtemperatur;", "ComboBox38", kFalling110To90, "99"),
-    Text(28, "Temperaturkorrekturwert;", "Edit93", "0.0"),
-    Text(29, "Temperaturkorrekturfaktor;", "Edit94", "1.0"),
-    Text(30, "Arduino-IP-Port-Nummer;", "Edit96", "192.168.178.255"),
-    PortList(31, "Arduino-UDP-Port-OUT;", "ComboBox36", "5000"),
-    PortList(32, "Arduino-UDP-Port-IN;", "ComboBox37", "5001"),
-    // Edimax smart plugs
-    Flag(33, "IP-Heizung;", "CheckBox46", false),
-    Flag(34, "IP-Ruehrwerk;", "CheckBox47", false),
-    Flag(35, "IP-Pumpe;", "CheckBox48", false),
-    Flag(36, "IP-Alarm;", "CheckBox49", false),
-    Text(37, "IP-Heizung;", "Edit97", "192.168.178.56"),
-    Text(38, "IP-Ruehrwerk;", "Edit98", "192.168.178.56"),
-    Text(39, "IP-Pumpe;", "Edit99", "192.168.178.56"),
-    Text(40, "IP-Alarm;", "Edit100", "192.168.178.56"),
-    Text(41, "User-Name-Heizung;", "Edit101", "admin"),
-    Text(42, "User-Name-Ruehrwerk;", "Edit102", "admin"),
-    Text(43, "User-Name-Pumpe;", "Edit103", "admin"),
-    Text(44, "User-Name-Alarm;", "Edit104", "admin"),
-    Password(45, "Password-Heizung;", "Edit105", "9073"),
-    Password(46, "Password-Ruehrwerk;", "Edit106", "9073"),
-    Password(47, "Password-Pumpe;", "Edit107", "9073"),
-    Password(48, "Password-Alarm;", "Edit108", "9073"),
-    // Program, heating modes, supervision, alarm
-    NamedList(49, "Fensterfarbe;", "ComboBox54", kWindowColours, "grau"),
-    Flag(50, "Versionsprüfung;", "CheckBox5", false),
-    Flag(51, "Dauerheizen zum Kochen;", "CheckBox7", false),
-    Flag(52, "Sensorueberwachung;", "CheckBox33", true),
-    Flag(53, "Gepulste Heizung;", "CheckBox34", true),
-    Flag(54, "Gradientbegrenzte Heizung;", "CheckBox36", true),
-    Flag(55, "Hysterese verwenden;", "CheckBox37", true),
-    Flag(56, "Heizung ueberwachen;", "CheckBox41", true),
-    NumberList(57, "Überschwingungstemperatur;", "ComboBox55", kTenths0To40, "3.0"),
-    NumberList(58, "Unterschwingungstemperatur;", "ComboBox56", kTenths0To40, "3.0"),
-    Flag(59, "HendiBreak;", "CheckBox6", true),
-    EscapedText(60, "Kessel-Name;", "Edit7", "Kessel 1"),
-    Slider(61, "AlarmPulsDauer;", "TrackBar2", {10, 110, 0}, "10"),
-    Slider(62, "AlarmPauseDauer;", "TrackBar3", {0, 100, 0}, "5"),
-    // Rest-table column widths (in pixels + 1) and extra functions
-    EscapedText(63, "Rührwerk-Tabellenbreite;", "Edit8", "58"),
-    EscapedText(64, "Rührwerk-An-Tabellenbreite;", "Edit9", "50"),
-    EscapedText(65, "Rührwerk-Aus-Tabellenbreite;", "Edit10", "50"),
-    EscapedText(66, "Brauerruf-Tabellenbreite;", "Edit11", "58"),
-    EscapedText(67, "Brauerruf-Text-Tabellenbreite;", "Edit12", "300"),
-    EscapedText(68, "ZusatzfunktionStart-Tabellenbreite;", "Edit13", "50"),
-    EscapedText(69, "ZusatzfunktionEnde-Tabellenbreite;", "Edit14", "50"),
-    Flag(70, "Zusatzfunktionen nutzen;", "CheckBox3", false),
-    EscapedText(71, "Zusatzfunktion1;", "Edit21", "Zusatzfunktion 1"),
-    EscapedText(72, "Zusatzfunktion2;", "Edit22", "Zusatzfunktion 2"),
-    EscapedText(73, "Zusatzfunktion3;", "Edit23", "Zusatzfunktion 3"),
-    EscapedText(74, "Zusatzfunktion4;", "Edit24", "Zusatzfunktion 4"),
-    EscapedText(75, "Zusatzfunktion5;", "Edit25", "Zusatzfunktion 5"),
-    EscapedText(76, "Zusatzfunktion6;", "Edit26", "Zusatzfunktion 6"),
-    EscapedText(77, "Zusatzfunktion7;", "Edit27", "Zusatzfunktion 7"),
-    EscapedText(78, "Zusatzfunktion8;", "Edit28", "Zusatzfunktion 8"),
-    EscapedText(79, "Zusatzfunktion9;", "Edit29", "Zusatzfunktion 9"),
-    EscapedText(80, "Zusatzfunktion10;", "Edit30", "Zusatzfunktion 10"),
-    EscapedText(81, "Raststartzeit;", "Edit16", "50"),
-    EscapedText(82, "Rastendzeit;", "Edit17", "50"),
-    EscapedText(83, "Brauruf-Text-gestartet;", "Edit19", "240"),
-    // Tasmota devices and controller
-    Flag(84, "Tasmota-Heizung;", "CheckBox8", false),
-    Flag(85, "Tasmota-Ruehrwerk;", "CheckBox9", false),
-    Flag(86, "Tasmota-Pumpe;", "CheckBox10", false),
-    Flag(87, "Tasmota-Alarm;", "CheckBox11", false),
-    Text(88, "Tasmota-Heizung;", "Edit110", "192.168.178.56"),
-    Text(89, "Tasmota-Ruehrwerk;", "Edit111", "192.168.178.56"),
-    Text(90, "Tasmota-Pumpe;", "Edit112", "192.168.178.56"),
-    Text(91, "Tasmota-Alarm;", "Edit113", "192.168.178.56"),
-    NamedList(92, "Tasmota-Heizung;", "ComboBox6", kRelays, "Relais 1"),
-    NamedList(93, "Tasmota-Ruehrwerk;", "ComboBox7", kRelays, "Relais 1"),
-    NamedList(94, "Tasmota-Pumpe;", "ComboBox8", kRelays, "Relais 1"),
-    NamedList(95, "Tasmota-Alarm;", "ComboBox9", kRelays, "Relais 1"),
-    NamedList(96, "Regler;", "ComboBox2", kControllers, "Manuell Parametrierung"),
-    NumberList(97, "PID-Dead Band;", "ComboBox10", kTenths0To999, "2.0"),
-    Text(98, "PID-Kp;", "Edit18", "1.0000"),
-    Text(99, "PID-Ki;", "Edit20", "1.0000"),
-    Text(100, "PID-Kd;", "Edit31", "1.0000"),
-    Text(101, "Period duration;", "Edit32", "20"),
+// A row of the list with its identity and, but for line 1, its control.
+constexpr SettingDef Shown(SettingDef def, Setting id, std::string_view control) {
+    def.id = id;
+    if (def.kind != SettingKind::Constant) {
+        def.control = control;
+    }
+    return def;
+}
+
+constexpr std::array<SettingDef, kSettingCount> kTable{{
+#define MAISCHTAKT_SETTING_ROW(id, row) Shown(row, Setting::id, #id),
+    MAISCHTAKT_SETTINGS(MAISCHTAKT_SETTING_ROW)
+#undef MAISCHTAKT_SETTING_ROW
 }};
 
 static_assert(kTable.size() == SettingDefs::Count);
@@ -188,6 +90,16 @@ constexpr bool LinesInOrder() {
     return true;
 }
 static_assert(LinesInOrder(), "the table must list the lines 1 to 101 in order");
+
+constexpr bool IdentitiesInOrder() {
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        if (IndexOf(kTable[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(IdentitiesInOrder());
 
 constexpr std::size_t kControlCount = SettingDefs::Count - 1;
 using ControlIndex = std::array<std::pair<std::string_view, std::size_t>, kControlCount>;
@@ -352,6 +264,8 @@ std::span<const SettingDef> SettingDefs::All() {
     return kTable;
 }
 
+const SettingDef& SettingDefs::Of(Setting setting) { return kTable[IndexOf(setting)]; }
+
 const SettingDef& SettingDefs::ByLine(int line) {
     if (line < 1 || line > static_cast<int>(Count)) {
         throw std::out_of_range("no settings line " + std::to_string(line));
@@ -367,14 +281,6 @@ const SettingDef* SettingDefs::FindByControl(std::string_view control) {
         return nullptr;
     }
     return &kTable[found->second];
-}
-
-const SettingDef& SettingDefs::ByControl(std::string_view control) {
-    const SettingDef* def = FindByControl(control);
-    if (def == nullptr) {
-        throw std::out_of_range("no setting is shown by the control " + std::string(control));
-    }
-    return *def;
 }
 
 std::string_view SettingDefs::KeyName(const SettingDef& def) {

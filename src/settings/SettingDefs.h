@@ -15,16 +15,17 @@ namespace maischtakt {
 // entries, ranges and initial values.
 class SettingDefs {
 public:
-    static constexpr std::size_t Count = 101;
+    static constexpr std::size_t Count = kSettingCount;
+    static_assert(Count == 101, "the settings file has 101 lines");
     static constexpr int PasswordFirstLine = 45;
     static constexpr int PasswordLastLine = 48;
 
     static std::span<const SettingDef> All();
+    static const SettingDef& Of(Setting setting);
     // line is 1-based; throws std::out_of_range outside 1..Count.
     static const SettingDef& ByLine(int line);
-    // Throws std::out_of_range with the name when no setting has that control.
-    static const SettingDef& ByControl(std::string_view control);
-    // nullptr when no setting has that control.
+    // For the places that meet control names as text (the settings pages'
+    // widgets): nullptr when no setting has that control.
     static const SettingDef* FindByControl(std::string_view control);
 
     // The key without its trailing ';', as the credential store files a password.

@@ -81,7 +81,7 @@ bool SettingsFile::LoadSettings(const std::filesystem::path& file) {
     corrupt_ = false;
     corrupt_ = !ReadAllLines(file);
     followUp_.ApplyRestTableLayout();
-    followUp_.ShowPidParameters(model_.Value("ComboBox2") == kPidController);
+    followUp_.ShowPidParameters(model_.Value(Setting::ComboBox2) == kPidController);
     return !corrupt_;
 }
 
@@ -125,22 +125,22 @@ bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
     case SettingKind::Constant:
         return text == kStandardDirectory || installDir_.Redirect(text);
     case SettingKind::Text:
-        ApplyText(def, def.control == "Edit32" ? PeriodWithinRange(text) : text);
+        ApplyText(def, def.id == Setting::Edit32 ? PeriodWithinRange(text) : text);
         break;
     case SettingKind::Flag:
         ApplyFlag(def, text == "1");
         break;
     case SettingKind::Password:
         if (text.empty()) {
-            model_.TakeStoredPassword(def.control);
+            model_.TakeStoredPassword(def.id);
         } else {
-            model_.SetValue(def.control, std::move(text));
+            model_.SetValue(def.id, std::move(text));
         }
         break;
     case SettingKind::List:
     case SettingKind::EditableList:
     case SettingKind::Slider:
-        model_.SetValue(def.control, std::move(text));
+        model_.SetValue(def.id, std::move(text));
         break;
     }
     RunFollowUp(def);
@@ -151,30 +151,37 @@ void SettingsFile::ApplyText(const SettingDef& def, const std::string& text) {
     if (text == model_.ValueOf(def)) {
         return;
     }
-    model_.SetValue(def.control, text);
-    followUp_.RunChangeHandler(def.control);
+    model_.SetValue(def.id, text);
+    followUp_.RunChangeHandler(def.id);
 }
 
 void SettingsFile::ApplyFlag(const SettingDef& def, bool checked) {
-    if (checked == model_.Checked(def.control)) {
+    if (checked == model_.Checked(def.id)) {
         return;
     }
-    model_.SetChecked(def.control, checked);
-    followUp_.RunChangeHandler(def.control);
+    model_.SetChecked(def.id, checked);
+    followUp_.RunChangeHandler(def.id);
 }
 
 void SettingsFile::RunFollowUp(const SettingDef& def) {
-    const std::string_view control = def.control;
-    if (control == "ComboBox45") {
+    switch (def.id) {
+    case Setting::ComboBox45:
         followUp_.RecomputeStirrerOnDelay();
-    } else if (control == "ComboBox3") {
+        break;
+    case Setting::ComboBox3:
         followUp_.RecomputeStirrerOffDelay();
-    } else if (control == "Edit93") {
+        break;
+    case Setting::Edit93:
         followUp_.CheckTemperatureOffset();
-    } else if (control == "Edit94") {
+        break;
+    case Setting::Edit94:
         followUp_.CheckTemperatureFactor();
-    } else if (control == "ComboBox54") {
+        break;
+    case Setting::ComboBox54:
         followUp_.ApplyWindowColour();
+        break;
+    default:
+        break;
     }
 }
 

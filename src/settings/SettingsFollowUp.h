@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "settings/Setting.h"
 
 namespace maischtakt {
 
@@ -16,7 +16,7 @@ public:
     // widths for Edit8..Edit14, CheckBox3, Edit16, Edit17, Edit19; the
     // extra-function names for Edit21..Edit30). The model has already applied
     // its own rules (stirrer coupling, empty PID fields).
-    virtual void RunChangeHandler(std::string_view control) = 0;
+    virtual void RunChangeHandler(Setting setting) = 0;
 
     // After line 25 and line 26: the stirrer delays in 100 ms ticks from the
     // selected entries of ComboBox45 and ComboBox3.

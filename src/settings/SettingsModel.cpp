@@ -5,36 +5,45 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "core/NumberText.h"
 #include "settings/CredentialStore.h"
 #include "settings/SettingDefs.h"
 
 namespace maischtakt {
 namespace {
 
-constexpr std::array<std::string_view, 3> kStirrerCouplings{"CheckBox42", "CheckBox43", "CheckBox45"};
+constexpr std::array<Setting, 3> kStirrerCouplings{Setting::CheckBox42, Setting::CheckBox43,
+                                                   Setting::CheckBox45};
+// Whole numbers far beyond any temperature or time all act alike; limiting
+// them keeps the conversion to int defined.
+constexpr long double kWholeLimit = 1e6L;
 
-const SettingDef& OfKind(std::string_view control, SettingKind kind, const char* what) {
-    const SettingDef& def = SettingDefs::ByControl(control);
+const SettingDef& OfKind(Setting setting, SettingKind kind, const char* what) {
+    const SettingDef& def = SettingDefs::Of(setting);
     if (def.kind != kind) {
-        throw std::invalid_argument(std::string(control) + " is not " + what);
+        throw std::invalid_argument(std::string(def.control) + " is not " + what);
     }
     return def;
 }
 
 // What an emptied field becomes at once, as its change handler does.
-std::optional<std::string_view> EmptyTextReplacement(std::string_view control) {
-    if (control == "Edit18" || control == "Edit20" || control == "Edit31") {
+std::optional<std::string_view> EmptyTextReplacement(Setting setting) {
+    switch (setting) {
+    case Setting::Edit18:
+    case Setting::Edit20:
+    case Setting::Edit31:
         return "0";
-    }
-    if (control == "Edit32") {
+    case Setting::Edit32:
         return "20";
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
-std::optional<int> WholeNumber(std::string_view text) {
+std::optional<int> SliderNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -47,61 +56,68 @@ std::optional<int> WholeNumber(std::string_view text) {
     return value;
 }
 
+bool IsList(const SettingDef& def) {
+    return def.kind == SettingKind::List || def.kind == SettingKind::EditableList;
+}
+
 } // namespace
 
 SettingsModel::SettingsModel() {
-    values_.reserve(SettingDefs::Count);
+    held_.resize(SettingDefs::Count);
+    initialNumbers_.reserve(SettingDefs::Count);
     for (const SettingDef& def : SettingDefs::All()) {
-        values_.emplace_back(def.initial);
+        initialNumbers_.push_back(ParseDecimal(def.initial).value_or(0));
+        Store(def, std::string(def.initial));
     }
+    revision_ = 0;
 }
 
 SettingsModel::SettingsModel(CredentialStore& credentials) : SettingsModel() {
     credentials_ = &credentials;
 }
 
-const std::string& SettingsModel::Value(std::string_view control) const {
-    return ValueOf(SettingDefs::ByControl(control));
+const std::string& SettingsModel::Value(Setting setting) const { return HeldOf(setting).text; }
+
+const std::string& SettingsModel::ValueOf(const SettingDef& def) const { return Value(def.id); }
+
+bool SettingsModel::Checked(Setting setting) const {
+    OfKind(setting, SettingKind::Flag, "a check box");
+    return HeldOf(setting).checked;
 }
 
-const std::string& SettingsModel::ValueOf(const SettingDef& def) const {
-    return values_[static_cast<std::size_t>(def.line - 1)];
+int SettingsModel::Position(Setting setting) const {
+    OfKind(setting, SettingKind::Slider, "a slider");
+    return HeldOf(setting).position;
 }
 
-bool SettingsModel::Checked(std::string_view control) const {
-    return ValueOf(OfKind(control, SettingKind::Flag, "a check box")) == "1";
-}
-
-int SettingsModel::Position(std::string_view control) const {
-    const std::string& text = ValueOf(OfKind(control, SettingKind::Slider, "a slider"));
-    return WholeNumber(text).value_or(0);
-}
-
-std::optional<std::size_t> SettingsModel::Selection(std::string_view control) const {
-    const SettingDef& def = SettingDefs::ByControl(control);
-    if (def.kind != SettingKind::List && def.kind != SettingKind::EditableList) {
-        throw std::invalid_argument(std::string(control) + " is not a list");
+std::optional<std::size_t> SettingsModel::Selection(Setting setting) const {
+    if (!IsList(SettingDefs::Of(setting))) {
+        throw std::invalid_argument(std::string(SettingDefs::Of(setting).control) + " is not a list");
     }
-    return SettingDefs::FindEntry(def, ValueOf(def));
+    return HeldOf(setting).selection;
 }
 
-void SettingsModel::SetValue(std::string_view control, std::string value) {
-    const SettingDef& def = SettingDefs::ByControl(control);
+long double SettingsModel::Number(Setting setting) const { return HeldOf(setting).number; }
+
+int SettingsModel::WholeNumber(Setting setting) const { return HeldOf(setting).whole; }
+
+void SettingsModel::SetValue(Setting setting, std::string value) {
+    const SettingDef& def = SettingDefs::Of(setting);
     switch (def.kind) {
     case SettingKind::List: {
         const auto entry = SettingDefs::FindEntry(def, value);
-        Slot(def) = entry ? SettingDefs::EntryText(def, *entry) : std::string();
+        Store(def, entry ? SettingDefs::EntryText(def, *entry) : std::string());
         break;
     }
     case SettingKind::Flag:
         SetFlag(def, value == "1");
         break;
     case SettingKind::Slider: {
-        const auto number = WholeNumber(value);
+        const auto number = SliderNumber(value);
         if (!number) {
-            throw std::invalid_argument(std::string(control) + " takes no position \"" + value + "\"");
+            throw std::invalid_argument(std::string(def.control) + " takes no position \"" + value + "\"");
         }
-        SetPosition(control, *number);
+        SetPosition(setting, *number);
         break;
     }
     case SettingKind::Password:
@@ -119,19 +135,19 @@ void SettingsModel::SetValue(std::string_view control, std::string value) {
     }
 }
 
-void SettingsModel::SetChecked(std::string_view control, bool checked) {
-    SetFlag(OfKind(control, SettingKind::Flag, "a check box"), checked);
+void SettingsModel::SetChecked(Setting setting, bool checked) {
+    SetFlag(OfKind(setting, SettingKind::Flag, "a check box"), checked);
 }
 
-void SettingsModel::SetPosition(std::string_view control, int position) {
-    const SettingDef& def = OfKind(control, SettingKind::Slider, "a slider");
+void SettingsModel::SetPosition(Setting setting, int position) {
+    const SettingDef& def = OfKind(setting, SettingKind::Slider, "a slider");
     const int low = std::min(def.numbers.first, def.numbers.last);
     const int high = std::max(def.numbers.first, def.numbers.last);
-    Slot(def) = std::to_string(std::clamp(position, low, high));
+    Store(def, std::to_string(std::clamp(position, low, high)));
 }
 
-void SettingsModel::TakeStoredPassword(std::string_view control) {
-    const SettingDef& def = OfKind(control, SettingKind::Password, "a password field");
+void SettingsModel::TakeStoredPassword(Setting setting) {
+    const SettingDef& def = OfKind(setting, SettingKind::Password, "a password field");
     if (credentials_ == nullptr) {
         return;
     }
@@ -140,9 +156,16 @@ void SettingsModel::TakeStoredPassword(std::string_view control) {
     }
 }
 
-std::string& SettingsModel::Slot(const SettingDef& def) {
+void SettingsModel::Store(const SettingDef& def, std::string text) {
     ++revision_;
-    return values_[static_cast<std::size_t>(def.line - 1)];
+    Held& held = held_[IndexOf(def.id)];
+    held.text = std::move(text);
+    held.checked = def.kind == SettingKind::Flag && held.text == "1";
+    held.position = def.kind == SettingKind::Slider ? SliderNumber(held.text).value_or(0) : 0;
+    held.selection = IsList(def) ? SettingDefs::FindEntry(def, held.text) : std::nullopt;
+    held.number = ParseDecimal(held.text).value_or(initialNumbers_[IndexOf(def.id)]);
+    held.whole = static_cast<int>(
+        RoundToInteger(static_cast<double>(std::clamp(held.number, -kWholeLimit, kWholeLimit))));
 }
 
 void SettingsModel::SetText(const SettingDef& def, std::string value) {
@@ -150,23 +173,23 @@ void SettingsModel::SetText(const SettingDef& def, std::string value) {
     std::replace(value.begin(), value.end(), '\r', ' ');
     std::replace(value.begin(), value.end(), '\n', ' ');
     if (value.empty()) {
-        if (const auto replacement = EmptyTextReplacement(def.control)) {
-            value = *replacement;
+        if (const auto replacement = EmptyTextReplacement(def.id)) {
+            value = std::string(*replacement);
         }
     }
-    Slot(def) = std::move(value);
+    Store(def, std::move(value));
 }
 
 void SettingsModel::SetFlag(const SettingDef& def, bool checked) {
-    Slot(def) = checked ? "1" : "0";
-    const bool coupling = std::find(kStirrerCouplings.begin(), kStirrerCouplings.end(), def.control) !=
-                          kStirrerCouplings.end();
+    Store(def, std::string(1, checked ? '1' : '0'));
+    const bool coupling =
+        std::find(kStirrerCouplings.begin(), kStirrerCouplings.end(), def.id) != kStirrerCouplings.end();
     if (!checked || !coupling) {
         return;
     }
-    for (std::string_view other : kStirrerCouplings) {
-        if (other != def.control) {
-            Slot(SettingDefs::ByControl(other)) = "0";
+    for (Setting other : kStirrerCouplings) {
+        if (other != def.id) {
+            Store(SettingDefs::Of(other), std::string(1, '0'));
         }
     }
 }

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "settings/Setting.h"
 #include "settings/SettingDef.h"
 
 namespace maischtakt {
@@ -14,11 +14,15 @@ namespace maischtakt {
 class CredentialStore;
 
 // The 101 settings of the program, each held as the value that its control
-// shows. The rest of the program reads a setting here at its point of use, by the
-// name of the control that shows it (keys are not unique in the file).
-// A control name that no setting has is a programming error and throws
-// std::out_of_range; asking a control for a state of another kind (Checked of
-// an edit) throws std::invalid_argument.
+// shows. The rest of the program reads a setting here at its point of use, by
+// its identity (keys are not unique in the file). Asking a setting for a state
+// of another kind (Checked of an edit) is a programming error and throws
+// std::invalid_argument.
+//
+// Next to each text the model keeps what the text means (its number, its
+// check, its list entry), refreshed whenever the text changes, so a reader
+// on every 100 ms tick gets a number without parsing and there is no second
+// copy that could drift from the text.
 //
 // The model applies the rules that belong to the controls themselves, for the
 // user's changes and the file's alike: a list takes only one of its entries,
@@ -35,21 +39,28 @@ public:
     // The control's value as text: the entry text of a list ("" when no
     // entry is selected), the text of an edit or editable list, "1"/"0" for
     // a flag, the position of a slider in decimal.
-    const std::string& Value(std::string_view control) const;
-    bool Checked(std::string_view control) const;
-    int Position(std::string_view control) const;
+    const std::string& Value(Setting setting) const;
+    bool Checked(Setting setting) const;
+    int Position(Setting setting) const;
     // Index of the selected entry of a list; nullopt when none is selected.
-    std::optional<std::size_t> Selection(std::string_view control) const;
+    std::optional<std::size_t> Selection(Setting setting) const;
+    // The value as a decimal number ("." as separator); a text that holds no
+    // number counts as the setting's initial value, and as 0 where that is no
+    // number either.
+    long double Number(Setting setting) const;
+    // Number rounded to a whole number, a half to the even neighbour, and
+    // limited to ±1 000 000 so that it fits an int.
+    int WholeNumber(Setting setting) const;
 
     // A list selects the entry that equals value regardless of letter case,
     // or none; a flag is checked exactly by "1"; a slider takes a whole
     // number (std::invalid_argument otherwise) limited to its range.
-    void SetValue(std::string_view control, std::string value);
-    void SetChecked(std::string_view control, bool checked);
-    void SetPosition(std::string_view control, int position);
-    // Takes the password the credential store holds for the control; keeps
+    void SetValue(Setting setting, std::string value);
+    void SetChecked(Setting setting, bool checked);
+    void SetPosition(Setting setting, int position);
+    // Takes the password the credential store holds for the setting; keeps
     // the current one when the store has none.
-    void TakeStoredPassword(std::string_view control);
+    void TakeStoredPassword(Setting setting);
 
     // The value of a setting by its definition, for walking the table in line order.
     const std::string& ValueOf(const SettingDef& def) const;
@@ -59,11 +70,24 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
-    std::string& Slot(const SettingDef& def);
+    // A setting's text and what it means.
+    struct Held {
+        std::string text;
+        std::optional<std::size_t> selection;
+        long double number = 0;
+        int whole = 0;
+        int position = 0;
+        bool checked = false;
+    };
+
+    const Held& HeldOf(Setting setting) const { return held_[IndexOf(setting)]; }
+    void Store(const SettingDef& def, std::string text);
     void SetText(const SettingDef& def, std::string value);
     void SetFlag(const SettingDef& def, bool checked);
 
-    std::vector<std::string> values_;
+    std::vector<Held> held_;
+    // The initial values as numbers, for texts that hold none.
+    std::vector<long double> initialNumbers_;
     CredentialStore* credentials_ = nullptr;
     std::uint64_t revision_ = 0;
 };

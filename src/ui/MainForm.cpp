@@ -114,7 +114,7 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::Stirrer, 58);
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
-    window_.applicationTitle = settings_.Value("Edit7") + " - 0°C - Start";
+    window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
     settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);

@@ -79,7 +79,7 @@ void RestTableCommands::DeleteRest() {
 
 void RestTableCommands::ApplyRestPreset(std::size_t index) {
     const RestPreset& preset = RestPresets::All().at(index);
-    editor_.ShowCells(RestPresets::Cells(preset, settings_.Value("ComboBox38")));
+    editor_.ShowCells(RestPresets::Cells(preset, settings_.Value(Setting::ComboBox38)));
     editor_.StoreEditorIntoRest(table_.SelectedRow());
 }
 

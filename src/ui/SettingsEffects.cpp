@@ -1,5 +1,6 @@
 #include "ui/SettingsEffects.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -15,27 +16,18 @@ namespace maischtakt {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kStoppedWidthFields = {"Edit8",  "Edit9",  "Edit10", "Edit11",
-                                                                  "Edit12", "Edit13", "Edit14"};
-constexpr std::array<std::string_view, 3> kRunWidthFields = {"Edit16", "Edit17", "Edit19"};
+constexpr std::array<Setting, 7> kStoppedWidthFields = {Setting::Edit8,  Setting::Edit9,  Setting::Edit10,
+                                                         Setting::Edit11, Setting::Edit12, Setting::Edit13,
+                                                         Setting::Edit14};
+constexpr std::array<Setting, 3> kRunWidthFields = {Setting::Edit16, Setting::Edit17, Setting::Edit19};
+constexpr std::array<Setting, 10> kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23,
+                                                 Setting::Edit24, Setting::Edit25, Setting::Edit26,
+                                                 Setting::Edit27, Setting::Edit28, Setting::Edit29,
+                                                 Setting::Edit30};
 
 template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view control) {
-    for (std::string_view name : names) {
-        if (name == control) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsNameField(std::string_view control) {
-    for (int n = 21; n <= 30; ++n) {
-        if (control == "Edit" + std::to_string(n)) {
-            return true;
-        }
-    }
-    return false;
+bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
+    return std::find(settings.begin(), settings.end(), setting) != settings.end();
 }
 
 // The delay entries "0 Sekunden" .. "5 Minuten" in 100 ms ticks.
@@ -47,23 +39,23 @@ int DelayTicks(std::optional<std::size_t> entry) {
 } // namespace
 
 void SettingsEffects::RecomputeStirrerOnDelay() {
-    brew_.StirrerOnDelay = DelayTicks(settings_.Selection("ComboBox45"));
+    brew_.StirrerOnDelay = DelayTicks(settings_.Selection(Setting::ComboBox45));
 }
 
 void SettingsEffects::RecomputeStirrerOffDelay() {
-    brew_.StirrerOffDelay = DelayTicks(settings_.Selection("ComboBox3"));
+    brew_.StirrerOffDelay = DelayTicks(settings_.Selection(Setting::ComboBox3));
 }
 
-int SettingsEffects::WidthFrom(std::string_view control, int fallback) const {
-    const auto width = ParseInteger(settings_.Value(control));
+int SettingsEffects::WidthFrom(Setting setting, int fallback) const {
+    const auto width = ParseInteger(settings_.Value(setting));
     return width ? *width - 1 : fallback;
 }
 
-void SettingsEffects::Edit8Change(std::optional<std::string_view> sender) {
-    const bool extraFunctions = settings_.Checked("CheckBox3");
+void SettingsEffects::Edit8Change(std::optional<Setting> sender) {
+    const bool extraFunctions = settings_.Checked(Setting::CheckBox3);
     if (extraFunctions) {
-        table_.SetColumnWidth(RestTable::StartExtra, WidthFrom("Edit13", 50));
-        table_.SetColumnWidth(RestTable::EndExtra, WidthFrom("Edit14", 50));
+        table_.SetColumnWidth(RestTable::StartExtra, WidthFrom(Setting::Edit13, 50));
+        table_.SetColumnWidth(RestTable::EndExtra, WidthFrom(Setting::Edit14, 50));
     }
     if (brew_.processState != ProcessState::Stopped) {
         return;
@@ -87,7 +79,7 @@ void SettingsEffects::ShowExtraFunctionControls(bool visible) {
     }
 }
 
-void SettingsEffects::Edit19Change(std::string_view sender) {
+void SettingsEffects::Edit19Change(Setting sender) {
     if (brew_.processState == ProcessState::Stopped) {
         return;
     }
@@ -95,42 +87,42 @@ void SettingsEffects::Edit19Change(std::string_view sender) {
         settings_.SetValue(sender, "0");
     }
     // The two time-column settings are crossed against their labels.
-    table_.SetColumnWidth(RestTable::EndTime, WidthFrom("Edit16", -1));
-    table_.SetColumnWidth(RestTable::StartTime, WidthFrom("Edit17", -1));
-    table_.SetColumnWidth(RestTable::BrewerCallText, WidthFrom("Edit19", -1));
+    table_.SetColumnWidth(RestTable::EndTime, WidthFrom(Setting::Edit16, -1));
+    table_.SetColumnWidth(RestTable::StartTime, WidthFrom(Setting::Edit17, -1));
+    table_.SetColumnWidth(RestTable::BrewerCallText, WidthFrom(Setting::Edit19, -1));
 }
 
 void SettingsEffects::Edit21Change() {
     std::array<std::string, 10> names;
     for (std::size_t n = 0; n < names.size(); ++n) {
-        names[n] = settings_.Value("Edit" + std::to_string(21 + n));
+        names[n] = settings_.Value(kNameFields[n]);
     }
     editor_.SetExtraFunctionNames(names);
 }
 
-bool SettingsEffects::TakeCorrection(std::string_view control, double minimum, double maximum,
+bool SettingsEffects::TakeCorrection(Setting setting, double minimum, double maximum,
                                      long double& value, const char* resetText, long double resetValue) {
-    const auto number = ParseDecimal(settings_.Value(control));
+    const auto number = ParseDecimal(settings_.Value(setting));
     if (number && *number >= minimum && *number <= maximum) {
         value = static_cast<long double>(*number);
         return true;
     }
-    settings_.SetValue(control, resetText);
+    settings_.SetValue(setting, resetText);
     value = resetValue;
     dialogs_.ShowNotice("Unerlaubte Eingabe!");
     return false;
 }
 
 void SettingsEffects::Edit93Exit() {
-    TakeCorrection("Edit93", -5.0, 5.0, brew_.TemperatureOffset, "0.0", 0);
+    TakeCorrection(Setting::Edit93, -5.0, 5.0, brew_.TemperatureOffset, "0.0", 0);
 }
 
 void SettingsEffects::Edit94Exit() {
-    TakeCorrection("Edit94", 0.5, 2.0, brew_.TemperatureFactor, "1.0", 1);
+    TakeCorrection(Setting::Edit94, 0.5, 2.0, brew_.TemperatureFactor, "1.0", 1);
 }
 
 void SettingsEffects::ComboBox54Change() {
-    const std::string& colour = settings_.Value("ComboBox54");
+    const std::string& colour = settings_.Value(Setting::ComboBox54);
     if (colour == "weiß") {
         window_.windowColour = Rgb{255, 255, 255};
     } else if (colour == "grün") {
@@ -144,27 +136,27 @@ void SettingsEffects::ComboBox54Change() {
     }
 }
 
-void SettingsEffects::ComboBox2Change() { ShowPidParameters(settings_.Value("ComboBox2") == "PID-Kontroller"); }
+void SettingsEffects::ComboBox2Change() { ShowPidParameters(settings_.Value(Setting::ComboBox2) == "PID-Kontroller"); }
 
 void SettingsEffects::ShowPidParameters(bool visible) {
     window_[ControlId::GroupBox14].visible = visible;
     window_[ControlId::Label17].visible = visible;
 }
 
-void SettingsEffects::RunChangeHandler(std::string_view control) {
-    if (OneOf(kStoppedWidthFields, control) || control == "CheckBox3") {
-        Edit8Change(control);
-    } else if (OneOf(kRunWidthFields, control)) {
-        Edit19Change(control);
-    } else if (IsNameField(control)) {
+void SettingsEffects::RunChangeHandler(Setting setting) {
+    if (OneOf(kStoppedWidthFields, setting) || setting == Setting::CheckBox3) {
+        Edit8Change(setting);
+    } else if (OneOf(kRunWidthFields, setting)) {
+        Edit19Change(setting);
+    } else if (OneOf(kNameFields, setting)) {
         Edit21Change();
-    } else if (control == "ComboBox54") {
+    } else if (setting == Setting::ComboBox54) {
         ComboBox54Change();
-    } else if (control == "ComboBox2") {
+    } else if (setting == Setting::ComboBox2) {
         ComboBox2Change();
-    } else if (control == "ComboBox45") {
+    } else if (setting == Setting::ComboBox45) {
         RecomputeStirrerOnDelay();
-    } else if (control == "ComboBox3") {
+    } else if (setting == Setting::ComboBox3) {
         RecomputeStirrerOffDelay();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+
+#include "settings/Setting.h"
 
 #include "settings/SettingsFollowUp.h"
 
@@ -27,9 +28,9 @@ public:
 
     // Widths of columns 5..11 and the extra-function controls. The sender is
     // the width field that changed, or none when the window itself asks.
-    void Edit8Change(std::optional<std::string_view> sender);
+    void Edit8Change(std::optional<Setting> sender);
     // Widths of the run-time columns 9, 14 and 15.
-    void Edit19Change(std::string_view sender);
+    void Edit19Change(Setting sender);
     // The extra-function names into the rest editor's two lists.
     void Edit21Change();
     void Edit93Exit();
@@ -38,7 +39,7 @@ public:
     void ComboBox2Change();
 
     // SettingsFollowUp
-    void RunChangeHandler(std::string_view control) override;
+    void RunChangeHandler(Setting setting) override;
     void RecomputeStirrerOnDelay() override;
     void RecomputeStirrerOffDelay() override;
     void CheckTemperatureOffset() override { Edit93Exit(); }
@@ -49,10 +50,10 @@ public:
 
 private:
     // A width setting of n gives n - 1 pixels, so 0 hides the column.
-    int WidthFrom(std::string_view control, int fallback) const;
+    int WidthFrom(Setting setting, int fallback) const;
     void ShowExtraFunctionControls(bool visible);
     // Takes over a temperature correction; false puts the reset text back.
-    bool TakeCorrection(std::string_view control, double minimum, double maximum, long double& value,
+    bool TakeCorrection(Setting setting, double minimum, double maximum, long double& value,
                         const char* resetText, long double resetValue);
 
     SettingsModel& settings_;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "settings/Setting.h"
 #include "ui/RestEditor.h"
 
 namespace maischtakt {
@@ -19,11 +19,11 @@ public:
     SettingsFields(SettingsModel& settings, SettingsEffects& effects, Dialogs& dialogs)
         : settings_(settings), effects_(effects), dialogs_(dialogs) {}
 
-    void OnTextChanged(std::string_view control, const std::string& text);
-    void OnChecked(std::string_view control, bool checked);
-    void OnSelected(std::string_view control, const std::string& entry);
-    void OnFieldExit(std::string_view control);
-    KeyAction FilterKey(std::string_view control, char32_t key) const;
+    void OnTextChanged(Setting setting, const std::string& text);
+    void OnChecked(Setting setting, bool checked);
+    void OnSelected(Setting setting, const std::string& entry);
+    void OnFieldExit(Setting setting);
+    KeyAction FilterKey(Setting setting, char32_t key) const;
 
 private:
     SettingsModel& settings_;

@@ -240,11 +240,11 @@ void MainWindowTest::settingsWidgetsShowAndChangeTheSettings() {
     QVERIFY(!rig.Shown("GroupBox14"));
     QVERIFY(!rig.Shown("ComboBox4"));
     QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
-    QVERIFY(rig.form->Settings().Checked("CheckBox3"));
+    QVERIFY(rig.form->Settings().Checked(Setting::CheckBox3));
     QVERIFY(rig.Find<QCheckBox>("CheckBox3")->isChecked());
     QVERIFY(rig.Shown("ComboBox4"));
 
-    rig.form->Settings().SetValue("ComboBox2", "PID-Kontroller");
+    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
     rig.form->Effects().ComboBox2Change();
     rig.window->Sync();
     QVERIFY(rig.Shown("GroupBox14"));
@@ -258,7 +258,7 @@ void MainWindowTest::settingsWidgetsShowAndChangeTheSettings() {
     TypeInto(period, QStringLiteral("5."));
     QCOMPARE(period->text(), QStringLiteral("5"));
     QTest::keyClick(period, Qt::Key_Return);
-    QCOMPARE(rig.form->Settings().Value("Edit32"), std::string("20"));
+    QCOMPARE(rig.form->Settings().Value(Setting::Edit32), std::string("20"));
     QCOMPARE(period->text(), QStringLiteral("20"));
     QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
 }

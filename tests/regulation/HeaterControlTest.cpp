@@ -31,7 +31,7 @@ class HeaterHysteresis : public HeaterControlTest, public ::testing::WithParamIn
 // Set temperature 63 with the default hysteresis and pulse zone of 2.0 K.
 TEST_P(HeaterHysteresis, DecidesDemandAndModeAroundTheTarget) {
     const HysteresisCase& c = GetParam();
-    settings.SetChecked("CheckBox37", c.hysteresis);
+    settings.SetChecked(Setting::CheckBox37, c.hysteresis);
     EXPECT_EQ(ModeAfter(c.heating, 63, c.actual), c.mode) << "at " << c.actual;
 }
 
@@ -59,8 +59,8 @@ class HeaterBands : public HeaterControlTest, public ::testing::WithParamInterfa
 // A zone wide enough to cover every band: the band is the one of the lowest
 // bound above the temperature (60, 70, 80, 90, 100), none from 100 on.
 TEST_P(HeaterBands, PicksTheBandOfTheLowestBoundAbove) {
-    settings.SetChecked("CheckBox37", false);
-    settings.SetValue("ComboBox13", "99.9");
+    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetValue(Setting::ComboBox13, "99.9");
     EXPECT_EQ(ModeAfter(true, 105, GetParam().actual), GetParam().band) << "at " << GetParam().actual;
 }
 
@@ -81,9 +81,9 @@ class HeaterBoundText : public HeaterControlTest, public ::testing::WithParamInt
 // The upper bound of band 2 is free text: a decimal is rounded half to even,
 // text that is no number counts as the initial 70.
 TEST_P(HeaterBoundText, TurnsTheFieldIntoAWholeBound) {
-    settings.SetChecked("CheckBox37", false);
-    settings.SetValue("ComboBox13", "99.9");
-    settings.SetValue("Edit84", GetParam().text);
+    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetValue(Setting::ComboBox13, "99.9");
+    settings.SetValue(Setting::Edit84, GetParam().text);
     EXPECT_EQ(ModeAfter(true, 105, GetParam().actual), GetParam().band)
         << "bound \"" << GetParam().text << "\" at " << GetParam().actual;
 }
@@ -108,7 +108,7 @@ class HeaterGradient : public HeaterControlTest, public ::testing::WithParamInte
 // The default limit is 1.0 K per 59.5 s; it acts only inside the zone 61..63.
 TEST_P(HeaterGradient, StopsTheHeaterWhenRisingTooFastNearTheTarget) {
     const GradientCase& c = GetParam();
-    settings.SetChecked("CheckBox36", c.limitOn);
+    settings.SetChecked(Setting::CheckBox36, c.limitOn);
     brew.TemperatureGradient = c.gradient;
     EXPECT_EQ(ModeAfter(true, 63, c.actual), c.mode);
 }
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaterGradient,
                                            GradientCase{true, 5.0, 60.0, 9}, GradientCase{false, 5.0, 62.0, 2}));
 
 TEST_F(HeaterControlTest, TheGradientLimitOverridesContinuousHeatingInTheZoneWithoutPulsing) {
-    settings.SetChecked("CheckBox34", false);
+    settings.SetChecked(Setting::CheckBox34, false);
     brew.TemperatureGradient = 1.5;
     EXPECT_EQ(ModeAfter(true, 63, 62.0), HeaterControl::kGradientStop);
     brew.TemperatureGradient = 0.5;
@@ -138,8 +138,8 @@ class HeaterBoil : public HeaterControlTest, public ::testing::WithParamInterfac
 
 TEST_P(HeaterBoil, HeatsABoilingRestContinuouslyWhateverTheReading) {
     const BoilCase& c = GetParam();
-    settings.SetChecked("CheckBox7", c.boilOn);
-    settings.SetValue("ComboBox38", c.boilTemperature);
+    settings.SetChecked(Setting::CheckBox7, c.boilOn);
+    settings.SetValue(Setting::ComboBox38, c.boilTemperature);
     StartAt(c.actual, c.set);
     Ticks(2);
     EXPECT_EQ(Heater().HeatDemand(), c.demand);
@@ -170,9 +170,9 @@ class HeaterPulseTimes : public HeaterControlTest, public ::testing::WithParamIn
 
 TEST_P(HeaterPulseTimes, PulsesBand2WithItsSeconds) {
     const PulseTimesCase& c = GetParam();
-    settings.SetChecked("CheckBox37", false);
-    settings.SetValue("ComboBox17", c.on);
-    settings.SetValue("ComboBox18", c.off);
+    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetValue(Setting::ComboBox17, c.on);
+    settings.SetValue(Setting::ComboBox18, c.off);
     StartAt(62.0, 63);
     // The first tick starts the heat demand and the band's period.
     Tick();
@@ -194,12 +194,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaterPulseTimes,
                                            PulseTimesCase{"0", "5", 0, {400}}));
 
 TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
-    settings.SetChecked("CheckBox37", false);
+    settings.SetChecked(Setting::CheckBox37, false);
     StartAt(70.5, 71);
     Ticks(30);
     ASSERT_EQ(Heater().HeaterMode(), 3);
     EXPECT_EQ(Heater().HeaterPulseCounter(), 30);
-    settings.SetValue("ComboBox19", "8");
+    settings.SetValue(Setting::ComboBox19, "8");
     Tick();
     EXPECT_EQ(Heater().HeaterPulseCounter(), 31) << "new seconds, same period";
     SetActual(69.5);
@@ -209,7 +209,7 @@ TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
 }
 
 TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
-    settings.SetChecked("CheckBox37", false);
+    settings.SetChecked(Setting::CheckBox37, false);
     StartAt(62.0, 63);
     Ticks(30);
     SetActual(63.0);
@@ -223,14 +223,14 @@ TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
 }
 
 TEST_F(HeaterControlTest, SettingsThatDoNotParseFallBackToTheirInitialValues) {
-    for (const char* control : {"ComboBox13", "ComboBox14", "ComboBox15", "ComboBox17", "ComboBox18",
-                                "ComboBox19", "ComboBox20", "ComboBox21", "ComboBox22", "ComboBox23",
-                                "ComboBox24", "ComboBox25", "ComboBox26", "ComboBox29", "ComboBox38",
-                                "ComboBox10", "ComboBox55", "ComboBox56", "ComboBox2", "Edit83", "Edit84",
-                                "Edit85", "Edit86", "Edit18", "Edit20", "Edit31", "Edit32"}) {
+    for (Setting control : {Setting::ComboBox13, Setting::ComboBox14, Setting::ComboBox15, Setting::ComboBox17, Setting::ComboBox18,
+                                Setting::ComboBox19, Setting::ComboBox20, Setting::ComboBox21, Setting::ComboBox22, Setting::ComboBox23,
+                                Setting::ComboBox24, Setting::ComboBox25, Setting::ComboBox26, Setting::ComboBox29, Setting::ComboBox38,
+                                Setting::ComboBox10, Setting::ComboBox55, Setting::ComboBox56, Setting::ComboBox2, Setting::Edit83, Setting::Edit84,
+                                Setting::Edit85, Setting::Edit86, Setting::Edit18, Setting::Edit20, Setting::Edit31, Setting::Edit32}) {
         settings.SetValue(control, "x");
     }
-    settings.SetChecked("CheckBox37", false);
+    settings.SetChecked(Setting::CheckBox37, false);
     StartAt(62.0, 63);
     Tick();
     EXPECT_EQ(Heater().HeaterMode(), 2);

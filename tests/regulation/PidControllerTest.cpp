@@ -8,9 +8,9 @@ namespace {
 class PidControllerTest : public RegulationFixture {
 protected:
     PidControllerTest() {
-        settings.SetValue("ComboBox2", "PID-Kontroller");
-        settings.SetValue("Edit20", "0");
-        settings.SetValue("Edit31", "0");
+        settings.SetValue(Setting::ComboBox2, "PID-Kontroller");
+        settings.SetValue(Setting::Edit20, "0");
+        settings.SetValue(Setting::Edit31, "0");
     }
     const PidController& Pid() const { return regulation.Pid(); }
     std::string DebugLine() { return window[ControlId::Label17].text; }
@@ -26,8 +26,8 @@ class PidClamps : public PidControllerTest, public ::testing::WithParamInterface
 
 // Kp alone with an error of 1 K makes the output Kp percent.
 TEST_P(PidClamps, KeepsAtLeastFiveSecondsOnAndOff) {
-    settings.SetValue("Edit32", GetParam().period);
-    settings.SetValue("Edit18", GetParam().kp);
+    settings.SetValue(Setting::Edit32, GetParam().period);
+    settings.SetValue(Setting::Edit18, GetParam().kp);
     StartAt(64.0, 65);
     Tick();
     EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kPid);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"100", "91.7", 100}, ClampCase{"abc", "75", 100}));
 
 TEST_F(PidControllerTest, HeatsDuringTheLastOutputPercentOfEachLoop) {
-    settings.SetValue("Edit18", "50");
+    settings.SetValue(Setting::Edit18, "50");
     StartAt(64.0, 65);
     bool sawOn = false;
     bool sawOff = false;
@@ -64,7 +64,7 @@ TEST_F(PidControllerTest, HeatsDuringTheLastOutputPercentOfEachLoop) {
 TEST_F(PidControllerTest, TheLoopPositionRunsAll101PositionsAtAnyPeriodSetting) {
     StartAt(64.0, 65);
     for (const char* period : {"0", "20", "70", "x"}) {
-        settings.SetValue("Edit32", period);
+        settings.SetValue(Setting::Edit32, period);
         Tick();
         const std::uint32_t interval = Pid().PIDTimer().Interval();
         EXPECT_GE(interval, 100u) << period;
@@ -87,7 +87,7 @@ TEST_F(PidControllerTest, TheLoopPositionRunsAll101PositionsAtAnyPeriodSetting) 
 }
 
 TEST_F(PidControllerTest, BelowTheDeadBandHeatsFullyAndInsideComputes) {
-    settings.SetValue("Edit18", "15");
+    settings.SetValue(Setting::Edit18, "15");
     StartAt(62.9, 65);
     Tick();
     EXPECT_EQ(Out(OutputChannel::Heater), 1);
@@ -110,9 +110,9 @@ TEST_F(PidControllerTest, BelowTheDeadBandHeatsFullyAndInsideComputes) {
 }
 
 TEST_F(PidControllerTest, IntegralAndDerivativeUseTheirFixedFactors) {
-    settings.SetValue("Edit18", "0");
-    settings.SetValue("Edit20", "2");
-    settings.SetValue("Edit31", "10");
+    settings.SetValue(Setting::Edit18, "0");
+    settings.SetValue(Setting::Edit20, "2");
+    settings.SetValue(Setting::Edit31, "10");
     StartAt(64.0, 65);
     Tick();
     // I: 2 × 5 × 1 = 10, D: 10 × (1 - 0) / 5 = 2.
@@ -125,7 +125,7 @@ TEST_F(PidControllerTest, IntegralAndDerivativeUseTheirFixedFactors) {
 }
 
 TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
-    settings.SetValue("Edit20", "1");
+    settings.SetValue(Setting::Edit20, "1");
     StartAt(64.0, 65);
     Ticks(10);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidIntegral()), 10.0);
@@ -142,7 +142,7 @@ TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
 }
 
 TEST_F(PidControllerTest, ABoilingRestHeatsContinuouslyBeforePid) {
-    settings.SetChecked("CheckBox7", true);
+    settings.SetChecked(Setting::CheckBox7, true);
     StartAt(95.0, 100);
     Tick();
     EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kContinuous);

@@ -38,12 +38,12 @@ protected:
     };
 
     RegulationFixture() {
-        settings.SetChecked("CheckBox32", false);  // no brew log
+        settings.SetChecked(Setting::CheckBox32, false);  // no brew log
         table.SetRowCount(2);
         table.InitRestDefaults(1, false);
         SetRestCells(1, "Ja", "10", "30");
-        brew.AlarmPulseDuration = settings.Position("TrackBar2");
-        brew.AlarmPauseDuration = settings.Position("TrackBar3");
+        brew.AlarmPulseDuration = settings.Position(Setting::TrackBar2);
+        brew.AlarmPauseDuration = settings.Position(Setting::TrackBar3);
     }
 
     void SetRestCells(int row, const std::string& stirrer, const std::string& off, const std::string& on) {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StirrerFollowsTheRest,
 
 TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
     for (bool onWhileHeatingUp : {false, true}) {
-        settings.SetChecked("CheckBox43", onWhileHeatingUp);
+        settings.SetChecked(Setting::CheckBox43, onWhileHeatingUp);
         brew.CurrentRest = 1;
         StartAt(kHot, 63);
         Tick();
@@ -64,7 +64,7 @@ TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
 }
 
 TEST_F(StirrerControlTest, PulsedWithTheHeaterAfterTheOnDelayUntilTheOffDelay) {
-    settings.SetChecked("CheckBox42", true);
+    settings.SetChecked(Setting::CheckBox42, true);
     brew.StirrerOnDelay = 100;   // "10 Sekunden"
     brew.StirrerOffDelay = 300;  // "30 Sekunden"
     SetRestCells(1, "Ja", "0", "30");
@@ -76,7 +76,7 @@ TEST_F(StirrerControlTest, PulsedWithTheHeaterAfterTheOnDelayUntilTheOffDelay) {
 }
 
 TEST_F(StirrerControlTest, PulsedWithTheHeaterARestWithoutStirringKeepsTheDemand) {
-    settings.SetChecked("CheckBox42", true);
+    settings.SetChecked(Setting::CheckBox42, true);
     table.SetRowCount(3);
     table.InitRestDefaults(2, true);
     SetRestCells(1, "Ja", "0", "30");
@@ -92,7 +92,7 @@ TEST_F(StirrerControlTest, PulsedWithTheHeaterARestWithoutStirringKeepsTheDemand
 }
 
 TEST_F(StirrerControlTest, ContinuousWithTheHeaterAndPulsedOtherwise) {
-    settings.SetChecked("CheckBox45", true);
+    settings.SetChecked(Setting::CheckBox45, true);
     brew.StirrerOnDelay = 100;
     brew.StirrerOffDelay = 300;
     SetRestCells(1, "Ja", "10", "30");
@@ -106,7 +106,7 @@ TEST_F(StirrerControlTest, ContinuousWithTheHeaterAndPulsedOtherwise) {
 }
 
 TEST_F(StirrerControlTest, ContinuousWhileHeatingUpAndPulsedOnceTheRestHolds) {
-    settings.SetChecked("CheckBox43", true);
+    settings.SetChecked(Setting::CheckBox43, true);
     SetRestCells(1, "Ja", "10", "30");
     StartAt(kHeating, 63);
     EXPECT_EQ(StirrerRuns(800), (std::vector<int>{800}));
@@ -115,7 +115,7 @@ TEST_F(StirrerControlTest, ContinuousWhileHeatingUpAndPulsedOnceTheRestHolds) {
 }
 
 TEST_F(StirrerControlTest, ADelayShortenedWhileCountingLeavesTheStirrerOff) {
-    settings.SetChecked("CheckBox42", true);
+    settings.SetChecked(Setting::CheckBox42, true);
     brew.StirrerOnDelay = 300;
     SetRestCells(1, "Ja", "0", "30");
     StartAt(kHeating, 63);
@@ -138,7 +138,7 @@ class Cooling : public RegulationFixture, public ::testing::WithParamInterface<C
 // Set temperature 66 with the default cooling hysteresis of 2.0 K.
 TEST_P(Cooling, StartsAboveTheTargetPlusHysteresisAndStopsAtTheTarget) {
     const CoolingCase& c = GetParam();
-    settings.SetChecked("CheckBox37", c.hysteresis);
+    settings.SetChecked(Setting::CheckBox37, c.hysteresis);
     StartAt(c.before, 66);
     Tick();
     SetActual(c.actual);

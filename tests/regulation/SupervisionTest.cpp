@@ -24,7 +24,7 @@ class HeaterAlarm : public SupervisionTest, public ::testing::WithParamInterface
 
 TEST_P(HeaterAlarm, RaisesExactlyBeyondTheLimit) {
     const HeaterAlarmCase& c = GetParam();
-    settings.SetValue(c.demand ? "ComboBox56" : "ComboBox55", c.limit);
+    settings.SetValue(c.demand ? Setting::ComboBox56 : Setting::ComboBox55, c.limit);
     // A set point far above keeps the heat demand, one below keeps it off.
     StartAt(c.reference, c.demand ? 90 : 40);
     Ticks(2);
@@ -79,7 +79,7 @@ TEST_F(SupervisionTest, NoAlarmWhileTheProcessIsPausedOrSupervisionIsOff) {
     EXPECT_FALSE(brew.AlarmHold);
     EXPECT_EQ(brew.HeatOnMaximum, 64.0L) << "the references rest while paused";
     StartAt(64.0, 40);
-    settings.SetChecked("CheckBox41", false);
+    settings.SetChecked(Setting::CheckBox41, false);
     SetActual(80.0);
     Tick();
     EXPECT_FALSE(BannerShown());
@@ -176,7 +176,7 @@ TEST_F(HendiBreakTest, AnHourOfHeatingBringsAFiveSecondBreak) {
 // the same setting that arms it at the start of a process.
 TEST_F(HendiBreakTest, HeatingPhasesAfterTheFirstArmTheHourOnlyWithTheBreakSetting) {
     for (bool wanted : {true, false}) {
-        settings.SetChecked("CheckBox6", wanted);
+        settings.SetChecked(Setting::CheckBox6, wanted);
         StartAt(70.0, 63);
         Ticks(6000);
         EXPECT_FALSE(hendiTimer.Enabled()) << "disarmed when the demand ended";
@@ -191,7 +191,7 @@ TEST_F(HendiBreakTest, HeatingPhasesAfterTheFirstArmTheHourOnlyWithTheBreakSetti
 }
 
 TEST_F(HendiBreakTest, PidRegulationLeavesTheHourAlone) {
-    settings.SetValue("ComboBox2", "PID-Kontroller");
+    settings.SetValue(Setting::ComboBox2, "PID-Kontroller");
     StartAt(70.0, 63);
     Tick();
     ASSERT_FALSE(hendiTimer.Enabled());

@@ -56,7 +56,7 @@ protected:
     void SendReading() {
         Brew().RawTemperature = static_cast<long double>(kettle->Reading());
         form.Regulation().StopSensorWatchdog();
-        if (form.Settings().Checked("CheckBox33") && Brew().processState == ProcessState::Running) {
+        if (form.Settings().Checked(Setting::CheckBox33) && Brew().processState == ProcessState::Running) {
             form.Regulation().StartSensorWatchdog();
         }
     }
@@ -72,7 +72,7 @@ protected:
 class StandardRecipe : public WholeBrewTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StandardRecipe, RunsToItsEndOnTheDefaultKettle) {
-    form.Settings().SetValue("ComboBox2", GetParam());
+    form.Settings().SetValue(Setting::ComboBox2, GetParam());
     std::vector<int> heldAt;
     bool alarm = false;
     bool heatedAtTarget = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/SettingDefs.h"
 #include "settings/SettingsFollowUp.h"
 
 namespace maischtakt {
@@ -13,8 +14,8 @@ namespace maischtakt {
 // ("change:Edit8", "offset", "pid:1", ...). failOn names one that throws.
 class RecordingFollowUp : public SettingsFollowUp {
 public:
-    void RunChangeHandler(std::string_view control) override {
-        Record("change:" + std::string(control));
+    void RunChangeHandler(Setting setting) override {
+        Record("change:" + std::string(SettingDefs::Of(setting).control));
     }
     void RecomputeStirrerOnDelay() override { Record("stirrerOn"); }
     void RecomputeStirrerOffDelay() override { Record("stirrerOff"); }

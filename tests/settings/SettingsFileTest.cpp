@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RecordingFollowUp.h"
+#include "support/SettingStream.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "settings/InMemoryCredentialStore.h"
@@ -131,41 +132,41 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
     struct Case {
         int line;
         std::string text;
-        const char* control;
+        Setting control;
         const char* preset; // value before the reading, or null
         const char* expected;
         bool corrupt;
     };
     const Case cases[] = {
-        {49, "Fensterfarbe;BLAU", "ComboBox54", nullptr, "blau", false},
+        {49, "Fensterfarbe;BLAU", Setting::ComboBox54, nullptr, "blau", false},
         {24, "Temperaturmessungs-Device;tasmota\x80\x80\x80" "device\x80\x80\x80-\x80\x80\x80K\xDC" "HLUNG",
-         "ComboBox1", nullptr, "Tasmota Device - Kühlung", false},
-        {92, "Tasmota-Heizung;Relais\x80\x80\x80" "5", "ComboBox6", nullptr, "", false},
-        {27, "Kochtemperatur;98.5", "ComboBox38", nullptr, "", false},
-        {27, "Kochtemperatur;90", "ComboBox38", nullptr, "90", false},
-        {96, "Regler;pid-kontroller", "ComboBox2", nullptr, "PID-Kontroller", false},
-        {11, "Einschaltpuls bis 100\xB0" "C;7", "ComboBox24", nullptr, "7", false},
-        {31, "Arduino-UDP-Port-OUT;12345", "ComboBox36", nullptr, "12345", false},
-        {22, "Log-Datei schreiben;yes", "CheckBox32", nullptr, "0", false},
-        {50, "Versionspr\xFC" "fung;yes", "CheckBox5", "1", "0", false},
-        {50, "Versionspr\xFC" "fung;1", "CheckBox5", nullptr, "1", false},
-        {61, "AlarmPulsDauer;500", "TrackBar2", nullptr, "110", false},
-        {61, "AlarmPulsDauer;3", "TrackBar2", "50", "10", false},
-        {61, "AlarmPulsDauer;abc", "TrackBar2", "50", "50", true},
-        {62, "AlarmPauseDauer;-7", "TrackBar3", nullptr, "0", false},
-        {60, "Kessel-Name;\"Sud 12\"", "Edit7", nullptr, "Sud 12", false},
-        {60, "Kessel-Name;Sud\x80\x80\x80" "12", "Edit7", nullptr, "Sud 12", false},
-        {60, "Kessel-Name;", "Edit7", nullptr, "", false},
-        {41, "User-Name-Heizung;ab cd", "Edit101", nullptr, "cd", false},
-        {17, "Pulstemperatur Stufe 1", "Edit83", nullptr, "1", false},
-        {98, "PID-Kp;", "Edit18", nullptr, "0", false},
-        {101, "Period duration;45", "Edit32", nullptr, "45", false},
-        {101, "Period duration;5", "Edit32", nullptr, "10", false},
-        {101, "Period duration;600", "Edit32", nullptr, "60", false},
-        {101, "Period duration;abc", "Edit32", nullptr, "20", false},
-        {45, "Password-Heizung;", "Edit105", nullptr, "9073", false},
-        {30, "", "Edit96", "10.0.0.1", "10.0.0.1", true},
-        {30, " \t ", "Edit96", "10.0.0.1", "10.0.0.1", true},
+         Setting::ComboBox1, nullptr, "Tasmota Device - Kühlung", false},
+        {92, "Tasmota-Heizung;Relais\x80\x80\x80" "5", Setting::ComboBox6, nullptr, "", false},
+        {27, "Kochtemperatur;98.5", Setting::ComboBox38, nullptr, "", false},
+        {27, "Kochtemperatur;90", Setting::ComboBox38, nullptr, "90", false},
+        {96, "Regler;pid-kontroller", Setting::ComboBox2, nullptr, "PID-Kontroller", false},
+        {11, "Einschaltpuls bis 100\xB0" "C;7", Setting::ComboBox24, nullptr, "7", false},
+        {31, "Arduino-UDP-Port-OUT;12345", Setting::ComboBox36, nullptr, "12345", false},
+        {22, "Log-Datei schreiben;yes", Setting::CheckBox32, nullptr, "0", false},
+        {50, "Versionspr\xFC" "fung;yes", Setting::CheckBox5, "1", "0", false},
+        {50, "Versionspr\xFC" "fung;1", Setting::CheckBox5, nullptr, "1", false},
+        {61, "AlarmPulsDauer;500", Setting::TrackBar2, nullptr, "110", false},
+        {61, "AlarmPulsDauer;3", Setting::TrackBar2, "50", "10", false},
+        {61, "AlarmPulsDauer;abc", Setting::TrackBar2, "50", "50", true},
+        {62, "AlarmPauseDauer;-7", Setting::TrackBar3, nullptr, "0", false},
+        {60, "Kessel-Name;\"Sud 12\"", Setting::Edit7, nullptr, "Sud 12", false},
+        {60, "Kessel-Name;Sud\x80\x80\x80" "12", Setting::Edit7, nullptr, "Sud 12", false},
+        {60, "Kessel-Name;", Setting::Edit7, nullptr, "", false},
+        {41, "User-Name-Heizung;ab cd", Setting::Edit101, nullptr, "cd", false},
+        {17, "Pulstemperatur Stufe 1", Setting::Edit83, nullptr, "1", false},
+        {98, "PID-Kp;", Setting::Edit18, nullptr, "0", false},
+        {101, "Period duration;45", Setting::Edit32, nullptr, "45", false},
+        {101, "Period duration;5", Setting::Edit32, nullptr, "10", false},
+        {101, "Period duration;600", Setting::Edit32, nullptr, "60", false},
+        {101, "Period duration;abc", Setting::Edit32, nullptr, "20", false},
+        {45, "Password-Heizung;", Setting::Edit105, nullptr, "9073", false},
+        {30, "", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
+        {30, " \t ", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
     };
     for (const Case& c : cases) {
         model = SettingsModel(store);
@@ -181,23 +182,23 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
 
 TEST_F(SettingsFileTest, WritesEachKindAsItsRuleSays) {
     struct Case {
-        const char* control;
+        Setting control;
         const char* value;
         int line;
         std::string written;
     };
     const Case cases[] = {
-        {"CheckBox8", "0", 84, "Tasmota-Heizung;0"},
-        {"CheckBox46", "1", 33, "IP-Heizung;1"},
-        {"ComboBox54", "lila", 49, "Fensterfarbe;"},
-        {"ComboBox1", "Tasmota Device - Kühlung", 24,
+        {Setting::CheckBox8, "0", 84, "Tasmota-Heizung;0"},
+        {Setting::CheckBox46, "1", 33, "IP-Heizung;1"},
+        {Setting::ComboBox54, "lila", 49, "Fensterfarbe;"},
+        {Setting::ComboBox1, "Tasmota Device - Kühlung", 24,
          "Temperaturmessungs-Device;Tasmota\x80\x80\x80" "Device\x80\x80\x80-\x80\x80\x80K\xFChlung"},
-        {"ComboBox36", "12345", 31, "Arduino-UDP-Port-OUT;12345"},
-        {"Edit7", "Sud 12", 60, "Kessel-Name;Sud\x80\x80\x80" "12"},
-        {"Edit7", "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
-        {"Edit101", "ab cd", 41, "User-Name-Heizung;ab cd"},
-        {"Edit105", "geheim", 45, "Password-Heizung;"},
-        {"TrackBar2", "500", 61, "AlarmPulsDauer;110"},
+        {Setting::ComboBox36, "12345", 31, "Arduino-UDP-Port-OUT;12345"},
+        {Setting::Edit7, "Sud 12", 60, "Kessel-Name;Sud\x80\x80\x80" "12"},
+        {Setting::Edit7, "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
+        {Setting::Edit101, "ab cd", 41, "User-Name-Heizung;ab cd"},
+        {Setting::Edit105, "geheim", 45, "Password-Heizung;"},
+        {Setting::TrackBar2, "500", 61, "AlarmPulsDauer;110"},
     };
     for (const Case& c : cases) {
         SettingsModel changed;
@@ -223,21 +224,21 @@ TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
 TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {
     fs::copy_file(kFixtures / "hand_edited_mixed_line_ends.txt", settingsPath);
     EXPECT_TRUE(file.LoadSettings(settingsPath));
-    EXPECT_EQ(model.Value("ComboBox54"), "blau");
-    EXPECT_EQ(model.Value("Edit7"), "Sud 12");
-    EXPECT_EQ(model.Value("Edit32"), "45"); // the last line has no line end
+    EXPECT_EQ(model.Value(Setting::ComboBox54), "blau");
+    EXPECT_EQ(model.Value(Setting::Edit7), "Sud 12");
+    EXPECT_EQ(model.Value(Setting::Edit32), "45"); // the last line has no line end
     // Stirrer couplings all on: the one read last (line 23) wins.
-    EXPECT_TRUE(model.Checked("CheckBox42"));
-    EXPECT_FALSE(model.Checked("CheckBox43"));
-    EXPECT_FALSE(model.Checked("CheckBox45"));
+    EXPECT_TRUE(model.Checked(Setting::CheckBox42));
+    EXPECT_FALSE(model.Checked(Setting::CheckBox43));
+    EXPECT_FALSE(model.Checked(Setting::CheckBox45));
 }
 
 TEST_F(SettingsFileTest, EmptyLine30StopsTheReadingThereButTheLayoutIsStillApplied) {
     fs::copy_file(kFixtures / "empty_line_30.txt", settingsPath);
     EXPECT_FALSE(file.LoadSettings(settingsPath));
     EXPECT_TRUE(file.SettingsCorrupt());
-    EXPECT_EQ(model.Value("Edit94"), "1.5");   // line 29 applied
-    EXPECT_EQ(model.Value("Edit7"), "Kessel 1"); // line 60 not reached
+    EXPECT_EQ(model.Value(Setting::Edit94), "1.5");   // line 29 applied
+    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1"); // line 60 not reached
     const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "change:Edit94",
                                             "factor",    "layout",     "pid:0"};
     EXPECT_EQ(followUp.calls, expected);
@@ -253,13 +254,13 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
     own[48] = "Fensterfarbe;rot";
     own.resize(50);
     EXPECT_TRUE(LoadLines(own));
-    EXPECT_EQ(model.Value("ComboBox54"), "rot");
-    EXPECT_EQ(model.Value("Edit7"), "Standardkessel");
-    EXPECT_EQ(model.Value("Edit32"), "30");
+    EXPECT_EQ(model.Value(Setting::ComboBox54), "rot");
+    EXPECT_EQ(model.Value(Setting::Edit7), "Standardkessel");
+    EXPECT_EQ(model.Value(Setting::Edit32), "30");
 
     model = SettingsModel(store);
     EXPECT_TRUE(LoadLines({}));
-    EXPECT_EQ(model.Value("Edit7"), "Standardkessel");
+    EXPECT_EQ(model.Value(Setting::Edit7), "Standardkessel");
 }
 
 TEST_F(SettingsFileTest, EmptyFileWithTheInstalledStandardSettingsGivesTheInitialValues) {
@@ -273,18 +274,18 @@ TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
     standard[54] = "Hysterese verwenden;0";
     standard.resize(60);
     WriteBytes(installDir.StandardSettingsFile(), JoinCrLf(standard));
-    model.SetPosition("TrackBar2", 50);
+    model.SetPosition(Setting::TrackBar2, 50);
 
     Lines own = DefaultLines();
     own.resize(50);
     EXPECT_FALSE(LoadLines(own));
-    EXPECT_FALSE(model.Checked("CheckBox37")); // line 55 from the standard file
-    EXPECT_EQ(model.Position("TrackBar2"), 50); // line 61 is in neither
+    EXPECT_FALSE(model.Checked(Setting::CheckBox37)); // line 55 from the standard file
+    EXPECT_EQ(model.Position(Setting::TrackBar2), 50); // line 61 is in neither
 
     fs::remove(installDir.StandardSettingsFile());
     own[49] = "Versionspr\xFC" "fung;1";
     EXPECT_FALSE(LoadLines(own));
-    EXPECT_TRUE(model.Checked("CheckBox5"));
+    EXPECT_TRUE(model.Checked(Setting::CheckBox5));
 }
 
 TEST_F(SettingsFileTest, MissingFileStopsAtOnceAndStillAppliesTheLayout) {
@@ -305,7 +306,7 @@ TEST_F(SettingsFileTest, ChangedTextsAndFlagsRunTheirHandlersAndEachLoadEndsWith
         "stirrerOn",    "stirrerOff",        "offset",         "factor", "colour",
         "change:Edit8", "change:CheckBox3",  "change:Edit21",  "layout", "pid:1"};
     EXPECT_EQ(followUp.calls, expected);
-    EXPECT_EQ(model.Value("Edit21"), "Maisch pumpe");
+    EXPECT_EQ(model.Value(Setting::Edit21), "Maisch pumpe");
 }
 
 TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
@@ -313,13 +314,13 @@ TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
     Lines lines = DefaultLines();
     lines[28] = "Temperaturkorrekturfaktor;1.5";
     EXPECT_FALSE(LoadLines(lines));
-    EXPECT_EQ(model.Value("Edit94"), "1.0");
+    EXPECT_EQ(model.Value(Setting::Edit94), "1.0");
     EXPECT_EQ(followUp.calls.back(), "pid:0");
 }
 
 TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStaysOutOfFiles) {
     ASSERT_TRUE(LoadWithLine(45, "Password-Heizung;geheim"));
-    EXPECT_EQ(model.Value("Edit105"), "geheim");
+    EXPECT_EQ(model.Value(Setting::Edit105), "geheim");
     EXPECT_EQ(store.ReadSecret("Password-Heizung"), "geheim");
 
     ASSERT_TRUE(file.SaveSettings(settingsPath));
@@ -332,7 +333,7 @@ TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStay
     RecordingFollowUp nextFollowUp;
     SettingsFile nextFile(nextStart, installDir, nextFollowUp);
     EXPECT_TRUE(nextFile.LoadSettings(settingsPath));
-    EXPECT_EQ(nextStart.Value("Edit105"), "geheim");
+    EXPECT_EQ(nextStart.Value(Setting::Edit105), "geheim");
 }
 
 TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
@@ -349,7 +350,7 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
     lines.resize(50);
     EXPECT_TRUE(LoadLines(lines));
     EXPECT_EQ(fs::canonical(installDir.Path()), fs::canonical(other));
-    EXPECT_EQ(model.Value("Edit7"), "Anderswo");
+    EXPECT_EQ(model.Value(Setting::Edit7), "Anderswo");
 
     ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()));
     EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0],
@@ -362,7 +363,7 @@ TEST_F(SettingsFileTest, FirstLineNamingNoFolderIsADamagedFile) {
     lines[59] = "Kessel-Name;Nie";
     EXPECT_FALSE(LoadLines(lines));
     EXPECT_EQ(installDir.Path(), temp.Path());
-    EXPECT_EQ(model.Value("Edit7"), "Kessel 1");
+    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1");
 }
 
 TEST_F(SettingsFileTest, FilesOfAnyBytesLoadOrStopWithoutCrashing) {

@@ -63,7 +63,7 @@ protected:
     // The temperature of these tests is scripted, not a kettle that the
     // heater warms: the heater supervision would rightly find a heater that
     // does not heat. Tests of the regulation run on the kettle model instead.
-    void ScriptTheTemperature() { form.Settings().SetChecked("CheckBox41", false); }
+    void ScriptTheTemperature() { form.Settings().SetChecked(Setting::CheckBox41, false); }
 
     // A new reading of the kettle, taken over at once as the send tick would.
     void SetTemperature(double celsius) {

@@ -56,7 +56,7 @@ TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
     EXPECT_EQ(form.Window().windowColour, (Rgb{255, 140, 140}));
     EXPECT_EQ(static_cast<double>(form.Brew().TemperatureFactor), 1.5);
     EXPECT_EQ(static_cast<double>(form.Brew().TemperatureOffset), 0.0);
-    EXPECT_EQ(form.Settings().Value("Edit93"), "0.0");
+    EXPECT_EQ(form.Settings().Value(Setting::Edit93), "0.0");
     EXPECT_EQ(dialogs.notices.front(), "Unerlaubte Eingabe!");
     EXPECT_EQ(form.Window()[ControlId::ComboBox4].items[2], "ZF2 ON - Pumpe");
     EXPECT_EQ(form.Window()[ControlId::ComboBox5].items[12], "ZF2 OFF - Pumpe");
@@ -69,11 +69,11 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 58) << "start-up sizes Rührwerk itself";
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StartExtra)) << "extra functions are off";
     EXPECT_FALSE(Control(ControlId::ComboBox4).visible);
-    form.Settings().SetValue("Edit9", "0");
-    form.Settings().SetValue("Edit10", "1");
-    form.Settings().SetValue("Edit11", "x");
-    form.Settings().SetChecked("CheckBox3", true);
-    form.Effects().RunChangeHandler("CheckBox3");
+    form.Settings().SetValue(Setting::Edit9, "0");
+    form.Settings().SetValue(Setting::Edit10, "1");
+    form.Settings().SetValue(Setting::Edit11, "x");
+    form.Settings().SetChecked(Setting::CheckBox3, true);
+    form.Effects().RunChangeHandler(Setting::CheckBox3);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 57);
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StirrerOff));
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::StirrerOn), 0);
@@ -84,10 +84,10 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
     // While running, only the extra-function widths follow at once.
     Click(ControlId::BitBtn1);
     RunSeconds(0.5);
-    form.Settings().SetValue("Edit13", "81");
-    form.Settings().SetValue("Edit8", "99");
-    form.Effects().RunChangeHandler("Edit13");
-    form.Effects().RunChangeHandler("Edit8");
+    form.Settings().SetValue(Setting::Edit13, "81");
+    form.Settings().SetValue(Setting::Edit8, "99");
+    form.Effects().RunChangeHandler(Setting::Edit13);
+    form.Effects().RunChangeHandler(Setting::Edit8);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::StartExtra), 80);
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::Stirrer));
     dialogs.answers = {DialogAnswer::Yes};
@@ -97,7 +97,7 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
 }
 
 TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
-    form.Settings().SetValue("Edit7", "Sudhaus");
+    form.Settings().SetValue(Setting::Edit7, "Sudhaus");
     RunSeconds(0.5);
     const std::string bytes = ReadBytes(dir.Path() / "Setup" / "Setup.txt");
     EXPECT_NE(bytes.find("Kessel-Name;Sudhaus\r\n"), std::string::npos);
@@ -109,14 +109,14 @@ TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
 }
 
 TEST_F(MainFormTest, TheResetAsksThenReadsTheStandardSettings) {
-    form.Settings().SetValue("Edit7", "Sudhaus");
+    form.Settings().SetValue(Setting::Edit7, "Sudhaus");
     dialogs.answers = {DialogAnswer::No};
     Click(ControlId::Button9);
     EXPECT_EQ(dialogs.questions.back().text, "Einstellungen auf Standardeinstellungen zurücksetzen?");
-    EXPECT_EQ(form.Settings().Value("Edit7"), "Sudhaus");
+    EXPECT_EQ(form.Settings().Value(Setting::Edit7), "Sudhaus");
     dialogs.answers = {DialogAnswer::Yes};
     Click(ControlId::Button9);
-    EXPECT_EQ(form.Settings().Value("Edit7"), "Kessel 1");
+    EXPECT_EQ(form.Settings().Value(Setting::Edit7), "Kessel 1");
 }
 
 TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {

@@ -33,7 +33,7 @@ TEST_F(OutputImagesTest, EachOutputShowsItsState) {
 }
 
 TEST_F(OutputImagesTest, ABoilingRestThatHeatsContinuouslyHasItsOwnHeaterPicture) {
-    model.SetChecked("CheckBox7", true);
+    model.SetChecked(Setting::CheckBox7, true);
     const struct {
         int set;
         const char* picture;
@@ -46,7 +46,7 @@ TEST_F(OutputImagesTest, ABoilingRestThatHeatsContinuouslyHasItsOwnHeaterPicture
         Show({1, 0, 0, 0});
         EXPECT_EQ(window[ControlId::Image2].picture, c.picture) << c.set;
     }
-    model.SetChecked("CheckBox7", false);
+    model.SetChecked(Setting::CheckBox7, false);
     Show({1, 0, 0, 0});
     EXPECT_EQ(window[ControlId::Image2].picture, "Graphics/Feuer-ein.bmp");
 }

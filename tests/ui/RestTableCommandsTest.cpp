@@ -167,7 +167,7 @@ TEST_F(RestTableCommandsTest, APresetOverwritesTheSelectedRestAndLeavesTheEditor
     EXPECT_FALSE(form.Editor().Modified());
     EXPECT_EQ(Control(ControlId::Edit1).text, "Hopfengabe");
 
-    form.Settings().SetValue("ComboBox38", "101");
+    form.Settings().SetValue(Setting::ComboBox38, "101");
     form.Rows().ApplyRestPreset(9);
     EXPECT_EQ(Cell(4, RestTable::Temperature), "101");
 }

@@ -28,7 +28,7 @@ bool SimulatedBrew::StartProgram() {
         return false;
     }
     // A dry run writes no brew log.
-    form_.Settings().SetChecked("CheckBox32", false);
+    form_.Settings().SetChecked(Setting::CheckBox32, false);
     return true;
 }
 
@@ -44,7 +44,7 @@ void SimulatedBrew::SendReading() {
     BrewState& brew = form_.Brew();
     brew.RawTemperature = static_cast<long double>(kettle_.Reading());
     form_.Regulation().StopSensorWatchdog();
-    if (form_.Settings().Checked("CheckBox33") && brew.processState == ProcessState::Running) {
+    if (form_.Settings().Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
         form_.Regulation().StartSensorWatchdog();
     }
 }
