@@ -205,6 +205,16 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
     return false;
 }
 
+bool SettingsFile::SaveIsDue(std::uint64_t nowMs) {
+    constexpr std::uint64_t kLookIntervalMs = 1000;
+    if (lastSaved_.path.empty() || lastSaved_.revision != model_.Revision() || !lastLookMs_ ||
+        nowMs - *lastLookMs_ >= kLookIntervalMs) {
+        lastLookMs_ = nowMs;
+        return true;
+    }
+    return false;
+}
+
 bool SettingsFile::StillOnDisk(const std::filesystem::path& file) const {
     if (lastSaved_.path != file || lastSaved_.revision != model_.Revision()) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ public:
     // the first ever) is passed to the failure report, later ones are not
     // until a save succeeds again. Every call tries again.
     bool SaveSettings(const std::filesystem::path& file);
+    // Whether a save at nowMs (milliseconds of the program's clock) has
+    // anything to do: a setting changed since the last good save, or the last
+    // look at the file is a second old, so a removed or replaced file is
+    // written again within a second. Otherwise the save is skipped without
+    // any system call.
+    bool SaveIsDue(std::uint64_t nowMs);
     // Receives one line of text for the message log.
     void SetSaveFailureReport(std::function<void(const std::string&)> report);
 
@@ -63,6 +70,7 @@ private:
         std::optional<FileStamp> stamp;
     };
     SavedFile lastSaved_;
+    std::optional<std::uint64_t> lastLookMs_;
     bool corrupt_ = false;
     bool saveFailing_ = false;
     std::function<void(const std::string&)> saveFailureReport_;

@@ -76,19 +76,7 @@ SettingsModel::SettingsModel(CredentialStore& credentials) : SettingsModel() {
     credentials_ = &credentials;
 }
 
-const std::string& SettingsModel::Value(Setting setting) const { return HeldOf(setting).text; }
-
 const std::string& SettingsModel::ValueOf(const SettingDef& def) const { return Value(def.id); }
-
-bool SettingsModel::Checked(Setting setting) const {
-    OfKind(setting, SettingKind::Flag, "a check box");
-    return HeldOf(setting).checked;
-}
-
-int SettingsModel::Position(Setting setting) const {
-    OfKind(setting, SettingKind::Slider, "a slider");
-    return HeldOf(setting).position;
-}
 
 std::optional<std::size_t> SettingsModel::Selection(Setting setting) const {
     if (!IsList(SettingDefs::Of(setting))) {
@@ -97,9 +85,10 @@ std::optional<std::size_t> SettingsModel::Selection(Setting setting) const {
     return HeldOf(setting).selection;
 }
 
-long double SettingsModel::Number(Setting setting) const { return HeldOf(setting).number; }
-
-int SettingsModel::WholeNumber(Setting setting) const { return HeldOf(setting).whole; }
+void SettingsModel::ThrowWrongKind(Setting setting, SettingKind kind) {
+    const char* what = kind == SettingKind::Flag ? "a check box" : kind == SettingKind::Slider ? "a slider" : "a list";
+    throw std::invalid_argument(std::string(SettingDefs::Of(setting).control) + " is not " + what);
+}
 
 void SettingsModel::SetValue(Setting setting, std::string value) {
     const SettingDef& def = SettingDefs::Of(setting);
@@ -159,6 +148,7 @@ void SettingsModel::TakeStoredPassword(Setting setting) {
 void SettingsModel::Store(const SettingDef& def, std::string text) {
     ++revision_;
     Held& held = held_[IndexOf(def.id)];
+    held.kind = def.kind;
     held.text = std::move(text);
     held.checked = def.kind == SettingKind::Flag && held.text == "1";
     held.position = def.kind == SettingKind::Slider ? SliderNumber(held.text).value_or(0) : 0;

@@ -39,18 +39,19 @@ public:
     // The control's value as text: the entry text of a list ("" when no
     // entry is selected), the text of an edit or editable list, "1"/"0" for
     // a flag, the position of a slider in decimal.
-    const std::string& Value(Setting setting) const;
-    bool Checked(Setting setting) const;
-    int Position(Setting setting) const;
+    // The readers are inline: the regulation asks dozens of them every 100 ms.
+    const std::string& Value(Setting setting) const { return HeldOf(setting).text; }
+    bool Checked(Setting setting) const { return Of(setting, SettingKind::Flag).checked; }
+    int Position(Setting setting) const { return Of(setting, SettingKind::Slider).position; }
     // Index of the selected entry of a list; nullopt when none is selected.
     std::optional<std::size_t> Selection(Setting setting) const;
     // The value as a decimal number ("." as separator); a text that holds no
     // number counts as the setting's initial value, and as 0 where that is no
     // number either.
-    long double Number(Setting setting) const;
+    long double Number(Setting setting) const { return HeldOf(setting).number; }
     // Number rounded to a whole number, a half to the even neighbour, and
     // limited to ±1 000 000 so that it fits an int.
-    int WholeNumber(Setting setting) const;
+    int WholeNumber(Setting setting) const { return HeldOf(setting).whole; }
 
     // A list selects the entry that equals value regardless of letter case,
     // or none; a flag is checked exactly by "1"; a slider takes a whole
@@ -72,6 +73,7 @@ public:
 private:
     // A setting's text and what it means.
     struct Held {
+        SettingKind kind = SettingKind::Constant;
         std::string text;
         std::optional<std::size_t> selection;
         long double number = 0;
@@ -81,6 +83,14 @@ private:
     };
 
     const Held& HeldOf(Setting setting) const { return held_[IndexOf(setting)]; }
+    const Held& Of(Setting setting, SettingKind kind) const {
+        const Held& held = HeldOf(setting);
+        if (held.kind != kind) {
+            ThrowWrongKind(setting, kind);
+        }
+        return held;
+    }
+    [[noreturn]] static void ThrowWrongKind(Setting setting, SettingKind kind);
     void Store(const SettingDef& def, std::string text);
     void SetText(const SettingDef& def, std::string value);
     void SetFlag(const SettingDef& def, bool checked);

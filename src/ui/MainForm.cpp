@@ -232,7 +232,11 @@ void MainForm::CheckAutomaticModes() {}
 
 void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
 
-void MainForm::SaveSettings() { settingsFile_.SaveSettings(installDir_.SettingsFile()); }
+void MainForm::SaveSettings() {
+    if (settingsFile_.SaveIsDue(clock_.ElapsedMs())) {
+        settingsFile_.SaveSettings(installDir_.SettingsFile());
+    }
+}
 
 // The send tick: the temperature the process works with and the pictures of
 // the outputs, refreshed once a second. The device link adds the status

@@ -3,5 +3,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/settings/InstallDirTest.cpp
   tests/settings/SettingsFileTest.cpp
   tests/settings/SettingsModelTest.cpp
+  tests/settings/SettingsSaveScheduleTest.cpp
   tests/settings/StartUpRecoveryTest.cpp
 )

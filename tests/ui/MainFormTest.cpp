@@ -102,9 +102,9 @@ TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
     const std::string bytes = ReadBytes(dir.Path() / "Setup" / "Setup.txt");
     EXPECT_NE(bytes.find("Kessel-Name;Sudhaus\r\n"), std::string::npos);
     EXPECT_EQ(form.Window().applicationTitle, "Sudhaus - 0°C - Stop");
-    // A file removed behind the program's back is written again.
+    // A file removed behind the program's back is written again within a second.
     std::filesystem::remove(dir.Path() / "Setup" / "Setup.txt");
-    RunSeconds(0.5);
+    RunSeconds(1.0);
     EXPECT_EQ(ReadBytes(dir.Path() / "Setup" / "Setup.txt"), bytes);
 }
 
