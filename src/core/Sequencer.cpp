@@ -62,9 +62,17 @@ void Sequencer::ProcessTick() {
 }
 
 void Sequencer::BuildApplicationTitle() {
-    const auto degrees = RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature));
-    ctx_.window.applicationTitle = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(degrees) +
-                                   "°C - " + StateWord(ctx_.brew.processState);
+    const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)),
+                             ctx_.brew.processState, ctx_.settings.Revision()};
+    // Others may set the title too (start-up does); only a title this tick
+    // built itself is kept.
+    if (source == titleSource_ && ctx_.window.applicationTitle == builtTitle_) {
+        return;
+    }
+    titleSource_ = source;
+    builtTitle_ = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(source.degrees) + "°C - " +
+                  StateWord(source.state);
+    ctx_.window.applicationTitle = builtTitle_;
 }
 
 void Sequencer::SampleTemperature() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/BrewState.h"
 #include "core/ProcessContext.h"
 
 namespace maischtakt {
@@ -37,6 +40,16 @@ private:
 
     ProcessContext ctx_;
     RunControl& runControl_;
+    // What the title was last built from, so an unchanged title is not built
+    // again on every tick: rounded °C, process state, settings revision.
+    struct TitleSource {
+        std::int64_t degrees = 0;
+        ProcessState state = ProcessState::Stopped;
+        std::uint64_t settingsRevision = 0;
+        friend bool operator==(const TitleSource&, const TitleSource&) = default;
+    };
+    std::optional<TitleSource> titleSource_;
+    std::string builtTitle_;
 };
 
 } // namespace maischtakt

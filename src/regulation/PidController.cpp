@@ -69,9 +69,13 @@ int PidController::PidStep() {
 }
 
 void PidController::ShowDebugLine() {
-    window_[ControlId::Label17].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(loopPosition_) +
-                                       "% - PIDOutput: " +
-                                       std::to_string(RoundToInteger(static_cast<double>(output_))) + "%";
+    const std::pair<int, std::int64_t> shown{loopPosition_, RoundToInteger(static_cast<double>(output_))};
+    if (shownDebug_ == shown) {
+        return;
+    }
+    shownDebug_ = shown;
+    window_[ControlId::Label17].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(shown.first) +
+                                       "% - PIDOutput: " + std::to_string(shown.second) + "%";
 }
 
 } // namespace maischtakt

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 namespace maischtakt {
 
 struct BrewState;
@@ -45,6 +49,8 @@ private:
     long double previousError_ = 0;  // K
     long double output_ = 0;         // %
     int loopPosition_ = 0;
+    // What the debug line shows: loop position and rounded output in %.
+    std::optional<std::pair<int, std::int64_t>> shownDebug_;
 };
 
 } // namespace maischtakt

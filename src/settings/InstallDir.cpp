@@ -7,7 +7,12 @@
 
 namespace maischtakt {
 
-InstallDir::InstallDir(std::filesystem::path dir) : dir_(std::move(dir)) {}
+InstallDir::InstallDir(std::filesystem::path dir) { SetPath(std::move(dir)); }
+
+void InstallDir::SetPath(std::filesystem::path dir) {
+    dir_ = std::move(dir);
+    settingsFile_ = Below("Setup/Setup.txt");
+}
 
 const std::filesystem::path& InstallDir::Path() const {
     return dir_;
@@ -15,10 +20,6 @@ const std::filesystem::path& InstallDir::Path() const {
 
 std::filesystem::path InstallDir::Below(std::string_view relative) const {
     return dir_ / std::filesystem::path(relative);
-}
-
-std::filesystem::path InstallDir::SettingsFile() const {
-    return Below("Setup/Setup.txt");
 }
 
 std::filesystem::path InstallDir::SafeCopyFile() const {
@@ -37,7 +38,7 @@ bool InstallDir::Redirect(std::string_view directory) {
     if (portable.empty() || !std::filesystem::is_directory(target, error)) {
         return false;
     }
-    dir_ = target;
+    SetPath(target);
     return true;
 }
 

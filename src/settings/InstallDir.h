@@ -16,7 +16,8 @@ public:
     // A path below the directory, relative part written with '/': Below("Sound/alarm.wav").
     std::filesystem::path Below(std::string_view relative) const;
 
-    std::filesystem::path SettingsFile() const;         // Setup/Setup.txt
+    // Kept ready: the settings are saved twice a second.
+    const std::filesystem::path& SettingsFile() const { return settingsFile_; } // Setup/Setup.txt
     std::filesystem::path SafeCopyFile() const;         // Setup/Save.txt
     std::filesystem::path StandardSettingsFile() const; // Setup/Standard_Setup.txt
 
@@ -26,7 +27,10 @@ public:
     bool Redirect(std::string_view directory);
 
 private:
+    void SetPath(std::filesystem::path dir);
+
     std::filesystem::path dir_;
+    std::filesystem::path settingsFile_;
 };
 
 } // namespace maischtakt

@@ -28,7 +28,10 @@ void TemperatureDisplay::UpdateActualTemperature() {
     } else {
         brew_.ActualTemperature = brew_.RawTemperature * brew_.TemperatureFactor + brew_.TemperatureOffset;
     }
-    window_[ControlId::Panel1].text = FormatFixed(static_cast<double>(brew_.ActualTemperature), 1) + " °C";
+    if (shownTemperature_ != brew_.ActualTemperature) {
+        shownTemperature_ = brew_.ActualTemperature;
+        window_[ControlId::Panel1].text = FormatFixed(static_cast<double>(brew_.ActualTemperature), 1) + " °C";
+    }
 }
 
 void TemperatureDisplay::Button13Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace maischtakt {
 
 struct BrewState;
@@ -25,6 +27,8 @@ private:
     BrewState& brew_;
     WindowState& window_;
     RestTable& table_;
+    // The temperature Panel1 shows, so an unchanged reading is not formatted again.
+    std::optional<long double> shownTemperature_;
 };
 
 } // namespace maischtakt
