@@ -2,6 +2,8 @@
 
 #include "platform/VirtualClock.h"
 
+#include <algorithm>
+
 namespace maischtakt {
 
 Timer& Scheduler::AddTimer(std::string name, std::uint32_t intervalMs, bool enabled,
@@ -23,19 +25,31 @@ void Scheduler::RunDue() {
     const std::uint64_t now = clock_.ElapsedMs();
     // Each timer fires at most once per call: it remembers the call it fired in.
     const std::uint64_t run = ++runs_;
-    for (;;) {
-        Timer* timer = nullptr;
-        for (const auto& candidate : timers_) {
-            if (candidate->lastRun_ == run || !candidate->enabled_ || candidate->running_ ||
-                candidate->interval_ == 0 || candidate->due_ > now) {
-                continue;
-            }
-            if (timer == nullptr || candidate->due_ < timer->due_) {
-                timer = candidate.get();
-            }
+    const auto fires = [now, run](const Timer& timer) {
+        return timer.lastRun_ != run && timer.enabled_ && !timer.running_ && timer.interval_ != 0 &&
+               timer.due_ <= now;
+    };
+    // A handler can only move a timer's due time past now (enabling and
+    // re-timing count from now), never make one due, so the timers due at the
+    // start are all this call can fire: collected once, in firing order, and
+    // each checked again just before it fires. A handler may run the
+    // scheduler again (a modal question), so each depth has its own list.
+    if (dueLists_.size() <= depth_) {
+        dueLists_.resize(depth_ + 1);
+    }
+    std::vector<Timer*>& due = dueLists_[depth_];
+    due.clear();
+    for (const auto& timer : timers_) {
+        if (fires(*timer)) {
+            due.push_back(timer.get());
         }
-        if (timer == nullptr) {
-            break;
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due_ < b->due_; });
+    ++depth_;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Timer* timer = due[i];
+        if (!fires(*timer)) {
+            continue;
         }
         timer->lastRun_ = run;
         // The next interval counts from the due time; a stall is coalesced
@@ -47,6 +61,10 @@ void Scheduler::RunDue() {
         timer->running_ = true;
         timer->handler_();
         timer->running_ = false;
+    }
+    --depth_;
+    if (depth_ == 0) {
+        return;
     }
     // Timers whose handler is still running further up the stack skip the
     // moments they missed.

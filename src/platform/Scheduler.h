@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onChange_;
     std::uint64_t runs_ = 0;
+    // How many handlers are running, one inside the other, and the due
+    // timers that each level of RunDue is working through.
+    std::size_t depth_ = 0;
+    std::deque<std::vector<Timer*>> dueLists_;  // a deque: a nested level growing it keeps the outer lists in place
 };
 
 } // namespace maischtakt
