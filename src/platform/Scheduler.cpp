@@ -44,7 +44,9 @@ void Scheduler::RunDue() {
             due.push_back(timer.get());
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) { return a->due_ < b->due_; });
+    std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
+        return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
+    });
     ++depth_;
     for (std::size_t i = 0; i < due.size(); ++i) {
         Timer* timer = due[i];
