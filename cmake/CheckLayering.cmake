@@ -1,5 +1,5 @@
 # Fails when an include arrow points up. The layers, top to bottom:
-#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh  ->  window, platform
+#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh  ->  window, platform, text
 # A file may include its own folder and any folder of a lower layer; the
 # domain folders may include each other. Run as:
 #   cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
@@ -10,6 +10,7 @@ foreach(domain core regulation devices settings brewlog kbh)
 endforeach()
 set(rank_window 0)
 set(rank_platform 0)
+set(rank_text 0)
 
 file(GLOB_RECURSE candidates "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 set(offenders)

@@ -3,6 +3,7 @@ include(GoogleTest)
 
 set(CORE_TEST_SOURCES)
 include(tests/platform/Tests.cmake)
+include(tests/text/Tests.cmake)
 include(tests/core/Tests.cmake)
 include(tests/settings/Tests.cmake)
 include(tests/regulation/Tests.cmake)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Cp1252.h"
-#include "core/NumberText.h"
+#include "text/Cp1252.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "platform/AtomicFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "brewlog/BrewLogFile.h"
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/ProcessTimers.h"
 #include "core/RestHolding.h"

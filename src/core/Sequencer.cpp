@@ -1,7 +1,7 @@
 #include "core/Sequencer.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/ProcessTimers.h"
 #include "core/RestHolding.h"

@@ -1,6 +1,4 @@
 list(APPEND CORE_SOURCES
-  src/core/NumberText.cpp
-  src/core/Cp1252.cpp
   src/core/RestTable.cpp
   src/core/RestPresets.cpp
   src/core/RestHolding.cpp

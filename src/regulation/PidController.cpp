@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "regulation/RegulationSettings.h"

@@ -1,7 +1,7 @@
 #include "regulation/StirrerControl.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "regulation/RegulationSettings.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 #include "platform/AtomicFile.h"
 #include "settings/FieldSplitter.h"
 #include "settings/FileReader.h"

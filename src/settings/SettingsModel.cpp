@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "settings/CredentialStore.h"
 #include "settings/SettingDefs.h"
 

@@ -1,7 +1,7 @@
 #include "ui/CellLook.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "ui/RestEditor.h"
 

@@ -1,6 +1,6 @@
 #include "ui/FieldValidation.h"
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "platform/Dialogs.h"
 
 namespace maischtakt {

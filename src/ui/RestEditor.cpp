@@ -1,7 +1,7 @@
 #include "ui/RestEditor.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "ui/FieldValidation.h"
 #include "window/WindowState.h"

@@ -1,7 +1,7 @@
 #include "ui/RestTableCommands.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RestPresets.h"
 #include "core/RestTable.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "platform/Dialogs.h"
 #include "settings/SettingsModel.h"

@@ -1,7 +1,7 @@
 #include "ui/TemperatureDisplay.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "window/WindowState.h"
 

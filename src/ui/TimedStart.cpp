@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RunControl.h"
 #include "platform/Clock.h"

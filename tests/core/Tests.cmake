@@ -1,6 +1,4 @@
 list(APPEND CORE_TEST_SOURCES
-  tests/core/NumberTextTest.cpp
-  tests/core/Cp1252Test.cpp
   tests/core/RecipeFileTest.cpp
   tests/core/SequencerTest.cpp
   tests/core/RunControlTest.cpp

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/Timeline.h"
 #include "maischtakt-sim/TraceWriter.h"

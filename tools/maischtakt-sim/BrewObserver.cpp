@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "window/WindowState.h"
 

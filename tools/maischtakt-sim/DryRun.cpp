@@ -7,7 +7,7 @@
 #include "maischtakt-sim/SimulatedBrew.h"
 #include "maischtakt-sim/TempInstallDir.h"
 #include "maischtakt-sim/TraceWriter.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "platform/AtomicFile.h"
 #include "settings/FileReader.h"
 #include "settings/SettingsFile.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace maischtakt {
 namespace {

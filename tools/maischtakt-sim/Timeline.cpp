@@ -3,7 +3,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 #include "maischtakt-sim/DryRun.h"
 
 namespace maischtakt {

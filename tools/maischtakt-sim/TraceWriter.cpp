@@ -1,7 +1,7 @@
 #include "maischtakt-sim/TraceWriter.h"
 
 #include "core/BrewState.h"
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace maischtakt {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace maischtakt {
 namespace {

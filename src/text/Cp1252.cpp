@@ -1,4 +1,4 @@
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <array>
 #include <cstdint>

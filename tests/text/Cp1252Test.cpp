@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace maischtakt {
 namespace {

@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+  src/text/NumberText.cpp
+  src/text/Cp1252.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/text/NumberTextTest.cpp
+  tests/text/Cp1252Test.cpp
+)
