@@ -1,7 +1,6 @@
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "settings/SettingDefs.h"
 #include "settings/SettingsFollowUp.h"
 #include "settings/SettingsModel.h"
+#include "settings/WholeNumber.h"
 
 namespace maischtakt {
 namespace {
@@ -46,17 +46,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // A period that the PID loop cannot use (it divides by it and times by it)
 // becomes the nearest usable one.
 std::string PeriodWithinRange(const std::string& text) {
-    std::string_view digits(text);
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-    }
-    long long seconds = 0;
-    const auto* end = digits.data() + digits.size();
-    const auto parsed = std::from_chars(digits.data(), end, seconds);
-    if (digits.empty() || parsed.ec != std::errc{} || parsed.ptr != end) {
+    const std::optional<int> seconds = WholeNumber::Parse(text);
+    if (!seconds) {
         return std::string(kPeriodFallback);
     }
-    return std::to_string(std::clamp<long long>(seconds, kPeriodMinimum, kPeriodMaximum));
+    return std::to_string(std::clamp(*seconds, kPeriodMinimum, kPeriodMaximum));
 }
 
 std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {

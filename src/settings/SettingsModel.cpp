@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "settings/CredentialStore.h"
 #include "settings/SettingDefs.h"
+#include "settings/WholeNumber.h"
 
 namespace maischtakt {
 namespace {
@@ -32,19 +32,6 @@ std::optional<std::string_view> EmptyTextReplacement(std::string_view control) {
         return "20";
     }
     return std::nullopt;
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 } // namespace
@@ -74,7 +61,7 @@ bool SettingsModel::Checked(std::string_view control) const {
 
 int SettingsModel::Position(std::string_view control) const {
     const std::string& text = ValueOf(OfKind(control, SettingKind::Slider, "a slider"));
-    return WholeNumber(text).value_or(0);
+    return WholeNumber::Parse(text).value_or(0);
 }
 
 std::optional<std::size_t> SettingsModel::Selection(std::string_view control) const {
@@ -97,7 +84,7 @@ void SettingsModel::SetValue(std::string_view control, std::string value) {
         SetFlag(def, value == "1");
         break;
     case SettingKind::Slider: {
-        const auto number = WholeNumber(value);
+        const auto number = WholeNumber::Parse(value);
         if (!number) {
             throw std::invalid_argument(std::string(control) + " takes no position \"" + value + "\"");
         }
