@@ -85,7 +85,9 @@ bool SettingsFile::SettingsCorrupt() const {
 
 bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
     auto lines = FileReader::ReadLines(file, SettingDefs::Count);
-    if (!lines) {
+    // Only a file of 0 bytes has no line: what a torn write or a full disk
+    // leaves, so it is damaged rather than a file to fill from the standard.
+    if (!lines || lines->empty()) {
         return false;
     }
     try {

@@ -263,14 +263,23 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
     EXPECT_EQ(model.Value("Edit32"), "30");
 
     model = SettingsModel(store);
-    EXPECT_TRUE(LoadLines({}));
+    EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     EXPECT_EQ(model.Value("Edit7"), "Standardkessel");
 }
 
-TEST_F(SettingsFileTest, EmptyFileWithTheInstalledStandardSettingsGivesTheInitialValues) {
-    EXPECT_TRUE(LoadLines({}));
+TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialValues) {
+    EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     ExpectInitialValues(model);
     EXPECT_EQ(store.ReadSecret("Password-Heizung"), "9073");
+}
+
+TEST_F(SettingsFileTest, AZeroByteFileIsDamagedAndChangesNothing) {
+    // What a torn write or a full disk leaves behind, not a file to fill from the standard settings.
+    model.SetValue("Edit7", "Sud");
+    EXPECT_FALSE(LoadLines({}));
+    EXPECT_TRUE(file.SettingsCorrupt());
+    EXPECT_EQ(model.Value("Edit7"), "Sud");
+    EXPECT_EQ(followUp.calls, (std::vector<std::string>{"layout", "pid:0"}));
 }
 
 TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {

@@ -97,6 +97,18 @@ TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafe
     EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
 }
 
+TEST_F(SettingsStartUpRecovery, AZeroByteSettingsFileAsksAndKeepsTheSafeCopy) {
+    WriteBytes(setup, "");
+    WriteBytes(safeCopy, SettingsWith("Sicher"));
+    dialogs.answers.push_back(DialogAnswer::Yes);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(model.Value("Edit7"), "Sicher");
+    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
+}
+
 TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
     dialogs.answers.push_back(DialogAnswer::Closed); // anything but No goes on
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
