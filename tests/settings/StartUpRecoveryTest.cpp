@@ -86,27 +86,23 @@ TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredNoEndTheProgramAndTouchNo
 }
 
 TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafeCopy) {
-    WriteBytes(setup, "kaputt\r\n\r\n");
-    WriteBytes(safeCopy, SettingsWith("Sicher"));
-    dialogs.answers.push_back(DialogAnswer::Yes);
+    // The second: a file of 0 bytes, as a torn write or a full disk leaves it.
+    const std::string damaged[] = {"kaputt\r\n\r\n", ""};
+    for (const std::string& bytes : damaged) {
+        fs::remove(setup);
+        WriteBytes(setup, bytes);
+        WriteBytes(safeCopy, SettingsWith("Sicher"));
+        model.SetValue("Edit7", "Vorher");
+        dialogs.questions.clear();
+        dialogs.answers.push_back(DialogAnswer::Yes);
 
-    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
-    EXPECT_EQ(model.Value("Edit7"), "Sicher");
-    EXPECT_FALSE(file.SettingsCorrupt());
-    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
-    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
-}
-
-TEST_F(SettingsStartUpRecovery, AZeroByteSettingsFileAsksAndKeepsTheSafeCopy) {
-    WriteBytes(setup, "");
-    WriteBytes(safeCopy, SettingsWith("Sicher"));
-    dialogs.answers.push_back(DialogAnswer::Yes);
-
-    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
-    EXPECT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(model.Value("Edit7"), "Sicher");
-    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
-    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
+        EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+        EXPECT_EQ(dialogs.questions.size(), 1u);
+        EXPECT_EQ(model.Value("Edit7"), "Sicher");
+        EXPECT_FALSE(file.SettingsCorrupt());
+        EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
+        EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+    }
 }
 
 TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
