@@ -100,8 +100,7 @@ bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
                     return false;
                 }
             }
-            auto value = FieldSplitter::LastField((*lines)[index]);
-            if (!value || !ApplyLine(def, std::move(*value))) {
+            if (!ApplyLine(def, (*lines)[index])) {
                 return false;
             }
         }
@@ -112,14 +111,19 @@ bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
     return true;
 }
 
-bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
-    if (def.escaped) {
-        rawValue = ReplaceAll(rawValue, kSpaceEscapeBytes, " ");
+bool SettingsFile::ApplyLine(const SettingDef& def, const std::string& line) {
+    std::optional<std::string> rawValue = FieldSplitter::LastField(line);
+    if (!rawValue) {
+        return false;
     }
-    std::string text = Cp1252::ToUtf8(rawValue);
+    if (def.escaped) {
+        *rawValue = ReplaceAll(*rawValue, kSpaceEscapeBytes, " ");
+    }
+    std::string text = Cp1252::ToUtf8(*rawValue);
     switch (def.kind) {
     case SettingKind::Constant:
-        return text == kStandardDirectory || installDir_.Redirect(text);
+        ApplyInstallDirLine(line, text);
+        break;
     case SettingKind::Text:
         ApplyText(def, def.control == "Edit32" ? PeriodWithinRange(text) : text);
         break;
@@ -141,6 +145,22 @@ bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
     }
     RunFollowUp(def);
     return true;
+}
+
+void SettingsFile::ApplyInstallDirLine(const std::string& line, const std::string& directory) {
+    std::optional<std::string> notTaken;
+    if (directory != kStandardDirectory && !installDir_.Redirect(directory)) {
+        notTaken = Cp1252::ToUtf8(line);
+    }
+    if (notTaken == notTakenFirstLine_) {
+        return;
+    }
+    notTakenFirstLine_ = std::move(notTaken);
+    lastSaved_ = {};
+    if (notTakenFirstLine_ && messageLog_) {
+        messageLog_("Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " + directory +
+                    "; es gilt " + installDir_.Path().string() + ".");
+    }
 }
 
 void SettingsFile::ApplyText(const SettingDef& def, const std::string& text) {
@@ -178,7 +198,7 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
     if (StillOnDisk(file)) {
         return true;
     }
-    const std::string bytes = FileBytes(model_);
+    const std::string bytes = FileBytes(model_, notTakenFirstLine_);
     const std::error_code error = AtomicFile::Replace(file, bytes);
     if (!error) {
         saveFailing_ = false;
@@ -186,8 +206,8 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
         return true;
     }
     lastSaved_ = {};
-    if (!saveFailing_ && saveFailureReport_) {
-        saveFailureReport_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
+    if (!saveFailing_ && messageLog_) {
+        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
                            error.message() + ")");
     }
     saveFailing_ = true;
@@ -203,15 +223,19 @@ bool SettingsFile::StillOnDisk(const std::filesystem::path& file) const {
 }
 
 void SettingsFile::SetSaveFailureReport(std::function<void(const std::string&)> report) {
-    saveFailureReport_ = std::move(report);
+    messageLog_ = std::move(report);
 }
 
-std::string SettingsFile::FileBytes(const SettingsModel& model) {
+std::string SettingsFile::FileBytes(const SettingsModel& model, const std::optional<std::string>& firstLine) {
     std::string text;
     text.reserve(4096);
     for (const SettingDef& def : SettingDefs::All()) {
-        text.append(def.key);
-        text.append(WrittenValue(def, model));
+        if (def.kind == SettingKind::Constant && firstLine) {
+            text.append(*firstLine);
+        } else {
+            text.append(def.key);
+            text.append(WrittenValue(def, model));
+        }
         text.append("\r\n");
     }
     return Cp1252::FromUtf8(text);

@@ -26,9 +26,10 @@ std::string ReadText(const fs::path& file) {
     return text;
 }
 
-TEST(SettingsInstallDir, RedirectTakesAnExistingFolderWrittenWithEitherSeparator) {
+TEST(SettingsInstallDir, RedirectTakesAWritableInstallationWrittenWithEitherSeparator) {
     const TempDir temp;
-    fs::create_directories(temp.Path() / "Brauen");
+    fs::create_directories(temp.Path() / "Brauen" / "Setup");
+    fs::create_directories(temp.Path() / "Leer");
     InstallDir dir(temp.Path());
     EXPECT_EQ(dir.SettingsFile(), temp.Path() / "Setup" / "Setup.txt");
 
@@ -39,6 +40,7 @@ TEST(SettingsInstallDir, RedirectTakesAnExistingFolderWrittenWithEitherSeparator
 
     EXPECT_FALSE(dir.Redirect("D:\\Brauen\\"));
     EXPECT_FALSE(dir.Redirect(""));
+    EXPECT_FALSE(dir.Redirect((temp.Path() / "Leer").string())) << "no settings folder to write in";
     EXPECT_EQ(fs::canonical(dir.Path()), fs::canonical(temp.Path() / "Brauen"));
 }
 

@@ -370,13 +370,42 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
               "Installationsverzeichnis;Standard");
 }
 
-TEST_F(SettingsFileTest, FirstLineNamingNoFolderIsADamagedFile) {
-    Lines lines = DefaultLines();
-    lines[0] = "Installationsverzeichnis;D:\\Brauen\\";
-    lines[59] = "Kessel-Name;Nie";
-    EXPECT_FALSE(LoadLines(lines));
-    EXPECT_EQ(installDir.Path(), temp.Path());
-    EXPECT_EQ(model.Value("Edit7"), "Kessel 1");
+TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNextSave) {
+    std::vector<std::string> reports;
+    file.SetSaveFailureReport([&reports](const std::string& text) { reports.push_back(text); });
+    fs::create_directories(temp.Path() / "OhneSetup");
+    struct Case {
+        const char* why;
+        std::string line;
+        std::string folder; // as the report names it
+    };
+    const Case cases[] = {
+        {"no such folder", "Installationsverzeichnis;D:\\Br\xE4u\\", "D:\\Bräu\\"},
+        {"no settings folder to write in", "  Installationsverzeichnis; " + (temp.Path() / "OhneSetup/").string(),
+         (temp.Path() / "OhneSetup/").string()},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        Lines lines = DefaultLines();
+        lines[0] = c.line;
+        lines[59] = "Kessel-Name;Sud";
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_TRUE(LoadLines(lines)) << c.why;
+            EXPECT_EQ(installDir.Path(), temp.Path()) << c.why;
+            EXPECT_EQ(model.Value("Edit7"), "Sud") << c.why;
+        }
+        EXPECT_EQ(reports, (std::vector<std::string>{
+                               "Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " +
+                               c.folder + "; es gilt " + temp.Path().string() + "."}))
+            << "one line, although read twice: " << c.why;
+
+        ASSERT_TRUE(file.SaveSettings(settingsPath)) << c.why;
+        EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], c.line) << "saved as it was read: " << c.why;
+    }
+
+    ASSERT_TRUE(file.LoadSettings(installDir.StandardSettingsFile()));
+    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], "Installationsverzeichnis;Standard");
 }
 
 TEST_F(SettingsFileTest, FilesOfAnyBytesLoadOrStopWithoutCrashing) {

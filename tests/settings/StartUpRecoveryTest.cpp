@@ -105,6 +105,19 @@ TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafe
     }
 }
 
+TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSettings) {
+    std::string bytes = SettingsWith("Sud");
+    bytes.replace(0, bytes.find("\r\n"), "Installationsverzeichnis;/media/usb/Brauen/");
+    WriteBytes(setup, bytes);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(model.Value("Edit7"), "Sud");
+    ASSERT_TRUE(file.SaveSettings(setup));
+    EXPECT_EQ(ReadBytes(setup), bytes);
+    EXPECT_EQ(ReadBytes(safeCopy), bytes);
+}
+
 TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
     dialogs.answers.push_back(DialogAnswer::Closed); // anything but No goes on
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
