@@ -8,6 +8,7 @@
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace maischtakt {
@@ -146,8 +147,16 @@ TEST_F(RecipeFileTest, AcceptsBareLineFeedsAndIgnoresLinesBeyondTheRests) {
 
 TEST_F(RecipeFileTest, AFailedWriteLeavesTheOldFileIntact) {
     WriteBytes(file, "old recipe");
-    std::filesystem::create_directory(file.string() + ".tmp");  // the temporary cannot be made
-    EXPECT_THROW(RecipeFile::WriteRecipeFile(file, TwoRests()), std::runtime_error);
+    bool thrown = false;
+    {
+        const FileSizeLimit diskFull(10);
+        try {
+            RecipeFile::WriteRecipeFile(file, TwoRests());
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
     EXPECT_EQ(ReadBytes(file), "old recipe");
     EXPECT_THROW(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()),
                  std::runtime_error);

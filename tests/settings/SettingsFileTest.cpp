@@ -9,6 +9,7 @@
 
 #include "RecordingFollowUp.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
@@ -457,8 +458,12 @@ TEST_F(SettingsFileTest, FailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
 
 TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFileWhole) {
     WriteBytes(settingsPath, "alt");
-    fs::create_directories(settingsPath.string() + ".tmp" + "/blocked");
-    EXPECT_FALSE(file.SaveSettings(settingsPath));
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(100);
+        saved = file.SaveSettings(settingsPath);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(settingsPath), "alt");
 }
 
