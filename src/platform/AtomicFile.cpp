@@ -27,6 +27,28 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// As many links in a row as the kernel follows in a path.
+constexpr int kMaxLinkHops = 40;
+
+// The file a chain of symbolic links ends at; for a dangling link the name
+// it points to, which is then created. A relative link counts from its folder.
+std::filesystem::path FinalTarget(const std::filesystem::path& target, std::error_code& error) {
+    std::filesystem::path current = target;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code missing;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, missing))) {
+            return current;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return {};
+        }
+        current = current.parent_path() / next;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {};
+}
+
 // A hidden name beside the target that mkstemp makes unique: ".Setup.txt.a1B2c3".
 std::vector<char> TemporaryTemplate(const std::filesystem::path& target) {
     const std::string name =
@@ -38,7 +60,11 @@ std::vector<char> TemporaryTemplate(const std::filesystem::path& target) {
 
 } // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target) : target_(target) {
+AtomicFile::AtomicFile(const std::filesystem::path& target) {
+    target_ = FinalTarget(target, error_);
+    if (error_) {
+        return;
+    }
     std::vector<char> pattern = TemporaryTemplate(target_);
     errno = 0;
     descriptor_ = ::mkstemp(pattern.data());

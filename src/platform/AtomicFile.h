@@ -10,10 +10,11 @@ namespace maischtakt {
 // then renamed over the target, so a crash in the middle of a write leaves
 // the old file or the new one, never a truncated one. Each write has a
 // temporary of its own, so two programs saving the same file at once each
-// publish a whole file.
+// publish a whole file. A target that is a symbolic link stays one: the file
+// at the end of its chain is the one replaced.
 class AtomicFile {
 public:
-    // Opens a new temporary beside target, with the mode of any new file.
+    // Opens a new temporary beside the file target names, with the mode of any new file.
     explicit AtomicFile(const std::filesystem::path& target);
     // Removes the temporary unless Commit has published it.
     ~AtomicFile();

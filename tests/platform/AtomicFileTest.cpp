@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -92,6 +93,35 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheTargetAndLeavesNoTemporary) {
     }
     EXPECT_EQ(ReadBytes(target), "alt");
     EXPECT_EQ(Entries(), (Names{"Ordner", "Setup.txt"}));
+}
+
+TEST_F(AtomicFileTest, ALinkStaysALinkAndItsFinalTargetIsReplaced) {
+    // Setup.txt -> relative link -> absolute link -> the file in another folder.
+    const fs::path elsewhere = dir.Path() / "Sicherung";
+    fs::create_directories(elsewhere);
+    const fs::path final = elsewhere / "Einstellungen.txt";
+    WriteBytes(final, "alt");
+    fs::create_symlink(final, dir.Path() / "absolut");
+    fs::create_symlink("absolut", target);
+
+    EXPECT_FALSE(AtomicFile::Replace(target, "neu"));
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "absolut"));
+    EXPECT_EQ(ReadBytes(final), "neu");
+    EXPECT_EQ(Entries(), (Names{"Setup.txt", "Sicherung", "absolut"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, ADanglingLinkGetsTheFileItNamesAndALoopIsAnError) {
+    fs::create_symlink("fehlt.txt", target);
+    EXPECT_FALSE(AtomicFile::Replace(target, "neu"));
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(ReadBytes(dir.Path() / "fehlt.txt"), "neu");
+
+    const fs::path loop = dir.Path() / "Schleife.txt";
+    fs::create_symlink("Schleife.txt", loop);
+    EXPECT_EQ(AtomicFile::Replace(loop, "nie"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(Entries(), (Names{"Schleife.txt", "Setup.txt", "fehlt.txt"}));
 }
 
 TEST_F(AtomicFileTest, CreateNewRefusesAnExistingFile) {

@@ -118,6 +118,20 @@ TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSett
     EXPECT_EQ(ReadBytes(safeCopy), bytes);
 }
 
+TEST_F(SettingsStartUpRecovery, ASettingsFileThatIsALinkStaysOneThroughStartAndSave) {
+    const fs::path synced = temp.Path() / "Cloud" / "Setup.txt";
+    fs::create_directories(synced.parent_path());
+    WriteBytes(synced, SettingsWith("Sud"));
+    fs::create_symlink(synced, setup);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_TRUE(fs::is_symlink(setup));
+    model.SetValue("Edit7", "Neuer Sud");
+    ASSERT_TRUE(file.SaveSettings(setup));
+    EXPECT_TRUE(fs::is_symlink(setup));
+    EXPECT_EQ(ReadBytes(synced), SettingsWith("Neuer Sud"));
+}
+
 TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
     dialogs.answers.push_back(DialogAnswer::Closed); // anything but No goes on
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
