@@ -35,8 +35,10 @@ constexpr int kMaxLinkHops = 40;
 std::filesystem::path FinalTarget(const std::filesystem::path& target, std::error_code& error) {
     std::filesystem::path current = target;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code missing;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, missing))) {
+        // A name that is missing, or cannot be looked at, is the one to write:
+        // creating the temporary beside it reports what is wrong.
+        std::error_code unknown;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, unknown))) {
             return current;
         }
         const std::filesystem::path next = std::filesystem::read_symlink(current, error);

@@ -208,7 +208,7 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
     lastSaved_ = {};
     if (!saveFailing_ && messageLog_) {
         messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
-                           error.message() + ")");
+                    error.message() + ")");
     }
     saveFailing_ = true;
     return false;

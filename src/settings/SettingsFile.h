@@ -25,10 +25,10 @@ public:
 
     // Reads the file into the settings, line by line; lines the file lacks come
     // from the same lines of the standard settings, but a file of 0 bytes is
-    // damaged. Reading stops at the first
-    // line that cannot be applied: what was applied stays, the rest keeps its
-    // value, and SettingsCorrupt() becomes true. Either way the rest-table
-    // layout and the PID group are applied at the end. Returns !SettingsCorrupt().
+    // damaged. Reading stops at the first line that cannot be applied: what
+    // was applied stays, the rest keeps its value, and SettingsCorrupt()
+    // becomes true. Either way the rest-table layout and the PID group are
+    // applied at the end. Returns !SettingsCorrupt().
     bool LoadSettings(const std::filesystem::path& file);
     bool SettingsCorrupt() const;
 
