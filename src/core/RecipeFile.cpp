@@ -1,15 +1,17 @@
 #include "core/RecipeFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/Cp1252.h"
 #include "text/NumberText.h"
 #include "core/RestTable.h"
 #include "platform/AtomicFile.h"
+#include "settings/FileReader.h"
 
 namespace maischtakt {
 
@@ -19,18 +21,21 @@ constexpr int kCellsPerRest = RestTable::kStoppedColumns;
 
 // The lines of the file, decoded; a line ends with CR LF or a bare LF.
 bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = FileReader::ReadAll(path, RecipeFile::kMaxBytes);
+    if (!bytes) {
         return false;
     }
-    std::string line;
-    while (std::getline(in, line)) {
+    std::string_view rest(*bytes);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         lines.push_back(Cp1252::ToUtf8(line));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    return !in.bad();
+    return true;
 }
 
 } // namespace

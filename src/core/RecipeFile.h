@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace maischtakt {
@@ -11,8 +12,8 @@ class RestTable;
 // line 6 the last rest's "Rührwerk", which must read "Ja" or "Nein".
 class RecipeFile {
 public:
-    // Fills the table from the file. On a damaged or unreadable file the
-    // table is left as one blank rest and false is returned.
+    // Fills the table from the file. On a damaged, unreadable or oversized
+    // file the table is left as one blank rest and false is returned.
     static bool ReadRecipeFile(const std::filesystem::path& path, RestTable& table);
     // Writes through a temporary file in the same folder that is renamed
     // over the target, so a failed write leaves an existing file intact.
@@ -22,6 +23,9 @@ public:
     // More rests than this in line 1 mark a damaged file rather than
     // a request for millions of rows.
     static constexpr int kMaxRests = 1000;
+    // Larger files are damaged without being read: kMaxRests rests of 12
+    // lines, each of a few hundred bytes at the most, stay below it.
+    static constexpr std::uintmax_t kMaxBytes = 4u * 1024u * 1024u;
 };
 
 } // namespace maischtakt

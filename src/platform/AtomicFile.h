@@ -8,13 +8,40 @@ namespace maischtakt {
 
 // Writes a whole file through a temporary file in the same folder that is
 // then renamed over the target, so a crash in the middle of a write leaves
-// the old file or the new one, never a truncated one.
+// the old file or the new one, never a truncated one. Each write has a
+// temporary of its own, so two programs saving the same file at once each
+// publish a whole file. A target that is a symbolic link stays one: the file
+// at the end of its chain is the one replaced.
 class AtomicFile {
 public:
+    // Opens a new temporary beside the file target names, with the mode of any new file.
+    explicit AtomicFile(const std::filesystem::path& target);
+    // Removes the temporary unless Commit has published it.
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Appends to the temporary. After the first error nothing more is
+    // written and Commit returns that error.
+    void Write(std::string_view bytes);
+    // Brings the temporary to the disk and renames it over the target.
+    // Returns the error; the target is untouched then.
+    std::error_code Commit();
+    // Empty when no temporary could be made.
+    const std::filesystem::path& Temporary() const;
+
     // Creates or replaces target. Returns the error; the target is untouched then.
     static std::error_code Replace(const std::filesystem::path& target, std::string_view bytes);
     // As Replace, but fails with file_exists when target is already there.
     static std::error_code CreateNew(const std::filesystem::path& target, std::string_view bytes);
+
+private:
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+    std::error_code error_;
 };
 
 } // namespace maischtakt

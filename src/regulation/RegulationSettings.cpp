@@ -29,7 +29,7 @@ bool RegulationSettings::Flag(Setting setting) const { return settings_.Checked(
 
 long double RegulationSettings::Decimal(Setting setting) const { return settings_.Number(setting); }
 
-int RegulationSettings::Whole(Setting setting) const { return settings_.WholeNumber(setting); }
+int RegulationSettings::Whole(Setting setting) const { return settings_.RoundedNumber(setting); }
 
 bool RegulationSettings::HysteresisOn() const { return Flag(Setting::CheckBox37); }
 long double RegulationSettings::HeaterHysteresis() const { return Decimal(Setting::ComboBox26); }

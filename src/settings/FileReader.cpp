@@ -67,7 +67,12 @@ private:
 
 } // namespace
 
-std::optional<std::string> FileReader::ReadAll(const std::filesystem::path& file) {
+std::optional<std::string> FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > maxBytes) {
+        return std::nullopt;
+    }
     const FileHandle handle = OpenRegularFile(file);
     if (!handle) {
         return std::nullopt;
@@ -76,7 +81,7 @@ std::optional<std::string> FileReader::ReadAll(const std::filesystem::path& file
     std::array<char, kChunkBytes> chunk{};
     std::size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), handle.get())) > 0) {
-        if (bytes.size() + got > MaxBytes) {
+        if (bytes.size() + got > maxBytes) {
             return std::nullopt;
         }
         bytes.append(chunk.data(), got);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,11 @@ class FileReader {
 public:
     static constexpr std::size_t MaxBytes = 16u * 1024u * 1024u;
 
-    // nullopt when the path is no readable regular file or exceeds MaxBytes.
-    static std::optional<std::string> ReadAll(const std::filesystem::path& file);
+    // nullopt when the path is no readable regular file or holds more than
+    // maxBytes: a file that says so is not read at all, one whose size lies
+    // (a file of the kernel, one still growing) is read only up to the limit.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& file,
+                                              std::uintmax_t maxBytes = MaxBytes);
     // The first maxLines lines, without their line ends. A line ends at CR,
     // at LF or at CR LF; a last line without a line end counts too; an empty
     // file has no lines. Reading stops as soon as maxLines are there.

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "settings/InstallDirResolver.h"
+
 namespace maischtakt {
 
 InstallDir::InstallDir(std::filesystem::path dir) { SetPath(std::move(dir)); }
@@ -35,7 +37,8 @@ bool InstallDir::Redirect(std::string_view directory) {
     std::replace(portable.begin(), portable.end(), '\\', '/');
     const std::filesystem::path target(portable);
     std::error_code error;
-    if (portable.empty() || !std::filesystem::is_directory(target, error)) {
+    if (portable.empty() || !std::filesystem::is_directory(target, error) ||
+        !InstallDirResolver::IsWritable(target)) {
         return false;
     }
     SetPath(target);

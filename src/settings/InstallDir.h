@@ -22,8 +22,9 @@ public:
     std::filesystem::path StandardSettingsFile() const; // Setup/Standard_Setup.txt
 
     // The directory named by line 1 of a settings file, written with '\' or
-    // '/'. Only an existing directory is taken: false leaves it unchanged,
-    // since a wrong one would send every later read and save into nowhere.
+    // '/'. Only an existing directory whose settings folder can be written is
+    // taken: false leaves it unchanged, since a wrong one would send every
+    // later read and save into nowhere.
     bool Redirect(std::string_view directory);
 
 private:

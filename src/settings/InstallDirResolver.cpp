@@ -1,9 +1,10 @@
 #include "settings/InstallDirResolver.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 #include <system_error>
+
+#include "platform/AtomicFile.h"
 
 namespace maischtakt {
 namespace {
@@ -57,15 +58,10 @@ bool InstallDirResolver::HoldsInstallation(const std::filesystem::path& dir) {
 }
 
 bool InstallDirResolver::IsWritable(const std::filesystem::path& dir) {
-    const std::filesystem::path probe = dir / "Setup" / ".write-test";
-    std::FILE* handle = std::fopen(probe.c_str(), "wb");
-    if (handle == nullptr) {
-        return false;
-    }
-    std::fclose(handle);
-    std::error_code error;
-    std::filesystem::remove(probe, error);
-    return true;
+    // A temporary of its own name touches no file of the folder and no probe
+    // of a second instance; it is removed again at once.
+    const AtomicFile probe(dir / "Setup" / ".write-test");
+    return !probe.Temporary().empty();
 }
 
 } // namespace maischtakt

@@ -27,7 +27,7 @@ public:
 
     // A folder holds the installation when it has the standard settings.
     static bool HoldsInstallation(const std::filesystem::path& dir);
-    // Tried by creating and removing a file in the settings folder.
+    // Tried by creating and removing a temporary file in the settings folder.
     static bool IsWritable(const std::filesystem::path& dir);
 };
 

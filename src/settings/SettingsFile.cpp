@@ -1,7 +1,6 @@
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "settings/SettingDefs.h"
 #include "settings/SettingsFollowUp.h"
 #include "settings/SettingsModel.h"
+#include "settings/WholeNumber.h"
 
 namespace maischtakt {
 namespace {
@@ -46,17 +46,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // A period that the PID loop cannot use (it divides by it and times by it)
 // becomes the nearest usable one.
 std::string PeriodWithinRange(const std::string& text) {
-    std::string_view digits(text);
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-    }
-    long long seconds = 0;
-    const auto* end = digits.data() + digits.size();
-    const auto parsed = std::from_chars(digits.data(), end, seconds);
-    if (digits.empty() || parsed.ec != std::errc{} || parsed.ptr != end) {
+    const std::optional<int> seconds = WholeNumber::Parse(text);
+    if (!seconds) {
         return std::string(kPeriodFallback);
     }
-    return std::to_string(std::clamp<long long>(seconds, kPeriodMinimum, kPeriodMaximum));
+    return std::to_string(std::clamp(*seconds, kPeriodMinimum, kPeriodMaximum));
 }
 
 std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {
@@ -91,7 +85,9 @@ bool SettingsFile::SettingsCorrupt() const {
 
 bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
     auto lines = FileReader::ReadLines(file, SettingDefs::Count);
-    if (!lines) {
+    // Only a file of 0 bytes has no line: what a torn write or a full disk
+    // leaves, so it is damaged rather than a file to fill from the standard.
+    if (!lines || lines->empty()) {
         return false;
     }
     try {
@@ -104,8 +100,7 @@ bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
                     return false;
                 }
             }
-            auto value = FieldSplitter::LastField((*lines)[index]);
-            if (!value || !ApplyLine(def, std::move(*value))) {
+            if (!ApplyLine(def, (*lines)[index])) {
                 return false;
             }
         }
@@ -116,14 +111,19 @@ bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
     return true;
 }
 
-bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
-    if (def.escaped) {
-        rawValue = ReplaceAll(rawValue, kSpaceEscapeBytes, " ");
+bool SettingsFile::ApplyLine(const SettingDef& def, const std::string& line) {
+    std::optional<std::string> rawValue = FieldSplitter::LastField(line);
+    if (!rawValue) {
+        return false;
     }
-    std::string text = Cp1252::ToUtf8(rawValue);
+    if (def.escaped) {
+        *rawValue = ReplaceAll(*rawValue, kSpaceEscapeBytes, " ");
+    }
+    std::string text = Cp1252::ToUtf8(*rawValue);
     switch (def.kind) {
     case SettingKind::Constant:
-        return text == kStandardDirectory || installDir_.Redirect(text);
+        ApplyInstallDirLine(line, text);
+        break;
     case SettingKind::Text:
         ApplyText(def, def.id == Setting::Edit32 ? PeriodWithinRange(text) : text);
         break;
@@ -145,6 +145,22 @@ bool SettingsFile::ApplyLine(const SettingDef& def, std::string rawValue) {
     }
     RunFollowUp(def);
     return true;
+}
+
+void SettingsFile::ApplyInstallDirLine(const std::string& line, const std::string& directory) {
+    std::optional<std::string> notTaken;
+    if (directory != kStandardDirectory && !installDir_.Redirect(directory)) {
+        notTaken = Cp1252::ToUtf8(line);
+    }
+    if (notTaken == notTakenFirstLine_) {
+        return;
+    }
+    notTakenFirstLine_ = std::move(notTaken);
+    lastSaved_ = {};
+    if (notTakenFirstLine_ && messageLog_) {
+        messageLog_("Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " + directory +
+                    "; es gilt " + installDir_.Path().string() + ".");
+    }
 }
 
 void SettingsFile::ApplyText(const SettingDef& def, const std::string& text) {
@@ -189,7 +205,7 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
     if (StillOnDisk(file)) {
         return true;
     }
-    const std::string bytes = FileBytes(model_);
+    const std::string bytes = FileBytes(model_, notTakenFirstLine_);
     const std::error_code error = AtomicFile::Replace(file, bytes);
     if (!error) {
         saveFailing_ = false;
@@ -197,9 +213,9 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
         return true;
     }
     lastSaved_ = {};
-    if (!saveFailing_ && saveFailureReport_) {
-        saveFailureReport_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
-                           error.message() + ")");
+    if (!saveFailing_ && messageLog_) {
+        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
+                    error.message() + ")");
     }
     saveFailing_ = true;
     return false;
@@ -224,15 +240,19 @@ bool SettingsFile::StillOnDisk(const std::filesystem::path& file) const {
 }
 
 void SettingsFile::SetSaveFailureReport(std::function<void(const std::string&)> report) {
-    saveFailureReport_ = std::move(report);
+    messageLog_ = std::move(report);
 }
 
-std::string SettingsFile::FileBytes(const SettingsModel& model) {
+std::string SettingsFile::FileBytes(const SettingsModel& model, const std::optional<std::string>& firstLine) {
     std::string text;
     text.reserve(4096);
     for (const SettingDef& def : SettingDefs::All()) {
-        text.append(def.key);
-        text.append(WrittenValue(def, model));
+        if (def.kind == SettingKind::Constant && firstLine) {
+            text.append(*firstLine);
+        } else {
+            text.append(def.key);
+            text.append(WrittenValue(def, model));
+        }
         text.append("\r\n");
     }
     return Cp1252::FromUtf8(text);

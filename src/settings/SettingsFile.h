@@ -25,10 +25,11 @@ public:
     SettingsFile(SettingsModel& model, InstallDir& installDir, SettingsFollowUp& followUp);
 
     // Reads the file into the settings, line by line; lines the file lacks come
-    // from the same lines of the standard settings. Reading stops at the first
-    // line that cannot be applied: what was applied stays, the rest keeps its
-    // value, and SettingsCorrupt() becomes true. Either way the rest-table
-    // layout and the PID group are applied at the end. Returns !SettingsCorrupt().
+    // from the same lines of the standard settings, but a file of 0 bytes is
+    // damaged. Reading stops at the first line that cannot be applied: what
+    // was applied stays, the rest keeps its value, and SettingsCorrupt()
+    // becomes true. Either way the rest-table layout and the PID group are
+    // applied at the end. Returns !SettingsCorrupt().
     bool LoadSettings(const std::filesystem::path& file);
     bool SettingsCorrupt() const;
 
@@ -43,15 +44,22 @@ public:
     // written again within a second. Otherwise the save is skipped without
     // any system call.
     bool SaveIsDue(std::uint64_t nowMs);
-    // Receives one line of text for the message log.
+    // Receives one line of text for the message log: a failed save, and a
+    // folder named by line 1 that is not taken (once for each new line 1).
     void SetSaveFailureReport(std::function<void(const std::string&)> report);
 
-    // The bytes SaveSettings writes for a model.
-    static std::string FileBytes(const SettingsModel& model);
+    // The bytes SaveSettings writes for a model. Line 1 is the standard one
+    // unless firstLine is given.
+    static std::string FileBytes(const SettingsModel& model,
+                                 const std::optional<std::string>& firstLine = std::nullopt);
 
 private:
     bool ReadAllLines(const std::filesystem::path& file);
-    bool ApplyLine(const SettingDef& def, std::string rawValue);
+    bool ApplyLine(const SettingDef& def, const std::string& line);
+    // Takes the folder of line 1 or, when it cannot be used, keeps InstallDir
+    // and the line as read, so the next save gives it back to the brewer
+    // (a drive that is not mounted yet is there again at the next start).
+    void ApplyInstallDirLine(const std::string& line, const std::string& directory);
     void ApplyText(const SettingDef& def, const std::string& text);
     void ApplyFlag(const SettingDef& def, bool checked);
     void RunFollowUp(const SettingDef& def);
@@ -71,9 +79,11 @@ private:
     };
     SavedFile lastSaved_;
     std::optional<std::uint64_t> lastLookMs_;
+    // Line 1 as read (UTF-8) while its folder is not taken.
+    std::optional<std::string> notTakenFirstLine_;
     bool corrupt_ = false;
     bool saveFailing_ = false;
-    std::function<void(const std::string&)> saveFailureReport_;
+    std::function<void(const std::string&)> messageLog_;
 };
 
 } // namespace maischtakt

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "text/NumberText.h"
 #include "settings/CredentialStore.h"
 #include "settings/SettingDefs.h"
+#include "settings/WholeNumber.h"
 
 namespace maischtakt {
 namespace {
@@ -41,19 +41,6 @@ std::optional<std::string_view> EmptyTextReplacement(Setting setting) {
     default:
         return std::nullopt;
     }
-}
-
-std::optional<int> SliderNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 bool IsList(const SettingDef& def) {
@@ -102,7 +89,7 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
         SetFlag(def, value == "1");
         break;
     case SettingKind::Slider: {
-        const auto number = SliderNumber(value);
+        const auto number = WholeNumber::Parse(value);
         if (!number) {
             throw std::invalid_argument(std::string(def.control) + " takes no position \"" + value + "\"");
         }
@@ -151,7 +138,7 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
     held.kind = def.kind;
     held.text = std::move(text);
     held.checked = def.kind == SettingKind::Flag && held.text == "1";
-    held.position = def.kind == SettingKind::Slider ? SliderNumber(held.text).value_or(0) : 0;
+    held.position = def.kind == SettingKind::Slider ? WholeNumber::Parse(held.text).value_or(0) : 0;
     held.selection = IsList(def) ? SettingDefs::FindEntry(def, held.text) : std::nullopt;
     held.number = ParseDecimal(held.text).value_or(initialNumbers_[IndexOf(def.id)]);
     held.whole = static_cast<int>(

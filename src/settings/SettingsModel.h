@@ -51,7 +51,7 @@ public:
     long double Number(Setting setting) const { return HeldOf(setting).number; }
     // Number rounded to a whole number, a half to the even neighbour, and
     // limited to ±1 000 000 so that it fits an int.
-    int WholeNumber(Setting setting) const { return HeldOf(setting).whole; }
+    int RoundedNumber(Setting setting) const { return HeldOf(setting).whole; }
 
     // A list selects the entry that equals value regardless of letter case,
     // or none; a flag is checked exactly by "1"; a slider takes a whole

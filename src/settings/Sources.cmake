@@ -1,5 +1,4 @@
 list(APPEND CORE_SOURCES
-  src/platform/AtomicFile.cpp
   src/settings/FieldSplitter.cpp
   src/settings/FileReader.cpp
   src/settings/InMemoryCredentialStore.cpp
@@ -10,4 +9,5 @@ list(APPEND CORE_SOURCES
   src/settings/SettingsModel.cpp
   src/settings/SettingsReset.cpp
   src/settings/StartUpRecovery.cpp
+  src/settings/WholeNumber.cpp
 )

@@ -19,9 +19,15 @@ void Delete(const std::filesystem::path& file) {
     std::filesystem::remove(file, ignored);
 }
 
-bool CopyPlain(const std::filesystem::path& from, const std::filesystem::path& to) {
+// The delete and the copy in one step: written through, so a settings file
+// that is a link stays one. Without a source there is nothing to copy.
+void ReplaceByCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
     const std::optional<std::string> bytes = FileReader::ReadAll(from);
-    return bytes && !AtomicFile::CreateNew(to, *bytes);
+    if (bytes) {
+        AtomicFile::Replace(to, *bytes);
+    } else {
+        Delete(to);
+    }
 }
 
 // Length of the line end at position (CR LF, CR or LF), 0 when there is none.
@@ -63,8 +69,7 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
         Delete(safeCopy);
         CopyWithoutPasswords(settings, safeCopy);
     }
-    Delete(settings);
-    CopyPlain(safeCopy, settings);
+    ReplaceByCopy(safeCopy, settings);
     settingsFile_.LoadSettings(settings);
     return StartUpOutcome::Continue;
 }

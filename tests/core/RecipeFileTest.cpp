@@ -8,6 +8,7 @@
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace maischtakt {
@@ -116,6 +117,25 @@ TEST_F(RecipeFileTest, AFileEndingEarlyLeavesTheRemainingCellsEmpty) {
     EXPECT_EQ(table.Cell(1, 1), "");
 }
 
+TEST_F(RecipeFileTest, AFileLargerThanAnyRecipeIsDamagedAtOnce) {
+    // A good recipe followed by zeros up to the size given; the file is sparse, so cheap to make.
+    const auto padded = [this](std::uintmax_t size) {
+        RecipeFile::WriteRecipeFile(file, TwoRests());
+        std::filesystem::resize_file(file, size);
+    };
+    RestTable table;
+    padded(RecipeFile::kMaxBytes);
+    EXPECT_TRUE(RecipeFile::ReadRecipeFile(file, table));
+    EXPECT_EQ(table.RowCount(), 3);
+
+    padded(RecipeFile::kMaxBytes + 1);
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table));
+    EXPECT_EQ(table.RowCount(), 2);
+
+    padded(150u * 1024u * 1024u);
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table));
+}
+
 TEST_F(RecipeFileTest, AcceptsBareLineFeedsAndIgnoresLinesBeyondTheRests) {
     WriteBytes(file, "1\nEine\n50\n5\nHeizrast\nJa\n0\n9999\nNein\n\n0\n0\nextra\nlines\n");
     RestTable table;
@@ -127,8 +147,16 @@ TEST_F(RecipeFileTest, AcceptsBareLineFeedsAndIgnoresLinesBeyondTheRests) {
 
 TEST_F(RecipeFileTest, AFailedWriteLeavesTheOldFileIntact) {
     WriteBytes(file, "old recipe");
-    std::filesystem::create_directory(file.string() + ".tmp");  // the temporary cannot be made
-    EXPECT_THROW(RecipeFile::WriteRecipeFile(file, TwoRests()), std::runtime_error);
+    bool thrown = false;
+    {
+        const FileSizeLimit diskFull(10);
+        try {
+            RecipeFile::WriteRecipeFile(file, TwoRests());
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+    }
+    EXPECT_TRUE(thrown);
     EXPECT_EQ(ReadBytes(file), "old recipe");
     EXPECT_THROW(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()),
                  std::runtime_error);

@@ -1,5 +1,6 @@
 list(APPEND CORE_TEST_SOURCES
   tests/platform/SchedulerTest.cpp
   tests/platform/DateTimeTest.cpp
+  tests/platform/AtomicFileTest.cpp
 )
 list(APPEND CORE_TEST_SOURCES tests/platform/KettleModelTest.cpp)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/TempDir.h"
@@ -26,19 +27,25 @@ std::string ReadText(const fs::path& file) {
     return text;
 }
 
-TEST(SettingsInstallDir, RedirectTakesAnExistingFolderWrittenWithEitherSeparator) {
+TEST(SettingsInstallDir, RedirectTakesAWritableInstallationWrittenWithEitherSeparator) {
     const TempDir temp;
-    fs::create_directories(temp.Path() / "Brauen");
+    fs::create_directories(temp.Path() / "Brauen" / "Setup");
+    fs::create_directories(temp.Path() / "Leer");
     InstallDir dir(temp.Path());
     EXPECT_EQ(dir.SettingsFile(), temp.Path() / "Setup" / "Setup.txt");
 
     std::string windowsStyle = (temp.Path() / "Brauen").string() + "\\";
     std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
+    WriteText(temp.Path() / "Brauen" / "Setup" / ".write-test", "eigene Datei");
     EXPECT_TRUE(dir.Redirect(windowsStyle));
     EXPECT_EQ(fs::canonical(dir.Path()), fs::canonical(temp.Path() / "Brauen"));
+    EXPECT_EQ(ReadText(temp.Path() / "Brauen" / "Setup" / ".write-test"), "eigene Datei")
+        << "the write test touches no file of a fixed name";
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path() / "Brauen" / "Setup"), fs::directory_iterator()), 1);
 
     EXPECT_FALSE(dir.Redirect("D:\\Brauen\\"));
     EXPECT_FALSE(dir.Redirect(""));
+    EXPECT_FALSE(dir.Redirect((temp.Path() / "Leer").string())) << "no settings folder to write in";
     EXPECT_EQ(fs::canonical(dir.Path()), fs::canonical(temp.Path() / "Brauen"));
 }
 

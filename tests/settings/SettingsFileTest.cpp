@@ -10,6 +10,7 @@
 #include "RecordingFollowUp.h"
 #include "support/SettingStream.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
@@ -153,6 +154,9 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
         {61, "AlarmPulsDauer;500", Setting::TrackBar2, nullptr, "110", false},
         {61, "AlarmPulsDauer;3", Setting::TrackBar2, "50", "10", false},
         {61, "AlarmPulsDauer;abc", Setting::TrackBar2, "50", "50", true},
+        {61, "AlarmPulsDauer;99999999999", Setting::TrackBar2, "50", "110", false},
+        {61, "AlarmPulsDauer;-99999999999", Setting::TrackBar2, "50", "10", false},
+        {61, "AlarmPulsDauer;+99999999999999999999999", Setting::TrackBar2, "50", "110", false},
         {62, "AlarmPauseDauer;-7", Setting::TrackBar3, nullptr, "0", false},
         {60, "Kessel-Name;\"Sud 12\"", Setting::Edit7, nullptr, "Sud 12", false},
         {60, "Kessel-Name;Sud\x80\x80\x80" "12", Setting::Edit7, nullptr, "Sud 12", false},
@@ -164,6 +168,8 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
         {101, "Period duration;5", Setting::Edit32, nullptr, "10", false},
         {101, "Period duration;600", Setting::Edit32, nullptr, "60", false},
         {101, "Period duration;abc", Setting::Edit32, nullptr, "20", false},
+        {101, "Period duration;99999999999999999999", Setting::Edit32, nullptr, "60", false},
+        {101, "Period duration;-99999999999999999999", Setting::Edit32, nullptr, "10", false},
         {45, "Password-Heizung;", Setting::Edit105, nullptr, "9073", false},
         {30, "", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
         {30, " \t ", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
@@ -259,14 +265,23 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
     EXPECT_EQ(model.Value(Setting::Edit32), "30");
 
     model = SettingsModel(store);
-    EXPECT_TRUE(LoadLines({}));
+    EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     EXPECT_EQ(model.Value(Setting::Edit7), "Standardkessel");
 }
 
-TEST_F(SettingsFileTest, EmptyFileWithTheInstalledStandardSettingsGivesTheInitialValues) {
-    EXPECT_TRUE(LoadLines({}));
+TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialValues) {
+    EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     ExpectInitialValues(model);
     EXPECT_EQ(store.ReadSecret("Password-Heizung"), "9073");
+}
+
+TEST_F(SettingsFileTest, AZeroByteFileIsDamagedAndChangesNothing) {
+    // What a torn write or a full disk leaves behind, not a file to fill from the standard settings.
+    model.SetValue(Setting::Edit7, "Sud");
+    EXPECT_FALSE(LoadLines({}));
+    EXPECT_TRUE(file.SettingsCorrupt());
+    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    EXPECT_EQ(followUp.calls, (std::vector<std::string>{"layout", "pid:0"}));
 }
 
 TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
@@ -357,13 +372,42 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
               "Installationsverzeichnis;Standard");
 }
 
-TEST_F(SettingsFileTest, FirstLineNamingNoFolderIsADamagedFile) {
-    Lines lines = DefaultLines();
-    lines[0] = "Installationsverzeichnis;D:\\Brauen\\";
-    lines[59] = "Kessel-Name;Nie";
-    EXPECT_FALSE(LoadLines(lines));
-    EXPECT_EQ(installDir.Path(), temp.Path());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1");
+TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNextSave) {
+    std::vector<std::string> reports;
+    file.SetSaveFailureReport([&reports](const std::string& text) { reports.push_back(text); });
+    fs::create_directories(temp.Path() / "OhneSetup");
+    struct Case {
+        const char* why;
+        std::string line;
+        std::string folder; // as the report names it
+    };
+    const Case cases[] = {
+        {"no such folder", "Installationsverzeichnis;D:\\Br\xE4u\\", "D:\\Bräu\\"},
+        {"no settings folder to write in", "  Installationsverzeichnis; " + (temp.Path() / "OhneSetup/").string(),
+         (temp.Path() / "OhneSetup/").string()},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        Lines lines = DefaultLines();
+        lines[0] = c.line;
+        lines[59] = "Kessel-Name;Sud";
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_TRUE(LoadLines(lines)) << c.why;
+            EXPECT_EQ(installDir.Path(), temp.Path()) << c.why;
+            EXPECT_EQ(model.Value(Setting::Edit7), "Sud") << c.why;
+        }
+        EXPECT_EQ(reports, (std::vector<std::string>{
+                               "Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " +
+                               c.folder + "; es gilt " + temp.Path().string() + "."}))
+            << "one line, although read twice: " << c.why;
+
+        ASSERT_TRUE(file.SaveSettings(settingsPath)) << c.why;
+        EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], c.line) << "saved as it was read: " << c.why;
+    }
+
+    ASSERT_TRUE(file.LoadSettings(installDir.StandardSettingsFile()));
+    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], "Installationsverzeichnis;Standard");
 }
 
 TEST_F(SettingsFileTest, FilesOfAnyBytesLoadOrStopWithoutCrashing) {
@@ -415,8 +459,12 @@ TEST_F(SettingsFileTest, FailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
 
 TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFileWhole) {
     WriteBytes(settingsPath, "alt");
-    fs::create_directories(settingsPath.string() + ".tmp" + "/blocked");
-    EXPECT_FALSE(file.SaveSettings(settingsPath));
+    bool saved = true;
+    {
+        const FileSizeLimit diskFull(100);
+        saved = file.SaveSettings(settingsPath);
+    }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(settingsPath), "alt");
 }
 

@@ -86,15 +86,50 @@ TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredNoEndTheProgramAndTouchNo
 }
 
 TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafeCopy) {
-    WriteBytes(setup, "kaputt\r\n\r\n");
-    WriteBytes(safeCopy, SettingsWith("Sicher"));
-    dialogs.answers.push_back(DialogAnswer::Yes);
+    // The second: a file of 0 bytes, as a torn write or a full disk leaves it.
+    const std::string damaged[] = {"kaputt\r\n\r\n", ""};
+    for (const std::string& bytes : damaged) {
+        fs::remove(setup);
+        WriteBytes(setup, bytes);
+        WriteBytes(safeCopy, SettingsWith("Sicher"));
+        model.SetValue(Setting::Edit7, "Vorher");
+        dialogs.questions.clear();
+        dialogs.answers.push_back(DialogAnswer::Yes);
+
+        EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+        EXPECT_EQ(dialogs.questions.size(), 1u);
+        EXPECT_EQ(model.Value(Setting::Edit7), "Sicher");
+        EXPECT_FALSE(file.SettingsCorrupt());
+        EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
+        EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+    }
+}
+
+TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSettings) {
+    std::string bytes = SettingsWith("Sud");
+    bytes.replace(0, bytes.find("\r\n"), "Installationsverzeichnis;/media/usb/Brauen/");
+    WriteBytes(setup, bytes);
 
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sicher");
-    EXPECT_FALSE(file.SettingsCorrupt());
-    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
-    EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    ASSERT_TRUE(file.SaveSettings(setup));
+    EXPECT_EQ(ReadBytes(setup), bytes);
+    EXPECT_EQ(ReadBytes(safeCopy), bytes);
+}
+
+TEST_F(SettingsStartUpRecovery, ASettingsFileThatIsALinkStaysOneThroughStartAndSave) {
+    const fs::path synced = temp.Path() / "Cloud" / "Setup.txt";
+    fs::create_directories(synced.parent_path());
+    WriteBytes(synced, SettingsWith("Sud"));
+    fs::create_symlink(synced, setup);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_TRUE(fs::is_symlink(setup));
+    model.SetValue(Setting::Edit7, "Neuer Sud");
+    ASSERT_TRUE(file.SaveSettings(setup));
+    EXPECT_TRUE(fs::is_symlink(setup));
+    EXPECT_EQ(ReadBytes(synced), SettingsWith("Neuer Sud"));
 }
 
 TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {

@@ -3,6 +3,7 @@
 
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 
 namespace maischtakt::test {
 namespace {
@@ -54,9 +55,11 @@ TEST_F(RecipeCommandsTest, SavingOverAnExistingRecipeSaysSoAfterwards) {
 
 TEST_F(RecipeCommandsTest, AFailedSaveKeepsTheOldFileAndTheName) {
     std::ofstream(Recipes() / "Alt.rzt") << "old";
-    std::filesystem::create_directory(Recipes() / "Alt.rzt.tmp");
     dialogs.saveChoices = {Recipes() / "Alt.rzt"};
-    Click(ControlId::BitBtn9);
+    {
+        const FileSizeLimit diskFull(0);
+        Click(ControlId::BitBtn9);
+    }
     ASSERT_EQ(dialogs.notices.size(), 1u);
     EXPECT_NE(dialogs.notices[0].find("E/A-Fehler"), std::string::npos);
     EXPECT_EQ(ReadBytes(Recipes() / "Alt.rzt"), "old");
