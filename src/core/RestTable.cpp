@@ -38,15 +38,21 @@ void RestTable::SetCell(int row, int column, std::string text) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= columnCount_) {
         throw std::out_of_range("rest table cell out of range");
     }
-    rows_[Index(row)][Index(column)] = std::move(text);
+    std::string& cell = rows_[Index(row)][Index(column)];
+    if (cell != text) {
+        cell = std::move(text);
+        ++revision_;
+    }
 }
 
 void RestTable::SetRowCount(int rows) {
+    ++revision_;
     rows_.resize(Index(std::max(rows, 2)), std::vector<std::string>(kRunColumns));
     selectedRow_ = std::clamp(selectedRow_, 1, RowCount() - 1);
 }
 
 void RestTable::SetColumnCount(int columns) {
+    ++revision_;
     columnCount_ = std::clamp(columns, kStoppedColumns, kRunColumns);
     for (int c = columnCount_; c < kRunColumns; ++c) {
         rows_[0][Index(c)].clear();
@@ -67,6 +73,7 @@ void RestTable::ApplyDefaultColumnWidths() {
 }
 
 void RestTable::ClearRestTable() {
+    ++revision_;
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         std::fill(rows_[r].begin(), rows_[r].end(), std::string());
     }
@@ -74,6 +81,7 @@ void RestTable::ClearRestTable() {
 }
 
 void RestTable::InitRestDefaults(int row, bool runColumns) {
+    ++revision_;
     static constexpr std::array<const char*, 11> defaults = {
         "Neue Rast", "22", "0", "Heizrast", "Ja", "0", "9999", "Nein", "", "0", "0"};
     for (int c = Name; c <= EndExtra; ++c) {
@@ -88,14 +96,19 @@ void RestTable::InitRestDefaults(int row, bool runColumns) {
 }
 
 void RestTable::RenumberRests() {
+    ++revision_;
     for (std::size_t r = 1; r < rows_.size(); ++r) {
         rows_[r][Number] = std::to_string(r);
     }
 }
 
-void RestTable::SwapRows(int a, int b) { std::swap(rows_.at(Index(a)), rows_.at(Index(b))); }
+void RestTable::SwapRows(int a, int b) {
+    ++revision_;
+    std::swap(rows_.at(Index(a)), rows_.at(Index(b)));
+}
 
 void RestTable::RemoveRestKeepingNumbers(int row) {
+    ++revision_;
     if (RestCount() <= 1 || row < 1 || row >= RowCount()) {
         return;
     }

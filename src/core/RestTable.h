@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,16 @@ public:
 
     static const std::array<const char*, kRunColumns>& Headings();
 
+    // Counts every change of a cell's text or of the table's shape, so a
+    // reader can tell that nothing changed since it last looked.
+    std::uint64_t Revision() const { return revision_; }
+
 private:
     std::vector<std::vector<std::string>> rows_;
     int columnCount_ = kStoppedColumns;
     int selectedRow_ = 1;
     std::array<int, kRunColumns> widths_{};
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace maischtakt

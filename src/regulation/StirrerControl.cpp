@@ -24,10 +24,15 @@ const std::string& StirrerControl::RestCell(int column) const {
 bool StirrerControl::StirrerEnabledForRest() const { return RestCell(RestTable::Stirrer) == "Ja"; }
 
 void StirrerControl::ReadRestPulseTimes() {
-    if (const auto on = ParseInteger(RestCell(RestTable::StirrerOn))) {
+    const int row = brew_.CurrentRest;
+    if (!restPulseTimes_ || restPulseTimes_->row != row || restPulseTimes_->revision != table_.Revision()) {
+        restPulseTimes_ = RestPulseTimes{row, table_.Revision(), ParseInteger(RestCell(RestTable::StirrerOn)),
+                                         ParseInteger(RestCell(RestTable::StirrerOff))};
+    }
+    if (const auto on = restPulseTimes_->onSeconds) {
         onTicks_ = kTicksPerSecond * *on;
     }
-    if (const auto off = ParseInteger(RestCell(RestTable::StirrerOff))) {
+    if (const auto off = restPulseTimes_->offSeconds) {
         offTicks_ = kTicksPerSecond * *off;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "regulation/PulseTrain.h"
@@ -58,6 +59,16 @@ private:
     std::int64_t offTicks_ = 0;
     int onDelayCounter_ = 0;
     int offDelayCounter_ = 0;
+    // The current rest's pulse times as last read, in whole seconds, with the
+    // row and table revision they were read at: the cells are parsed again
+    // only when they may have changed.
+    struct RestPulseTimes {
+        int row = 0;
+        std::uint64_t revision = 0;
+        std::optional<std::int32_t> onSeconds;
+        std::optional<std::int32_t> offSeconds;
+    };
+    std::optional<RestPulseTimes> restPulseTimes_;
     PulseTrain pulse_;
 };
 

@@ -1,5 +1,6 @@
 list(APPEND CORE_TEST_SOURCES
   tests/core/RecipeFileTest.cpp
+  tests/core/RestTableTest.cpp
   tests/core/SequencerTest.cpp
   tests/core/RunControlTest.cpp
   tests/core/RestPresetsTest.cpp

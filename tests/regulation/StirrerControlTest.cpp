@@ -47,6 +47,24 @@ INSTANTIATE_TEST_SUITE_P(Table, StirrerFollowsTheRest,
                              // An on-time that is no number keeps the last one read, 0 at first.
                              RestCase{"Ja", "10", "x", 0, {500}}));
 
+// The brewer may change the times of the running rest, and the next rest
+// brings its own: both count from the next tick.
+TEST_F(StirrerControlTest, ChangedTimesAndTheNextRestsTimesCountFromTheNextTick) {
+    table.SetRowCount(3);
+    SetRestCells(2, "Ja", "7", "20");
+    StartAt(kHot, 63);
+    Tick();
+    EXPECT_EQ(Stirrer().StirrerOnTicks(), 300);
+    SetRestCells(1, "Ja", "4", "12");
+    Tick();
+    EXPECT_EQ(Stirrer().StirrerOnTicks(), 120);
+    EXPECT_EQ(Stirrer().StirrerOffTicks(), 40);
+    brew.CurrentRest = 2;
+    Tick();
+    EXPECT_EQ(Stirrer().StirrerOnTicks(), 200);
+    EXPECT_EQ(Stirrer().StirrerOffTicks(), 70);
+}
+
 TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
     for (bool onWhileHeatingUp : {false, true}) {
         settings.SetChecked(Setting::CheckBox43, onWhileHeatingUp);
