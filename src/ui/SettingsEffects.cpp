@@ -110,9 +110,9 @@ void SettingsEffects::Edit21Change() {
 
 bool SettingsEffects::TakeCorrection(std::string_view control, double minimum, double maximum,
                                      long double& value, const char* resetText, long double resetValue) {
-    const auto number = ParseDecimal(settings_.Value(control));
+    const auto number = ParseExtendedDecimal(settings_.Value(control));
     if (number && *number >= minimum && *number <= maximum) {
-        value = static_cast<long double>(*number);
+        value = *number;
         return true;
     }
     settings_.SetValue(control, resetText);
