@@ -19,8 +19,7 @@ namespace maischtakt {
 namespace {
 
 constexpr std::int32_t kScheduleFinished = 9999;
-constexpr std::int32_t kForceRestEnd = -99'999'999;
-constexpr std::int32_t kMinute = 60'000;
+constexpr std::int64_t kForceRestEnd = -99'999'999;
 
 } // namespace
 
@@ -83,8 +82,7 @@ void RunControl::StartProcess() {
     w.popupMenuEnabled = false;
 
     if (brew.processState == ProcessState::Paused) {
-        brew.PauseTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.PauseTotal) +
-                                                    ctx_.clock.TickMs() - brew.PauseStartTick);
+        brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
     }
     if (writeLog) {
         ctx_.timers.LogTimer.SetEnabled(true);
@@ -248,7 +246,7 @@ void RunControl::ExtendRest() {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining + 1));
-    brew.RestStartTick = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.RestStartTick) + kMinute);
+    brew.RestStartTick += kMinuteMs;
 }
 
 void RunControl::ShortenRest() {
@@ -262,7 +260,7 @@ void RunControl::ShortenRest() {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining - 1));
-    brew.RestStartTick = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.RestStartTick) - kMinute);
+    brew.RestStartTick -= kMinuteMs;
 }
 
 void RunControl::AcknowledgeBanner() {

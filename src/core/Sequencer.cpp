@@ -182,7 +182,7 @@ bool Sequencer::AdvanceCurrentRest() {
     BrewState& brew = ctx_.brew;
     RestTable& table = ctx_.table;
     const int row = brew.CurrentRest;
-    const std::uint32_t tick = ctx_.clock.TickMs();
+    const std::int64_t tick = ctx_.clock.TickMs();
     const DateTime now = ctx_.clock.Now();
 
     if (!brew.RestTimerRunning && StartConditionHolds()) {
@@ -195,14 +195,11 @@ bool Sequencer::AdvanceCurrentRest() {
     if (!duration) {
         return false;
     }
-    brew.RestDurationMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(*duration) * 60000u);
+    brew.RestDurationMs = std::int64_t{*duration} * kMinuteMs;
 
-    // The end test and the percentage run in 64 bits, the tick taken as a
-    // non-negative number.
-    const auto tick64 = static_cast<std::int64_t>(tick);
     std::int64_t percent = 0;
     if (brew.RestDurationMs > 0) {
-        const auto elapsed = tick64 - brew.RestStartTick - brew.PauseTotal;
+        const std::int64_t elapsed = tick - brew.RestStartTick - brew.PauseTotal;
         percent = RoundToInteger(static_cast<double>(elapsed) /
                                  static_cast<double>(brew.RestDurationMs) * 100.0);
     }
@@ -214,8 +211,7 @@ bool Sequencer::AdvanceCurrentRest() {
         table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
         table.SetCell(row, RestTable::Progress, std::to_string(percent));
     }
-    if (brew.RestTimerRunning &&
-        tick64 > static_cast<std::int64_t>(brew.RestStartTick) + brew.RestDurationMs + brew.PauseTotal) {
+    if (brew.RestTimerRunning && tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal) {
         EndCurrentRest(now.FormatDateTime());
     }
     return true;

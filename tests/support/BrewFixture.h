@@ -33,7 +33,9 @@ inline Row MakeRest(const std::string& name, int temperature, int minutes, const
 // project's data files.
 class BrewFixture : public ::testing::Test {
 protected:
-    BrewFixture() {
+    BrewFixture() : BrewFixture(0) {}
+    // The program started when the kettle PC had been running for that long.
+    explicit BrewFixture(std::uint64_t uptimeMs) : clock(kStart, uptimeMs) {
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(),
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(dir.Path() / "log");
@@ -81,8 +83,10 @@ protected:
     ControlState& Control(ControlId id) { return form.Window()[id]; }
     BrewState& Brew() { return form.Brew(); }
 
+    static inline const DateTime kStart = DateTime::FromCivil(2026, 3, 14, 9, 0, 0);
+
     TempDir dir;
-    VirtualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 0, 0)};
+    VirtualClock clock;
     Scheduler scheduler{clock};
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;
