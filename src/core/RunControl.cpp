@@ -95,6 +95,12 @@ void RunControl::StartProcess() {
     brew.HeatOffMinimum = brew.ActualTemperature;
     brew.HeatOnMaximum = brew.ActualTemperature;
 
+    // A start within a tick of a stop finds the stopped run's columns still
+    // there; the stopped tick would have removed them, so that the first
+    // running tick adds them afresh, every rest with its full time.
+    if (fresh && runColumns_.Shown()) {
+        runColumns_.Remove();
+    }
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Running;
     if (!w[ControlId::Label136].visible) {

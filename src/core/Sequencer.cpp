@@ -78,50 +78,11 @@ void Sequencer::SampleTemperature() {
 
 void Sequencer::UpdateRunColumns() {
     const ProcessState state = ctx_.brew.processState;
-    if (state == ProcessState::Running && ctx_.table.ColumnCount() < 14) {
-        AddRunColumns();
-    } else if (state == ProcessState::Stopped && ctx_.table.ColumnCount() > 12) {
-        RemoveRunColumns();
+    if (state == ProcessState::Running && !runColumns_.Shown()) {
+        runColumns_.Add();
+    } else if (state == ProcessState::Stopped && runColumns_.Shown()) {
+        runColumns_.Remove();
     }
-}
-
-void Sequencer::AddRunColumns() {
-    RestTable& table = ctx_.table;
-    table.SetColumnCount(RestTable::kRunColumns);
-    for (int c = RestTable::Stirrer; c <= RestTable::BrewerCall; ++c) {
-        table.SetColumnWidth(c, -1);
-    }
-    for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
-        table.SetCell(0, c, RestTable::Headings()[static_cast<std::size_t>(c)]);
-    }
-    // A width setting that is not a whole number hides its column. The two
-    // time-column settings are crossed against their labels on purpose.
-    const auto widthFrom = [&](int column, const char* control) {
-        const auto width = ParseInteger(ctx_.settings.Value(control));
-        table.SetColumnWidth(column, width ? *width - 1 : -1);
-    };
-    widthFrom(RestTable::BrewerCallText, "Edit19");
-    table.SetColumnWidth(RestTable::Remaining, 60);
-    table.SetColumnWidth(RestTable::Progress, 102);
-    widthFrom(RestTable::StartTime, "Edit17");
-    widthFrom(RestTable::EndTime, "Edit16");
-    for (int row = 1; row < table.RowCount(); ++row) {
-        table.SetCell(row, RestTable::Remaining, table.Cell(row, RestTable::Duration));
-        table.SetCell(row, RestTable::Progress, "0");
-        table.SetCell(row, RestTable::StartTime, "");
-        table.SetCell(row, RestTable::EndTime, "");
-    }
-}
-
-void Sequencer::RemoveRunColumns() {
-    RestTable& table = ctx_.table;
-    for (int row = 1; row < table.RowCount(); ++row) {
-        for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
-            table.SetCell(row, c, "");
-        }
-    }
-    table.SetColumnCount(RestTable::kStoppedColumns);
-    ctx_.environment.ApplyColumnWidthSettings();
 }
 
 void Sequencer::StepRest() {
