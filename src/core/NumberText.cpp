@@ -129,7 +129,21 @@ double RoundHalfEven(double value) {
     return rounded;
 }
 
-std::int64_t RoundToInteger(double value) { return static_cast<std::int64_t>(RoundHalfEven(value)); }
+std::int64_t RoundToInteger(double value) {
+    // Converting a value beyond 64 bits, or a NaN, would be undefined.
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = RoundHalfEven(value);
+    if (rounded >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (rounded < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(rounded);
+}
 
 std::string FormatFixed(double value, int decimals) {
     char buf[64];

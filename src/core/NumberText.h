@@ -37,6 +37,7 @@ bool DecimalLess(long double a, long double b);
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
+// The same as a 64-bit integer, saturated at its ends; a NaN gives 0.
 std::int64_t RoundToInteger(double value);
 
 // Fixed notation with the given number of decimals: FormatFixed(1.5, 4) is "1.5000".

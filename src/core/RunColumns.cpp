@@ -1,5 +1,7 @@
 #include "core/RunColumns.h"
 
+#include <limits>
+
 #include "core/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RestTable.h"
@@ -21,7 +23,7 @@ void RunColumns::Add() {
     // time-column settings are crossed against their labels on purpose.
     const auto widthFrom = [&](int column, const char* control) {
         const auto width = ParseInteger(settings_.Value(control));
-        table_.SetColumnWidth(column, width ? *width - 1 : -1);
+        table_.SetColumnWidth(column, width && *width > std::numeric_limits<int>::min() ? *width - 1 : -1);
     };
     widthFrom(RestTable::BrewerCallText, "Edit19");
     table_.SetColumnWidth(RestTable::Remaining, 60);

@@ -1,5 +1,7 @@
 #include "core/RunControl.h"
 
+#include <limits>
+
 #include "brewlog/BrewLogFile.h"
 #include "core/BrewState.h"
 #include "core/NumberText.h"
@@ -248,7 +250,9 @@ void RunControl::ExtendRest() {
         return;
     }
     const auto remaining = ParseInteger(table.Cell(brew.CurrentRest, RestTable::Remaining));
-    if (!remaining) {
+    // One more minute than the largest whole number would make the cell
+    // unreadable, and the sequencer would end the brew.
+    if (!remaining || *remaining == std::numeric_limits<std::int32_t>::max()) {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining + 1));
@@ -262,7 +266,7 @@ void RunControl::ShortenRest() {
         return;
     }
     const auto remaining = ParseInteger(table.Cell(brew.CurrentRest, RestTable::Remaining));
-    if (!remaining || *remaining - 1 < 0) {
+    if (!remaining || *remaining < 1) {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining - 1));

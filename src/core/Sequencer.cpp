@@ -1,5 +1,8 @@
 #include "core/Sequencer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/BrewState.h"
 #include "core/NumberText.h"
 #include "core/ProcessEnvironment.h"
@@ -165,9 +168,12 @@ bool Sequencer::AdvanceCurrentRest() {
                                  static_cast<double>(brew.RestDurationMs) * 100.0);
     }
     const auto remaining = RoundToInteger(static_cast<double>(brew.RestDurationMs) / 60000.0 *
-                                              static_cast<double>(100 - percent) / 100.0 +
+                                              (100.0 - static_cast<double>(percent)) / 100.0 +
                                           0.49);
-    brew.RemainingMinutes = static_cast<std::int32_t>(remaining < 0 ? 0 : remaining);
+    // More minutes than a cell holds come from a holding time that began in
+    // the future ("Dauer" lowered below "Restzeit"); they stop at the largest.
+    brew.RemainingMinutes = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::int32_t>::max()));
     if (brew.RestTimerRunning && brew.RestDurationMs > 0) {
         table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
         table.SetCell(row, RestTable::Progress, std::to_string(percent));

@@ -17,10 +17,6 @@ class LongUptime : public BrewFixture, public ::testing::WithParamInterface<std:
 protected:
     LongUptime() : BrewFixture(GetParam()) { ScriptTheTemperature(); }
 
-    void Start() {
-        Click(ControlId::BitBtn1);
-        RunSeconds(0.5);
-    }
     // A run-time cell, empty once a stop has removed the run-time columns.
     std::string RunCell(int row, int column) {
         return form.Table().ColumnCount() > column ? Cell(row, column) : "";

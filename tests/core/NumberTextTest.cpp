@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,15 @@ TEST(NumberText, ReadingsAndSettingsCompareAsTheDecimalsTheyAre) {
     EXPECT_FALSE(DecimalLess(boundary, reading("60.4")));
     EXPECT_TRUE(DecimalGreater(reading("60.41"), boundary));
     EXPECT_TRUE(DecimalLess(reading("60.39"), boundary));
+}
+
+TEST(NumberText, RoundingSaturatesBeyondSixtyFourBits) {
+    EXPECT_EQ(RoundToInteger(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToInteger(-1e300), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(RoundToInteger(9223372036854775808.0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToInteger(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(RoundToInteger(9007199254740993.0), 9007199254740992);
+    EXPECT_EQ(RoundToInteger(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST(NumberText, RoundsHalvesToTheEvenNeighbour) {

@@ -11,10 +11,6 @@ protected:
                   MakeRest("Abmaischen", 78, 0, "Heizrast", "Ja", "Fertig")});
         SetTemperature(20.0);
     }
-    void Start() {
-        Click(ControlId::BitBtn1);
-        RunSeconds(0.5);
-    }
     // The enabled state of Start, Pause, Stop, the four skip/extend buttons,
     // "  Laden    " and the timed start.
     std::string Buttons() {

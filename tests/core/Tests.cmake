@@ -5,5 +5,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/core/SequencerTest.cpp
   tests/core/RunControlTest.cpp
   tests/core/LongUptimeTest.cpp
+  tests/core/ExtremeCellsTest.cpp
   tests/core/RestPresetsTest.cpp
 )

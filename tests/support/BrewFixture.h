@@ -77,6 +77,11 @@ protected:
     }
     void RunMinutes(double minutes) { RunSeconds(minutes * 60.0); }
     void Click(ControlId id) { form.ClickButton(id); }
+    // Start, and the first sequencer tick of the run.
+    void Start() {
+        Click(ControlId::BitBtn1);
+        RunSeconds(0.5);
+    }
     const std::string& Cell(int row, int column) const {
         return const_cast<BrewFixture*>(this)->form.Table().Cell(row, column);
     }
