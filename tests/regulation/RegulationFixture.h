@@ -58,7 +58,9 @@ struct RegulationRig {
         runControl.StartProcess();
         ausgabeTimer.SetEnabled(true);
     }
+    void StartAt(double actual, int set) { StartAt(static_cast<long double>(actual), set); }
     void SetActual(long double celsius) { brew.ActualTemperature = celsius; }
+    void SetActual(double celsius) { SetActual(static_cast<long double>(celsius)); }
 
     // One regulation tick of 100 ms, with every other timer due on the way.
     void Tick() { scheduler.RunFor(clock, 100); }

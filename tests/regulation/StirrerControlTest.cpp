@@ -9,7 +9,7 @@ constexpr double kHot = 64.0;      // above it: none
 class StirrerControlTest : public RegulationFixture {
 protected:
     // The rig has no sequencer, whose first running tick shows the run-time columns.
-    void StartAt(long double actual, int set) {
+    void StartAt(double actual, int set) {
         RegulationFixture::StartAt(actual, set);
         table.SetColumnCount(RestTable::kRunColumns);
     }
