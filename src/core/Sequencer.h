@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ProcessContext.h"
+#include "core/RunColumns.h"
 
 namespace maischtakt {
 
@@ -14,7 +15,8 @@ class RunControl;
 class Sequencer {
 public:
     Sequencer(ProcessContext context, RunControl& runControl)
-        : ctx_(context), runControl_(runControl) {}
+        : ctx_(context), runControl_(runControl),
+          runColumns_(context.table, context.settings, context.environment) {}
 
     // Handler of ProzessTimer.
     void ProcessTick();
@@ -24,8 +26,6 @@ public:
 
 private:
     void BuildApplicationTitle();
-    void AddRunColumns();
-    void RemoveRunColumns();
     // Selects the current rest so that the next two rests scroll into view.
     void SelectCurrentRest();
     void TakeSetTemperature();
@@ -37,6 +37,7 @@ private:
 
     ProcessContext ctx_;
     RunControl& runControl_;
+    RunColumns runColumns_;
 };
 
 } // namespace maischtakt

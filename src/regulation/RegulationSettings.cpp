@@ -41,11 +41,11 @@ std::size_t BandIndex(int band) {
 bool RegulationSettings::Flag(std::string_view control) const { return settings_.Checked(control); }
 
 long double RegulationSettings::Decimal(std::string_view control) const {
-    auto value = ParseDecimal(settings_.Value(control));
+    auto value = ParseExtendedDecimal(settings_.Value(control));
     if (!value) {
-        value = ParseDecimal(SettingDefs::ByControl(control).initial);
+        value = ParseExtendedDecimal(SettingDefs::ByControl(control).initial);
     }
-    return static_cast<long double>(value.value_or(0.0));
+    return value.value_or(0.0L);
 }
 
 int RegulationSettings::Whole(std::string_view control) const {

@@ -108,11 +108,11 @@ void SettingsEffects::Edit21Change() {
     editor_.SetExtraFunctionNames(names);
 }
 
-bool SettingsEffects::TakeCorrection(std::string_view control, double minimum, double maximum,
+bool SettingsEffects::TakeCorrection(std::string_view control, long double minimum, long double maximum,
                                      long double& value, const char* resetText, long double resetValue) {
-    const auto number = ParseDecimal(settings_.Value(control));
+    const auto number = ParseExtendedDecimal(settings_.Value(control));
     if (number && *number >= minimum && *number <= maximum) {
-        value = static_cast<long double>(*number);
+        value = *number;
         return true;
     }
     settings_.SetValue(control, resetText);
@@ -122,11 +122,11 @@ bool SettingsEffects::TakeCorrection(std::string_view control, double minimum, d
 }
 
 void SettingsEffects::Edit93Exit() {
-    TakeCorrection("Edit93", -5.0, 5.0, brew_.TemperatureOffset, "0.0", 0);
+    TakeCorrection("Edit93", -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
 }
 
 void SettingsEffects::Edit94Exit() {
-    TakeCorrection("Edit94", 0.5, 2.0, brew_.TemperatureFactor, "1.0", 1);
+    TakeCorrection("Edit94", 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
 }
 
 void SettingsEffects::ComboBox54Change() {

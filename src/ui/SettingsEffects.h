@@ -52,8 +52,8 @@ private:
     int WidthFrom(std::string_view control, int fallback) const;
     void ShowExtraFunctionControls(bool visible);
     // Takes over a temperature correction; false puts the reset text back.
-    bool TakeCorrection(std::string_view control, double minimum, double maximum, long double& value,
-                        const char* resetText, long double resetValue);
+    bool TakeCorrection(std::string_view control, long double minimum, long double maximum,
+                        long double& value, const char* resetText, long double resetValue);
 
     SettingsModel& settings_;
     RestTable& table_;
