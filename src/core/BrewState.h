@@ -13,10 +13,13 @@ enum class OutputChannel { Heater = 0, Stirrer = 1, Cooling = 2, Alarm = 3 };
 
 constexpr std::size_t kHistorySamples = 120;
 constexpr int kExtraFunctions = 10;
+// Rest durations are whole minutes, the tick values milliseconds.
+constexpr std::int64_t kMinuteMs = 60'000;
 
 // The shared state of a brew, owned by the main form for the whole run and
 // touched on the window's thread only. Tick values are milliseconds of the
-// program's clock, kept in the widths the sequencer's arithmetic uses.
+// program's clock in 64 bits: a 32-bit tick turns negative after 24.8 days
+// of uptime and wraps after 49.7.
 struct BrewState {
     ProcessState processState = ProcessState::Stopped;
 
@@ -24,10 +27,10 @@ struct BrewState {
     std::int32_t CurrentRest = 1;  // 9999 for a moment when the schedule has run out
     std::int32_t SetTemperature = 0;  // whole °C
     bool RestTimerRunning = false;
-    std::int32_t RestStartTick = 0;
-    std::int32_t PauseTotal = 0;  // -99 999 999 forces the rest to end
-    std::uint32_t PauseStartTick = 0;
-    std::int32_t RestDurationMs = 0;
+    std::int64_t RestStartTick = 0;
+    std::int64_t PauseTotal = 0;  // ms; -99 999 999 forces the rest to end
+    std::int64_t PauseStartTick = 0;
+    std::int64_t RestDurationMs = 0;
     std::int32_t RemainingMinutes = 0;
     bool BrewerCallPending = false;
     std::array<long double, kHistorySamples> TemperatureHistory{};  // °C, oldest first

@@ -23,7 +23,7 @@ void TriggerExtraFunction(const RestTable& table, BrewState& brew, RestEdge edge
     }
 }
 
-bool StartHoldingTime(RestTable& table, BrewState& brew, std::uint32_t tick, const DateTime& now) {
+bool StartHoldingTime(RestTable& table, BrewState& brew, std::int64_t tick, const DateTime& now) {
     const int row = brew.CurrentRest;
     const auto remaining = ParseInteger(table.Cell(row, RestTable::Remaining));
     const auto duration = ParseInteger(table.Cell(row, RestTable::Duration));
@@ -33,10 +33,7 @@ bool StartHoldingTime(RestTable& table, BrewState& brew, std::uint32_t tick, con
     table.SetCell(row, RestTable::StartTime, now.FormatDateTime());
     TriggerExtraFunction(table, brew, RestEdge::Start);
     brew.RestTimerRunning = true;
-    // 32-bit arithmetic, as the tick value itself: it wraps the same way.
-    brew.RestStartTick = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(*remaining) * 60000u + tick -
-        static_cast<std::uint32_t>(*duration) * 60000u);
+    brew.RestStartTick = std::int64_t{*remaining} * kMinuteMs + tick - std::int64_t{*duration} * kMinuteMs;
     return true;
 }
 

@@ -18,6 +18,6 @@ void TriggerExtraFunction(const RestTable& table, BrewState& brew, RestEdge edge
 // Starts the holding time of the current rest now. Minutes already done
 // (duration minus "Restzeit") count as elapsed. Returns false, with nothing
 // changed, when "Dauer" or "Restzeit" is not a whole number.
-bool StartHoldingTime(RestTable& table, BrewState& brew, std::uint32_t tick, const DateTime& now);
+bool StartHoldingTime(RestTable& table, BrewState& brew, std::int64_t tick, const DateTime& now);
 
 } // namespace maischtakt

@@ -1,5 +1,7 @@
 #include "core/RunControl.h"
 
+#include <limits>
+
 #include "brewlog/BrewLogFile.h"
 #include "core/BrewState.h"
 #include "text/NumberText.h"
@@ -19,8 +21,7 @@ namespace maischtakt {
 namespace {
 
 constexpr std::int32_t kScheduleFinished = 9999;
-constexpr std::int32_t kForceRestEnd = -99'999'999;
-constexpr std::int32_t kMinute = 60'000;
+constexpr std::int64_t kForceRestEnd = -99'999'999;
 
 } // namespace
 
@@ -83,8 +84,7 @@ void RunControl::StartProcess() {
     w.popupMenuEnabled = false;
 
     if (brew.processState == ProcessState::Paused) {
-        brew.PauseTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.PauseTotal) +
-                                                    ctx_.clock.TickMs() - brew.PauseStartTick);
+        brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
     }
     if (writeLog) {
         ctx_.timers.LogTimer.SetEnabled(true);
@@ -97,6 +97,12 @@ void RunControl::StartProcess() {
     brew.HeatOffMinimum = brew.ActualTemperature;
     brew.HeatOnMaximum = brew.ActualTemperature;
 
+    // A start within a tick of a stop finds the stopped run's columns still
+    // there; the stopped tick would have removed them, so that the first
+    // running tick adds them afresh, every rest with its full time.
+    if (fresh && runColumns_.Shown()) {
+        runColumns_.Remove();
+    }
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Running;
     if (!w[ControlId::Label136].visible) {
@@ -244,11 +250,13 @@ void RunControl::ExtendRest() {
         return;
     }
     const auto remaining = ParseInteger(table.Cell(brew.CurrentRest, RestTable::Remaining));
-    if (!remaining) {
+    // One more minute than the largest whole number would make the cell
+    // unreadable, and the sequencer would end the brew.
+    if (!remaining || *remaining == std::numeric_limits<std::int32_t>::max()) {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining + 1));
-    brew.RestStartTick = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.RestStartTick) + kMinute);
+    brew.RestStartTick += kMinuteMs;
 }
 
 void RunControl::ShortenRest() {
@@ -258,11 +266,11 @@ void RunControl::ShortenRest() {
         return;
     }
     const auto remaining = ParseInteger(table.Cell(brew.CurrentRest, RestTable::Remaining));
-    if (!remaining || *remaining - 1 < 0) {
+    if (!remaining || *remaining < 1) {
         return;
     }
     table.SetCell(brew.CurrentRest, RestTable::Remaining, std::to_string(*remaining - 1));
-    brew.RestStartTick = static_cast<std::int32_t>(static_cast<std::uint32_t>(brew.RestStartTick) - kMinute);
+    brew.RestStartTick -= kMinuteMs;
 }
 
 void RunControl::AcknowledgeBanner() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProcessContext.h"
+#include "core/RunColumns.h"
 
 namespace maischtakt {
 
@@ -10,7 +11,8 @@ class BrewLogFile;
 // schedule: the buttons of the run-control bar and the two banner OKs.
 class RunControl {
 public:
-    RunControl(ProcessContext context, BrewLogFile& brewLog) : ctx_(context), brewLog_(brewLog) {}
+    RunControl(ProcessContext context, BrewLogFile& brewLog)
+        : ctx_(context), brewLog_(brewLog), runColumns_(context.table, context.settings, context.environment) {}
 
     void StartProcess();
     void PauseProcess();
@@ -34,6 +36,7 @@ private:
 
     ProcessContext ctx_;
     BrewLogFile& brewLog_;
+    RunColumns runColumns_;
 };
 
 } // namespace maischtakt

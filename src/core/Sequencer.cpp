@@ -1,5 +1,8 @@
 #include "core/Sequencer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/BrewState.h"
 #include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
@@ -86,50 +89,11 @@ void Sequencer::SampleTemperature() {
 
 void Sequencer::UpdateRunColumns() {
     const ProcessState state = ctx_.brew.processState;
-    if (state == ProcessState::Running && ctx_.table.ColumnCount() < 14) {
-        AddRunColumns();
-    } else if (state == ProcessState::Stopped && ctx_.table.ColumnCount() > 12) {
-        RemoveRunColumns();
+    if (state == ProcessState::Running && !runColumns_.Shown()) {
+        runColumns_.Add();
+    } else if (state == ProcessState::Stopped && runColumns_.Shown()) {
+        runColumns_.Remove();
     }
-}
-
-void Sequencer::AddRunColumns() {
-    RestTable& table = ctx_.table;
-    table.SetColumnCount(RestTable::kRunColumns);
-    for (int c = RestTable::Stirrer; c <= RestTable::BrewerCall; ++c) {
-        table.SetColumnWidth(c, -1);
-    }
-    for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
-        table.SetCell(0, c, RestTable::Headings()[static_cast<std::size_t>(c)]);
-    }
-    // A width setting that is not a whole number hides its column. The two
-    // time-column settings are crossed against their labels on purpose.
-    const auto widthFrom = [&](int column, Setting setting) {
-        const auto width = ParseInteger(ctx_.settings.Value(setting));
-        table.SetColumnWidth(column, width ? *width - 1 : -1);
-    };
-    widthFrom(RestTable::BrewerCallText, Setting::Edit19);
-    table.SetColumnWidth(RestTable::Remaining, 60);
-    table.SetColumnWidth(RestTable::Progress, 102);
-    widthFrom(RestTable::StartTime, Setting::Edit17);
-    widthFrom(RestTable::EndTime, Setting::Edit16);
-    for (int row = 1; row < table.RowCount(); ++row) {
-        table.SetCell(row, RestTable::Remaining, table.Cell(row, RestTable::Duration));
-        table.SetCell(row, RestTable::Progress, "0");
-        table.SetCell(row, RestTable::StartTime, "");
-        table.SetCell(row, RestTable::EndTime, "");
-    }
-}
-
-void Sequencer::RemoveRunColumns() {
-    RestTable& table = ctx_.table;
-    for (int row = 1; row < table.RowCount(); ++row) {
-        for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
-            table.SetCell(row, c, "");
-        }
-    }
-    table.SetColumnCount(RestTable::kStoppedColumns);
-    ctx_.environment.ApplyColumnWidthSettings();
 }
 
 void Sequencer::StepRest() {
@@ -190,7 +154,7 @@ bool Sequencer::AdvanceCurrentRest() {
     BrewState& brew = ctx_.brew;
     RestTable& table = ctx_.table;
     const int row = brew.CurrentRest;
-    const std::uint32_t tick = ctx_.clock.TickMs();
+    const std::int64_t tick = ctx_.clock.TickMs();
     const DateTime now = ctx_.clock.Now();
 
     if (!brew.RestTimerRunning && StartConditionHolds()) {
@@ -203,27 +167,26 @@ bool Sequencer::AdvanceCurrentRest() {
     if (!duration) {
         return false;
     }
-    brew.RestDurationMs = static_cast<std::int32_t>(static_cast<std::uint32_t>(*duration) * 60000u);
+    brew.RestDurationMs = std::int64_t{*duration} * kMinuteMs;
 
-    // The end test and the percentage run in 64 bits, the tick taken as a
-    // non-negative number.
-    const auto tick64 = static_cast<std::int64_t>(tick);
     std::int64_t percent = 0;
     if (brew.RestDurationMs > 0) {
-        const auto elapsed = tick64 - brew.RestStartTick - brew.PauseTotal;
+        const std::int64_t elapsed = tick - brew.RestStartTick - brew.PauseTotal;
         percent = RoundToInteger(static_cast<double>(elapsed) /
                                  static_cast<double>(brew.RestDurationMs) * 100.0);
     }
     const auto remaining = RoundToInteger(static_cast<double>(brew.RestDurationMs) / 60000.0 *
-                                              static_cast<double>(100 - percent) / 100.0 +
+                                              (100.0 - static_cast<double>(percent)) / 100.0 +
                                           0.49);
-    brew.RemainingMinutes = static_cast<std::int32_t>(remaining < 0 ? 0 : remaining);
+    // More minutes than a cell holds come from a holding time that began in
+    // the future ("Dauer" lowered below "Restzeit"); they stop at the largest.
+    brew.RemainingMinutes = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::int32_t>::max()));
     if (brew.RestTimerRunning && brew.RestDurationMs > 0) {
         table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
         table.SetCell(row, RestTable::Progress, std::to_string(percent));
     }
-    if (brew.RestTimerRunning &&
-        tick64 > static_cast<std::int64_t>(brew.RestStartTick) + brew.RestDurationMs + brew.PauseTotal) {
+    if (brew.RestTimerRunning && tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal) {
         EndCurrentRest(now.FormatDateTime());
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "core/BrewState.h"
 #include "core/ProcessContext.h"
+#include "core/RunColumns.h"
 
 namespace maischtakt {
 
@@ -17,7 +18,8 @@ class RunControl;
 class Sequencer {
 public:
     Sequencer(ProcessContext context, RunControl& runControl)
-        : ctx_(context), runControl_(runControl) {}
+        : ctx_(context), runControl_(runControl),
+          runColumns_(context.table, context.settings, context.environment) {}
 
     // Handler of ProzessTimer.
     void ProcessTick();
@@ -27,8 +29,6 @@ public:
 
 private:
     void BuildApplicationTitle();
-    void AddRunColumns();
-    void RemoveRunColumns();
     // Selects the current rest so that the next two rests scroll into view.
     void SelectCurrentRest();
     void TakeSetTemperature();
@@ -50,6 +50,7 @@ private:
     };
     std::optional<TitleSource> titleSource_;
     std::string builtTitle_;
+    RunColumns runColumns_;
 };
 
 } // namespace maischtakt

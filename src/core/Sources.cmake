@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   src/core/RestPresets.cpp
   src/core/RestHolding.cpp
   src/core/RecipeFile.cpp
+  src/core/RunColumns.cpp
   src/core/Sequencer.cpp
   src/core/RunControl.cpp
 )

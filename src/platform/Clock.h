@@ -15,10 +15,10 @@ public:
     virtual std::uint64_t ElapsedMs() const = 0;
     virtual DateTime Now() const = 0;
 
-    // The tick value as the sequencer and the debug page see it: unsigned
-    // 32 bit. Counting from program start keeps it far from wrapping for
-    // weeks of uptime.
-    std::uint32_t TickMs() const { return static_cast<std::uint32_t>(ElapsedMs()); }
+    // The tick value of the sequencer's time arithmetic: milliseconds since
+    // program start, signed 64 bit, so that differences of tick values stay
+    // right at any uptime and may go below zero.
+    std::int64_t TickMs() const { return static_cast<std::int64_t>(ElapsedMs()); }
 };
 
 } // namespace maischtakt

@@ -8,8 +8,10 @@ namespace maischtakt {
 // on it in milliseconds. Wall-clock time moves together with the tick value.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(DateTime start = DateTime::FromCivil(2026, 1, 10, 8, 0, 0))
-        : start_(start) {}
+    // The clock reads elapsedMs at the wall-clock time start.
+    explicit VirtualClock(DateTime start = DateTime::FromCivil(2026, 1, 10, 8, 0, 0),
+                          std::uint64_t elapsedMs = 0)
+        : start_(start.PlusMilliseconds(-static_cast<std::int64_t>(elapsedMs))), elapsed_(elapsedMs) {}
 
     std::uint64_t ElapsedMs() const override { return elapsed_; }
     DateTime Now() const override { return start_.PlusMilliseconds(static_cast<std::int64_t>(elapsed_)); }
@@ -19,7 +21,7 @@ public:
 
 private:
     DateTime start_;
-    std::uint64_t elapsed_ = 0;
+    std::uint64_t elapsed_;
 };
 
 } // namespace maischtakt

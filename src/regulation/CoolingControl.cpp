@@ -1,6 +1,7 @@
 #include "regulation/CoolingControl.h"
 
 #include "core/BrewState.h"
+#include "text/NumberText.h"
 #include "regulation/RegulationSettings.h"
 
 namespace maischtakt {
@@ -9,7 +10,7 @@ void CoolingControl::DecideCooling() {
     const long double set = brew_.SetTemperature;
     const long double threshold =
         settings_.HysteresisOn() && !demand_ ? set + settings_.CoolingHysteresis() : set;
-    demand_ = brew_.ActualTemperature > threshold;
+    demand_ = DecimalGreater(brew_.ActualTemperature, threshold);
 }
 
 void CoolingControl::DriveCooling() { brew_.Output(OutputChannel::Cooling) = demand_ ? 1 : 0; }

@@ -1,6 +1,7 @@
 #include "regulation/HeaterControl.h"
 
 #include "core/BrewState.h"
+#include "text/NumberText.h"
 #include "regulation/HendiBreak.h"
 #include "regulation/PidController.h"
 #include "regulation/RegulationSettings.h"
@@ -40,10 +41,10 @@ void HeaterControl::DecideHeater() {
         heatDemand_ = true;
         heaterMode_ = kContinuous;
         ArmHendiInterval();
-    } else if (settings_.PidRegulator() && actual < set) {
+    } else if (settings_.PidRegulator() && DecimalLess(actual, set)) {
         heatDemand_ = true;
         heaterMode_ = kPid;
-    } else if (actual < switchOn) {
+    } else if (DecimalLess(actual, switchOn)) {
         HeatBelow(switchOn);
     } else {
         EndHeatDemand();
@@ -55,7 +56,7 @@ void HeaterControl::HeatBelow(long double switchOn) {
     heatDemand_ = true;
     heaterMode_ = kContinuous;
     ArmHendiInterval();
-    if (actual <= switchOn - settings_.PulseZone()) {
+    if (!DecimalGreater(actual, switchOn - settings_.PulseZone())) {
         return;
     }
     // Close to the target: pulse in the band of the lowest bound above the
@@ -63,7 +64,7 @@ void HeaterControl::HeatBelow(long double switchOn) {
     if (settings_.PulsedHeating()) {
         heaterMode_ = PulseBand(actual);
     }
-    if (settings_.GradientLimitOn() && brew_.TemperatureGradient > settings_.MaxGradient()) {
+    if (settings_.GradientLimitOn() && DecimalGreater(brew_.TemperatureGradient, settings_.MaxGradient())) {
         heaterMode_ = kGradientStop;
     }
 }

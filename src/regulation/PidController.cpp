@@ -58,7 +58,7 @@ int PidController::PidStep() {
     const long double actual = brew_.ActualTemperature;
     int heater = 1;
     output_ = 0;
-    if (actual < set - settings_.DeadBand()) {
+    if (DecimalLess(actual, set - settings_.DeadBand())) {
         ClearState();
     } else {
         output_ = ComputeOutput(set - actual, period);

@@ -1,6 +1,7 @@
 #include "regulation/Supervision.h"
 
 #include "core/BrewState.h"
+#include "text/NumberText.h"
 #include "core/RunControl.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
@@ -45,11 +46,11 @@ void Supervision::SuperviseHeater(bool heatDemand) {
     if (!settings_.SuperviseHeater()) {
         return;
     }
-    if (!heatDemand && t > brew_.HeatOffMinimum + settings_.OvershootLimit()) {
+    if (!heatDemand && DecimalGreater(t, brew_.HeatOffMinimum + settings_.OvershootLimit())) {
         RaiseSupervisionAlarm(kHeaterStuckOn);
         brew_.HeatOffMinimum = t;
     }
-    if (heatDemand && t < brew_.HeatOnMaximum - settings_.UndershootLimit()) {
+    if (heatDemand && DecimalLess(t, brew_.HeatOnMaximum - settings_.UndershootLimit())) {
         RaiseSupervisionAlarm(kHeaterNotHeating);
         brew_.HeatOnMaximum = t;
     }

@@ -53,7 +53,7 @@ SettingsModel::SettingsModel() {
     held_.resize(SettingDefs::Count);
     initialNumbers_.reserve(SettingDefs::Count);
     for (const SettingDef& def : SettingDefs::All()) {
-        initialNumbers_.push_back(ParseDecimal(def.initial).value_or(0));
+        initialNumbers_.push_back(ParseExtendedDecimal(def.initial).value_or(0));
         Store(def, std::string(def.initial));
     }
     revision_ = 0;
@@ -140,7 +140,7 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
     held.checked = def.kind == SettingKind::Flag && held.text == "1";
     held.position = def.kind == SettingKind::Slider ? WholeNumber::Parse(held.text).value_or(0) : 0;
     held.selection = IsList(def) ? SettingDefs::FindEntry(def, held.text) : std::nullopt;
-    held.number = ParseDecimal(held.text).value_or(initialNumbers_[IndexOf(def.id)]);
+    held.number = ParseExtendedDecimal(held.text).value_or(initialNumbers_[IndexOf(def.id)]);
     held.whole = static_cast<int>(
         RoundToInteger(static_cast<double>(std::clamp(held.number, -kWholeLimit, kWholeLimit))));
 }

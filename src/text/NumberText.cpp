@@ -42,9 +42,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<double> ParseDecimal(std::string_view text) {
+namespace {
+
+// The decimal syntax: optional sign, digits with at most one point,
+// optionally an exponent, nothing around it.
+bool IsDecimal(std::string_view text) {
     if (text.empty()) {
-        return std::nullopt;
+        return false;
     }
     std::size_t pos = 0;
     if (text[pos] == '+' || text[pos] == '-') {
@@ -63,7 +67,7 @@ std::optional<double> ParseDecimal(std::string_view text) {
         }
     }
     if (!digits) {
-        return std::nullopt;
+        return false;
     }
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t exp = pos + 1;
@@ -75,16 +79,22 @@ std::optional<double> ParseDecimal(std::string_view text) {
             ++exp;
         }
         if (exp == expDigits) {
-            return std::nullopt;
+            return false;
         }
         pos = exp;
     }
-    if (pos != text.size()) {
+    return pos == text.size();
+}
+
+// The nearest value of the type to the decimal, or none.
+template <typename Floating>
+std::optional<Floating> DecimalAs(std::string_view text) {
+    if (!IsDecimal(text)) {
         return std::nullopt;
     }
     // from_chars does not take a leading '+'.
     const std::string_view number = text[0] == '+' ? text.substr(1) : text;
-    double value = 0.0;
+    Floating value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
         !std::isfinite(value)) {
@@ -92,6 +102,18 @@ std::optional<double> ParseDecimal(std::string_view text) {
     }
     return value;
 }
+
+} // namespace
+
+std::optional<double> ParseDecimal(std::string_view text) { return DecimalAs<double>(text); }
+
+std::optional<long double> ParseExtendedDecimal(std::string_view text) {
+    return DecimalAs<long double>(text);
+}
+
+bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
+
+bool DecimalLess(long double a, long double b) { return b - a > kDecimalTolerance; }
 
 double RoundHalfEven(double value) {
     // nearbyint honours the current rounding mode, which is to-nearest-even
@@ -107,7 +129,21 @@ double RoundHalfEven(double value) {
     return rounded;
 }
 
-std::int64_t RoundToInteger(double value) { return static_cast<std::int64_t>(RoundHalfEven(value)); }
+std::int64_t RoundToInteger(double value) {
+    // Converting a value beyond 64 bits, or a NaN, would be undefined.
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = RoundHalfEven(value);
+    if (rounded >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (rounded < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(rounded);
+}
 
 std::string FormatFixed(double value, int decimals) {
     char buf[64];

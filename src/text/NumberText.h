@@ -18,9 +18,26 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // one point, optionally an exponent. Blanks around it are not accepted.
 std::optional<double> ParseDecimal(std::string_view text);
 
+// The same syntax in extended precision: the parser of the temperature
+// readings and of every setting that is added to, subtracted from or
+// compared with a temperature, so both sides carry the same precision.
+std::optional<long double> ParseExtendedDecimal(std::string_view text);
+
+// Temperatures and the settings that meet them are decimals of a few places,
+// whose binary forms may differ in their last bits although the decimals are
+// equal (60.1 + 0.3 is not the nearest binary value to 60.4). Differences up
+// to this, in K, count as equal: far above those rounding errors, far below
+// anything a sensor resolves.
+constexpr long double kDecimalTolerance = 1e-9L;
+
+// a > b and a < b as the decimals they stand for; a >= b is !DecimalLess(a, b).
+bool DecimalGreater(long double a, long double b);
+bool DecimalLess(long double a, long double b);
+
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
+// The same as a 64-bit integer, saturated at its ends; a NaN gives 0.
 std::int64_t RoundToInteger(double value);
 
 // Fixed notation with the given number of decimals: FormatFixed(1.5, 4) is "1.5000".

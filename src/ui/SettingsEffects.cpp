@@ -100,11 +100,11 @@ void SettingsEffects::Edit21Change() {
     editor_.SetExtraFunctionNames(names);
 }
 
-bool SettingsEffects::TakeCorrection(Setting setting, double minimum, double maximum,
+bool SettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum,
                                      long double& value, const char* resetText, long double resetValue) {
-    const auto number = ParseDecimal(settings_.Value(setting));
+    const auto number = ParseExtendedDecimal(settings_.Value(setting));
     if (number && *number >= minimum && *number <= maximum) {
-        value = static_cast<long double>(*number);
+        value = *number;
         return true;
     }
     settings_.SetValue(setting, resetText);
@@ -114,11 +114,11 @@ bool SettingsEffects::TakeCorrection(Setting setting, double minimum, double max
 }
 
 void SettingsEffects::Edit93Exit() {
-    TakeCorrection(Setting::Edit93, -5.0, 5.0, brew_.TemperatureOffset, "0.0", 0);
+    TakeCorrection(Setting::Edit93, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
 }
 
 void SettingsEffects::Edit94Exit() {
-    TakeCorrection(Setting::Edit94, 0.5, 2.0, brew_.TemperatureFactor, "1.0", 1);
+    TakeCorrection(Setting::Edit94, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
 }
 
 void SettingsEffects::ComboBox54Change() {

@@ -53,8 +53,8 @@ private:
     int WidthFrom(Setting setting, int fallback) const;
     void ShowExtraFunctionControls(bool visible);
     // Takes over a temperature correction; false puts the reset text back.
-    bool TakeCorrection(Setting setting, double minimum, double maximum, long double& value,
-                        const char* resetText, long double resetValue);
+    bool TakeCorrection(Setting setting, long double minimum, long double maximum,
+                        long double& value, const char* resetText, long double resetValue);
 
     SettingsModel& settings_;
     RestTable& table_;

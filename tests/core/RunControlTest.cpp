@@ -11,10 +11,6 @@ protected:
                   MakeRest("Abmaischen", 78, 0, "Heizrast", "Ja", "Fertig")});
         SetTemperature(20.0);
     }
-    void Start() {
-        Click(ControlId::BitBtn1);
-        RunSeconds(0.5);
-    }
     // The enabled state of Start, Pause, Stop, the four skip/extend buttons,
     // "  Laden    " and the timed start.
     std::string Buttons() {
@@ -128,6 +124,32 @@ TEST_F(RunControlTest, APauseDuringTheHoldingTimeIsAddedToIt) {
         RunSeconds(0.5);
     }
     EXPECT_EQ(clock.ElapsedMs() - started, 13u * 60000u + 500u);
+}
+
+// The sequencer tick that removes the run-time columns after a stop has not
+// run yet when the next start comes.
+TEST_F(RunControlTest, AStartRightAfterAStopBeginsAtRowOneWithFullTimes) {
+    SetTemperature(60.0);
+    Start();
+    RunMinutes(10);
+    RunSeconds(1);
+    ASSERT_EQ(Brew().CurrentRest, 2);
+    ASSERT_EQ(Cell(1, RestTable::Progress), "100");
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    Click(ControlId::BitBtn1);
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().CurrentRest, 1);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(Cell(row, RestTable::Remaining), Cell(row, RestTable::Duration)) << "row " << row;
+        EXPECT_EQ(Cell(row, RestTable::Progress), "0") << "row " << row;
+        EXPECT_EQ(Cell(row, RestTable::EndTime), "") << "row " << row;
+    }
+    EXPECT_EQ(Cell(1, RestTable::StartTime), clock.Now().FormatDateTime()) << "rest 1 holds afresh";
+    EXPECT_EQ(Cell(2, RestTable::StartTime), "");
+    RunMinutes(5);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "5");
+    EXPECT_EQ(Brew().CurrentRest, 1);
 }
 
 TEST_F(RunControlTest, SkipForwardTwiceStartsThenEndsAHeatingRest) {

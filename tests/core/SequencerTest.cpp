@@ -6,10 +6,6 @@ namespace {
 class SequencerTest : public BrewFixture {
 protected:
     SequencerTest() { ScriptTheTemperature(); }
-    void Start() {
-        Click(ControlId::BitBtn1);
-        RunSeconds(0.5);
-    }
     int Current() { return Brew().CurrentRest; }
 };
 

@@ -3,5 +3,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/core/RestTableTest.cpp
   tests/core/SequencerTest.cpp
   tests/core/RunControlTest.cpp
+  tests/core/LongUptimeTest.cpp
+  tests/core/ExtremeCellsTest.cpp
   tests/core/RestPresetsTest.cpp
 )

@@ -26,8 +26,7 @@ namespace maischtakt::test {
 // The regulation with the state it works on, its timers on a virtual clock
 // and the real run control, but no sequencer: a test sets the temperatures,
 // the set point and the gradient itself and runs the 100 ms tick.
-class RegulationFixture : public ::testing::Test {
-protected:
+struct RegulationRig {
     // A window that asks nothing and shows nothing.
     struct QuietEnvironment : ProcessEnvironment {
         void SelectRow(int) override {}
@@ -37,7 +36,7 @@ protected:
         void SaveSettings() override {}
     };
 
-    RegulationFixture() {
+    RegulationRig() {
         settings.SetChecked(Setting::CheckBox32, false);  // no brew log
         table.SetRowCount(2);
         table.InitRestDefaults(1, false);
@@ -53,13 +52,15 @@ protected:
     }
 
     // Starts the process at the given temperature, as the Start button does.
-    void StartAt(double actual, int set) {
+    void StartAt(long double actual, int set) {
         brew.ActualTemperature = actual;
         brew.SetTemperature = set;
         runControl.StartProcess();
         ausgabeTimer.SetEnabled(true);
     }
-    void SetActual(double celsius) { brew.ActualTemperature = celsius; }
+    void StartAt(double actual, int set) { StartAt(static_cast<long double>(actual), set); }
+    void SetActual(long double celsius) { brew.ActualTemperature = celsius; }
+    void SetActual(double celsius) { SetActual(static_cast<long double>(celsius)); }
 
     // One regulation tick of 100 ms, with every other timer due on the way.
     void Tick() { scheduler.RunFor(clock, 100); }
@@ -117,5 +118,8 @@ protected:
     RunControl runControl{{table, brew, window, settings, clock, dialogs, environment, timers, installDir}, brewLog};
     OutputRegulation regulation{brew, table, window, settings, runControl, scheduler, hendiTimer, hendiBreakTimer};
 };
+
+// A test of its own on one rig.
+class RegulationFixture : public ::testing::Test, public RegulationRig {};
 
 } // namespace maischtakt::test

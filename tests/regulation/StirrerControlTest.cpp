@@ -8,7 +8,11 @@ constexpr double kHot = 64.0;      // above it: none
 
 class StirrerControlTest : public RegulationFixture {
 protected:
-    StirrerControlTest() { table.SetColumnCount(RestTable::kRunColumns); }
+    // The rig has no sequencer, whose first running tick shows the run-time columns.
+    void StartAt(double actual, int set) {
+        RegulationFixture::StartAt(actual, set);
+        table.SetColumnCount(RestTable::kRunColumns);
+    }
     const StirrerControl& Stirrer() const { return regulation.Stirrer(); }
     std::vector<int> StirrerRuns(int ticks) { return Runs(OutputChannel::Stirrer, ticks); }
 };

@@ -5,6 +5,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/regulation/StirrerControlTest.cpp
   tests/regulation/SupervisionTest.cpp
   tests/regulation/WholeBrewTest.cpp
+  tests/regulation/DecimalBoundaryTest.cpp
 )
 
 # The dry-run tool: its classes, and the program itself on the command line.

@@ -33,7 +33,9 @@ inline Row MakeRest(const std::string& name, int temperature, int minutes, const
 // project's data files.
 class BrewFixture : public ::testing::Test {
 protected:
-    BrewFixture() {
+    BrewFixture() : BrewFixture(0) {}
+    // The program started when the kettle PC had been running for that long.
+    explicit BrewFixture(std::uint64_t uptimeMs) : clock(kStart, uptimeMs) {
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(),
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(dir.Path() / "log");
@@ -75,14 +77,21 @@ protected:
     }
     void RunMinutes(double minutes) { RunSeconds(minutes * 60.0); }
     void Click(ControlId id) { form.ClickButton(id); }
+    // Start, and the first sequencer tick of the run.
+    void Start() {
+        Click(ControlId::BitBtn1);
+        RunSeconds(0.5);
+    }
     const std::string& Cell(int row, int column) const {
         return const_cast<BrewFixture*>(this)->form.Table().Cell(row, column);
     }
     ControlState& Control(ControlId id) { return form.Window()[id]; }
     BrewState& Brew() { return form.Brew(); }
 
+    static inline const DateTime kStart = DateTime::FromCivil(2026, 3, 14, 9, 0, 0);
+
     TempDir dir;
-    VirtualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 0, 0)};
+    VirtualClock clock;
     Scheduler scheduler{clock};
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;

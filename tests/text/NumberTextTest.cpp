@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,9 +31,34 @@ TEST(NumberText, ParseDecimalUsesThePointWhateverTheLocale) {
     EXPECT_EQ(ParseDecimal("3"), 3.0);
     EXPECT_EQ(ParseDecimal(".5"), 0.5);
     EXPECT_EQ(ParseDecimal("1e2"), 100.0);
-    for (const char* bad : {"", "1,5", "1.2.3", "abc", "1e", " 1", "nan", "inf"}) {
+    for (const char* bad : {"", "1,5", "1.2.3", "abc", "1e", " 1", "nan", "inf", "1e99999"}) {
         EXPECT_FALSE(ParseDecimal(bad)) << bad;
+        EXPECT_FALSE(ParseExtendedDecimal(bad)) << bad;
     }
+}
+
+TEST(NumberText, ReadingsAndSettingsCompareAsTheDecimalsTheyAre) {
+    EXPECT_EQ(ParseExtendedDecimal("0.3"), 0.3L) << "the full extended precision";
+    EXPECT_EQ(ParseExtendedDecimal("+62.7"), 62.7L);
+    const auto reading = [](const char* text) { return ParseExtendedDecimal(text).value(); };
+    // 60.1 + 0.3 and 60.4 differ in their last bits, not as decimals.
+    const long double boundary = reading("60.1") + reading("0.3");
+    ASSERT_NE(boundary, reading("60.4"));
+    EXPECT_FALSE(DecimalGreater(reading("60.4"), boundary));
+    EXPECT_FALSE(DecimalLess(reading("60.4"), boundary));
+    EXPECT_FALSE(DecimalGreater(boundary, reading("60.4")));
+    EXPECT_FALSE(DecimalLess(boundary, reading("60.4")));
+    EXPECT_TRUE(DecimalGreater(reading("60.41"), boundary));
+    EXPECT_TRUE(DecimalLess(reading("60.39"), boundary));
+}
+
+TEST(NumberText, RoundingSaturatesBeyondSixtyFourBits) {
+    EXPECT_EQ(RoundToInteger(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToInteger(-1e300), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(RoundToInteger(9223372036854775808.0), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(RoundToInteger(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(RoundToInteger(9007199254740993.0), 9007199254740992);
+    EXPECT_EQ(RoundToInteger(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 TEST(NumberText, RoundsHalvesToTheEvenNeighbour) {
