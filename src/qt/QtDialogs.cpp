@@ -19,11 +19,11 @@ constexpr int kMessageTop = 250;
 } // namespace
 
 void QtDialogs::ShowNotice(const std::string& text) {
-    ShowQuestion(text, DialogKind::Information, DialogButtons::Ok);
+    ShowQuestion(text, DialogKind::Information, DialogButtons::Ok, DialogAnswer::Ok);
 }
 
-DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind,
-                                     DialogButtons buttons) {
+DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                                     DialogAnswer defaultButton) {
     QMessageBox box(window_);
     box.setObjectName(QStringLiteral("MessageDialog"));
     box.setIcon(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
@@ -37,7 +37,8 @@ DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind,
     if (buttons == DialogButtons::YesNo) {
         yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        // The default button also takes the focus, so Enter and Space both press it.
+        box.setDefaultButton(defaultButton == DialogAnswer::No ? no : yes);
     } else {
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

@@ -69,7 +69,8 @@ void RestTableCommands::DeleteRest() {
         return;
     }
     const DialogAnswer answer = dialogs_.ShowQuestion("Rast unwiderruflich löschen?",
-                                                      DialogKind::Information, DialogButtons::YesNo);
+                                                      DialogKind::Information, DialogButtons::YesNo,
+                                                      DialogAnswer::No);
     if (answer == DialogAnswer::Yes) {
         table_.RemoveRestKeepingNumbers(table_.SelectedRow());
     }

@@ -159,6 +159,7 @@ private slots:
     void popupMenuOpensOnlyWhileNotRunning();
     void timedStartDialogArmsTheCountdown();
     void messageBoxesAskInGermanBesideTheWindow();
+    void enterPressesTheDefaultButtonOfAQuestion();
     void fileFiltersBecomeQtNameFilters_data();
     void fileFiltersBecomeQtNameFilters();
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
@@ -502,7 +503,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
 
     answer(QStringLiteral("Nein"));
     QVERIFY(dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
-                                 DialogButtons::YesNo) == DialogAnswer::No);
+                                 DialogButtons::YesNo, DialogAnswer::No) == DialogAnswer::No);
     seen.buttons.sort();
     QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -511,13 +512,34 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
     QCOMPARE(seen.position, mainWindow.pos() + QPoint(350, 250));
 
     answer(QStringLiteral("Ja"));
-    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo) == DialogAnswer::Yes);
+    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes) ==
+            DialogAnswer::Yes);
     QCOMPARE(seen.icon, QMessageBox::Information);
 
     answer(QStringLiteral("OK"));
     dialogs.ShowNotice("Zeile 1\r\nZeile 2");
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(seen.text, QStringLiteral("Zeile 1\nZeile 2"));
+}
+
+void MainWindowTest::enterPressesTheDefaultButtonOfAQuestion() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QtDialogs dialogs;
+    dialogs.SetMainWindow(&mainWindow);
+    const auto pressEnter = [] {
+        // The key goes where the box puts the focus, as the brewer's would.
+        WhenModal([](QWidget* modal) {
+            QVERIFY(modal->focusWidget() != nullptr);
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        });
+    };
+    pressEnter();
+    QVERIFY(dialogs.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo,
+                                 DialogAnswer::No) == DialogAnswer::No);
+    pressEnter();
+    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes) ==
+            DialogAnswer::Yes);
 }
 
 void MainWindowTest::fileFiltersBecomeQtNameFilters_data() {
