@@ -276,8 +276,6 @@ void MainWindow::ConnectGrid() {
             [this](int row) { Handle([&] { form_.GridClick(row); }); });
     connect(grid, &RestGridView::DoubleClicked, this,
             [this] { Handle([&] { form_.GridDoubleClick(); }); });
-    connect(grid, &RestGridView::MouseReleased, this,
-            [this] { Handle([&] { form_.GridMouseRelease(); }); });
     connect(grid, &RestGridView::RowDragged, this, [this](int from, int to) {
         Handle([&] { form_.GridDragMove(from, to); });
     });

@@ -205,8 +205,6 @@ void MainForm::GridClick(int row) {
 
 void MainForm::GridDoubleClick() { LoadSelectedRowIntoEditor(); }
 
-void MainForm::GridMouseRelease() { window_.RowDragArmed = true; }
-
 void MainForm::GridDragMove(int from, int to) {
     if (GridDragAllowed()) {
         rows_.DragMove(from, to);

@@ -111,6 +111,22 @@ struct Rig {
         return Grid()->visualRect(Grid()->model()->index(row - 1, column)).center();
     }
 
+    // Drags a row by its column 0 with the mouse, as the brewer does.
+    void Drag(int from, int to) const {
+        QWidget* viewport = Grid()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, CellCentre(from, 0));
+        QTest::mouseMove(viewport, CellCentre(from, 0) + QPoint(0, to > from ? 12 : -12));
+        QTest::mouseMove(viewport, CellCentre(to, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(to, 0));
+    }
+    QString Names() const {
+        QStringList names;
+        for (int row = 1; row <= Grid()->model()->rowCount(); ++row) {
+            names << Cell(row, RestTable::Name);
+        }
+        return names.join(QLatin1Char(','));
+    }
+
     void Screenshot(const char* file) const {
         // Lets the layouts settle, as the event loop would before painting.
         QApplication::processEvents();
@@ -156,6 +172,7 @@ private slots:
     void runsAScheduleAndStopsAfterTheQuestion();
     void gridDrawsCellsAsTheirLookSays();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
+    void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
     void popupMenuOpensOnlyWhileNotRunning();
     void timedStartDialogArmsTheCountdown();
     void messageBoxesAskInGermanBesideTheWindow();
@@ -371,16 +388,8 @@ void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
 void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
     Rig rig;
     QWidget* viewport = rig.Grid()->viewport();
-    const auto drag = [&](int from, int to) {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, rig.CellCentre(from, 0));
-        QTest::mouseMove(viewport, rig.CellCentre(from, 0) + QPoint(0, to > from ? 12 : -12));
-        QTest::mouseMove(viewport, rig.CellCentre(to, 0));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, rig.CellCentre(to, 0));
-    };
-    drag(1, 3);
-    QCOMPARE(rig.Cell(1, RestTable::Name), QStringLiteral("Maltoserast"));
-    QCOMPARE(rig.Cell(2, RestTable::Name), QStringLiteral("Verzuckerungsrast"));
-    QCOMPARE(rig.Cell(3, RestTable::Name), QStringLiteral("Einmaischen"));
+    rig.Drag(1, 3);
+    QCOMPARE(rig.Names(), QStringLiteral("Maltoserast,Verzuckerungsrast,Einmaischen,Abmaischen"));
     for (int row = 1; row <= 4; ++row) {
         QCOMPARE(rig.Cell(row, RestTable::Number), QString::number(row));
     }
@@ -393,8 +402,28 @@ void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
     // While running the selection is locked and no row can be dragged.
     rig.Click("BitBtn1");
     rig.Run(1000);
-    drag(4, 2);
+    rig.Drag(4, 2);
     QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
+}
+
+void MainWindowTest::noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn() {
+    Rig rig;
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    rig.form->Brew().CurrentRest = 3;
+    rig.Click("BitBtn2");
+    const QString order = rig.Names();
+    // No mouse button has been released over the grid before this drag.
+    rig.Drag(4, 1);
+    QCOMPARE(rig.Names(), order);
+    rig.Drag(2, 4);
+    QCOMPARE(rig.Names(), order);
+    // Below the current rest, and onto its own place, rows move.
+    rig.Drag(4, 3);
+    QCOMPARE(rig.Names(), QStringLiteral("Einmaischen,Maltoserast,Abmaischen,Verzuckerungsrast"));
+    for (int row = 1; row <= 4; ++row) {
+        QCOMPARE(rig.Cell(row, RestTable::Number), QString::number(row));
+    }
 }
 
 void MainWindowTest::popupMenuOpensOnlyWhileNotRunning() {
