@@ -29,6 +29,7 @@ constexpr int kBarHeight = 44;
 constexpr int kExtraFunctionItems = 21;
 // The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
 constexpr int kSliderMaximum = 1100;
+constexpr int kSliderSingleStep = 1;
 constexpr int kSliderPageStep = 10;
 
 const QColor kHintColour(255, 250, 215);
@@ -147,7 +148,14 @@ QWidget* ProcessPage::BuildStatusRow() {
     auto* slider = new QScrollBar(Qt::Horizontal, ist);
     slider->setObjectName(QStringLiteral("ScrollBar2"));
     slider->setRange(0, kSliderMaximum);
+    slider->setSingleStep(kSliderSingleStep);
     slider->setPageStep(kSliderPageStep);
+    // A scroll bar takes no focus of its own; this one is worked from the
+    // keyboard too: the arrows move it by 0.1 °C, Page Up and Down by 1 °C,
+    // and the right arrow and Page Up go warmer (a scroll bar's keys run
+    // the other way by default).
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setInvertedControls(false);
     // The slider keeps its room while hidden, so switching the simulation
     // on and off does not shift the panels around it.
     QSizePolicy keepRoom = slider->sizePolicy();

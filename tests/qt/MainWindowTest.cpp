@@ -170,6 +170,7 @@ private slots:
     void editorFieldsGoIntoTheSelectedRest();
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
+    void simulationSliderTakesTheKeyboard();
     void gridDrawsCellsAsTheirLookSays();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
     void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
@@ -340,6 +341,29 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     }
     rig.Run(500);
     QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kStoppedColumns);
+}
+
+void MainWindowTest::simulationSliderTakesTheKeyboard() {
+    Rig rig;
+    QApplication::setActiveWindow(rig.window.get());
+    rig.Click("Button13");
+    auto* slider = rig.Find<QScrollBar>("ScrollBar2");
+    slider->setValue(640);
+    // Tab from the simulation button, and a click, reach the slider.
+    QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
+    rig.Find("Button13")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(rig.Find("Button13"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), slider);
+
+    const struct {
+        Qt::Key key;
+        const char* shown;
+    } steps[] = {{Qt::Key_Right, "64.1 °C"}, {Qt::Key_PageUp, "65.1 °C"}, {Qt::Key_Left, "65.0 °C"},
+                 {Qt::Key_PageDown, "64.0 °C"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(slider, step.key);
+        QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QString::fromUtf8(step.shown));
+    }
 }
 
 void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
