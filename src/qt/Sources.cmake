@@ -14,6 +14,8 @@ list(APPEND QT_SOURCES
   src/qt/ProcessPage.h
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
+  src/qt/QtInstanceLock.cpp
+  src/qt/QtInstanceLock.h
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
   src/qt/RestCellDelegate.cpp

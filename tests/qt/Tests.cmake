@@ -16,3 +16,12 @@ add_test(NAME KeychainStore.SecretService
 add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInMemoryWithoutBus)
 set_tests_properties(KeychainStore.NoBus PROPERTIES
   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
+
+# The installation lock, between two lock objects and two processes.
+add_executable(lock_holder tests/qt/LockHolder.cpp)
+target_link_libraries(lock_holder PRIVATE maischtakt_qt maischtakt_warnings)
+add_executable(qt_instance_lock_tests tests/qt/QtInstanceLockTest.cpp)
+target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(qt_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
+add_dependencies(qt_instance_lock_tests lock_holder)
+add_test(NAME QtInstanceLock COMMAND qt_instance_lock_tests)
