@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
+#include "qt/GermanLocale.h"
 #include "qt/KeychainStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
+    const GermanLocale german(application);
 
     // The program's own folder when it is a writable installation, else the
     // user's data folder, filled from the files next to the program.

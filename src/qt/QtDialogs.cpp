@@ -72,6 +72,11 @@ std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(const FileChoice&
 std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileChoice& choice, bool save) {
     QFileDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("FileDialog"));
+    // Qt's own dialog, so that its texts are the German ones everywhere.
+    // Saving over a recipe asks nothing: the program says afterwards that
+    // the recipe was overwritten.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));

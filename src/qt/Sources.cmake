@@ -2,6 +2,8 @@ list(APPEND QT_SOURCES
   src/qt/Conversions.h
   src/qt/FieldKeys.cpp
   src/qt/FieldKeys.h
+  src/qt/GermanLocale.cpp
+  src/qt/GermanLocale.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
   src/qt/MainWindow.cpp

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <filesystem>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
+#include "qt/GermanLocale.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
@@ -167,6 +170,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void widgetsSpeakGermanAndNumbersKeepThePoint();
+    void fileDialogsAreQtsOwnAndSavingAsksNoQuestion();
     void editorFieldsGoIntoTheSelectedRest();
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
@@ -183,7 +189,87 @@ private slots:
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
     void settingsWidgetsShowAndChangeTheSettings();
+
+private:
+    std::unique_ptr<GermanLocale> german_;
 };
+
+void MainWindowTest::initTestCase() {
+    // The tests run as on a German desktop (LANG in Tests.cmake), where the
+    // C library writes "3,5" until the program sets the widgets up.
+    if (qEnvironmentVariable("LANG").startsWith(QStringLiteral("de_DE"))) {
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+    }
+    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
+}
+
+void MainWindowTest::widgetsSpeakGermanAndNumbersKeepThePoint() {
+    QVERIFY(german_->TranslationsLoaded());
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QVERIFY2(entries.contains(QStringLiteral("&Rückgängig")), qPrintable(entries.join(QLatin1Char('|'))));
+    QVERIFY(entries.contains(QStringLiteral("Einf&ügen")));
+    QCOMPARE(QLocale().language(), QLocale::German);
+
+    // Numbers in the widgets and in the settings file keep their point.
+    Rig rig;
+    rig.Click("Button13");
+    rig.Find<QScrollBar>("ScrollBar2")->setValue(655);
+    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("65.5 °C"));
+    rig.form->Settings().SetValue("ComboBox2", "PID-Kontroller");
+    rig.form->Effects().ComboBox2Change();
+    rig.window->Sync();
+    QApplication::setActiveWindow(rig.window.get());
+    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* kp = rig.Find<QLineEdit>("Edit18");
+    kp->setFocus();
+    TypeInto(kp, QStringLiteral("1.5"));
+    QTest::keyClick(kp, Qt::Key_Return);
+    QCOMPARE(kp->text(), QStringLiteral("1.5000"));
+    rig.Run(500);
+    QFile settings(rig.dir.filePath(QStringLiteral("Setup/Setup.txt")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray bytes = settings.readAll();
+    QVERIFY(bytes.contains("PID-Kp;1.5000\r\n"));
+    QVERIFY(!bytes.contains(','));
+}
+
+void MainWindowTest::fileDialogsAreQtsOwnAndSavingAsksNoQuestion() {
+    QtDialogs dialogs;
+    for (const bool save : {true, false}) {
+        QStringList texts;
+        bool native = true;
+        bool asksBeforeOverwriting = true;
+        WhenModal([&](QWidget* modal) {
+            if (const auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+                asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            }
+            for (const QLabel* label : modal->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        const FileChoice choice{std::filesystem::temp_directory_path(), "noname.rzt", "*.rzt|*.rzt", "rzt"};
+        QVERIFY(!(save ? dialogs.ChooseSaveFile(choice) : dialogs.ChooseOpenFile(choice)));
+        QVERIFY(!native);
+        if (save) {
+            QVERIFY(!asksBeforeOverwriting);
+        }
+        for (const char* german : {"Suchen in:", "Datei&name:", "Abbrechen"}) {
+            QVERIFY2(texts.contains(QString::fromUtf8(german)), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+        QVERIFY(texts.contains(save ? QStringLiteral("S&peichern") : QStringLiteral("&Öffnen")));
+    }
+}
 
 void MainWindowTest::editorFieldsGoIntoTheSelectedRest() {
     Rig rig;
