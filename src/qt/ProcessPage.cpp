@@ -305,9 +305,8 @@ QWidget* ProcessPage::BuildEditor() {
     call->setObjectName(QStringLiteral("CheckBox1"));
     second->addWidget(call);
     QLineEdit* callText = Field(QStringLiteral("Edit6"), 0, editor);
-    callText->setMinimumWidth(180);
+    callText->setMinimumWidth(120);
     second->addWidget(callText, 1);
-    second->addSpacing(10);
     struct ExtraFunctionList {
         const char* label;
         const char* caption;
@@ -316,16 +315,18 @@ QWidget* ProcessPage::BuildEditor() {
     constexpr ExtraFunctionList kLists[] = {{"Label5", "Raststart:", "ComboBox4"},
                                             {"Label8", "Rastende:", "ComboBox5"}};
     for (const ExtraFunctionList& list : kLists) {
+        second->addSpacing(8);
         auto* label = new QLabel(QString::fromUtf8(list.caption), editor);
         label->setObjectName(QString::fromLatin1(list.label));
         second->addWidget(label);
         auto* box = new QComboBox(editor);
         box->setObjectName(QString::fromLatin1(list.box));
         box->setMaxVisibleItems(kExtraFunctionItems);
-        box->setMinimumWidth(190);
+        // The longest entry, "ZF10 OFF - Zusatzfunktion 10", shows whole,
+        // also in the wider font of a system without Arial.
+        box->setMinimumWidth(210);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         second->addWidget(box);
-        second->addSpacing(6);
     }
 
     layout->addWidget(typeButton, 0, 0, 2, 1, Qt::AlignVCenter);

@@ -1,11 +1,13 @@
 #include "qt/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
 #include "qt/Conversions.h"
+#include "qt/TitleRoom.h"
 
 namespace maischtakt {
 
@@ -15,6 +17,14 @@ namespace {
 // window's top-left corner, in Arial 9.
 constexpr int kMessageLeft = 350;
 constexpr int kMessageTop = 250;
+
+// A message box takes its width from its layout, so the least width goes in there.
+void KeepTitleRoom(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(kDialogMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
 
 } // namespace
 
@@ -31,6 +41,7 @@ DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, D
                                                    : QStringLiteral("Information"));
     box.setText(ToQtLines(text));
     box.setFont(QFont(QStringLiteral("Arial"), 9));
+    KeepTitleRoom(box);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;

@@ -30,6 +30,7 @@ list(APPEND QT_SOURCES
   src/qt/SettingsBinder.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
+  src/qt/TitleRoom.h
   src/qt/UpDownArrows.cpp
   src/qt/UpDownArrows.h
   src/qt/WidgetRenderer.cpp

@@ -9,12 +9,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,9 +136,7 @@ struct Rig {
         // Lets the layouts settle, as the event loop would before painting.
         QApplication::processEvents();
         QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
-        Find("TabSheetBrauprozess")
-            ->grab()
-            .save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
+        window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
     }
 
     QTemporaryDir dir;
@@ -147,6 +147,61 @@ struct Rig {
     std::unique_ptr<MainForm> form;
     std::unique_ptr<MainWindow> window;
 };
+
+// The insides of a scrolling widget (its viewport, scroll bars and headers),
+// which scroll instead of being cut.
+bool ScrollsItself(const QWidget* widget, const QWidget* page) {
+    for (const QWidget* w = widget; w != nullptr && w != page; w = w->parentWidget()) {
+        if (qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QHeaderView*>(w) != nullptr ||
+            w->objectName().startsWith(QStringLiteral("qt_scrollarea"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is cut off on a page: each shown widget that reaches beyond the page
+// or is squeezed below the size its text needs.
+QStringList CutOff(QWidget* page) {
+    QStringList problems;
+    const QRect area = page->rect();
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page) || ScrollsItself(widget, page)) {
+            continue;
+        }
+        const QRect placed(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        const QSize needed = widget->minimumSizeHint();
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        if (!area.contains(placed)) {
+            problems << QStringLiteral("%1 at (%2,%3 %4x%5) beyond the page")
+                            .arg(name)
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height());
+        }
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width()) {
+                problems << QStringLiteral("%1 cuts \"%2\"").arg(name, box->currentText());
+            }
+        }
+        if (needed.isValid() && (widget->width() < needed.width() || widget->height() < needed.height())) {
+            problems << QStringLiteral("%1 %2x%3 needs %4x%5")
+                            .arg(name)
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(needed.width())
+                            .arg(needed.height());
+        }
+    }
+    return problems;
+}
 
 // Types over the whole content of a field, as a brewer who selects it first.
 void TypeInto(QLineEdit* edit, const QString& text) {
@@ -189,6 +244,9 @@ private slots:
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
     void settingsWidgetsShowAndChangeTheSettings();
+    void theWindowHasItsFixedSizeAndPlace();
+    void everyPageFitsTheWindowInEveryState_data();
+    void everyPageFitsTheWindowInEveryState();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -571,9 +629,11 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
     rig.window->move(40, 30);
     QPoint dialogPosition;
     QString caption;
+    int width = 0;
     WhenModal([&](QWidget* dialog) {
         dialogPosition = dialog->pos();
         caption = dialog->windowTitle();
+        width = dialog->width();
         // Preset with today and now; the brewer picks 09:00:00.
         QCOMPARE(dialog->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 1, 10));
         QCOMPARE(dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->time(), QTime(8, 0));
@@ -582,6 +642,7 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
     });
     rig.Click("BitBtn16");
     QCOMPARE(caption, QStringLiteral("Timer-Steuerung"));
+    QVERIFY2(width >= 320, "room for the title");
     QCOMPARE(dialogPosition, rig.window->pos() + QPoint(250, 250));
     QVERIFY(rig.Enabled("BitBtn3"));
     QVERIFY(!rig.Enabled("BitBtn1"));
@@ -618,6 +679,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
         QString text;
         QFont font;
         QPoint position;
+        int width = 0;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     } seen;
     const auto answer = [&seen](const QString& button) {
@@ -631,6 +693,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
             seen.text = box->text();
             seen.font = box->font();
             seen.position = box->pos();
+            seen.width = box->width();
             seen.icon = box->icon();
             for (QAbstractButton* each : box->buttons()) {
                 if (each->text() == button) {
@@ -654,6 +717,8 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
     QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes) ==
             DialogAnswer::Yes);
     QCOMPARE(seen.icon, QMessageBox::Information);
+    // However short the text, the title bar keeps room for the title.
+    QVERIFY2(seen.width >= 320, qPrintable(QString::number(seen.width)));
 
     answer(QStringLiteral("OK"));
     dialogs.ShowNotice("Zeile 1\r\nZeile 2");
@@ -760,3 +825,74 @@ void MainWindowTest::timerDriverKeepsOtherTimersFiringBehindAModalQuestion() {
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+void MainWindowTest::theWindowHasItsFixedSizeAndPlace() {
+    Rig rig;
+    QCOMPARE(rig.window->size(), QSize(926, 593));
+    QCOMPARE(rig.window->minimumSize(), rig.window->maximumSize());
+    QCOMPARE(rig.window->pos(), QPoint(20, 20));
+    const Qt::WindowFlags flags = rig.window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(rig.window->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(rig.window->font().pointSize(), 9);
+}
+
+void MainWindowTest::everyPageFitsTheWindowInEveryState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("font");
+    // Arial as designed, and the wider font a system without Arial gives.
+    for (const char* font : {"Arial", "DejaVu Sans"}) {
+        for (const char* state : {"stopped", "extra-functions", "running", "brewer-call", "timed-start", "pid"}) {
+            QTest::addRow("%s %s", state, font) << QString::fromLatin1(state) << QString::fromLatin1(font);
+        }
+    }
+}
+
+void MainWindowTest::everyPageFitsTheWindowInEveryState() {
+    QFETCH(QString, state);
+    QFETCH(QString, font);
+    Rig rig;
+    rig.window->setFont(QFont(font, 9));
+    if (state == QStringLiteral("extra-functions")) {
+        QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+        // The longest entries of the lists.
+        for (const char* list : {"ComboBox4", "ComboBox5"}) {
+            auto* box = rig.Find<QComboBox>(list);
+            box->setCurrentIndex(box->count() - 1);
+        }
+    } else if (state == QStringLiteral("running") || state == QStringLiteral("brewer-call")) {
+        rig.Click("BitBtn1");
+        rig.Click("Button13");
+        rig.Run(1000);
+        // The widest temperature, or one above the mash-in, which calls the brewer.
+        rig.Find<QScrollBar>("ScrollBar2")->setValue(state == QStringLiteral("running") ? 1100 : 640);
+        rig.Run(2000);
+    } else if (state == QStringLiteral("timed-start")) {
+        WhenModal([](QWidget* dialog) {
+            dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->setTime(QTime(9, 0));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        });
+        rig.Click("BitBtn16");
+        rig.Run(1000);
+    } else if (state == QStringLiteral("pid")) {
+        rig.form->Settings().SetValue("ComboBox2", "PID-Kontroller");
+        rig.form->Effects().ComboBox2Change();
+        rig.window->Sync();
+    }
+    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (!tabs->isTabVisible(page)) {
+            continue;
+        }
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QStringList problems = CutOff(tabs->widget(page));
+        QVERIFY2(problems.isEmpty(), qPrintable(tabs->tabText(page) + QStringLiteral(": ") +
+                                                problems.join(QStringLiteral("; "))));
+        if (font == QStringLiteral("Arial")) {
+            rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(tabs->widget(page)->objectName(), state)));
+        }
+    }
+}
