@@ -5,11 +5,14 @@
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
+#include "qt/GermanLocale.h"
 #include "qt/KeychainStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
+#include "qt/QtInstanceLock.h"
 #include "qt/QtTimerDriver.h"
 #include "settings/InstallDirResolver.h"
+#include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +20,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
+    const GermanLocale german(application);
 
     // The program's own folder when it is a writable installation, else the
     // user's data folder, filled from the files next to the program.
@@ -27,9 +31,15 @@ int main(int argc, char* argv[]) {
 
     // Everything lives on this stack frame for the whole run, in the order
     // each part needs the ones before it.
+    QtDialogs dialogs;
+    // The folder is this run's before any of its files is read or written;
+    // a second start on it ends here.
+    QtInstanceLock instanceLock;
+    if (!InstanceGuard(instanceLock, dialogs).Claim(installDir.Path())) {
+        return 0;
+    }
     SystemClock clock;
     Scheduler scheduler(clock);
-    QtDialogs dialogs;
     // Passwords live in the platform's credential store; without one they
     // are kept for this run only, and the message log says so.
     KeychainStore credentials(QStringLiteral("Maischtakt"));

@@ -167,7 +167,7 @@ void RunControl::StopProcess() {
     if (brew.processState != ProcessState::Stopped || brew.TimedStartArmed) {
         if (!brew.TimedStartArmed && !brew.StopAcknowledged && brew.CurrentRest != kScheduleFinished) {
             const DialogAnswer answer = ctx_.dialogs.ShowQuestion(
-                "Brauvorgang wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo);
+                "Brauvorgang wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo, DialogAnswer::No);
             if (answer != DialogAnswer::Yes) {
                 return;
             }

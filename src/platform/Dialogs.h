@@ -26,8 +26,10 @@ public:
     virtual ~Dialogs() = default;
     // Information kind, one OK button.
     virtual void ShowNotice(const std::string& text) = 0;
+    // defaultButton is the one that Enter presses: a question that ends or
+    // destroys something names No, so a stray Enter at the kettle keeps it.
     virtual DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
-                                      DialogButtons buttons) = 0;
+                                      DialogButtons buttons, DialogAnswer defaultButton) = 0;
     virtual std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) = 0;
 };

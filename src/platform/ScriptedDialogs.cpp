@@ -10,8 +10,8 @@ void ScriptedDialogs::ShowNotice(const std::string& text) {
 }
 
 DialogAnswer ScriptedDialogs::ShowQuestion(const std::string& text, DialogKind kind,
-                                           DialogButtons buttons) {
-    questions.push_back({text, kind, buttons});
+                                           DialogButtons buttons, DialogAnswer defaultButton) {
+    questions.push_back({text, kind, buttons, defaultButton});
     if (whileOpen) {
         whileOpen();
     }

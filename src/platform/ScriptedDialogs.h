@@ -19,11 +19,12 @@ public:
         std::string text;
         DialogKind kind;
         DialogButtons buttons;
+        DialogAnswer defaultButton;
     };
 
     void ShowNotice(const std::string& text) override;
-    DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
-                              DialogButtons buttons) override;
+    DialogAnswer ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                              DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
 

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/platform/Timer.cpp
   src/platform/Scheduler.cpp
   src/platform/ScriptedDialogs.cpp
+  src/platform/ScriptedInstanceLock.cpp
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
 )

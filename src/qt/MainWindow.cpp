@@ -42,6 +42,10 @@ namespace {
 // The timed-start dialog sits 250 pixels right of and below the main
 // window's top-left corner.
 constexpr int kTimedStartOffset = 250;
+// The window's client area, its place on the screen and its font.
+constexpr QSize kClientSize(926, 593);
+constexpr QPoint kScreenPosition(20, 20);
+constexpr int kFontPoints = 9;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
@@ -161,9 +165,12 @@ void MainWindow::Handle(Handler handler) {
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent)
     : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
-      tabs_(new QTabWidget(this)), processPage_(new ProcessPage(pictures_, tabs_)),
       model_(new RestTableModel(form.Table(), form.Brew(), this)), popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("Form1"));
+    // Before the pages are built: their larger captions are sized from it.
+    setFont(QFont(QStringLiteral("Arial"), kFontPoints));
+    tabs_ = new QTabWidget(this);
+    processPage_ = new ProcessPage(pictures_, tabs_);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(tabs_);
     AddPages();
@@ -177,7 +184,11 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     binder_ = new SettingsBinder(*tabs_, form.Settings(), form.Fields(), [this] { Sync(); }, this);
     ConnectControls();
     ConnectGrid();
-    resize(1024, 720);
+    // A fixed window: it cannot be resized or maximised, only minimised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    move(kScreenPosition);
     Sync();
 }
 
@@ -276,8 +287,6 @@ void MainWindow::ConnectGrid() {
             [this](int row) { Handle([&] { form_.GridClick(row); }); });
     connect(grid, &RestGridView::DoubleClicked, this,
             [this] { Handle([&] { form_.GridDoubleClick(); }); });
-    connect(grid, &RestGridView::MouseReleased, this,
-            [this] { Handle([&] { form_.GridMouseRelease(); }); });
     connect(grid, &RestGridView::RowDragged, this, [this](int from, int to) {
         Handle([&] { form_.GridDragMove(from, to); });
     });

@@ -48,8 +48,8 @@ private:
     MainForm& form_;
     PictureCache pictures_;
     WidgetRenderer renderer_;
-    QTabWidget* tabs_;
-    ProcessPage* processPage_;
+    QTabWidget* tabs_ = nullptr;
+    ProcessPage* processPage_ = nullptr;
     RestTableModel* model_;
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;

@@ -29,6 +29,7 @@ constexpr int kBarHeight = 44;
 constexpr int kExtraFunctionItems = 21;
 // The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
 constexpr int kSliderMaximum = 1100;
+constexpr int kSliderSingleStep = 1;
 constexpr int kSliderPageStep = 10;
 
 const QColor kHintColour(255, 250, 215);
@@ -147,7 +148,14 @@ QWidget* ProcessPage::BuildStatusRow() {
     auto* slider = new QScrollBar(Qt::Horizontal, ist);
     slider->setObjectName(QStringLiteral("ScrollBar2"));
     slider->setRange(0, kSliderMaximum);
+    slider->setSingleStep(kSliderSingleStep);
     slider->setPageStep(kSliderPageStep);
+    // A scroll bar takes no focus of its own; this one is worked from the
+    // keyboard too: the arrows move it by 0.1 °C, Page Up and Down by 1 °C,
+    // and the right arrow and Page Up go warmer (a scroll bar's keys run
+    // the other way by default).
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setInvertedControls(false);
     // The slider keeps its room while hidden, so switching the simulation
     // on and off does not shift the panels around it.
     QSizePolicy keepRoom = slider->sizePolicy();
@@ -297,9 +305,8 @@ QWidget* ProcessPage::BuildEditor() {
     call->setObjectName(QStringLiteral("CheckBox1"));
     second->addWidget(call);
     QLineEdit* callText = Field(QStringLiteral("Edit6"), 0, editor);
-    callText->setMinimumWidth(180);
+    callText->setMinimumWidth(120);
     second->addWidget(callText, 1);
-    second->addSpacing(10);
     struct ExtraFunctionList {
         const char* label;
         const char* caption;
@@ -308,16 +315,18 @@ QWidget* ProcessPage::BuildEditor() {
     constexpr ExtraFunctionList kLists[] = {{"Label5", "Raststart:", "ComboBox4"},
                                             {"Label8", "Rastende:", "ComboBox5"}};
     for (const ExtraFunctionList& list : kLists) {
+        second->addSpacing(8);
         auto* label = new QLabel(QString::fromUtf8(list.caption), editor);
         label->setObjectName(QString::fromLatin1(list.label));
         second->addWidget(label);
         auto* box = new QComboBox(editor);
         box->setObjectName(QString::fromLatin1(list.box));
         box->setMaxVisibleItems(kExtraFunctionItems);
-        box->setMinimumWidth(190);
+        // The longest entry, "ZF10 OFF - Zusatzfunktion 10", shows whole,
+        // also in the wider font of a system without Arial.
+        box->setMinimumWidth(210);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         second->addWidget(box);
-        second->addSpacing(6);
     }
 
     layout->addWidget(typeButton, 0, 0, 2, 1, Qt::AlignVCenter);

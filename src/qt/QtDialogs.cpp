@@ -1,11 +1,13 @@
 #include "qt/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
 #include "qt/Conversions.h"
+#include "qt/TitleRoom.h"
 
 namespace maischtakt {
 
@@ -16,14 +18,22 @@ namespace {
 constexpr int kMessageLeft = 350;
 constexpr int kMessageTop = 250;
 
+// A message box takes its width from its layout, so the least width goes in there.
+void KeepTitleRoom(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(kDialogMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
 
 void QtDialogs::ShowNotice(const std::string& text) {
-    ShowQuestion(text, DialogKind::Information, DialogButtons::Ok);
+    ShowQuestion(text, DialogKind::Information, DialogButtons::Ok, DialogAnswer::Ok);
 }
 
-DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind,
-                                     DialogButtons buttons) {
+DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                                     DialogAnswer defaultButton) {
     QMessageBox box(window_);
     box.setObjectName(QStringLiteral("MessageDialog"));
     box.setIcon(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
@@ -31,13 +41,15 @@ DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind,
                                                    : QStringLiteral("Information"));
     box.setText(ToQtLines(text));
     box.setFont(QFont(QStringLiteral("Arial"), 9));
+    KeepTitleRoom(box);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     if (buttons == DialogButtons::YesNo) {
         yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        // The default button also takes the focus, so Enter and Space both press it.
+        box.setDefaultButton(defaultButton == DialogAnswer::No ? no : yes);
     } else {
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
@@ -71,6 +83,11 @@ std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(const FileChoice&
 std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileChoice& choice, bool save) {
     QFileDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("FileDialog"));
+    // Qt's own dialog, so that its texts are the German ones everywhere.
+    // Saving over a recipe asks nothing: the program says afterwards that
+    // the recipe was overwritten.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowTitle(save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen"));

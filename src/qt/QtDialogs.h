@@ -16,8 +16,8 @@ public:
     void SetMainWindow(QWidget* window) { window_ = window; }
 
     void ShowNotice(const std::string& text) override;
-    DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
-                              DialogButtons buttons) override;
+    DialogAnswer ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                              DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
 

@@ -100,7 +100,6 @@ void RestGridView::mouseReleaseEvent(QMouseEvent* event) {
     } else {
         EndDrag();
     }
-    emit MouseReleased();
 }
 
 void RestGridView::EndDrag() {

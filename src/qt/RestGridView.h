@@ -5,7 +5,7 @@
 namespace maischtakt {
 
 // The rest grid StringGrid1. It owns no selection of its own: clicks,
-// double clicks, mouse releases and row drags by column 0 are reported in
+// double clicks and row drags by column 0 are reported in
 // table rows (1..N), and the model paints the table's selected row.
 class RestGridView : public QTableView {
     Q_OBJECT
@@ -23,7 +23,6 @@ public:
 signals:
     void RowClicked(int row);
     void DoubleClicked();
-    void MouseReleased();
     void RowDragged(int from, int to);
     void MenuRequested(const QPoint& globalPosition);
     void DeletePressed();

@@ -2,6 +2,8 @@ list(APPEND QT_SOURCES
   src/qt/Conversions.h
   src/qt/FieldKeys.cpp
   src/qt/FieldKeys.h
+  src/qt/GermanLocale.cpp
+  src/qt/GermanLocale.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
   src/qt/MainWindow.cpp
@@ -14,6 +16,8 @@ list(APPEND QT_SOURCES
   src/qt/ProcessPage.h
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
+  src/qt/QtInstanceLock.cpp
+  src/qt/QtInstanceLock.h
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
   src/qt/RestCellDelegate.cpp
@@ -26,6 +30,7 @@ list(APPEND QT_SOURCES
   src/qt/SettingsBinder.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
+  src/qt/TitleRoom.h
   src/qt/UpDownArrows.cpp
   src/qt/UpDownArrows.h
   src/qt/WidgetRenderer.cpp

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include "qt/TitleRoom.h"
+
 namespace maischtakt {
 
 TimedStartDialog::TimedStartDialog(QWidget* parent)
@@ -45,6 +47,7 @@ TimedStartDialog::TimedStartDialog(QWidget* parent)
     layout->addLayout(fields);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    layout->addSpacerItem(new QSpacerItem(kDialogMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -18,7 +18,8 @@ UpDownArrows::UpDownArrows(const QString& name, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
     for (QToolButton* button : {up_, down_}) {
-        button->setFixedSize(26, 20);
+        // At least the room the style draws an arrow button in.
+        button->setFixedSize(button->sizeHint().expandedTo(QSize(26, 20)));
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
     }

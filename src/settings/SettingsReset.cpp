@@ -13,7 +13,7 @@ SettingsReset::SettingsReset(SettingsFile& settingsFile, const InstallDir& insta
 
 bool SettingsReset::ResetToStandard() {
     const DialogAnswer answer =
-        dialogs_.ShowQuestion(std::string(Question), DialogKind::Warning, DialogButtons::YesNo);
+        dialogs_.ShowQuestion(std::string(Question), DialogKind::Warning, DialogButtons::YesNo, DialogAnswer::No);
     if (answer != DialogAnswer::Yes) {
         return false;
     }

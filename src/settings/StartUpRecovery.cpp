@@ -61,7 +61,7 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
     const std::filesystem::path safeCopy = installDir_.SafeCopyFile();
     if (settingsFile_.SettingsCorrupt()) {
         const DialogAnswer answer = dialogs_.ShowQuestion(
-            std::string(CorruptQuestion), DialogKind::Information, DialogButtons::YesNo);
+            std::string(CorruptQuestion), DialogKind::Information, DialogButtons::YesNo, DialogAnswer::No);
         if (answer == DialogAnswer::No) {
             return StartUpOutcome::EndProgram;
         }

@@ -123,7 +123,8 @@ bool MainForm::FormCreate() {
 
 bool MainForm::FormCloseQuery() {
     const DialogAnswer answer =
-        dialogs_.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo);
+        dialogs_.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo,
+                              DialogAnswer::No);
     if (answer != DialogAnswer::Yes) {
         return false;
     }
@@ -203,8 +204,6 @@ void MainForm::GridClick(int row) {
 }
 
 void MainForm::GridDoubleClick() { LoadSelectedRowIntoEditor(); }
-
-void MainForm::GridMouseRelease() { window_.RowDragArmed = true; }
 
 void MainForm::GridDragMove(int from, int to) {
     if (GridDragAllowed()) {

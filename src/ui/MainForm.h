@@ -80,7 +80,6 @@ public:
     // The rest grid. A left click is ignored while the row selection is locked.
     void GridClick(int row);
     void GridDoubleClick();
-    void GridMouseRelease();
     bool GridDragAllowed() const { return !window_.RowSelectionLocked; }
     // A row dropped at another place by its column 0; nothing while locked.
     void GridDragMove(int from, int to);

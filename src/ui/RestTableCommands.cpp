@@ -69,7 +69,8 @@ void RestTableCommands::DeleteRest() {
         return;
     }
     const DialogAnswer answer = dialogs_.ShowQuestion("Rast unwiderruflich löschen?",
-                                                      DialogKind::Information, DialogButtons::YesNo);
+                                                      DialogKind::Information, DialogButtons::YesNo,
+                                                      DialogAnswer::No);
     if (answer == DialogAnswer::Yes) {
         table_.RemoveRestKeepingNumbers(table_.SelectedRow());
     }
@@ -91,19 +92,15 @@ void RestTableCommands::MoveRow(int from, int to) {
 }
 
 int RestTableCommands::DragMove(int from, int to) {
-    int landed = to;
-    if (from >= 1 && to >= 1 && from < table_.RowCount() && to < table_.RowCount() && from != to) {
+    // Rests that are done stay where they are, and nothing moves above the
+    // current rest. Such a drop is refused outright, the first drag of the
+    // run included, so the rest it would hide can never be skipped.
+    const bool inTable = from >= 1 && to >= 1 && from < table_.RowCount() && to < table_.RowCount();
+    const bool allowed = inTable && from != to && from >= brew_.CurrentRest && to >= brew_.CurrentRest;
+    if (allowed) {
         MoveRow(from, to);
-        // Rests that are done stay where they are, and nothing moves above
-        // the current rest.
-        if ((from < brew_.CurrentRest || to < brew_.CurrentRest) && window_.RowDragArmed) {
-            MoveRow(to, from);
-            window_.RowDragArmed = false;
-            landed = from;
-        }
-    } else {
-        landed = from;
     }
+    const int landed = allowed ? to : from;
     table_.RenumberRests();
     table_.SetSelectedRow(landed);
     environment_.LoadSelectedRowIntoEditor();

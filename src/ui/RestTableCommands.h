@@ -28,9 +28,9 @@ public:
     void MoveRestDown();
     void DeleteRest();
     void ApplyRestPreset(std::size_t index);
-    // The grid has moved a row from one position to another; reverts the
-    // move when it touches the rests above the current one. Returns the row
-    // the moved rest ends on.
+    // A row dropped by the brewer at another position; a drop that touches
+    // the rests above the current one leaves the table as it was. Returns
+    // the row the dragged rest ends on.
     int DragMove(int from, int to);
 
 private:

@@ -9,5 +9,6 @@ list(APPEND CORE_SOURCES
   src/ui/SettingsEffects.cpp
   src/ui/OutputImages.cpp
   src/ui/SettingsFields.cpp
+  src/ui/InstanceGuard.cpp
   src/ui/MainForm.cpp
 )

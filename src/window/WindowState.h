@@ -66,7 +66,6 @@ public:
     std::optional<Rgb> windowColour;
     bool popupMenuEnabled = true;
     bool RowSelectionLocked = false;
-    bool RowDragArmed = false;
 
 private:
     std::array<ControlState, kControlCount> controls_;

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <filesystem>
 #include <memory>
 
@@ -7,12 +8,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +30,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
+#include "qt/GermanLocale.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
@@ -111,13 +116,27 @@ struct Rig {
         return Grid()->visualRect(Grid()->model()->index(row - 1, column)).center();
     }
 
+    // Drags a row by its column 0 with the mouse, as the brewer does.
+    void Drag(int from, int to) const {
+        QWidget* viewport = Grid()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, CellCentre(from, 0));
+        QTest::mouseMove(viewport, CellCentre(from, 0) + QPoint(0, to > from ? 12 : -12));
+        QTest::mouseMove(viewport, CellCentre(to, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(to, 0));
+    }
+    QString Names() const {
+        QStringList names;
+        for (int row = 1; row <= Grid()->model()->rowCount(); ++row) {
+            names << Cell(row, RestTable::Name);
+        }
+        return names.join(QLatin1Char(','));
+    }
+
     void Screenshot(const char* file) const {
         // Lets the layouts settle, as the event loop would before painting.
         QApplication::processEvents();
         QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
-        Find("TabSheetBrauprozess")
-            ->grab()
-            .save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
+        window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
     }
 
     QTemporaryDir dir;
@@ -128,6 +147,61 @@ struct Rig {
     std::unique_ptr<MainForm> form;
     std::unique_ptr<MainWindow> window;
 };
+
+// The insides of a scrolling widget (its viewport, scroll bars and headers),
+// which scroll instead of being cut.
+bool ScrollsItself(const QWidget* widget, const QWidget* page) {
+    for (const QWidget* w = widget; w != nullptr && w != page; w = w->parentWidget()) {
+        if (qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QHeaderView*>(w) != nullptr ||
+            w->objectName().startsWith(QStringLiteral("qt_scrollarea"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is cut off on a page: each shown widget that reaches beyond the page
+// or is squeezed below the size its text needs.
+QStringList CutOff(QWidget* page) {
+    QStringList problems;
+    const QRect area = page->rect();
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page) || ScrollsItself(widget, page)) {
+            continue;
+        }
+        const QRect placed(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        const QSize needed = widget->minimumSizeHint();
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        if (!area.contains(placed)) {
+            problems << QStringLiteral("%1 at (%2,%3 %4x%5) beyond the page")
+                            .arg(name)
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height());
+        }
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width()) {
+                problems << QStringLiteral("%1 cuts \"%2\"").arg(name, box->currentText());
+            }
+        }
+        if (needed.isValid() && (widget->width() < needed.width() || widget->height() < needed.height())) {
+            problems << QStringLiteral("%1 %2x%3 needs %4x%5")
+                            .arg(name)
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(needed.width())
+                            .arg(needed.height());
+        }
+    }
+    return problems;
+}
 
 // Types over the whole content of a field, as a brewer who selects it first.
 void TypeInto(QLineEdit* edit, const QString& text) {
@@ -151,20 +225,109 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void widgetsSpeakGermanAndNumbersKeepThePoint();
+    void fileDialogsAreQtsOwnAndSavingAsksNoQuestion();
     void editorFieldsGoIntoTheSelectedRest();
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
+    void simulationSliderTakesTheKeyboard();
     void gridDrawsCellsAsTheirLookSays();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
+    void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
     void popupMenuOpensOnlyWhileNotRunning();
     void timedStartDialogArmsTheCountdown();
     void messageBoxesAskInGermanBesideTheWindow();
+    void enterPressesTheDefaultButtonOfAQuestion();
     void fileFiltersBecomeQtNameFilters_data();
     void fileFiltersBecomeQtNameFilters();
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
     void settingsWidgetsShowAndChangeTheSettings();
+    void theWindowHasItsFixedSizeAndPlace();
+    void everyPageFitsTheWindowInEveryState_data();
+    void everyPageFitsTheWindowInEveryState();
+
+private:
+    std::unique_ptr<GermanLocale> german_;
 };
+
+void MainWindowTest::initTestCase() {
+    // The tests run as on a German desktop (LANG in Tests.cmake), where the
+    // C library writes "3,5" until the program sets the widgets up.
+    if (qEnvironmentVariable("LANG").startsWith(QStringLiteral("de_DE"))) {
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+    }
+    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
+}
+
+void MainWindowTest::widgetsSpeakGermanAndNumbersKeepThePoint() {
+    QVERIFY(german_->TranslationsLoaded());
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QVERIFY2(entries.contains(QStringLiteral("&Rückgängig")), qPrintable(entries.join(QLatin1Char('|'))));
+    QVERIFY(entries.contains(QStringLiteral("Einf&ügen")));
+    QCOMPARE(QLocale().language(), QLocale::German);
+
+    // Numbers in the widgets and in the settings file keep their point.
+    Rig rig;
+    rig.Click("Button13");
+    rig.Find<QScrollBar>("ScrollBar2")->setValue(655);
+    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("65.5 °C"));
+    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
+    rig.form->Effects().ComboBox2Change();
+    rig.window->Sync();
+    QApplication::setActiveWindow(rig.window.get());
+    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    auto* kp = rig.Find<QLineEdit>("Edit18");
+    kp->setFocus();
+    TypeInto(kp, QStringLiteral("1.5"));
+    QTest::keyClick(kp, Qt::Key_Return);
+    QCOMPARE(kp->text(), QStringLiteral("1.5000"));
+    rig.Run(500);
+    QFile settings(rig.dir.filePath(QStringLiteral("Setup/Setup.txt")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray bytes = settings.readAll();
+    QVERIFY(bytes.contains("PID-Kp;1.5000\r\n"));
+    QVERIFY(!bytes.contains(','));
+}
+
+void MainWindowTest::fileDialogsAreQtsOwnAndSavingAsksNoQuestion() {
+    QtDialogs dialogs;
+    for (const bool save : {true, false}) {
+        QStringList texts;
+        bool native = true;
+        bool asksBeforeOverwriting = true;
+        WhenModal([&](QWidget* modal) {
+            if (const auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+                asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            }
+            for (const QLabel* label : modal->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                texts << button->text();
+            }
+            QMetaObject::invokeMethod(modal, "reject");
+        });
+        const FileChoice choice{std::filesystem::temp_directory_path(), "noname.rzt", "*.rzt|*.rzt", "rzt"};
+        QVERIFY(!(save ? dialogs.ChooseSaveFile(choice) : dialogs.ChooseOpenFile(choice)));
+        QVERIFY(!native);
+        if (save) {
+            QVERIFY(!asksBeforeOverwriting);
+        }
+        for (const char* german : {"Suchen in:", "Datei&name:", "Abbrechen"}) {
+            QVERIFY2(texts.contains(QString::fromUtf8(german)), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+        QVERIFY(texts.contains(save ? QStringLiteral("S&peichern") : QStringLiteral("&Öffnen")));
+    }
+}
 
 void MainWindowTest::editorFieldsGoIntoTheSelectedRest() {
     Rig rig;
@@ -324,6 +487,29 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kStoppedColumns);
 }
 
+void MainWindowTest::simulationSliderTakesTheKeyboard() {
+    Rig rig;
+    QApplication::setActiveWindow(rig.window.get());
+    rig.Click("Button13");
+    auto* slider = rig.Find<QScrollBar>("ScrollBar2");
+    slider->setValue(640);
+    // Tab from the simulation button, and a click, reach the slider.
+    QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
+    rig.Find("Button13")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(rig.Find("Button13"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), slider);
+
+    const struct {
+        Qt::Key key;
+        const char* shown;
+    } steps[] = {{Qt::Key_Right, "64.1 °C"}, {Qt::Key_PageUp, "65.1 °C"}, {Qt::Key_Left, "65.0 °C"},
+                 {Qt::Key_PageDown, "64.0 °C"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(slider, step.key);
+        QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QString::fromUtf8(step.shown));
+    }
+}
+
 void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
     Rig rig;
     QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(2, 1));
@@ -370,16 +556,8 @@ void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
 void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
     Rig rig;
     QWidget* viewport = rig.Grid()->viewport();
-    const auto drag = [&](int from, int to) {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, rig.CellCentre(from, 0));
-        QTest::mouseMove(viewport, rig.CellCentre(from, 0) + QPoint(0, to > from ? 12 : -12));
-        QTest::mouseMove(viewport, rig.CellCentre(to, 0));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, rig.CellCentre(to, 0));
-    };
-    drag(1, 3);
-    QCOMPARE(rig.Cell(1, RestTable::Name), QStringLiteral("Maltoserast"));
-    QCOMPARE(rig.Cell(2, RestTable::Name), QStringLiteral("Verzuckerungsrast"));
-    QCOMPARE(rig.Cell(3, RestTable::Name), QStringLiteral("Einmaischen"));
+    rig.Drag(1, 3);
+    QCOMPARE(rig.Names(), QStringLiteral("Maltoserast,Verzuckerungsrast,Einmaischen,Abmaischen"));
     for (int row = 1; row <= 4; ++row) {
         QCOMPARE(rig.Cell(row, RestTable::Number), QString::number(row));
     }
@@ -392,8 +570,28 @@ void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
     // While running the selection is locked and no row can be dragged.
     rig.Click("BitBtn1");
     rig.Run(1000);
-    drag(4, 2);
+    rig.Drag(4, 2);
     QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
+}
+
+void MainWindowTest::noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn() {
+    Rig rig;
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    rig.form->Brew().CurrentRest = 3;
+    rig.Click("BitBtn2");
+    const QString order = rig.Names();
+    // No mouse button has been released over the grid before this drag.
+    rig.Drag(4, 1);
+    QCOMPARE(rig.Names(), order);
+    rig.Drag(2, 4);
+    QCOMPARE(rig.Names(), order);
+    // Below the current rest, and onto its own place, rows move.
+    rig.Drag(4, 3);
+    QCOMPARE(rig.Names(), QStringLiteral("Einmaischen,Maltoserast,Abmaischen,Verzuckerungsrast"));
+    for (int row = 1; row <= 4; ++row) {
+        QCOMPARE(rig.Cell(row, RestTable::Number), QString::number(row));
+    }
 }
 
 void MainWindowTest::popupMenuOpensOnlyWhileNotRunning() {
@@ -431,9 +629,11 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
     rig.window->move(40, 30);
     QPoint dialogPosition;
     QString caption;
+    int width = 0;
     WhenModal([&](QWidget* dialog) {
         dialogPosition = dialog->pos();
         caption = dialog->windowTitle();
+        width = dialog->width();
         // Preset with today and now; the brewer picks 09:00:00.
         QCOMPARE(dialog->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 1, 10));
         QCOMPARE(dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->time(), QTime(8, 0));
@@ -442,6 +642,7 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
     });
     rig.Click("BitBtn16");
     QCOMPARE(caption, QStringLiteral("Timer-Steuerung"));
+    QVERIFY2(width >= 320, "room for the title");
     QCOMPARE(dialogPosition, rig.window->pos() + QPoint(250, 250));
     QVERIFY(rig.Enabled("BitBtn3"));
     QVERIFY(!rig.Enabled("BitBtn1"));
@@ -478,6 +679,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
         QString text;
         QFont font;
         QPoint position;
+        int width = 0;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     } seen;
     const auto answer = [&seen](const QString& button) {
@@ -491,6 +693,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
             seen.text = box->text();
             seen.font = box->font();
             seen.position = box->pos();
+            seen.width = box->width();
             seen.icon = box->icon();
             for (QAbstractButton* each : box->buttons()) {
                 if (each->text() == button) {
@@ -502,7 +705,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
 
     answer(QStringLiteral("Nein"));
     QVERIFY(dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
-                                 DialogButtons::YesNo) == DialogAnswer::No);
+                                 DialogButtons::YesNo, DialogAnswer::No) == DialogAnswer::No);
     seen.buttons.sort();
     QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -511,13 +714,36 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
     QCOMPARE(seen.position, mainWindow.pos() + QPoint(350, 250));
 
     answer(QStringLiteral("Ja"));
-    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo) == DialogAnswer::Yes);
+    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes) ==
+            DialogAnswer::Yes);
     QCOMPARE(seen.icon, QMessageBox::Information);
+    // However short the text, the title bar keeps room for the title.
+    QVERIFY2(seen.width >= 320, qPrintable(QString::number(seen.width)));
 
     answer(QStringLiteral("OK"));
     dialogs.ShowNotice("Zeile 1\r\nZeile 2");
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(seen.text, QStringLiteral("Zeile 1\nZeile 2"));
+}
+
+void MainWindowTest::enterPressesTheDefaultButtonOfAQuestion() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QtDialogs dialogs;
+    dialogs.SetMainWindow(&mainWindow);
+    const auto pressEnter = [] {
+        // The key goes where the box puts the focus, as the brewer's would.
+        WhenModal([](QWidget* modal) {
+            QVERIFY(modal->focusWidget() != nullptr);
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        });
+    };
+    pressEnter();
+    QVERIFY(dialogs.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo,
+                                 DialogAnswer::No) == DialogAnswer::No);
+    pressEnter();
+    QVERIFY(dialogs.ShowQuestion("?", DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes) ==
+            DialogAnswer::Yes);
 }
 
 void MainWindowTest::fileFiltersBecomeQtNameFilters_data() {
@@ -599,3 +825,74 @@ void MainWindowTest::timerDriverKeepsOtherTimersFiringBehindAModalQuestion() {
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+void MainWindowTest::theWindowHasItsFixedSizeAndPlace() {
+    Rig rig;
+    QCOMPARE(rig.window->size(), QSize(926, 593));
+    QCOMPARE(rig.window->minimumSize(), rig.window->maximumSize());
+    QCOMPARE(rig.window->pos(), QPoint(20, 20));
+    const Qt::WindowFlags flags = rig.window->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(rig.window->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(rig.window->font().pointSize(), 9);
+}
+
+void MainWindowTest::everyPageFitsTheWindowInEveryState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("font");
+    // Arial as designed, and the wider font a system without Arial gives.
+    for (const char* font : {"Arial", "DejaVu Sans"}) {
+        for (const char* state : {"stopped", "extra-functions", "running", "brewer-call", "timed-start", "pid"}) {
+            QTest::addRow("%s %s", state, font) << QString::fromLatin1(state) << QString::fromLatin1(font);
+        }
+    }
+}
+
+void MainWindowTest::everyPageFitsTheWindowInEveryState() {
+    QFETCH(QString, state);
+    QFETCH(QString, font);
+    Rig rig;
+    rig.window->setFont(QFont(font, 9));
+    if (state == QStringLiteral("extra-functions")) {
+        QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+        // The longest entries of the lists.
+        for (const char* list : {"ComboBox4", "ComboBox5"}) {
+            auto* box = rig.Find<QComboBox>(list);
+            box->setCurrentIndex(box->count() - 1);
+        }
+    } else if (state == QStringLiteral("running") || state == QStringLiteral("brewer-call")) {
+        rig.Click("BitBtn1");
+        rig.Click("Button13");
+        rig.Run(1000);
+        // The widest temperature, or one above the mash-in, which calls the brewer.
+        rig.Find<QScrollBar>("ScrollBar2")->setValue(state == QStringLiteral("running") ? 1100 : 640);
+        rig.Run(2000);
+    } else if (state == QStringLiteral("timed-start")) {
+        WhenModal([](QWidget* dialog) {
+            dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->setTime(QTime(9, 0));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        });
+        rig.Click("BitBtn16");
+        rig.Run(1000);
+    } else if (state == QStringLiteral("pid")) {
+        rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
+        rig.form->Effects().ComboBox2Change();
+        rig.window->Sync();
+    }
+    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (!tabs->isTabVisible(page)) {
+            continue;
+        }
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QStringList problems = CutOff(tabs->widget(page));
+        QVERIFY2(problems.isEmpty(), qPrintable(tabs->tabText(page) + QStringLiteral(": ") +
+                                                problems.join(QStringLiteral("; "))));
+        if (font == QStringLiteral("Arial")) {
+            rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(tabs->widget(page)->objectName(), state)));
+        }
+    }
+}

@@ -6,7 +6,17 @@ target_compile_definitions(maischtakt_qt_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_test(NAME maischtakt_qt_tests COMMAND maischtakt_qt_tests)
-set_tests_properties(maischtakt_qt_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The window is tested as on a German desktop, whose C library writes "3,5":
+# a German C locale of the test run's own, made from the system's locale
+# sources (package locales).
+set(MAISCHTAKT_TEST_LOCALES "${CMAKE_BINARY_DIR}/locales")
+file(MAKE_DIRECTORY "${MAISCHTAKT_TEST_LOCALES}")
+add_test(NAME GermanDesktopLocale
+  COMMAND localedef -i de_DE -f UTF-8 "${MAISCHTAKT_TEST_LOCALES}/de_DE.UTF-8")
+set_tests_properties(GermanDesktopLocale PROPERTIES FIXTURES_SETUP GermanDesktop)
+set_tests_properties(maischtakt_qt_tests PROPERTIES
+  FIXTURES_REQUIRED GermanDesktop
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
 
 # The credential store against a real Secret Service, and with no bus at all.
 add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
@@ -16,3 +26,12 @@ add_test(NAME KeychainStore.SecretService
 add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInMemoryWithoutBus)
 set_tests_properties(KeychainStore.NoBus PROPERTIES
   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
+
+# The installation lock, between two lock objects and two processes.
+add_executable(lock_holder tests/qt/LockHolder.cpp)
+target_link_libraries(lock_holder PRIVATE maischtakt_qt maischtakt_warnings)
+add_executable(qt_instance_lock_tests tests/qt/QtInstanceLockTest.cpp)
+target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(qt_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
+add_dependencies(qt_instance_lock_tests lock_holder)
+add_test(NAME QtInstanceLock COMMAND qt_instance_lock_tests)

@@ -27,6 +27,7 @@ TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) 
     ASSERT_TRUE(form.FormCreate());
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Einstellungen korrupt, letzter sicherer Stand wieder herstellen?");
+    EXPECT_EQ(dialogs.questions[0].defaultButton, DialogAnswer::No) << "Enter ends, but deletes nothing";
     EXPECT_EQ(form.Window().caption, "MaischtaktFunk V 2.02 - Kessel 1 - noname");
     EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 0°C - Start");
     scheduler.RunFor(clock, 500);
@@ -130,6 +131,28 @@ TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {
     dialogs.answers = {DialogAnswer::Yes};
     EXPECT_TRUE(form.FormCloseQuery());
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+// One stray Enter at the kettle must not end the brew, the program, a rest
+// or the settings.
+TEST_F(MainFormTest, QuestionsThatEndOrDestroyDefaultToNo) {
+    SetRests({MakeRest("A", 50, 1, "Heizrast"), MakeRest("B", 52, 2, "Heizrast")});
+    Click(ControlId::BitBtn1);
+    RunSeconds(0.5);
+    Click(ControlId::BitBtn3);
+    Click(ControlId::BitBtn2);
+    form.Rows().DeleteRest();
+    Click(ControlId::Button9);
+    form.FormCloseQuery();
+    const std::vector<std::string> expected = {
+        "Brauvorgang wirklich beenden?", "Rast unwiderruflich löschen?",
+        "Einstellungen auf Standardeinstellungen zurücksetzen?", "Programm wirklich beenden?"};
+    ASSERT_EQ(dialogs.questions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(dialogs.questions[i].text, expected[i]);
+        EXPECT_EQ(dialogs.questions[i].buttons, DialogButtons::YesNo) << expected[i];
+        EXPECT_EQ(dialogs.questions[i].defaultButton, DialogAnswer::No) << expected[i];
+    }
 }
 
 } // namespace

@@ -100,11 +100,12 @@ TEST_F(RestTableCommandsTest, MovesRespectTheCurrentRest) {
 
 TEST_F(RestTableCommandsTest, ADragAboveTheCurrentRestIsUndone) {
     PauseOnRest(3);
-    form.GridMouseRelease();
     EXPECT_EQ(form.Rows().DragMove(5, 1), 5);
-    EXPECT_EQ(Names(), "ABCDE");
+    EXPECT_EQ(Names(), "ABCDE") << "the first drag of the run too";
     EXPECT_TRUE(Numbered());
-    form.GridMouseRelease();
+    form.Rows().DragMove(5, 1);
+    form.Rows().DragMove(2, 4);
+    EXPECT_EQ(Names(), "ABCDE") << "every drag after it";
     form.Rows().DragMove(5, 3);
     EXPECT_EQ(Names(), "ABECD") << "onto the current rest's own position is allowed";
     EXPECT_EQ(form.Table().SelectedRow(), 3);
@@ -142,7 +143,6 @@ TEST_F(RestTableCommandsTest, WhileRunningNeitherDelNorDragChangeTheTable) {
     RunSeconds(0.5);
     dialogs.answers = {DialogAnswer::Yes};
     form.GridDeleteKey();
-    form.GridMouseRelease();
     form.GridDragMove(5, 4);
     EXPECT_EQ(Names(), "ABCDE");
     EXPECT_TRUE(dialogs.questions.empty());

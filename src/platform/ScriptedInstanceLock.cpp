@@ -1,0 +1,10 @@
+#include "platform/ScriptedInstanceLock.h"
+
+namespace maischtakt {
+
+LockOutcome ScriptedInstanceLock::TryLock(const std::filesystem::path& installDir) {
+    requests.push_back(installDir);
+    return outcome;
+}
+
+} // namespace maischtakt

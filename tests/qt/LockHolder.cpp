@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <QCoreApplication>
+
+#include "qt/Conversions.h"
+#include "qt/QtInstanceLock.h"
+
+// A second program for the lock tests: takes the installation lock of the
+// folder given and ends without giving it back, as a program that crashed
+// would. The exit code tells the outcome: 0 taken, 1 held by another
+// program, 2 no lock possible.
+int main(int argc, char* argv[]) {
+    using namespace maischtakt;
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: lock_holder <installation folder>\n");
+        return EXIT_FAILURE;
+    }
+    QtInstanceLock lock;
+    const LockOutcome outcome = lock.TryLock(ToPath(QString::fromLocal8Bit(argv[1])));
+    std::_Exit(outcome == LockOutcome::Taken ? 0 : outcome == LockOutcome::HeldByAnother ? 1 : 2);
+}
