@@ -49,6 +49,10 @@ public:
     int SelectedRow() const { return selectedRow_; }
     // The selection always lies on a rest row.
     void SetSelectedRow(int row);
+    // A row below the selection that the window keeps in view as well (the
+    // rests coming next while a process runs); 0 for none.
+    int RevealedRow() const { return revealedRow_; }
+    void SetRevealedRow(int row) { revealedRow_ = row; }
 
     // Width in pixels of each column; a negative width hides the column.
     int ColumnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
@@ -77,6 +81,7 @@ private:
     std::vector<std::vector<std::string>> rows_;
     int columnCount_ = kStoppedColumns;
     int selectedRow_ = 1;
+    int revealedRow_ = 0;
     std::array<int, kRunColumns> widths_{};
     std::uint64_t revision_ = 0;
 };

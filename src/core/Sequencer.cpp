@@ -124,9 +124,7 @@ void Sequencer::StepRest() {
 
 void Sequencer::SelectCurrentRest() {
     const int current = ctx_.brew.CurrentRest;
-    if (current + 2 < ctx_.table.RowCount()) {
-        ctx_.environment.SelectRow(current + 2);
-    }
+    ctx_.table.SetRevealedRow(current + 2 < ctx_.table.RowCount() ? current + 2 : 0);
     ctx_.environment.SelectRow(current);
 }
 

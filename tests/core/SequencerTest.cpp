@@ -169,5 +169,19 @@ TEST_F(SequencerTest, OutputsAreClearedWhilePausedAndStopped) {
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
 }
 
+// The current rest is selected, and the two after it are kept in view.
+TEST_F(SequencerTest, TheCurrentRestIsSelectedWithTheNextTwoInView) {
+    SetRests({MakeRest("Eins", 20, 1, "Zeitrast"), MakeRest("Zwei", 20, 1, "Zeitrast"),
+              MakeRest("Drei", 20, 5, "Zeitrast"), MakeRest("Vier", 20, 5, "Zeitrast")});
+    Start();
+    RunSeconds(0.5);
+    EXPECT_EQ(form.Table().SelectedRow(), 1);
+    EXPECT_EQ(form.Table().RevealedRow(), 3);
+    RunMinutes(3);
+    ASSERT_EQ(Current(), 3);
+    EXPECT_EQ(form.Table().SelectedRow(), 3);
+    EXPECT_EQ(form.Table().RevealedRow(), 0) << "no rest two rows on";
+}
+
 } // namespace
 } // namespace maischtakt::test
