@@ -26,8 +26,7 @@ void Scheduler::RunDue() {
     // Each timer fires at most once per call: it remembers the call it fired in.
     const std::uint64_t run = ++runs_;
     const auto fires = [now, run](const Timer& timer) {
-        return timer.lastRun_ != run && timer.enabled_ && !timer.running_ && timer.interval_ != 0 &&
-               timer.due_ <= now;
+        return timer.armedDue_ <= now && timer.lastRun_ != run && !timer.running_;
     };
     // A handler can only move a timer's due time past now (enabling and
     // re-timing count from now), never make one due, so the timers due at the
@@ -56,10 +55,8 @@ void Scheduler::RunDue() {
         timer->lastRun_ = run;
         // The next interval counts from the due time; a stall is coalesced
         // into one firing instead of a burst of catch-up calls.
-        timer->due_ += timer->interval_;
-        if (timer->due_ <= now) {
-            timer->due_ = now + timer->interval_;
-        }
+        const std::uint64_t next = timer->due_ + timer->interval_;
+        timer->SetDue(next <= now ? now + timer->interval_ : next);
         timer->running_ = true;
         timer->handler_();
         timer->running_ = false;
@@ -71,21 +68,19 @@ void Scheduler::RunDue() {
     // Timers whose handler is still running further up the stack skip the
     // moments they missed.
     for (const auto& timer : timers_) {
-        if (timer->running_ && timer->enabled_ && timer->due_ <= now) {
-            timer->due_ = now + timer->interval_;
+        if (timer->running_ && timer->armedDue_ <= now) {
+            timer->SetDue(now + timer->interval_);
         }
     }
 }
 
 std::optional<std::uint64_t> Scheduler::NextDue() const {
-    std::optional<std::uint64_t> next;
+    std::uint64_t next = Timer::kNever;
     for (const auto& timer : timers_) {
-        if (!timer->enabled_ || timer->interval_ == 0) {
-            continue;
-        }
-        if (!next || timer->due_ < *next) {
-            next = timer->due_;
-        }
+        next = std::min(next, timer->armedDue_);
+    }
+    if (next == Timer::kNever) {
+        return std::nullopt;
     }
     return next;
 }

@@ -9,7 +9,14 @@ Timer::Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, s
     : scheduler_(scheduler), name_(std::move(name)), interval_(intervalMs), order_(order),
       handler_(std::move(handler)) {}
 
-void Timer::Restart() { due_ = scheduler_.GetClock().ElapsedMs() + interval_; }
+void Timer::Restart() { SetDue(scheduler_.GetClock().ElapsedMs() + interval_); }
+
+void Timer::SetDue(std::uint64_t due) {
+    due_ = due;
+    UpdateArmedDue();
+}
+
+void Timer::UpdateArmedDue() { armedDue_ = enabled_ && interval_ != 0 ? due_ : kNever; }
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == enabled_) {
@@ -18,6 +25,8 @@ void Timer::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled_) {
         Restart();
+    } else {
+        UpdateArmedDue();
     }
     scheduler_.Changed();
 }
@@ -29,6 +38,8 @@ void Timer::SetInterval(std::uint32_t intervalMs) {
     interval_ = intervalMs;
     if (enabled_) {
         Restart();
+    } else {
+        UpdateArmedDue();
     }
     scheduler_.Changed();
 }

@@ -29,6 +29,11 @@ private:
     Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, std::size_t order,
           std::function<void()> handler);
     void Restart();
+    // Sets the due time and what the scheduler looks at: the due time of an
+    // enabled timer with an interval, never for any other.
+    void SetDue(std::uint64_t due);
+    void UpdateArmedDue();
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
     Scheduler& scheduler_;
     std::string name_;
@@ -38,6 +43,7 @@ private:
     bool enabled_ = false;
     bool running_ = false;
     std::uint64_t due_ = 0;
+    std::uint64_t armedDue_ = kNever;
     // The scheduler's call in which this timer last fired.
     std::uint64_t lastRun_ = 0;
 };
