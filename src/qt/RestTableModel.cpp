@@ -1,5 +1,7 @@
 #include "qt/RestTableModel.h"
 
+#include <algorithm>
+
 #include "core/BrewState.h"
 #include "core/RestTable.h"
 #include "qt/Conversions.h"
@@ -144,8 +146,14 @@ void RestTableModel::ReshapeRows(int rows) {
 }
 
 void RestTableModel::Refresh() {
-    ReshapeColumns(table_.ColumnCount());
-    ReshapeRows(table_.RestCount());
+    const int rows = table_.RestCount();
+    const int columns = table_.ColumnCount();
+    // What goes goes first, so that every cell taken from the table on
+    // growing lies within it.
+    ReshapeRows(std::min(rows, rows_));
+    ReshapeColumns(std::min(columns, columns_));
+    ReshapeRows(rows);
+    ReshapeColumns(columns);
     ReportChangedCells();
     ReportChangedHeadings();
 }

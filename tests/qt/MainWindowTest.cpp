@@ -686,6 +686,16 @@ void MainWindowTest::gridRowsAndColumnsComeAndGoAtItsEnd() {
     rig.Menu(QStringLiteral("Markierte Rast löschen"));
     QCOMPARE(range(rowsRemoved), (QList<int>{3, 3}));
     QCOMPARE(rig.Cell(2, RestTable::Name), QStringLiteral("Verzuckerungsrast"));
+
+    // Fewer rows and more columns at once, as after a run behind a modal
+    // question: every cell the grid is told of lies in the table.
+    RestTable& table = rig.form->Table();
+    table.SetRowCount(3);
+    table.SetColumnCount(RestTable::kRunColumns);
+    table.SetCell(2, RestTable::Progress, "40");
+    rig.window->Sync();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(rig.Cell(2, RestTable::Progress), QStringLiteral("40"));
     QCOMPARE(reset.count(), 0);
 }
 
