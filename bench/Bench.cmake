@@ -11,3 +11,9 @@ target_link_libraries(settings_bench PRIVATE maischtakt_core benchmark::benchmar
 # The regulation tick and a whole simulated brew in the dry run.
 add_executable(regulation_bench bench/RegulationBench.cpp)
 target_link_libraries(regulation_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
+
+# Rendering the window after a timer run, with and without changes.
+add_executable(window_sync_bench bench/WindowSyncBench.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(window_sync_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
+target_link_libraries(window_sync_bench PRIVATE maischtakt_qt benchmark::benchmark maischtakt_warnings)
+target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QAbstractTableModel>
 
 #include "ui/CellLook.h"
@@ -11,7 +14,8 @@ struct BrewState;
 
 // The rest grid's view of the RestTable: the heading row 0 is the
 // horizontal header, model row r is table row r + 1. The table stays the
-// only store; Refresh tells the view that it may have changed.
+// only store; the model keeps what it last reported of each cell, so the
+// view sees a change only through Refresh and only where there is one.
 class RestTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,19 +35,39 @@ public:
     // The grid's selection is the table's selected row, whole, from column 1.
     bool Selected(const QModelIndex& index) const;
 
-    // After every event: a reset when rows or columns came or went, a plain
-    // repaint of all cells otherwise (which keeps the scroll position).
+    // After every event: rows and columns that came or went are inserted or
+    // removed at the end, then every cell whose text, look or selection
+    // differs from what was reported is signalled, in runs along its row,
+    // and so are changed headings. A refresh that finds nothing signals
+    // nothing, so the grid paints nothing.
     void Refresh();
 
 private:
-    // A paint can come between a change of the table and the next Refresh
-    // (behind a modal question), so cells are looked up defensively.
-    bool InTable(const QModelIndex& index) const;
+    // What the grid shows of one cell.
+    struct ShownCell {
+        std::string text;
+        CellLook look;
+        bool selected = false;
+        friend bool operator==(const ShownCell&, const ShownCell&) = default;
+    };
+
+    ShownCell ShownNow(int modelRow, int column) const;
+    const ShownCell* Reported(const QModelIndex& index) const;
+    // Sizes the reported cells to rows by columns, keeping those that stay
+    // and taking the new ones from the table as they are now.
+    void Reshape(int rows, int columns);
+    void ReshapeColumns(int columns);
+    void ReshapeRows(int rows);
+    void ReportChangedCells();
+    void ReportChangedHeadings();
 
     const RestTable& table_;
     const BrewState& brew_;
     int rows_ = 0;
     int columns_ = 0;
+    // Row by row, rows_ x columns_.
+    std::vector<ShownCell> cells_;
+    std::vector<std::string> headings_;
 };
 
 } // namespace maischtakt

@@ -81,8 +81,18 @@ void WidgetRenderer::Render(const WindowState& window) {
 }
 
 void WidgetRenderer::RenderOne(const ControlState& state, bool visible, Entry& entry) {
+    const QSignalBlocker blocker(entry.widget);
+    if (!entry.rendered || *entry.rendered != state || entry.renderedVisible != visible) {
+        RenderChanges(state, visible, entry);
+        entry.rendered = state;
+        entry.renderedVisible = visible;
+    }
+    RenderInput(state, entry.widget);
+}
+
+void WidgetRenderer::RenderChanges(const ControlState& state, bool visible, Entry& entry) {
     QWidget* widget = entry.widget;
-    const QSignalBlocker blocker(widget);
+    const ControlState* last = entry.rendered ? &*entry.rendered : nullptr;
     if (widget->isEnabledTo(widget->parentWidget()) != state.enabled) {
         widget->setEnabled(state.enabled);
     }
@@ -93,51 +103,42 @@ void WidgetRenderer::RenderOne(const ControlState& state, bool visible, Entry& e
     if (widget->toolTip() != hint) {
         widget->setToolTip(hint);
     }
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        return;
+    }
     const QString text = state.text.empty() ? entry.designText : ToQString(state.text);
-
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // An edit shows exactly the state's text, empty included. Only a
-        // real difference is written, so typing keeps its cursor.
-        const QString content = ToQString(state.text);
-        if (edit->text() != content) {
-            edit->setText(content);
-        }
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != text) {
             button->setText(text);
         }
-        if (button->isCheckable() && button->isChecked() != state.checked) {
+        // The check follows changes of the state only: the settings binder
+        // owns the check of a box that also shows a setting.
+        const bool checkChanged = last == nullptr || last->checked != state.checked;
+        if (button->isCheckable() && checkChanged && button->isChecked() != state.checked) {
             button->setChecked(state.checked);
         }
         RenderPicture(button, state.picture, entry);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (entry.renderedItems != state.items) {
-            entry.renderedItems = state.items;
+        if (last == nullptr || last->items != state.items) {
             memo->setPlainText(ItemsOf(state).join(QLatin1Char('\n')));
             memo->moveCursor(QTextCursor::End);
         }
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        const QStringList items = ItemsOf(state);
-        if (ItemsOf(*box) != items) {
-            box->clear();
-            box->addItems(items);
-        }
-        const int index = state.itemIndex < box->count() ? state.itemIndex : -1;
-        if (box->currentIndex() != index) {
-            box->setCurrentIndex(index);
+        if (last == nullptr || last->items != state.items) {
+            const QStringList items = ItemsOf(state);
+            if (ItemsOf(*box) != items) {
+                box->clear();
+                box->addItems(items);
+            }
         }
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
         if (state.maximum > state.minimum) {
             slider->setRange(state.minimum, state.maximum);
         }
-        if (slider->value() != state.position) {
-            slider->setValue(state.position);
-        }
     } else if (auto* arrows = qobject_cast<UpDownArrows*>(widget)) {
         if (state.maximum > state.minimum) {
             arrows->SetRange(state.minimum, state.maximum);
         }
-        arrows->SetPosition(state.position);
     } else if (auto* panel = qobject_cast<Panel*>(widget)) {
         panel->SetText(text);
         panel->SetColour(state.colour ? ToQColor(*state.colour) : QColor());
@@ -146,6 +147,30 @@ void WidgetRenderer::RenderOne(const ControlState& state, bool visible, Entry& e
             RenderPicture(label, state.picture, entry);
         } else if (label->text() != text) {
             label->setText(text);
+        }
+    }
+}
+
+void WidgetRenderer::RenderInput(const ControlState& state, QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // An edit shows exactly the state's text, empty included. Only a
+        // real difference is written, so typing keeps its cursor.
+        const QString content = ToQString(state.text);
+        if (edit->text() != content) {
+            edit->setText(content);
+        }
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        const int index = state.itemIndex < box->count() ? state.itemIndex : -1;
+        if (box->currentIndex() != index) {
+            box->setCurrentIndex(index);
+        }
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        if (slider->value() != state.position) {
+            slider->setValue(state.position);
+        }
+    } else if (auto* arrows = qobject_cast<UpDownArrows*>(widget)) {
+        if (arrows->Position() != state.position) {
+            arrows->SetPosition(state.position);
         }
     }
 }

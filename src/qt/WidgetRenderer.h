@@ -1,26 +1,30 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <QString>
 
-#include "window/ControlId.h"
+#include "window/WindowState.h"
 
 class QWidget;
 
 namespace maischtakt {
 
 class PictureCache;
-class WindowState;
-struct ControlState;
 
 // Renders the WindowState into the widgets that carry the controls' names:
 // enabled, visible, text, colour, picture, hint, checked, items and
 // positions. Signals are blocked while rendering, so nothing rendered comes
 // back as a user event. A control without text or picture of its own in the
 // state keeps the one its widget was built with.
+//
+// The window is rendered after every timer run, and most runs change
+// nothing, so a control whose state is the one last rendered is left alone.
+// What the brewer changes in the widget itself (an edit's text, a list's
+// choice, a slider's or the arrows' position) is compared with the widget
+// on every render, so a value the form did not take is put back.
 class WidgetRenderer {
 public:
     explicit WidgetRenderer(PictureCache& pictures) : pictures_(pictures) {}
@@ -36,11 +40,16 @@ private:
         QWidget* widget = nullptr;
         QString designText;
         QString designHint;
+        // What was last written into the widget; none before the first render.
+        std::optional<ControlState> rendered;
+        bool renderedVisible = false;
+        // The last picture shown; an empty picture in the state keeps it.
         std::string renderedPicture;
-        std::vector<std::string> renderedItems;
     };
 
     void RenderOne(const ControlState& state, bool visible, Entry& entry);
+    void RenderChanges(const ControlState& state, bool visible, Entry& entry);
+    static void RenderInput(const ControlState& state, QWidget* widget);
     void RenderPicture(QWidget* widget, const std::string& picture, Entry& entry);
 
     PictureCache& pictures_;

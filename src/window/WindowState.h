@@ -36,6 +36,8 @@ struct ControlState {
     int position = 0;
     int minimum = 0;
     int maximum = 0;
+
+    friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
 // The two arrangements of the process page: in the edit layout the rest grid

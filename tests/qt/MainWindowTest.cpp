@@ -1,6 +1,6 @@
 #include <clocale>
 #include <filesystem>
-#include <memory>
+#include <functional>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -35,30 +35,20 @@
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
-#include "settings/InMemoryCredentialStore.h"
 #include "ui/MainForm.h"
+#include "VirtualTimeWindow.h"
+#include "WidgetEventLog.h"
 
 using namespace maischtakt;
 
 namespace {
 
-// A fresh installation folder with the program's data files, and the window
-// over a form that runs on virtual time. Time moves only by Run.
-struct Rig {
-    Rig() {
-        const std::filesystem::path install(dir.path().toStdString());
-        std::filesystem::copy(MAISCHTAKT_DATA_DIR, install,
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(install / "log");
-        std::filesystem::copy_file(install / "Setup" / "Standard_Setup.txt", install / "Setup" / "Setup.txt");
-        WriteStandardRecipe(install / "settings" / "standard.rzt");
-        form = std::make_unique<MainForm>(clock, scheduler, dialogs, credentials, install);
-        if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
-            qFatal("the start-up did not go through silently");
-        }
-        window = std::make_unique<MainWindow>(*form);
-        window->show();
-    }
+// The window over the standard recipe below. Time moves only by Run.
+struct Rig : VirtualTimeWindow {
+    Rig()
+        : VirtualTimeWindow([](const std::filesystem::path& install) {
+              WriteStandardRecipe(install / "settings" / "standard.rzt");
+          }) {}
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name) const {
@@ -138,14 +128,6 @@ struct Rig {
         QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
         window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/") + QString::fromLatin1(file));
     }
-
-    QTemporaryDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    std::unique_ptr<MainForm> form;
-    std::unique_ptr<MainWindow> window;
 };
 
 // The insides of a scrolling widget (its viewport, scroll bars and headers),
@@ -247,6 +229,10 @@ private slots:
     void theWindowHasItsFixedSizeAndPlace();
     void everyPageFitsTheWindowInEveryState_data();
     void everyPageFitsTheWindowInEveryState();
+    void ticksThatChangeNothingPaintAndSignalNothing();
+    void aChangedCellSignalsAndRepaintsOnlyItself();
+    void gridRowsAndColumnsComeAndGoAtItsEnd();
+    void aChangedControlTouchesOnlyItsWidget();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -821,6 +807,147 @@ void MainWindowTest::timerDriverKeepsOtherTimersFiringBehindAModalQuestion() {
     tick.SetEnabled(true);
     drain();
     QCOMPARE(ticksWhileAsking, 1);
+}
+
+void MainWindowTest::ticksThatChangeNothingPaintAndSignalNothing() {
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> prepare;
+    };
+    const Case cases[] = {
+        {"process page, stopped", [](Rig&) {}},
+        // CheckBox3 shows a setting and is a control of the window state
+        // too; ComboBox10 shows a setting in the PID group.
+        {"settings page, extra functions and PID on",
+         [](Rig& rig) {
+             rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
+             rig.form->Effects().ComboBox2Change();
+             rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+             rig.Settle();
+             // On its box: the row is wider than box and text.
+             auto* box = rig.Find<QCheckBox>("CheckBox3");
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        c.prepare(rig);
+        // The first runs of the send, PID and Tasmota timers show their results.
+        rig.Run(6000);
+        rig.Settle();
+        const QAbstractItemModel* model = rig.Grid()->model();
+        QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy headings(model, &QAbstractItemModel::headerDataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        const WidgetEventLog log(rig.window.get());
+        // Ten seconds, rendered after every 100 ms as the timer driver does.
+        for (int step = 0; step < 100; ++step) {
+            rig.Run(100);
+            rig.Settle();
+        }
+        QVERIFY2(cells.isEmpty() && headings.isEmpty() && reset.isEmpty(), c.what);
+        QVERIFY2(log.Empty(), qPrintable(QString::fromLatin1(c.what) + QStringLiteral(": ") +
+                                         log.All().join(QStringLiteral("; "))));
+    }
+}
+
+void MainWindowTest::aChangedCellSignalsAndRepaintsOnlyItself() {
+    Rig rig;
+    rig.Settle();
+    const QAbstractItemModel* model = rig.Grid()->model();
+    QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+    const auto signalled = [&cells] {
+        QList<QList<int>> ranges;  // top, left, bottom and right of each signal
+        for (const QList<QVariant>& signal : cells) {
+            const auto topLeft = signal[0].value<QModelIndex>();
+            const auto bottomRight = signal[1].value<QModelIndex>();
+            ranges.append({topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column()});
+        }
+        cells.clear();
+        return ranges;
+    };
+
+    {
+        const WidgetEventLog log(rig.window.get());
+        rig.form->Table().SetCell(3, RestTable::Temperature, "64");
+        rig.window->Sync();
+        rig.Settle();
+        const QModelIndex changed = model->index(2, RestTable::Temperature);
+        QCOMPARE(signalled(), (QList<QList<int>>{{2, RestTable::Temperature, 2, RestTable::Temperature}}));
+        QCOMPARE(rig.Cell(3, RestTable::Temperature), QStringLiteral("64"));
+        const QStringList beyond = log.Beyond(rig.Grid()->viewport(), rig.Grid()->visualRect(changed));
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QStringLiteral("; "))));
+    }
+
+    // The selection moves from rest 1 to rest 3: the two rows but their
+    // fixed column 0.
+    QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(3, 1));
+    const int last = model->columnCount() - 1;
+    QCOMPARE(signalled(), (QList<QList<int>>{{0, 1, 0, last}, {2, 1, 2, last}}));
+}
+
+void MainWindowTest::gridRowsAndColumnsComeAndGoAtItsEnd() {
+    Rig rig;
+    const QAbstractItemModel* model = rig.Grid()->model();
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy columnsInserted(model, &QAbstractItemModel::columnsInserted);
+    QSignalSpy columnsRemoved(model, &QAbstractItemModel::columnsRemoved);
+    QSignalSpy rowsRemoved(model, &QAbstractItemModel::rowsRemoved);
+    const auto range = [](const QSignalSpy& spy) {
+        return spy.count() == 1 ? QList<int>{spy[0][1].toInt(), spy[0][2].toInt()} : QList<int>{};
+    };
+
+    rig.Click("BitBtn1");
+    rig.Run(500);
+    QCOMPARE(range(columnsInserted), (QList<int>{RestTable::kStoppedColumns, RestTable::kRunColumns - 1}));
+    rig.dialogs.answers.push_back(DialogAnswer::Yes);
+    rig.Click("BitBtn3");
+    rig.Run(500);
+    QCOMPARE(range(columnsRemoved), (QList<int>{RestTable::kStoppedColumns, RestTable::kRunColumns - 1}));
+
+    // Deleting rest 2 of 4 removes the grid's last row; the rests after it
+    // move up cell by cell.
+    QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(2, 1));
+    rig.dialogs.answers.push_back(DialogAnswer::Yes);
+    rig.Menu(QStringLiteral("Markierte Rast löschen"));
+    QCOMPARE(range(rowsRemoved), (QList<int>{3, 3}));
+    QCOMPARE(rig.Cell(2, RestTable::Name), QStringLiteral("Verzuckerungsrast"));
+
+    // Fewer rows and more columns at once, as after a run behind a modal
+    // question: every cell the grid is told of lies in the table.
+    RestTable& table = rig.form->Table();
+    table.SetRowCount(3);
+    table.SetColumnCount(RestTable::kRunColumns);
+    table.SetCell(2, RestTable::Progress, "40");
+    rig.window->Sync();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(rig.Cell(2, RestTable::Progress), QStringLiteral("40"));
+    QCOMPARE(reset.count(), 0);
+}
+
+void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
+    Rig rig;
+    rig.Settle();
+    struct Case {
+        const char* control;
+        std::function<void(ControlState&)> change;
+    };
+    const Case cases[] = {
+        {"Panel1", [](ControlState& state) { state.colour = kLightRed; }},
+        {"BitBtn16", [](ControlState& state) { state.enabled = false; }},
+        {"Image5", [](ControlState& state) { state.picture = "Graphics/Automatik-pause.bmp"; }},
+        {"BitBtn1", [](ControlState& state) { state.hint = "Start"; }},
+    };
+    for (const Case& c : cases) {
+        const WidgetEventLog log(rig.window.get());
+        c.change(rig.form->Window()[*FindControl(c.control)]);
+        rig.window->Sync();
+        rig.Settle();
+        QVERIFY2(!log.Empty(), c.control);
+        const QStringList beyond = log.Beyond(rig.Find(c.control));
+        QVERIFY2(beyond.isEmpty(), qPrintable(QString::fromLatin1(c.control) + QStringLiteral(": ") +
+                                               beyond.join(QStringLiteral("; "))));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

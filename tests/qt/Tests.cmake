@@ -1,5 +1,7 @@
 add_executable(maischtakt_qt_tests
   tests/qt/MainWindowTest.cpp
+  tests/qt/VirtualTimeWindow.cpp
+  tests/qt/WidgetEventLog.cpp
 )
 target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 target_compile_definitions(maischtakt_qt_tests PRIVATE

@@ -1,0 +1,25 @@
+#include "VirtualTimeWindow.h"
+
+#include <QApplication>
+
+VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare) {
+    const std::filesystem::path install(dir.path().toStdString());
+    std::filesystem::copy(MAISCHTAKT_DATA_DIR, install, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(install / "log");
+    std::filesystem::copy_file(install / "Setup" / "Standard_Setup.txt", install / "Setup" / "Setup.txt");
+    if (prepare) {
+        prepare(install);
+    }
+    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, install);
+    if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
+        qFatal("the start-up did not go through silently");
+    }
+    window = std::make_unique<maischtakt::MainWindow>(*form);
+    window->show();
+}
+
+void VirtualTimeWindow::Settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <QTemporaryDir>
+
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "qt/MainWindow.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "ui/MainForm.h"
+
+// The program's window, shown, over a form that has started up silently in a
+// fresh installation folder with the program's data files. The form runs on
+// virtual time: nothing happens until the scheduler is run.
+struct VirtualTimeWindow {
+    using Prepare = std::function<void(const std::filesystem::path& install)>;
+
+    // prepare may change the installation before the form starts up.
+    explicit VirtualTimeWindow(const Prepare& prepare = {});
+
+    // Lets the posted paints and layout requests through, as the event loop
+    // does between two timer runs. A window just shown takes about seven
+    // rounds until its nested layouts have settled.
+    static void Settle();
+
+    QTemporaryDir dir;
+    maischtakt::VirtualClock clock;
+    maischtakt::Scheduler scheduler{clock};
+    maischtakt::ScriptedDialogs dialogs;
+    maischtakt::InMemoryCredentialStore credentials;
+    std::unique_ptr<maischtakt::MainForm> form;
+    std::unique_ptr<maischtakt::MainWindow> window;
+};
