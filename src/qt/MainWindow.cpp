@@ -404,9 +404,15 @@ void MainWindow::RenderGrid() {
     }
     grid->verticalScrollBar()->setValue(vertical);
     grid->horizontalScrollBar()->setValue(horizontal);
-    if (table.SelectedRow() != renderedSelection_) {
-        renderedSelection_ = table.SelectedRow();
-        grid->scrollTo(model_->index(RestTableModel::ModelRow(renderedSelection_), 0));
+    // The rests coming next scroll into view first, then the selection, so
+    // both show where the grid has room for them.
+    const std::pair<int, int> view{table.SelectedRow(), table.RevealedRow()};
+    if (view != renderedView_) {
+        renderedView_ = view;
+        if (view.second > 0) {
+            grid->scrollTo(model_->index(RestTableModel::ModelRow(view.second), 0));
+        }
+        grid->scrollTo(model_->index(RestTableModel::ModelRow(view.first), 0));
     }
 }
 

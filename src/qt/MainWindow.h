@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QColor>
 #include <QMainWindow>
 
@@ -53,7 +55,8 @@ private:
     RestTableModel* model_;
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;
-    int renderedSelection_ = 0;
+    // The selected row and the row kept in view below it, as last scrolled to.
+    std::pair<int, int> renderedView_{0, 0};
     QColor renderedBackground_;
 };
 

@@ -214,6 +214,7 @@ private slots:
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
     void simulationSliderTakesTheKeyboard();
+    void theRunningRestAndTheTwoAfterItStayInView();
     void gridDrawsCellsAsTheirLookSays();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
     void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
@@ -471,6 +472,34 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     }
     rig.Run(500);
     QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kStoppedColumns);
+}
+
+void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {
+    Rig rig;
+    RestTable& table = rig.form->Table();
+    constexpr int kRests = 30;
+    table.SetRowCount(kRests + 1);
+    for (int row = 1; row <= kRests; ++row) {
+        table.InitRestDefaults(row, false);
+        table.SetCell(row, RestTable::Name, "Rast " + std::to_string(row));
+        table.SetCell(row, RestTable::Duration, "1");
+        table.SetCell(row, RestTable::Type, "Zeitrast");
+    }
+    table.RenumberRests();
+    rig.Click("BitBtn1");
+    // Each rest holds a minute; a second into it the sequencer has selected it.
+    const auto inView = [&](int row) {
+        const QRect cell = rig.Grid()->visualRect(rig.Grid()->model()->index(row - 1, 1));
+        return rig.Grid()->viewport()->rect().contains(cell);
+    };
+    for (int rest : {12, 25}) {
+        while (rig.form->Brew().CurrentRest < rest) {
+            rig.Run(500);
+        }
+        rig.Run(1000);
+        QVERIFY2(inView(rest), qPrintable(QStringLiteral("rest %1").arg(rest)));
+        QVERIFY2(inView(rest + 2), qPrintable(QStringLiteral("rest %1 + 2").arg(rest)));
+    }
 }
 
 void MainWindowTest::simulationSliderTakesTheKeyboard() {
