@@ -7,5 +7,7 @@ list(APPEND CORE_SOURCES
   src/platform/ScriptedInstanceLock.cpp
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
+  src/platform/FakeUdpPort.cpp
+  src/platform/RecordingSoundPort.cpp
 )
 list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

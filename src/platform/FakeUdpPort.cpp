@@ -1,0 +1,34 @@
+#include "platform/FakeUdpPort.h"
+
+#include <utility>
+
+namespace maischtakt {
+
+std::string FakeUdpPort::Bind(std::uint16_t port) {
+    boundPort.reset();
+    if (!bindFailure.empty()) {
+        return bindFailure;
+    }
+    boundPort = port;
+    return {};
+}
+
+void FakeUdpPort::Close() { boundPort.reset(); }
+
+std::string FakeUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
+    if (!sendFailure.empty()) {
+        return sendFailure;
+    }
+    sent.push_back({address, port, std::string(bytes)});
+    return {};
+}
+
+void FakeUdpPort::SetReceiveHandler(ReceiveHandler handler) { handler_ = std::move(handler); }
+
+void FakeUdpPort::Deliver(std::string_view bytes, const std::string& senderIp) {
+    if (boundPort && handler_) {
+        handler_(bytes, senderIp);
+    }
+}
+
+} // namespace maischtakt

@@ -1,0 +1,19 @@
+#include "platform/RecordingSoundPort.h"
+
+namespace maischtakt {
+
+std::string RecordingSoundPort::PlayLooping(const std::filesystem::path& file) {
+    calls.push_back("play " + file.filename().string());
+    if (!failure.empty()) {
+        return failure;
+    }
+    playing = file;
+    return {};
+}
+
+void RecordingSoundPort::Stop() {
+    calls.push_back("stop");
+    playing.clear();
+}
+
+} // namespace maischtakt

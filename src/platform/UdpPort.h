@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace maischtakt {
+
+// The program's UDP sockets: one bound receiver for the device's datagrams
+// and a sender for the status datagram, broadcast allowed on both. A
+// received datagram arrives later, on the window's thread, as a call of the
+// receive handler with its bytes and the sender's IPv4 address in dotted
+// form ("192.168.178.40").
+class UdpPort {
+public:
+    using ReceiveHandler = std::function<void(std::string_view bytes, const std::string& senderIp)>;
+
+    virtual ~UdpPort() = default;
+
+    // Binds the receiver to port on all interfaces, dropping any earlier
+    // binding first. Returns the reason in German when it cannot bind (port
+    // in use, port 0, no permission), empty on success.
+    virtual std::string Bind(std::uint16_t port) = 0;
+    // Closes the receiver; nothing arrives until the next Bind.
+    virtual void Close() = 0;
+    // Sends bytes to address:port. Returns the reason in German when the
+    // datagram could not be sent, empty on success.
+    virtual std::string Send(const std::string& address, std::uint16_t port, std::string_view bytes) = 0;
+    virtual void SetReceiveHandler(ReceiveHandler handler) = 0;
+};
+
+} // namespace maischtakt
