@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
@@ -44,7 +46,10 @@ int main(int argc, char* argv[]) {
     // are kept for this run only, and the message log says so.
     KeychainStore credentials(QStringLiteral("Maischtakt"));
     credentials.CheckReachable();
-    MainForm form(clock, scheduler, dialogs, credentials, installDir.Path());
+    // Stand-ins until the socket and sound adapters are wired in here.
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, installDir.Path());
     const bool started = form.FormCreate();
     if (credentials.KeptInMemory()) {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");

@@ -8,6 +8,8 @@
 #include <chrono>
 
 #include "core/RestTable.h"
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -43,8 +45,12 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         Scheduler scheduler(clock);
         ScriptedDialogs dialogs;
         InMemoryCredentialStore credentials;
-        MainForm form(clock, scheduler, dialogs, credentials, dir);
+        FakeUdpPort udp;
+        RecordingSoundPort sound;
+        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, dir);
         form.Settings().SetChecked(Setting::CheckBox32, false);
+        // The send tick, which takes each reading over, starts with the sockets.
+        form.Link().ConfigureUdp();
         RestTable& table = form.Table();
         const int rests = static_cast<int>(std::size(kSchedule));
         table.SetRowCount(rests + 1);

@@ -12,6 +12,8 @@
 #include "core/RestTable.h"
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/TempInstallDir.h"
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -29,7 +31,9 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     Scheduler scheduler(clock);
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;
-    MainForm form(clock, scheduler, dialogs, credentials, dir.Path());
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, dir.Path());
     form.Settings().SetChecked(Setting::CheckBox32, false);
     form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);

@@ -46,12 +46,12 @@ constexpr ButtonText kButtonTexts[] = {
 } // namespace
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-                   std::filesystem::path installDir)
+                   UdpPort& udp, SoundPort& sound, std::filesystem::path installDir)
     : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
-      sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, true, [this] { SendeTimerTimer(); })),
+      sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
       logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
       logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
       hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
@@ -71,7 +71,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       settingsFields_(settings_, settingsEffects_, dialogs_), regulationSettings_(settings_),
-      outputImages_(brew_, window_, regulationSettings_) {
+      outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
+      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
+      deviceLink_({brew_, window_, settings_, runControl_, regulation_, operatingModes_, udp, clock_, sendeTimer_}),
+      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -95,6 +98,7 @@ void MainForm::InitialiseWindowState() {
     window_[ControlId::Image5].picture = "Graphics/Automatik-inaktiv.bmp";
     window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
     window_[ControlId::Label136].visible = false;
+    operatingModes_.SetAllAutomatic();
     outputImages_.ShowOutputImages();
     editor_.Initialise();
     temperature_.Initialise();
@@ -115,6 +119,7 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
+    deviceLink_.ConfigureUdp();
     settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
@@ -128,7 +133,11 @@ bool MainForm::FormCloseQuery() {
     if (answer != DialogAnswer::Yes) {
         return false;
     }
+    // Nothing stays on behind the closed program: a forced output or extra
+    // function would otherwise be sent as on by this last send tick.
+    operatingModes_.SetAllAutomatic();
     brew_.SetAllOutputsOff();
+    brew_.ExtraFunctionActive.fill(false);
     SendeTimerTimer();
     brewLog_.Close();
     return true;
@@ -139,19 +148,13 @@ void MainForm::ResetSettings() {
     reset.ResetToStandard();
 }
 
-void MainForm::AppendMessage(const std::string& line) {
-    // The log keeps the latest lines; a device that talks for weeks must
-    // not fill the memory.
-    constexpr std::size_t kMaxLines = 1000;
-    auto& lines = window_[ControlId::Memo1].items;
-    lines.push_back(line);
-    if (lines.size() > kMaxLines) {
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(lines.size() - kMaxLines));
-    }
-}
+void MainForm::AppendMessage(const std::string& line) { window_.Memo1.Append(line); }
 
 void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
+        return;
+    }
+    if (operatingModes_.Button100Click(button)) {
         return;
     }
     switch (button) {
@@ -224,10 +227,7 @@ void MainForm::SelectRow(int row) {
 
 void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.SelectedRow()); }
 
-// The question whether to put every output into automatic mode belongs to
-// the output dispatch; until outputs have operating modes there is nothing
-// to ask.
-void MainForm::CheckAutomaticModes() {}
+void MainForm::CheckAutomaticModes() { operatingModes_.CheckAutomaticModes(); }
 
 void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
 
@@ -237,12 +237,18 @@ void MainForm::SaveSettings() {
     }
 }
 
-// The send tick: the temperature the process works with and the pictures of
-// the outputs, refreshed once a second. The device link adds the status
-// datagram and the devices here.
 void MainForm::SendeTimerTimer() {
     temperature_.UpdateActualTemperature();
+    operatingModes_.ApplyManualOverrides(brew_);
     outputImages_.ShowOutputImages();
+    alarmSound_.PlayAlarmSound();
+    // The next tick comes one interval after this send.
+    sendeTimer_.SetEnabled(false);
+    deviceLink_.SendStatusDatagram();
+    sendeTimer_.SetEnabled(true);
+    outputDispatch_.UpdateSendFlags();
+    outputDispatch_.SwitchEdimax();
+    outputDispatch_.SwitchTasmota();
 }
 
 // One line of the brew log every 5 s while the log file is open.

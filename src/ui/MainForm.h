@@ -10,11 +10,16 @@
 #include "core/RestTable.h"
 #include "core/RunControl.h"
 #include "core/Sequencer.h"
+#include "devices/AlarmSound.h"
+#include "devices/DeviceLink.h"
+#include "devices/OperatingModes.h"
+#include "devices/OutputDispatch.h"
 #include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "ui/DeviceLinkFields.h"
 #include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
@@ -32,6 +37,8 @@ class Scheduler;
 class Dialogs;
 class Timer;
 class CredentialStore;
+class UdpPort;
+class SoundPort;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run; the Qt window renders its
@@ -39,7 +46,7 @@ class CredentialStore;
 class MainForm : public ProcessEnvironment {
 public:
     MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             std::filesystem::path installDir);
+             UdpPort& udp, SoundPort& sound, std::filesystem::path installDir);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -70,6 +77,10 @@ public:
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
     SettingsFields& Fields() { return settingsFields_; }
+    OperatingModes& Modes() { return operatingModes_; }
+    OutputDispatch& Dispatch() { return outputDispatch_; }
+    DeviceLink& Link() { return deviceLink_; }
+    DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -96,6 +107,7 @@ public:
 private:
     void InitialiseWindowState();
     // Timer handlers.
+    // The send tick, once a second from start-up to the end.
     void SendeTimerTimer();
     void LogTimerTimer();
     void LogUpdateTimerTimer();
@@ -135,6 +147,11 @@ private:
     SettingsFields settingsFields_;
     RegulationSettings regulationSettings_;
     OutputImages outputImages_;
+    OperatingModes operatingModes_;
+    OutputDispatch outputDispatch_;
+    AlarmSound alarmSound_;
+    DeviceLink deviceLink_;
+    DeviceLinkFields deviceLinkFields_;
 };
 
 } // namespace maischtakt

@@ -227,11 +227,7 @@ KeyAction RestEditor::FilterKey(ControlId field, char32_t key) const {
         return enter ? KeyAction::FocusNext : KeyAction::Insert;
     }
     if (IsNumericField(field)) {
-        if (enter) {
-            return KeyAction::FocusNext;
-        }
-        const bool digit = key >= U'0' && key <= U'9';
-        return digit || key == U'\b' ? KeyAction::Insert : KeyAction::Drop;
+        return NumericFieldKey(key, false);
     }
     return KeyAction::Insert;
 }

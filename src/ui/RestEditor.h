@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ui/KeyAction.h"
 #include "window/ControlId.h"
 
 namespace maischtakt {
@@ -11,9 +12,6 @@ class RestTable;
 struct BrewState;
 class WindowState;
 class Dialogs;
-
-// What a key press in an editor field does.
-enum class KeyAction { Insert, Drop, FocusNext };
 
 // The panel above the grid that shows one rest and lets the brewer change
 // it. The fields live in the WindowState; changes go into the selected row

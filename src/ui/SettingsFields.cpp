@@ -48,15 +48,7 @@ void SettingsFields::OnFieldExit(Setting setting) {
 
 KeyAction SettingsFields::FilterKey(Setting setting, char32_t key) const {
     const bool numeric = IsPidFactor(setting) || IsPidPeriod(setting);
-    if (!numeric) {
-        return KeyAction::Insert;
-    }
-    if (key == U'\r' || key == U'\n') {
-        return KeyAction::FocusNext;
-    }
-    const bool digit = key >= U'0' && key <= U'9';
-    const bool point = key == U'.' && IsPidFactor(setting);
-    return digit || point || key == U'\b' ? KeyAction::Insert : KeyAction::Drop;
+    return numeric ? NumericFieldKey(key, IsPidFactor(setting)) : KeyAction::Insert;
 }
 
 } // namespace maischtakt

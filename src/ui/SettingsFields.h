@@ -3,7 +3,7 @@
 #include <string>
 
 #include "settings/Setting.h"
-#include "ui/RestEditor.h"
+#include "ui/KeyAction.h"
 
 namespace maischtakt {
 

@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
   src/ui/FieldValidation.cpp
+  src/ui/KeyAction.cpp
   src/ui/CellLook.cpp
   src/ui/RestEditor.cpp
   src/ui/TimedStart.cpp
@@ -9,6 +10,7 @@ list(APPEND CORE_SOURCES
   src/ui/SettingsEffects.cpp
   src/ui/OutputImages.cpp
   src/ui/SettingsFields.cpp
+  src/ui/DeviceLinkFields.cpp
   src/ui/InstanceGuard.cpp
   src/ui/MainForm.cpp
 )

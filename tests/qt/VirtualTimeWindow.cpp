@@ -10,7 +10,7 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare) {
     if (prepare) {
         prepare(install);
     }
-    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, install);
+    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, udp, sound, install);
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -32,6 +34,8 @@ struct VirtualTimeWindow {
     maischtakt::Scheduler scheduler{clock};
     maischtakt::ScriptedDialogs dialogs;
     maischtakt::InMemoryCredentialStore credentials;
+    maischtakt::FakeUdpPort udp;
+    maischtakt::RecordingSoundPort sound;
     std::unique_ptr<maischtakt::MainForm> form;
     std::unique_ptr<maischtakt::MainWindow> window;
 };

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/RestTable.h"
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -95,7 +97,9 @@ protected:
     Scheduler scheduler{clock};
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;
-    MainForm form{clock, scheduler, dialogs, credentials, dir.Path()};
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, dir.Path()};
     bool formCreated = false;
 };
 

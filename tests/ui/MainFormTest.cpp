@@ -19,7 +19,9 @@ protected:
     Scheduler scheduler{clock};
     ScriptedDialogs dialogs;
     InMemoryCredentialStore credentials;
-    MainForm form{clock, scheduler, dialogs, credentials, dir.Path()};
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, dir.Path()};
 };
 
 TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) {

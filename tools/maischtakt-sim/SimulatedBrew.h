@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/FakeUdpPort.h"
 #include "platform/KettleModel.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -48,6 +50,8 @@ private:
     Scheduler scheduler_{clock_};
     ScriptedDialogs dialogs_;
     InMemoryCredentialStore credentials_;
+    FakeUdpPort udp_;
+    RecordingSoundPort sound_;
     MainForm form_;
     KettleModel kettle_;
     std::uint64_t startMs_ = 0;

@@ -1,0 +1,192 @@
+#include "devices/DeviceLink.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "core/BrewState.h"
+#include "core/RunControl.h"
+#include "devices/OperatingModes.h"
+#include "devices/StatusDatagram.h"
+#include "platform/Clock.h"
+#include "platform/Timer.h"
+#include "platform/UdpPort.h"
+#include "regulation/OutputRegulation.h"
+#include "settings/SettingsModel.h"
+#include "text/NumberText.h"
+#include "window/WindowState.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr std::uint16_t kDefaultSendPort = 5000;
+constexpr std::uint16_t kDefaultReceivePort = 5001;
+// The temperature field of a command without a reading.
+constexpr long double kCommandMarker = 9999;
+// A five-character field of -0.1 is the device's word for a broken sensor.
+constexpr long double kSensorError = -0.1L;
+constexpr long double kMaxPlausible = 110;  // °C, itself implausible
+constexpr long double kMaxJump = 5;         // K between two readings
+
+constexpr const char* kCommandReceived = "Arduinoschaltbefehl empfangen";
+constexpr const char* kImplausible = "Temperaturwert unplausibel";
+constexpr const char* kNoAnswer = "IP antwortet nicht";
+
+std::uint16_t PortOr(const std::string& text, std::uint16_t fallback) {
+    const std::optional<std::int32_t> port = ParseInteger(text);
+    if (!port || *port < 0 || *port > 65535) {
+        return fallback;
+    }
+    return static_cast<std::uint16_t>(*port);
+}
+
+// The field may have blanks on either side of the number.
+std::optional<long double> ParseReading(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t last = field.find_last_not_of(' ');
+    return ParseExtendedDecimal(field.substr(first, last - first + 1));
+}
+
+// The received characters as the log shows them: a control character or a
+// byte outside ASCII becomes "?", so stray bytes cannot break the log's lines.
+std::string Printable(std::string_view field) {
+    std::string text(field);
+    for (char& c : text) {
+        if (c < ' ' || c > '~') {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+bool IsCommandLetter(char c) { return c == 't' || c == 's' || c == 'p' || c == 'e'; }
+
+// The date as "dd mm yyyy", then the time as "hh:nn:ss".
+std::string LogTimestamp(const DateTime& now) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d %02d %04d %02d:%02d:%02d", now.Day(), now.Month(), now.Year(),
+                  now.Hour(), now.Minute(), now.Second());
+    return text;
+}
+
+} // namespace
+
+DeviceLink::DeviceLink(DeviceLinkContext context) : ctx_(context) {
+    ctx_.udp.SetReceiveHandler(
+        [this](std::string_view bytes, const std::string& senderIp) { IdUDPServer1UDPRead(bytes, senderIp); });
+}
+
+DeviceLink::~DeviceLink() { ctx_.udp.SetReceiveHandler({}); }
+
+void DeviceLink::ConfigureUdp() {
+    sendAddress_ = ctx_.settings.Value(Setting::Edit96);
+    senders_.Configure(sendAddress_);
+    sendPort_ = PortOr(ctx_.settings.Value(Setting::ComboBox36), kDefaultSendPort);
+    ctx_.udp.Close();
+    receivePort_ = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
+    const std::string failure = ctx_.udp.Bind(receivePort_);
+    if (!failure.empty()) {
+        ctx_.window.Memo1.Append("UDP-Port " + std::to_string(receivePort_) +
+                                 " kann nicht geöffnet werden: " + failure);
+    }
+    ctx_.sendeTimer.SetEnabled(true);
+}
+
+void DeviceLink::IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp) {
+    if (!senders_.Accepts(senderIp)) {
+        ReportForeignSender(senderIp);
+        return;
+    }
+    // A copy: a command may open a question, and the socket may hand in the
+    // next datagram meanwhile.
+    const std::string datagram(bytes);
+    const bool fromProbe = ctx_.settings.Selection(Setting::ComboBox1) == 0;
+    if (fromProbe && datagram.size() <= kMaxDatagram && !datagram.empty() && datagram[0] == 'T') {
+        for (std::size_t width = 3; width <= 5; ++width) {
+            if (width + 1 < datagram.size() && IsCommandLetter(datagram[width + 1])) {
+                ReadPass(datagram, width, senderIp);
+            }
+        }
+    }
+    if (ctx_.settings.Checked(Setting::CheckBox33) && ctx_.brew.processState == ProcessState::Running) {
+        ctx_.regulation.StartSensorWatchdog();
+    }
+}
+
+void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const std::string& senderIp) {
+    BrewState& brew = ctx_.brew;
+    RunCommand(datagram[width + 1]);
+    previousRawTemperature_ = brew.RawTemperature;
+    const std::string_view field = std::string_view(datagram).substr(1, width);
+    receivedTemperatureText_ = Printable(field);
+    if (const std::optional<long double> reading = ParseReading(field)) {
+        brew.RawTemperature = *reading;
+    }
+    const long double raw = brew.RawTemperature;
+    const long double diff = raw - previousRawTemperature_;
+    if (raw == kCommandMarker) {
+        ctx_.window.Memo1.Append(kCommandReceived);
+        brew.RawTemperature = previousRawTemperature_;
+    } else if (DecimalLess(raw, 0) || !DecimalLess(raw, kMaxPlausible) || DecimalLess(diff, -kMaxJump) ||
+               DecimalGreater(diff, kMaxJump)) {
+        ctx_.window.Memo1.Append(kImplausible);
+        // Only the widest field is taken back: the narrower passes also
+        // run on a datagram meant for a wider one and read part of it.
+        if (width == 5) {
+            if (!DecimalLess(raw, kSensorError) && !DecimalGreater(raw, kSensorError)) {
+                brew.SensorErrorSeen = true;
+            }
+            brew.RawTemperature = previousRawTemperature_;
+        }
+    } else {
+        ctx_.regulation.StopSensorWatchdog();
+        ctx_.window.Memo1.Append(ReadingLine(senderIp));
+    }
+}
+
+void DeviceLink::RunCommand(char letter) {
+    BrewState& brew = ctx_.brew;
+    const WindowState& w = ctx_.window;
+    if (letter == 'p' && w[ControlId::BitBtn2].enabled) {
+        ctx_.runControl.PauseProcess();
+        brew.StopAcknowledged = true;
+    } else if (letter == 's' && w[ControlId::BitBtn1].enabled) {
+        ctx_.runControl.StartProcess();
+        brew.StopAcknowledged = true;
+    } else if (letter == 'e' && w[ControlId::BitBtn3].enabled) {
+        ctx_.runControl.StopProcess();
+        brew.StopAcknowledged = true;
+    }
+}
+
+std::string DeviceLink::ReadingLine(const std::string& senderIp) const {
+    return "UDP-IN - " + senderIp + " - " + LogTimestamp(ctx_.clock.Now()) + " - " +
+           receivedTemperatureText_ + " °C";
+}
+
+void DeviceLink::ReportForeignSender(const std::string& senderIp) {
+    if (senders_.FirstFromForeignSender(senderIp)) {
+        ctx_.window.Memo1.Append("UDP-IN - " + Printable(senderIp) + " ist nicht das Gerät " + sendAddress_ +
+                                 ": seine Datagramme werden nicht ausgewertet");
+    }
+}
+
+void DeviceLink::SendStatusDatagram() {
+    const BrewState& brew = ctx_.brew;
+    StatusDatagram status;
+    for (std::size_t i = 0; i < status.outputs.size(); ++i) {
+        status.outputs[i] = brew.Outputs[i] != 0;
+    }
+    status.processState = brew.processState;
+    status.setTemperature = brew.SetTemperature;
+    status.rawTemperature = brew.RawTemperature;
+    status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
+    if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
+        ctx_.window.Memo1.Append(kNoAnswer);
+    }
+}
+
+} // namespace maischtakt

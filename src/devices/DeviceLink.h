@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "devices/SenderCheck.h"
+
+namespace maischtakt {
+
+struct BrewState;
+class WindowState;
+class SettingsModel;
+class RunControl;
+class OutputRegulation;
+class OperatingModes;
+class UdpPort;
+class Clock;
+class Timer;
+
+// What the link to the controller device works on; all of it is owned by
+// the main form and outlives the link.
+struct DeviceLinkContext {
+    BrewState& brew;
+    WindowState& window;
+    const SettingsModel& settings;
+    RunControl& runControl;
+    OutputRegulation& regulation;
+    const OperatingModes& modes;
+    UdpPort& udp;
+    const Clock& clock;
+    Timer& sendeTimer;
+};
+
+// The controller device on UDP: its temperature datagrams ("T65.3t", with
+// "s", "p" or "e" in place of the "t" for start, pause and stop) come in,
+// and the status datagram goes out once a second. Every reading and every
+// failure leaves a line in the message log Memo1.
+class DeviceLink {
+public:
+    explicit DeviceLink(DeviceLinkContext context);
+    ~DeviceLink();
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // Takes the address and ports from the settings, binds the receiver
+    // anew and starts the send tick.
+    void ConfigureUdp();
+    // One datagram from senderIp. Only the configured device is listened
+    // to; it may carry a reading, a command, or both.
+    void IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp);
+    // The status datagram of the outputs as they are now.
+    void SendStatusDatagram();
+
+    long double PreviousRawTemperature() const { return previousRawTemperature_; }
+    const std::string& ReceivedTemperatureText() const { return receivedTemperatureText_; }
+    const std::string& SendAddress() const { return sendAddress_; }
+    std::uint16_t SendPort() const { return sendPort_; }
+    std::uint16_t ReceivePort() const { return receivePort_; }
+
+    static constexpr std::size_t kMaxDatagram = 64;
+
+private:
+    // The pass that reads a temperature field of width characters.
+    void ReadPass(const std::string& datagram, std::size_t width, const std::string& senderIp);
+    void RunCommand(char letter);
+    void ReportForeignSender(const std::string& senderIp);
+    std::string ReadingLine(const std::string& senderIp) const;
+
+    DeviceLinkContext ctx_;
+    SenderCheck senders_;
+    std::string sendAddress_;
+    std::uint16_t sendPort_ = 0;
+    std::uint16_t receivePort_ = 0;
+    long double previousRawTemperature_ = 0;  // °C
+    std::string receivedTemperatureText_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "core/BrewState.h"
+
+namespace maischtakt {
+
+// Which output states go to the relays of the smart plugs and Tasmota
+// devices on this send tick. A relay that missed a command gets it again:
+// a new state is sent on the tick it first shows, 2 and 7 ticks later, and
+// then every 6 ticks for as long as it lasts.
+class OutputDispatch {
+public:
+    explicit OutputDispatch(const BrewState& brew) : brew_(brew) {}
+
+    void UpdateSendFlags();
+    bool SendNow(OutputChannel channel) const { return sendNow_[Index(channel)]; }
+
+    // The Edimax smart plugs: they are switched by requests that are not
+    // built yet, so this step of the send tick switches nothing for now.
+    void SwitchEdimax() {}
+    // The Tasmota relays: their requests are not built yet either, so this
+    // step switches nothing for now.
+    void SwitchTasmota() {}
+
+private:
+    static std::size_t Index(OutputChannel channel) { return static_cast<std::size_t>(channel); }
+
+    const BrewState& brew_;
+    std::array<int, 4> previousSentState_{};
+    // Send ticks since the state changed, wrapping from 8 back to 3.
+    std::array<int, 4> repeatCounter_{};
+    std::array<bool, 4> sendNow_{};
+};
+
+} // namespace maischtakt

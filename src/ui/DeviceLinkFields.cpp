@@ -1,0 +1,68 @@
+#include "ui/DeviceLinkFields.h"
+
+#include <algorithm>
+#include <array>
+
+#include "devices/DeviceLink.h"
+#include "platform/Timer.h"
+#include "settings/SettingsModel.h"
+#include "ui/FieldValidation.h"
+
+namespace maischtakt {
+
+namespace {
+
+bool IsPort(Setting setting) { return setting == Setting::ComboBox36 || setting == Setting::ComboBox37; }
+
+// The fields that hold an IPv4 address: the controller device, the four
+// smart plugs and the four Tasmota devices.
+constexpr std::array kAddressFields = {Setting::Edit96,  Setting::Edit97,  Setting::Edit98,
+                                       Setting::Edit99,  Setting::Edit100, Setting::Edit110,
+                                       Setting::Edit111, Setting::Edit112, Setting::Edit113};
+
+bool IsAddress(Setting setting) {
+    return std::find(kAddressFields.begin(), kAddressFields.end(), setting) != kAddressFields.end();
+}
+
+} // namespace
+
+bool DeviceLinkFields::Handles(Setting setting) { return setting == Setting::Edit96 || IsPort(setting); }
+
+void DeviceLinkFields::OnFieldEnter(Setting setting) {
+    if (Handles(setting)) {
+        sendeTimer_.SetEnabled(false);
+    }
+}
+
+void DeviceLinkFields::OnTextChanged(Setting setting, const std::string& text) {
+    if (!Handles(setting)) {
+        return;
+    }
+    if (!IsPort(setting)) {
+        settings_.SetValue(setting, text);
+        return;
+    }
+    settings_.SetValue(setting, text.empty() ? "0" : text);
+    link_.ConfigureUdp();
+}
+
+void DeviceLinkFields::OnFieldExit(Setting setting) {
+    if (setting == Setting::Edit96) {
+        link_.ConfigureUdp();
+    } else if (IsPort(setting)) {
+        const std::string checked = ValidateIntegerEdit(settings_.Value(setting), 0, 9999, "1000", dialogs_);
+        if (checked != settings_.Value(setting)) {
+            OnTextChanged(setting, checked);
+        }
+    } else {
+        return;
+    }
+    sendeTimer_.SetEnabled(true);
+}
+
+KeyAction DeviceLinkFields::FilterKey(Setting setting, char32_t key) {
+    const bool numeric = IsAddress(setting) || IsPort(setting);
+    return numeric ? NumericFieldKey(key, IsAddress(setting)) : KeyAction::Insert;
+}
+
+} // namespace maischtakt

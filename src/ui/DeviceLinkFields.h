@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "settings/Setting.h"
+#include "ui/KeyAction.h"
+
+namespace maischtakt {
+
+class SettingsModel;
+class DeviceLink;
+class Timer;
+class Dialogs;
+
+// The fields of the controller device on the hardware settings page: its
+// address (Edit96) and the two ports (ComboBox36 out, ComboBox37 in). The
+// send tick pauses while one of them is being edited, and the sockets follow
+// the new values.
+class DeviceLinkFields {
+public:
+    DeviceLinkFields(SettingsModel& settings, DeviceLink& link, Timer& sendeTimer, Dialogs& dialogs)
+        : settings_(settings), link_(link), sendeTimer_(sendeTimer), dialogs_(dialogs) {}
+
+    static bool Handles(Setting setting);
+
+    void OnFieldEnter(Setting setting);
+    // A port takes effect while it is typed; the address when it is left.
+    void OnTextChanged(Setting setting, const std::string& text);
+    void OnFieldExit(Setting setting);
+    // Also the key filter of the smart plugs' and Tasmota devices' addresses.
+    static KeyAction FilterKey(Setting setting, char32_t key);
+
+private:
+    SettingsModel& settings_;
+    DeviceLink& link_;
+    Timer& sendeTimer_;
+    Dialogs& dialogs_;
+};
+
+} // namespace maischtakt
