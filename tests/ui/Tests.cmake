@@ -9,4 +9,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/InstanceGuardTest.cpp
   tests/ui/OutputImagesTest.cpp
   tests/ui/SettingsFieldsTest.cpp
+  tests/ui/DeviceLinkFieldsTest.cpp
+  tests/ui/SendTickTest.cpp
 )
