@@ -15,3 +15,17 @@ target_link_libraries(maischtakt_sim PUBLIC maischtakt_core PRIVATE maischtakt_w
 add_executable(maischtakt-sim tools/maischtakt-sim/main.cpp)
 target_link_libraries(maischtakt-sim PRIVATE maischtakt_sim maischtakt_warnings)
 set_target_properties(maischtakt-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+# A controller device on UDP for brewing without hardware: the program's own
+# status datagram parser and kettle model behind a plain POSIX socket.
+add_library(kettle_emulator STATIC
+  tools/kettle-emulator/UdpSocket.cpp
+  tools/kettle-emulator/EmulatorOptions.cpp
+  tools/kettle-emulator/KettleEmulator.cpp
+)
+target_include_directories(kettle_emulator PUBLIC tools)
+target_link_libraries(kettle_emulator PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
+
+add_executable(kettle-emulator tools/kettle-emulator/main.cpp)
+target_link_libraries(kettle-emulator PRIVATE kettle_emulator maischtakt_warnings)
+set_target_properties(kettle-emulator PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

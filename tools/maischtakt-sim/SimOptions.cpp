@@ -3,38 +3,23 @@
 #include <functional>
 #include <string_view>
 
-#include "text/NumberText.h"
+#include "options/NumberOption.h"
 
 namespace maischtakt {
 namespace {
 
-// A number option: its name, where it goes and the range it must lie in.
-struct NumberOption {
-    std::string_view name;
-    double minimum;
-    double maximum;
-    std::function<double&(SimOptions&)> target;
-};
+using SimNumberOption = NumberOption<SimOptions>;
 
-const std::vector<NumberOption>& NumberOptions() {
-    static const std::vector<NumberOption> options = {
-        {"--ack-after", 0, 86'400, [](SimOptions& o) -> double& { return o.ackAfterSeconds; }},
-        {"--volume", 0.5, 10'000, [](SimOptions& o) -> double& { return o.kettle.volumeLitres; }},
-        {"--power", 0, 1'000'000, [](SimOptions& o) -> double& { return o.kettle.heaterPowerW; }},
-        {"--cooling-power", 0, 1'000'000, [](SimOptions& o) -> double& { return o.kettle.coolingPowerW; }},
-        {"--start-temp", -50, 100, [](SimOptions& o) -> double& { return o.kettle.startC; }},
-        {"--ambient", -50, 100, [](SimOptions& o) -> double& { return o.kettle.ambientC; }},
+const std::vector<SimNumberOption>& NumberOptions() {
+    static const std::vector<SimNumberOption> options = {
+        {"--ack-after", 0, 86'400, [](SimOptions& o, double v) { o.ackAfterSeconds = v; }},
+        {"--volume", 0.5, 10'000, [](SimOptions& o, double v) { o.kettle.volumeLitres = v; }},
+        {"--power", 0, 1'000'000, [](SimOptions& o, double v) { o.kettle.heaterPowerW = v; }},
+        {"--cooling-power", 0, 1'000'000, [](SimOptions& o, double v) { o.kettle.coolingPowerW = v; }},
+        {"--start-temp", -50, 100, [](SimOptions& o, double v) { o.kettle.startC = v; }},
+        {"--ambient", -50, 100, [](SimOptions& o, double v) { o.kettle.ambientC = v; }},
     };
     return options;
-}
-
-const NumberOption* FindNumberOption(std::string_view name) {
-    for (const NumberOption& option : NumberOptions()) {
-        if (option.name == name) {
-            return &option;
-        }
-    }
-    return nullptr;
 }
 
 bool TakesPath(std::string_view name) { return name == "--settings" || name == "--trace"; }
@@ -43,16 +28,6 @@ SimCommandLine::Parsed Failure(std::string message) {
     SimCommandLine::Parsed parsed;
     parsed.error = std::move(message);
     return parsed;
-}
-
-std::string ApplyNumber(const NumberOption& option, const std::string& text, SimOptions& options) {
-    const auto value = ParseDecimal(text);
-    if (!value || *value < option.minimum || *value > option.maximum) {
-        return std::string(option.name) + " takes a number from " + FormatFixed(option.minimum, 1) + " to " +
-               FormatFixed(option.maximum, 1) + ", not \"" + text + "\"";
-    }
-    option.target(options) = *value;
-    return {};
 }
 
 } // namespace
@@ -74,12 +49,9 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
             recipe = name;
             continue;
         }
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const NumberOption* number = FindNumberOption(name);
+        auto [option, value] = SplitOption(name);
+        name = option;
+        const SimNumberOption* number = FindNumberOption(NumberOptions(), name);
         if (number == nullptr && !TakesPath(name)) {
             return Failure("unknown option " + name);
         }
