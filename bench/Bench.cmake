@@ -17,3 +17,7 @@ add_executable(window_sync_bench bench/WindowSyncBench.cpp tests/qt/VirtualTimeW
 target_include_directories(window_sync_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
 target_link_libraries(window_sync_bench PRIVATE maischtakt_qt benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# The controller device's datagrams: one inbound through the handler, one status built.
+add_executable(device_link_bench bench/DeviceLinkBench.cpp)
+target_link_libraries(device_link_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
