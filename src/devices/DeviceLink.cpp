@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::uint16_t kDefaultSendPort = 5000;
 constexpr std::uint16_t kDefaultReceivePort = 5001;
+// The receive buffer of the device's socket holds 64 bytes; a longer
+// datagram is nothing the device sends.
+constexpr std::size_t kMaxDatagram = 64;
 // The temperature field of a command without a reading.
 constexpr long double kCommandMarker = 9999;
 // A five-character field of -0.1 is the device's word for a broken sensor.
@@ -86,10 +89,10 @@ void DeviceLink::ConfigureUdp() {
     senders_.Configure(sendAddress_);
     sendPort_ = PortOr(ctx_.settings.Value(Setting::ComboBox36), kDefaultSendPort);
     ctx_.udp.Close();
-    receivePort_ = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
-    const std::string failure = ctx_.udp.Bind(receivePort_);
+    const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
+    const std::string failure = ctx_.udp.Bind(receivePort);
     if (!failure.empty()) {
-        ctx_.window.Memo1.Append("UDP-Port " + std::to_string(receivePort_) +
+        ctx_.window.Memo1.Append("UDP-Port " + std::to_string(receivePort) +
                                  " kann nicht geöffnet werden: " + failure);
     }
     ctx_.sendeTimer.SetEnabled(true);

@@ -52,14 +52,6 @@ public:
     // The status datagram of the outputs as they are now.
     void SendStatusDatagram();
 
-    long double PreviousRawTemperature() const { return previousRawTemperature_; }
-    const std::string& ReceivedTemperatureText() const { return receivedTemperatureText_; }
-    const std::string& SendAddress() const { return sendAddress_; }
-    std::uint16_t SendPort() const { return sendPort_; }
-    std::uint16_t ReceivePort() const { return receivePort_; }
-
-    static constexpr std::size_t kMaxDatagram = 64;
-
 private:
     // The pass that reads a temperature field of width characters.
     void ReadPass(const std::string& datagram, std::size_t width, const std::string& senderIp);
@@ -71,7 +63,6 @@ private:
     SenderCheck senders_;
     std::string sendAddress_;
     std::uint16_t sendPort_ = 0;
-    std::uint16_t receivePort_ = 0;
     long double previousRawTemperature_ = 0;  // °C
     std::string receivedTemperatureText_;
 };

@@ -39,7 +39,6 @@ bool KettleEmulator::Receive(int timeoutMs) {
     }
     if (const auto status = ParseStatusDatagram(datagram->bytes)) {
         status_ = status;
-        ++statuses_;
     } else {
         ++others_;
     }

@@ -30,10 +30,9 @@ public:
     // Ticks in real time, speed times faster, until the seconds are over.
     int Run();
 
-    std::int64_t Second() const { return second_; }
     const KettleModel& Kettle() const { return kettle_; }
     const std::optional<StatusDatagram>& LastStatus() const { return status_; }
-    std::uint64_t StatusesReceived() const { return statuses_; }
+    // Datagrams that were no status datagram.
     std::uint64_t OthersReceived() const { return others_; }
 
 private:
@@ -49,7 +48,6 @@ private:
     KettleModel kettle_;
     std::optional<StatusDatagram> status_;
     std::int64_t second_ = 0;
-    std::uint64_t statuses_ = 0;
     std::uint64_t others_ = 0;
 };
 
