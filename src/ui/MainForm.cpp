@@ -47,7 +47,7 @@ constexpr ButtonText kButtonTexts[] = {
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, std::filesystem::path installDir)
-    : clock_(clock), scheduler_(scheduler), dialogs_(dialogs), settings_(credentials),
+    : clock_(clock), dialogs_(dialogs), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),

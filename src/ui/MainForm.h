@@ -113,7 +113,6 @@ private:
     void LogUpdateTimerTimer();
 
     const Clock& clock_;
-    Scheduler& scheduler_;
     Dialogs& dialogs_;
     SettingsModel settings_;
     maischtakt::InstallDir installDir_;
