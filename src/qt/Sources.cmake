@@ -18,8 +18,12 @@ list(APPEND QT_SOURCES
   src/qt/QtDialogs.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h
+  src/qt/QtSoundPort.cpp
+  src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
+  src/qt/QtUdpPort.cpp
+  src/qt/QtUdpPort.h
   src/qt/RestCellDelegate.cpp
   src/qt/RestCellDelegate.h
   src/qt/RestGridView.cpp
