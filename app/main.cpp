@@ -10,7 +10,9 @@
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtInstanceLock.h"
+#include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
+#include "qt/QtUdpPort.h"
 #include "settings/InstallDirResolver.h"
 #include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
@@ -44,6 +46,9 @@ int main(int argc, char* argv[]) {
     // are kept for this run only, and the message log says so.
     KeychainStore credentials(QStringLiteral("Maischtakt"));
     credentials.CheckReachable();
+    // The controller device's sockets and the alarm sounds.
+    QtUdpPort udp;
+    QtSoundPort sound;
     MainForm form(clock, scheduler, dialogs, credentials, installDir.Path());
     const bool started = form.FormCreate();
     if (credentials.KeptInMemory()) {
@@ -56,6 +61,9 @@ int main(int argc, char* argv[]) {
     MainWindow window(form);
     dialogs.SetMainWindow(&window);
     QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
+    // What the device's datagrams changed shows within a moment, rendered
+    // once for many datagrams.
+    QObject::connect(&udp, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);
     window.show();
     return QApplication::exec();
 }

@@ -139,16 +139,7 @@ void MainForm::ResetSettings() {
     reset.ResetToStandard();
 }
 
-void MainForm::AppendMessage(const std::string& line) {
-    // The log keeps the latest lines; a device that talks for weeks must
-    // not fill the memory.
-    constexpr std::size_t kMaxLines = 1000;
-    auto& lines = window_[ControlId::Memo1].items;
-    lines.push_back(line);
-    if (lines.size() > kMaxLines) {
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(lines.size() - kMaxLines));
-    }
-}
+void MainForm::AppendMessage(const std::string& line) { window_.Memo1.Append(line); }
 
 void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {

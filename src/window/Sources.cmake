@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
   src/window/ControlId.cpp
   src/window/WindowState.cpp
+  src/window/MessageLog.cpp
 )

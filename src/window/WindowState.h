@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "window/ControlId.h"
+#include "window/MessageLog.h"
 
 namespace maischtakt {
 
@@ -68,6 +69,9 @@ public:
     std::optional<Rgb> windowColour;
     bool popupMenuEnabled = true;
     bool RowSelectionLocked = false;
+    // The lines of the message log; the control Memo1 itself holds only
+    // whether it is shown.
+    MessageLog Memo1;
 
 private:
     std::array<ControlState, kControlCount> controls_;

@@ -1,0 +1,15 @@
+#include "window/MessageLog.h"
+
+#include <utility>
+
+namespace maischtakt {
+
+void MessageLog::Append(std::string line) {
+    lines_.push_back(std::move(line));
+    ++appended_;
+    if (lines_.size() > kMaxLines) {
+        lines_.pop_front();
+    }
+}
+
+} // namespace maischtakt
