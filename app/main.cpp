@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
@@ -12,7 +10,9 @@
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtInstanceLock.h"
+#include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
+#include "qt/QtUdpPort.h"
 #include "settings/InstallDirResolver.h"
 #include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
     // are kept for this run only, and the message log says so.
     KeychainStore credentials(QStringLiteral("Maischtakt"));
     credentials.CheckReachable();
-    // Stand-ins until the socket and sound adapters are wired in here.
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
+    // The controller device's sockets and the alarm sounds.
+    QtUdpPort udp;
+    QtSoundPort sound;
     MainForm form(clock, scheduler, dialogs, credentials, udp, sound, installDir.Path());
     const bool started = form.FormCreate();
     if (credentials.KeptInMemory()) {
@@ -61,6 +61,9 @@ int main(int argc, char* argv[]) {
     MainWindow window(form);
     dialogs.SetMainWindow(&window);
     QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
+    // What the device's datagrams changed shows within a moment, rendered
+    // once for many datagrams.
+    QObject::connect(&udp, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);
     window.show();
     return QApplication::exec();
 }

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -25,7 +24,9 @@
 
 #include "core/RestPresets.h"
 #include "qt/Conversions.h"
+#include "qt/ExtraFunctionGroup.h"
 #include "qt/FieldKeys.h"
+#include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestGridView.h"
@@ -46,6 +47,9 @@ constexpr int kTimedStartOffset = 250;
 constexpr QSize kClientSize(926, 593);
 constexpr QPoint kScreenPosition(20, 20);
 constexpr int kFontPoints = 9;
+// How long SyncSoon gathers requests: short to the eye, long enough that a
+// flood of datagrams renders some fifty times a second, not for each one.
+constexpr int kSyncSoonMs = 20;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
@@ -55,6 +59,11 @@ constexpr ControlId kClickButtons[] = {
     ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
     ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
     ControlId::Button10, ControlId::Button12, ControlId::Button9,
+    // The operating modes of the four outputs and the ten extra functions.
+    ControlId::Button4,  ControlId::Button5,  ControlId::Button6,    ControlId::Button7,
+    ControlId::Button30, ControlId::Button31, ControlId::Button32,   ControlId::Button33,
+    ControlId::Button34, ControlId::Button35, ControlId::Button36,   ControlId::Button37,
+    ControlId::Button38, ControlId::Button39,
 };
 constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
 constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
@@ -133,15 +142,17 @@ QGroupBox* PidGroup(QWidget* parent) {
 QWidget* SettingsPage() {
     QWidget* page = EmptyPage("TabSheetEinstellungen");
     auto* layout = new QVBoxLayout(page);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
     auto* extraFunctions = new QCheckBox(QStringLiteral("Zusatzfunktionen verwenden"), page);
     extraFunctions->setObjectName(QStringLiteral("CheckBox3"));
-    layout->addWidget(extraFunctions);
-    layout->addWidget(PidGroup(page));
+    left->addWidget(extraFunctions);
+    left->addWidget(PidGroup(page));
     // The message log of the device communication.
-    auto* messages = new QPlainTextEdit(page);
-    messages->setObjectName(QStringLiteral("Memo1"));
-    messages->setReadOnly(true);
-    layout->addWidget(messages, 1);
+    left->addWidget(new MessageMemo(page), 1);
+    columns->addLayout(left, 1);
+    columns->addWidget(new ExtraFunctionGroup(page));
+    layout->addLayout(columns, 1);
     auto* reset = new QHBoxLayout;
     reset->addStretch(1);
     reset->addWidget(PageButton("Button9", QStringLiteral("Einstellungen zurücksetzen"), page));
@@ -174,6 +185,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(tabs_);
     AddPages();
+    memo_ = tabs_->findChild<MessageMemo*>(QStringLiteral("Memo1"));
+    extraFunctions_ = tabs_->findChild<ExtraFunctionGroup*>();
 
     RestGridView* grid = processPage_->Grid();
     grid->setModel(model_);
@@ -189,6 +202,9 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     move(kScreenPosition);
+    syncSoon_.setSingleShot(true);
+    syncSoon_.setInterval(kSyncSoonMs);
+    connect(&syncSoon_, &QTimer::timeout, this, &MainWindow::Sync);
     Sync();
 }
 
@@ -357,10 +373,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Sync();
 }
 
+void MainWindow::SyncSoon() {
+    if (!syncSoon_.isActive()) {
+        syncSoon_.start();
+    }
+}
+
 void MainWindow::Sync() {
+    syncSoon_.stop();
     const WindowState& window = form_.Window();
     renderer_.Render(window);
     binder_->Render();
+    memo_->Show(window.Memo1);
+    extraFunctions_->ShowNames(form_.Settings());
     // The central widget, not the window: a dialog parented to the window
     // stays usable while the window is disabled behind it.
     tabs_->setEnabled(window.mainWindowEnabled);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "qt/PictureCache.h"
 #include "qt/WidgetRenderer.h"
@@ -13,6 +14,8 @@ class QTabWidget;
 
 namespace maischtakt {
 
+class ExtraFunctionGroup;
+class MessageMemo;
 class SettingsBinder;
 
 class MainForm;
@@ -28,6 +31,9 @@ public:
     explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
 
     void Sync();
+    // Renders after a short moment, once for every request made until then:
+    // for events that come in floods, such as the device's datagrams.
+    void SyncSoon();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,9 +61,12 @@ private:
     RestTableModel* model_;
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;
+    MessageMemo* memo_ = nullptr;
+    ExtraFunctionGroup* extraFunctions_ = nullptr;
     // The selected row and the row kept in view below it, as last scrolled to.
     std::pair<int, int> renderedView_{0, 0};
     QColor renderedBackground_;
+    QTimer syncSoon_;
 };
 
 } // namespace maischtakt

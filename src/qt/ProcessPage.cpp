@@ -25,6 +25,7 @@ namespace {
 constexpr int kStatusPictureSize = 96;
 constexpr int kOutputPictureSize = 64;
 constexpr int kBarHeight = 44;
+constexpr int kFirstModeButton = 4;
 // The drop-down lists of the extra functions show all 21 entries at once.
 constexpr int kExtraFunctionItems = 21;
 // The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
@@ -176,7 +177,7 @@ QWidget* ProcessPage::BuildStatusRow() {
     auto* outputs = new QWidget(row);
     auto* outputLayout = new QGridLayout(outputs);
     outputLayout->setContentsMargins(0, 0, 0, 0);
-    outputLayout->setHorizontalSpacing(12);
+    outputLayout->setHorizontalSpacing(6);
     outputLayout->setVerticalSpacing(2);
     const std::pair<const char*, const char*> kOutputs[] = {
         {"Image2", "Heizung"}, {"Image3", "Rührwerk"}, {"Image4", "Pumpe/Kühlung"}, {"Image6", "Alarm"}};
@@ -186,6 +187,17 @@ QWidget* ProcessPage::BuildStatusRow() {
                                 column, Qt::AlignHCenter);
         QLabel* label = SmallCaption(QString::fromUtf8(caption), outputs);
         outputLayout->addWidget(label, 1, column, Qt::AlignHCenter);
+        // The output's operating mode, Button4 for the heater ... Button7
+        // for the alarm; its caption until the window state gives the mode.
+        // A tool button: it needs less room around its text than a push
+        // button, and the four share the width of the pictures' row.
+        auto* modeButton = new QToolButton(outputs);
+        modeButton->setText(QStringLiteral("Automatik"));
+        modeButton->setObjectName(QStringLiteral("Button%1").arg(kFirstModeButton + column));
+        modeButton->setFocusPolicy(Qt::TabFocus);
+        modeButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        modeButton->setFont(Scaled(modeButton->font(), 0.85, false));
+        outputLayout->addWidget(modeButton, 2, column);
         ++column;
     }
     layout->addWidget(outputs, 0, Qt::AlignVCenter);

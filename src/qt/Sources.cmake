@@ -1,5 +1,7 @@
 list(APPEND QT_SOURCES
   src/qt/Conversions.h
+  src/qt/ExtraFunctionGroup.cpp
+  src/qt/ExtraFunctionGroup.h
   src/qt/FieldKeys.cpp
   src/qt/FieldKeys.h
   src/qt/GermanLocale.cpp
@@ -8,6 +10,8 @@ list(APPEND QT_SOURCES
   src/qt/KeychainStore.h
   src/qt/MainWindow.cpp
   src/qt/MainWindow.h
+  src/qt/MessageMemo.cpp
+  src/qt/MessageMemo.h
   src/qt/Panel.cpp
   src/qt/Panel.h
   src/qt/PictureCache.cpp
@@ -18,8 +22,12 @@ list(APPEND QT_SOURCES
   src/qt/QtDialogs.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h
+  src/qt/QtSoundPort.cpp
+  src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
+  src/qt/QtUdpPort.cpp
+  src/qt/QtUdpPort.h
   src/qt/RestCellDelegate.cpp
   src/qt/RestCellDelegate.h
   src/qt/RestGridView.cpp

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -47,6 +46,18 @@ QStringList ItemsOf(const QComboBox& box) {
         items << box.itemText(i);
     }
     return items;
+}
+
+// A button in a colour of its own shows it as its face; without one it
+// takes the window's again.
+void RenderButtonColour(QAbstractButton& button, const std::optional<Rgb>& colour) {
+    if (!colour) {
+        button.setPalette(QPalette());
+        return;
+    }
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, ToQColor(*colour));
+    button.setPalette(palette);
 }
 
 // The editor and its button bar belong to the edit layout only; in the run
@@ -117,12 +128,10 @@ void WidgetRenderer::RenderChanges(const ControlState& state, bool visible, Entr
         if (button->isCheckable() && checkChanged && button->isChecked() != state.checked) {
             button->setChecked(state.checked);
         }
-        RenderPicture(button, state.picture, entry);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (last == nullptr || last->items != state.items) {
-            memo->setPlainText(ItemsOf(state).join(QLatin1Char('\n')));
-            memo->moveCursor(QTextCursor::End);
+        if (last == nullptr ? state.colour.has_value() : last->colour != state.colour) {
+            RenderButtonColour(*button, state.colour);
         }
+        RenderPicture(button, state.picture, entry);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         if (last == nullptr || last->items != state.items) {
             const QStringList items = ItemsOf(state);

@@ -14,7 +14,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
@@ -30,6 +34,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
+#include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
@@ -234,6 +239,10 @@ private slots:
     void aChangedCellSignalsAndRepaintsOnlyItself();
     void gridRowsAndColumnsComeAndGoAtItsEnd();
     void aChangedControlTouchesOnlyItsWidget();
+    void theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes();
+    void aFloodOfEventsRendersOnceAMomentLater();
+    void modeButtonsShowTheirModeInItsColour();
+    void extraFunctionNamesStandBesideTheirModeButtons();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -977,6 +986,113 @@ void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
         QVERIFY2(beyond.isEmpty(), qPrintable(QString::fromLatin1(c.control) + QStringLiteral(": ") +
                                                beyond.join(QStringLiteral("; "))));
     }
+}
+
+void MainWindowTest::theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes() {
+    Rig rig;
+    auto* memo = rig.Find<QPlainTextEdit>("Memo1");
+    const auto lastLine = [memo] { return memo->document()->lastBlock().text(); };
+    rig.form->AppendMessage("UDP-IN - 192.168.178.40 - 21 12 2026 10:00:00 - 65.3 °C");
+    rig.window->Sync();
+    QCOMPARE(lastLine(), QStringLiteral("UDP-IN - 192.168.178.40 - 21 12 2026 10:00:00 - 65.3 °C"));
+
+    // A new line goes after the ones shown; nothing of them is written again.
+    QSignalSpy changes(memo->document(), &QTextDocument::contentsChange);
+    const int end = memo->document()->characterCount() - 1;
+    rig.form->AppendMessage("Temperaturwert unplausibel");
+    rig.window->Sync();
+    QCOMPARE(lastLine(), QStringLiteral("Temperaturwert unplausibel"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes[0][0].toInt(), end);
+    QCOMPARE(changes[0][1].toInt(), 0);
+
+    // Days of one line a second: the memo keeps the latest 10 000, also when
+    // more than that came between two renders.
+    for (const int lines : {10'005, 25'000}) {
+        for (int i = 1; i <= lines; ++i) {
+            rig.form->AppendMessage("Zeile " + std::to_string(i));
+        }
+        rig.window->Sync();
+        QCOMPARE(memo->blockCount(), 10'000);
+        QCOMPARE(memo->document()->firstBlock().text(), QStringLiteral("Zeile %1").arg(lines - 9'999));
+        QCOMPARE(lastLine(), QStringLiteral("Zeile %1").arg(lines));
+    }
+}
+
+void MainWindowTest::aFloodOfEventsRendersOnceAMomentLater() {
+    Rig rig;
+    auto* memo = rig.Find<QPlainTextEdit>("Memo1");
+    QSignalSpy changes(memo->document(), &QTextDocument::contentsChange);
+    for (int i = 1; i <= 100; ++i) {
+        rig.form->AppendMessage("Datagramm " + std::to_string(i));
+        rig.window->SyncSoon();
+    }
+    QCOMPARE(changes.count(), 0);
+    QTRY_COMPARE(changes.count(), 1);
+    QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("Datagramm 100"));
+}
+
+void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
+    Rig rig;
+    const QColor normal = rig.Find("Button4")->palette().color(QPalette::Button);
+    for (const char* name : {"Button4", "Button7", "Button30", "Button39"}) {
+        auto* button = rig.Find<QAbstractButton>(name);
+        QCOMPARE(button->text(), QStringLiteral("Automatik"));
+        ControlState& state = rig.form->Window()[*FindControl(name)];
+        state.text = "Aus";
+        state.colour = kLightRed;
+        rig.window->Sync();
+        QCOMPARE(button->text(), QStringLiteral("Aus"));
+        QCOMPARE(button->palette().color(QPalette::Button), ToQColor(kLightRed));
+        state.text = "Automatik";
+        state.colour.reset();
+        rig.window->Sync();
+        QCOMPARE(button->text(), QStringLiteral("Automatik"));
+        QCOMPARE(button->palette().color(QPalette::Button), normal);
+    }
+    // The four outputs' buttons stand under their pictures.
+    const struct {
+        const char* picture;
+        const char* button;
+    } outputs[] = {{"Image2", "Button4"}, {"Image3", "Button5"}, {"Image4", "Button6"}, {"Image6", "Button7"}};
+    for (const auto& output : outputs) {
+        const QRect picture(rig.Find(output.picture)->mapTo(rig.window.get(), QPoint()), rig.Find(output.picture)->size());
+        const QRect button(rig.Find(output.button)->mapTo(rig.window.get(), QPoint()), rig.Find(output.button)->size());
+        QVERIFY2(button.top() > picture.bottom() && button.left() <= picture.center().x() &&
+                     button.right() >= picture.center().x(),
+                 output.button);
+    }
+}
+
+void MainWindowTest::extraFunctionNamesStandBesideTheirModeButtons() {
+    Rig rig;
+    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    rig.Settle();
+    const auto nameOf = [&rig](const char* button) {
+        // The name is the label on the button's row, to its left.
+        QWidget* mode = rig.Find(button);
+        for (auto* label : mode->parentWidget()->findChildren<QLabel*>()) {
+            if (qAbs(label->geometry().center().y() - mode->geometry().center().y()) < 3 &&
+                label->geometry().right() < mode->geometry().left()) {
+                return label;
+            }
+        }
+        qFatal("no name beside %s", button);
+    };
+    QCOMPARE(nameOf("Button30")->text(), QStringLiteral("Zusatzfunktion 1"));
+    QCOMPARE(nameOf("Button39")->text(), QStringLiteral("Zusatzfunktion 10"));
+
+    // A new name shows at the next render; one too long for its place is
+    // shortened, and shows whole as the hint.
+    rig.form->Settings().SetValue(Setting::Edit22, "Nachguss");
+    const std::string longName = "Hopfenseihe am Kesselauslauf mit Umwälzpumpe";
+    rig.form->Settings().SetValue(Setting::Edit23, longName);
+    rig.window->Sync();
+    QCOMPARE(nameOf("Button31")->text(), QStringLiteral("Nachguss"));
+    QLabel* shortened = nameOf("Button32");
+    QVERIFY(shortened->text().endsWith(QChar(0x2026)));
+    QVERIFY(shortened->width() >= shortened->minimumSizeHint().width());
+    QCOMPARE(shortened->toolTip(), QString::fromStdString(longName));
 }
 
 QTEST_MAIN(MainWindowTest)

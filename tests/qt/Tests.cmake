@@ -37,3 +37,16 @@ target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt Qt6::Test mai
 target_compile_definitions(qt_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
 add_dependencies(qt_instance_lock_tests lock_holder)
 add_test(NAME QtInstanceLock COMMAND qt_instance_lock_tests)
+
+# The device link's sockets over 127.0.0.1, and the alarm sounds.
+add_executable(qt_udp_port_tests tests/qt/QtUdpPortTest.cpp)
+target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+add_test(NAME QtUdpPort COMMAND qt_udp_port_tests)
+add_test(NAME QtUdpPort.PrivilegedPort COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/as-unprivileged-user
+  $<TARGET_FILE:qt_udp_port_tests> aPrivilegedPortNeedsThePermission)
+add_executable(qt_sound_port_tests tests/qt/QtSoundPortTest.cpp)
+target_link_libraries(qt_sound_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+add_test(NAME QtSoundPort COMMAND qt_sound_port_tests)
+add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-null-sink
+  $<TARGET_FILE:qt_sound_port_tests>)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSoundEffect>
+
+#include "platform/SoundPort.h"
+
+namespace maischtakt {
+
+// The alarm sounds over QSoundEffect, looping until stopped. QSoundEffect
+// claims to play also where nothing can be heard, so the missing file and
+// the machine without an audio output are checked first.
+class QtSoundPort : public SoundPort {
+public:
+    std::string PlayLooping(const std::filesystem::path& file) override;
+    void Stop() override;
+
+private:
+    QSoundEffect effect_;
+};
+
+} // namespace maischtakt

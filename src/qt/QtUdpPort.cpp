@@ -1,0 +1,104 @@
+#include "qt/QtUdpPort.h"
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+
+#include "qt/Conversions.h"
+
+namespace maischtakt {
+
+namespace {
+
+// The sender in dotted IPv4 form, also when the socket reports it as an
+// IPv4-mapped IPv6 address (::ffff:192.168.178.40).
+std::string DottedIpv4(const QHostAddress& address) {
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return ToStdString(isIpv4 ? QHostAddress(ipv4).toString() : address.toString());
+}
+
+std::string BindFailure(std::uint16_t port, const QUdpSocket& socket) {
+    const QString prefix = QStringLiteral("UDP-Port %1 kann nicht geöffnet werden: ").arg(port);
+    switch (socket.error()) {
+    case QAbstractSocket::AddressInUseError:
+        return ToStdString(prefix + QStringLiteral("er ist schon von einem anderen Programm belegt."));
+    case QAbstractSocket::SocketAccessError:
+        return ToStdString(prefix + QStringLiteral("keine Berechtigung für diesen Port."));
+    default:
+        return ToStdString(prefix + socket.errorString());
+    }
+}
+
+// Only the full dotted form: Qt would also take "192.168.178" as
+// 192.168.0.178, a device the brewer did not mean.
+bool IsDottedIpv4(const QHostAddress& parsed, const QString& text) {
+    return parsed.protocol() == QAbstractSocket::IPv4Protocol && parsed.toString() == text;
+}
+
+} // namespace
+
+QtUdpPort::QtUdpPort() {
+    connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending);
+}
+
+std::string QtUdpPort::Bind(std::uint16_t port) {
+    Close();
+    if (port == 0) {
+        return "UDP-Port 0 kann nicht geöffnet werden: bitte einen Port von 1 bis 65535 eintragen.";
+    }
+    // Not shared: a second program on the same port is reported here
+    // instead of silently taking the device's datagrams away.
+    if (!receiver_.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
+        std::string reason = BindFailure(port, receiver_);
+        receiver_.close();
+        return reason;
+    }
+    return {};
+}
+
+void QtUdpPort::Close() {
+    receiver_.close();
+}
+
+std::string QtUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
+    const QString text = ToQString(address);
+    const QHostAddress destination(text);
+    if (!IsDottedIpv4(destination, text)) {
+        return "Keine gültige IPv4-Adresse: \"" + address + "\".";
+    }
+    const QByteArray datagram(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (sender_.writeDatagram(datagram, destination, port) != datagram.size()) {
+        return ToStdString(QStringLiteral("Senden an %1:%2 fehlgeschlagen: %3")
+                               .arg(destination.toString())
+                               .arg(port)
+                               .arg(sender_.errorString()));
+    }
+    return {};
+}
+
+void QtUdpPort::SetReceiveHandler(ReceiveHandler handler) {
+    handler_ = std::move(handler);
+}
+
+void QtUdpPort::ReadPending() {
+    // Qt does not emit readyRead again while this runs, not even when the
+    // handler opens a modal question; what arrives meanwhile waits in the
+    // socket, as it waits for the device's receive thread.
+    int handled = 0;
+    for (int read = 0; read < kBatch && receiver_.hasPendingDatagrams(); ++read) {
+        // One byte more than fits shows a datagram that is too long.
+        const QNetworkDatagram datagram = receiver_.receiveDatagram(kMaxDatagram + 1);
+        const QByteArray& data = datagram.data();
+        if (!datagram.isValid() || data.size() > kMaxDatagram || !handler_) {
+            continue;
+        }
+        ++handled;
+        handler_(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                 DottedIpv4(datagram.senderAddress()));
+    }
+    if (handled > 0) {
+        emit DatagramsHandled();
+    }
+}
+
+} // namespace maischtakt

@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include "qt/QtUdpPort.h"
+
+namespace maischtakt {
+
+namespace {
+
+const QHostAddress kLoopback(QHostAddress::LocalHost);
+// The loopback network's broadcast address: a broadcast that stays on this machine.
+const QHostAddress kLoopbackBroadcast(QStringLiteral("127.255.255.255"));
+
+struct Received {
+    std::string bytes;
+    std::string sender;
+};
+
+// A port that was free a moment ago.
+std::uint16_t FreePort() {
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::AnyIPv4, 0)) {
+        qFatal("no free UDP port");
+    }
+    return probe.localPort();
+}
+
+// The port under test, bound to a free port, recording what it hands over.
+struct BoundPort {
+    BoundPort() {
+        port.SetReceiveHandler([this](std::string_view bytes, const std::string& sender) {
+            received.push_back({std::string(bytes), sender});
+        });
+        number = FreePort();
+        const std::string failure = port.Bind(number);
+        if (!failure.empty()) {
+            qFatal("%s", failure.c_str());
+        }
+    }
+
+    QtUdpPort port;
+    std::uint16_t number = 0;
+    std::vector<Received> received;
+};
+
+void SendTo(std::uint16_t port, const QByteArray& bytes, const QHostAddress& to = kLoopback) {
+    QUdpSocket device;
+    QCOMPARE(device.writeDatagram(bytes, to, port), bytes.size());
+}
+
+} // namespace
+
+class QtUdpPortTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handsDatagramsOverWithTheSender() {
+        BoundPort bound;
+        QSignalSpy handled(&bound.port, &QtUdpPort::DatagramsHandled);
+        // Raw bytes as they come: a zero byte and a byte above 127 included.
+        const QByteArray reading("T65.3t\0\xB0", 8);
+        SendTo(bound.number, reading);
+        QTRY_COMPARE(bound.received.size(), std::size_t{1});
+        QCOMPARE(bound.received[0].bytes, reading.toStdString());
+        QCOMPARE(bound.received[0].sender, std::string("127.0.0.1"));
+        QCOMPARE(handled.count(), 1);
+
+        // A broadcast on the receiver's network reaches it too.
+        SendTo(bound.number, "T65.4t", kLoopbackBroadcast);
+        QTRY_COMPARE(bound.received.size(), std::size_t{2});
+        QCOMPARE(bound.received[1].bytes, std::string("T65.4t"));
+    }
+
+    void dropsADatagramLongerThanTheDevicesBuffer() {
+        BoundPort bound;
+        // Each too long one is sent before one that fits: when the one that
+        // fits has arrived, the one before it had its turn.
+        for (const int tooLong : {65, 1000}) {
+            SendTo(bound.number, QByteArray(tooLong, 'T'));
+        }
+        SendTo(bound.number, QByteArray(64, 'x'));
+        QTRY_COMPARE(bound.received.size(), std::size_t{1});
+        QCOMPARE(bound.received[0].bytes, std::string(64, 'x'));
+    }
+
+    void aFloodArrivesWholeInBatchesBetweenWhichTheEventLoopRuns() {
+        BoundPort bound;
+        QSignalSpy handled(&bound.port, &QtUdpPort::DatagramsHandled);
+        constexpr int kCount = 2 * QtUdpPort::kBatch + 1;
+        QUdpSocket device;
+        for (int i = 0; i < kCount; ++i) {
+            device.writeDatagram(QByteArray::number(i), kLoopback, bound.number);
+        }
+        QTRY_COMPARE(bound.received.size(), std::size_t{kCount});
+        for (int i = 0; i < kCount; ++i) {
+            QCOMPARE(bound.received[static_cast<std::size_t>(i)].bytes, std::to_string(i));
+        }
+        QVERIFY(handled.count() >= 3);
+    }
+
+    void sendsTheBytesAsTheyAre() {
+        QUdpSocket device;
+        QVERIFY(device.bind(QHostAddress::AnyIPv4, 0));
+        QtUdpPort port;
+        // A status datagram: raw bytes with zeros among them.
+        const std::string status("C\x09R\x48\x02\x8D\x80\x01----------c", 19);
+        QCOMPARE(port.Send("127.0.0.1", device.localPort(), status), std::string());
+        QTRY_VERIFY(device.hasPendingDatagrams());
+        QCOMPARE(device.receiveDatagram().data().toStdString(), status);
+
+        // To a broadcast address as well.
+        QCOMPARE(port.Send(kLoopbackBroadcast.toString().toStdString(), device.localPort(), "x"),
+                 std::string());
+        QTRY_VERIFY(device.hasPendingDatagrams());
+        QCOMPARE(device.receiveDatagram().data(), QByteArray("x"));
+    }
+
+    void aDestinationThatIsNoIpv4AddressIsReported() {
+        QtUdpPort port;
+        for (const char* address : {"", "192.168.178", "192.168.178.040", "kessel.local", "::1"}) {
+            const std::string reason = port.Send(address, 5000, "C");
+            QVERIFY2(reason.find("Keine gültige IPv4-Adresse") == 0, address);
+        }
+    }
+
+    void aPortThatCannotBeBoundIsReportedAndTheNextBindWorks() {
+        QUdpSocket other;
+        QVERIFY(other.bind(QHostAddress::AnyIPv4, 0));
+        const std::uint16_t taken = other.localPort();
+        BoundPort bound;
+        const struct {
+            std::uint16_t port;
+            std::string reason;
+        } cases[] = {
+            {taken, "UDP-Port " + std::to_string(taken) +
+                        " kann nicht geöffnet werden: er ist schon von einem anderen Programm belegt."},
+            {0, "UDP-Port 0 kann nicht geöffnet werden: bitte einen Port von 1 bis 65535 eintragen."},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(bound.port.Bind(c.port), c.reason);
+        }
+        // The failed binds left nothing open: the earlier port is free again
+        // and a good port receives.
+        QUdpSocket reuse;
+        QVERIFY(reuse.bind(QHostAddress::AnyIPv4, bound.number));
+        reuse.close();
+        QCOMPARE(bound.port.Bind(bound.number), std::string());
+        SendTo(bound.number, "T20.1t");
+        QTRY_COMPARE(bound.received.size(), std::size_t{1});
+        QCOMPARE(bound.received[0].bytes, std::string("T20.1t"));
+    }
+
+    void aPrivilegedPortNeedsThePermission() {
+        QUdpSocket probe;
+        if (probe.bind(QHostAddress::AnyIPv4, 1)) {
+            QSKIP("this user may bind port 1");
+        }
+        QtUdpPort port;
+        QCOMPARE(port.Bind(1), std::string("UDP-Port 1 kann nicht geöffnet werden: keine Berechtigung für diesen Port."));
+    }
+
+    void aNewBindReleasesTheEarlierPortAndCloseTheLast() {
+        BoundPort bound;
+        const std::uint16_t second = FreePort();
+        QCOMPARE(bound.port.Bind(second), std::string());
+        QUdpSocket first;
+        QVERIFY(first.bind(QHostAddress::AnyIPv4, bound.number));
+        bound.port.Close();
+        QUdpSocket last;
+        QVERIFY(last.bind(QHostAddress::AnyIPv4, second));
+    }
+};
+
+} // namespace maischtakt
+
+QTEST_GUILESS_MAIN(maischtakt::QtUdpPortTest)
+#include "QtUdpPortTest.moc"
