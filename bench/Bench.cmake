@@ -17,3 +17,9 @@ add_executable(window_sync_bench bench/WindowSyncBench.cpp tests/qt/VirtualTimeW
 target_include_directories(window_sync_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
 target_link_libraries(window_sync_bench PRIVATE maischtakt_qt benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# A flood of datagrams at the real socket while a process runs in the window;
+# a program run by hand, not by ctest, as it takes its time in real time.
+add_executable(udp_flood_bench bench/UdpFloodBench.cpp bench/CountingUdpPort.cpp bench/FloodSender.cpp)
+target_link_libraries(udp_flood_bench PRIVATE maischtakt_qt maischtakt_warnings)
+target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
