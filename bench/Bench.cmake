@@ -21,3 +21,9 @@ target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAK
 # The controller device's datagrams: one inbound through the handler, one status built.
 add_executable(device_link_bench bench/DeviceLinkBench.cpp)
 target_link_libraries(device_link_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
+
+# A flood of datagrams at the real socket while a process runs in the window;
+# a program run by hand, not by ctest, as it takes its time in real time.
+add_executable(udp_flood_bench bench/UdpFloodBench.cpp bench/CountingUdpPort.cpp bench/FloodSender.cpp)
+target_link_libraries(udp_flood_bench PRIVATE maischtakt_qt maischtakt_warnings)
+target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

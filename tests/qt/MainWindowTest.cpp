@@ -37,6 +37,7 @@
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/MainWindow.h"
+#include "qt/MessageMemo.h"
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
@@ -990,6 +991,8 @@ void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
 
 void MainWindowTest::theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes() {
     Rig rig;
+    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(2);
     auto* memo = rig.Find<QPlainTextEdit>("Memo1");
     const auto lastLine = [memo] { return memo->document()->lastBlock().text(); };
     rig.form->AppendMessage("UDP-IN - 192.168.178.40 - 21 12 2026 10:00:00 - 65.3 °C");
@@ -1007,29 +1010,42 @@ void MainWindowTest::theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes() {
     QCOMPARE(changes[0][1].toInt(), 0);
 
     // Days of one line a second: the memo keeps the latest 10 000, also when
-    // more than that came between two renders.
+    // more than that came between two renders. It takes a flood of lines a
+    // few dozen at a time, with the event loop running between.
     for (const int lines : {10'005, 25'000}) {
+        const int before = memo->blockCount();
         for (int i = 1; i <= lines; ++i) {
             rig.form->AppendMessage("Zeile " + std::to_string(i));
         }
         rig.window->Sync();
+        QVERIFY(memo->blockCount() <= before + static_cast<int>(MessageMemo::kLinesPerTurn));
+        QTRY_COMPARE(lastLine(), QStringLiteral("Zeile %1").arg(lines));
         QCOMPARE(memo->blockCount(), 10'000);
         QCOMPARE(memo->document()->firstBlock().text(), QStringLiteral("Zeile %1").arg(lines - 9'999));
-        QCOMPARE(lastLine(), QStringLiteral("Zeile %1").arg(lines));
     }
+
+    // Behind another page the memo leaves new lines for when it is shown.
+    tabs->setCurrentIndex(0);
+    changes.clear();
+    rig.form->AppendMessage("IP antwortet nicht");
+    rig.window->Sync();
+    QCOMPARE(changes.count(), 0);
+    tabs->setCurrentIndex(2);
+    QCOMPARE(lastLine(), QStringLiteral("IP antwortet nicht"));
 }
 
 void MainWindowTest::aFloodOfEventsRendersOnceAMomentLater() {
     Rig rig;
+    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
     auto* memo = rig.Find<QPlainTextEdit>("Memo1");
     QSignalSpy changes(memo->document(), &QTextDocument::contentsChange);
-    for (int i = 1; i <= 100; ++i) {
+    for (int i = 1; i <= 40; ++i) {
         rig.form->AppendMessage("Datagramm " + std::to_string(i));
         rig.window->SyncSoon();
     }
     QCOMPARE(changes.count(), 0);
     QTRY_COMPARE(changes.count(), 1);
-    QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("Datagramm 100"));
+    QCOMPARE(memo->document()->lastBlock().text(), QStringLiteral("Datagramm 40"));
 }
 
 void MainWindowTest::modeButtonsShowTheirModeInItsColour() {

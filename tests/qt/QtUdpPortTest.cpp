@@ -129,16 +129,23 @@ private slots:
     }
 
     void aPortThatCannotBeBoundIsReportedAndTheNextBindWorks() {
+        // Another program on a port, also one that would share it: the
+        // device's datagrams would go to one of the two.
         QUdpSocket other;
         QVERIFY(other.bind(QHostAddress::AnyIPv4, 0));
-        const std::uint16_t taken = other.localPort();
+        QUdpSocket sharing;
+        QVERIFY(sharing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+        const auto inUse = [](std::uint16_t port) {
+            return "UDP-Port " + std::to_string(port) +
+                   " kann nicht geöffnet werden: er ist schon von einem anderen Programm belegt.";
+        };
         BoundPort bound;
         const struct {
             std::uint16_t port;
             std::string reason;
         } cases[] = {
-            {taken, "UDP-Port " + std::to_string(taken) +
-                        " kann nicht geöffnet werden: er ist schon von einem anderen Programm belegt."},
+            {other.localPort(), inUse(other.localPort())},
+            {sharing.localPort(), inUse(sharing.localPort())},
             {0, "UDP-Port 0 kann nicht geöffnet werden: bitte einen Port von 1 bis 65535 eintragen."},
         };
         for (const auto& c : cases) {
