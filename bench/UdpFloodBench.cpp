@@ -24,6 +24,7 @@
 
 #include "CountingUdpPort.h"
 #include "FloodSender.h"
+#include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/SystemClock.h"
@@ -143,20 +144,12 @@ int main(int argc, char** argv) {
     InMemoryCredentialStore credentials;
     QtUdpPort socket;
     CountingUdpPort udp(socket);
-    MainForm form(clock, scheduler, dialogs, credentials, install);
+    RecordingSoundPort sound;
+    // The program's own link binds the IN port from the settings and
+    // handles every datagram; the counting port in front only counts them.
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, install);
     if (!form.FormCreate()) {
         std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    // A stand-in for the device link's inbound handler: one message line
-    // per datagram, as a plausible reading gives, on the port the settings
-    // name.
-    udp.SetReceiveHandler([&form, &clock](std::string_view bytes, const std::string& sender) {
-        form.AppendMessage("UDP-IN - " + sender + " - " + clock.Now().FormatDateTime() + " - " +
-                           std::string(bytes.substr(1, 4)) + " °C");
-    });
-    if (const std::string failure = udp.Bind(kInPort); !failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
     }
 

@@ -20,7 +20,8 @@ public:
 
     // Binds the receiver to port on all interfaces, dropping any earlier
     // binding first. Returns the reason in German when it cannot bind (port
-    // in use, port 0, no permission), empty on success.
+    // in use, port 0, no permission), without naming the port, which the
+    // caller's message does; empty on success.
     virtual std::string Bind(std::uint16_t port) = 0;
     // Closes the receiver; nothing arrives until the next Bind.
     virtual void Close() = 0;

@@ -17,15 +17,15 @@ std::string DottedIpv4(const QHostAddress& address) {
     return ToStdString(isIpv4 ? QHostAddress(ipv4).toString() : address.toString());
 }
 
-std::string BindFailure(std::uint16_t port, const QUdpSocket& socket) {
-    const QString prefix = QStringLiteral("UDP-Port %1 kann nicht geöffnet werden: ").arg(port);
+// Why the port cannot be opened; the link names the port in front of it.
+std::string BindFailure(const QUdpSocket& socket) {
     switch (socket.error()) {
     case QAbstractSocket::AddressInUseError:
-        return ToStdString(prefix + QStringLiteral("er ist schon von einem anderen Programm belegt."));
+        return "er ist schon von einem anderen Programm belegt.";
     case QAbstractSocket::SocketAccessError:
-        return ToStdString(prefix + QStringLiteral("keine Berechtigung für diesen Port."));
+        return "keine Berechtigung für diesen Port.";
     default:
-        return ToStdString(prefix + socket.errorString());
+        return ToStdString(socket.errorString());
     }
 }
 
@@ -44,12 +44,12 @@ QtUdpPort::QtUdpPort() {
 std::string QtUdpPort::Bind(std::uint16_t port) {
     Close();
     if (port == 0) {
-        return "UDP-Port 0 kann nicht geöffnet werden: bitte einen Port von 1 bis 65535 eintragen.";
+        return "bitte einen Port von 1 bis 65535 eintragen.";
     }
     // Not shared: a second program on the same port is reported here
     // instead of silently taking the device's datagrams away.
     if (!receiver_.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
-        std::string reason = BindFailure(port, receiver_);
+        std::string reason = BindFailure(receiver_);
         receiver_.close();
         return reason;
     }

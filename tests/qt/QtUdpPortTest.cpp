@@ -135,18 +135,15 @@ private slots:
         QVERIFY(other.bind(QHostAddress::AnyIPv4, 0));
         QUdpSocket sharing;
         QVERIFY(sharing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
-        const auto inUse = [](std::uint16_t port) {
-            return "UDP-Port " + std::to_string(port) +
-                   " kann nicht geöffnet werden: er ist schon von einem anderen Programm belegt.";
-        };
+        const std::string inUse = "er ist schon von einem anderen Programm belegt.";
         BoundPort bound;
         const struct {
             std::uint16_t port;
             std::string reason;
         } cases[] = {
-            {other.localPort(), inUse(other.localPort())},
-            {sharing.localPort(), inUse(sharing.localPort())},
-            {0, "UDP-Port 0 kann nicht geöffnet werden: bitte einen Port von 1 bis 65535 eintragen."},
+            {other.localPort(), inUse},
+            {sharing.localPort(), inUse},
+            {0, "bitte einen Port von 1 bis 65535 eintragen."},
         };
         for (const auto& c : cases) {
             QCOMPARE(bound.port.Bind(c.port), c.reason);
@@ -168,7 +165,7 @@ private slots:
             QSKIP("this user may bind port 1");
         }
         QtUdpPort port;
-        QCOMPARE(port.Bind(1), std::string("UDP-Port 1 kann nicht geöffnet werden: keine Berechtigung für diesen Port."));
+        QCOMPARE(port.Bind(1), std::string("keine Berechtigung für diesen Port."));
     }
 
     void aNewBindReleasesTheEarlierPortAndCloseTheLast() {
