@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkDatagram>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -26,10 +27,12 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include "core/RecipeFile.h"
 #include "core/RestPresets.h"
 #include "core/RestTable.h"
+#include "devices/StatusDatagram.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Timer.h"
@@ -41,6 +44,7 @@
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
+#include "qt/QtUdpPort.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 #include "WidgetEventLog.h"
@@ -51,10 +55,17 @@ namespace {
 
 // The window over the standard recipe below. Time moves only by Run.
 struct Rig : VirtualTimeWindow {
-    Rig()
-        : VirtualTimeWindow([](const std::filesystem::path& install) {
-              WriteStandardRecipe(install / "settings" / "standard.rzt");
-          }) {}
+    // prepare changes the installation further; link, when given, takes the
+    // place of the rig's fake port.
+    explicit Rig(const Prepare& prepare = {}, UdpPort* link = nullptr)
+        : VirtualTimeWindow(
+              [&prepare](const std::filesystem::path& install) {
+                  WriteStandardRecipe(install / "settings" / "standard.rzt");
+                  if (prepare) {
+                      prepare(install);
+                  }
+              },
+              link) {}
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name) const {
@@ -197,6 +208,25 @@ void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Gives a setting of a settings file another value.
+void SetSetting(const std::filesystem::path& path, const QByteArray& key, const QByteArray& value) {
+    QFile file(ToQString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", path.c_str());
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype start = bytes.indexOf("\n" + key + ";") + 1;
+    const qsizetype end = bytes.indexOf("\r\n", start);
+    if (start == 0 || end < 0) {
+        qFatal("no setting %s", key.constData());
+    }
+    bytes.replace(start, end - start, key + ";" + value);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", path.c_str());
+    }
+}
+
 // Runs once the modal dialog that the next call opens is on screen.
 template <typename Inspect>
 void WhenModal(Inspect inspect) {
@@ -244,6 +274,8 @@ private slots:
     void aFloodOfEventsRendersOnceAMomentLater();
     void modeButtonsShowTheirModeInItsColour();
     void extraFunctionNamesStandBesideTheirModeButtons();
+    void aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt();
+    void theDeviceTalksToTheWindowOverLoopback();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -1109,6 +1141,131 @@ void MainWindowTest::extraFunctionNamesStandBesideTheirModeButtons() {
     QVERIFY(shortened->text().endsWith(QChar(0x2026)));
     QVERIFY(shortened->width() >= shortened->minimumSizeHint().width());
     QCOMPARE(shortened->toolTip(), QString::fromStdString(longName));
+}
+
+void MainWindowTest::aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt() {
+    // Stopped, nothing heats; a cold brew that runs makes the regulation heat.
+    const struct {
+        const char* what;
+        bool running;
+        bool heatsInAutomatic;
+    } cases[] = {{"stopped", false, false}, {"heating", true, true}};
+    for (const auto& c : cases) {
+        Rig rig;
+        if (c.running) {
+            rig.Click("Button13");
+            rig.Find<QScrollBar>("ScrollBar2")->setValue(200);
+            rig.Click("BitBtn1");
+        }
+        rig.Run(1000);
+        auto* button = rig.Find<QAbstractButton>("Button4");
+        const QColor normal = button->palette().color(QPalette::Button);
+        const struct {
+            const char* caption;
+            QColor colour;
+            bool heater;
+        } cycle[] = {{"Aus", ToQColor(kLightRed), false},
+                     {"An", ToQColor(kLightGreen), true},
+                     {"Automatik", normal, c.heatsInAutomatic}};
+        for (const auto& step : cycle) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            const QString where = QStringLiteral("%1, %2").arg(QLatin1String(c.what), QLatin1String(step.caption));
+            QVERIFY2(button->text() == QLatin1String(step.caption), qPrintable(where + QStringLiteral(": ") +
+                                                                              button->text()));
+            QVERIFY2(button->palette().color(QPalette::Button) == step.colour, qPrintable(where));
+            const std::size_t before = rig.udp.sent.size();
+            rig.Run(1000);
+            QVERIFY2(rig.udp.sent.size() == before + 1, qPrintable(where));
+            const std::optional<StatusDatagram> status = ParseStatusDatagram(rig.udp.sent.back().bytes);
+            QVERIFY2(status && status->outputs[0] == step.heater, qPrintable(where));
+        }
+    }
+}
+
+void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
+    // The device's socket, to which the status datagram goes.
+    QUdpSocket device;
+    QVERIFY(device.bind(QHostAddress::LocalHost, 0));
+    // The window's receive port: one that was free a moment ago.
+    quint16 in = 0;
+    {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::AnyIPv4, 0));
+        in = probe.localPort();
+    }
+    QtUdpPort link;
+    Rig rig(
+        [&](const std::filesystem::path& install) {
+            const std::filesystem::path setup = install / "Setup" / "Setup.txt";
+            SetSetting(setup, "Arduino-IP-Port-Nummer", "127.0.0.1");
+            SetSetting(setup, "Arduino-UDP-Port-OUT", QByteArray::number(device.localPort()));
+            SetSetting(setup, "Arduino-UDP-Port-IN", QByteArray::number(in));
+        },
+        &link);
+    QSignalSpy handled(&link, &QtUdpPort::DatagramsHandled);
+    const auto send = [&](QUdpSocket& from, const QByteArray& bytes) {
+        handled.clear();
+        return from.writeDatagram(bytes, QHostAddress::LocalHost, in) == bytes.size() && handled.wait(5000);
+    };
+    // The status datagram of the next send tick.
+    std::optional<StatusDatagram> status;
+    const auto nextStatus = [&] {
+        status.reset();
+        rig.Run(1000);
+        QTRY_VERIFY(device.hasPendingDatagrams());
+        const QByteArray bytes = device.receiveDatagram().data();
+        QCOMPARE(bytes.size(), qsizetype{StatusDatagram::kSize});
+        status = ParseStatusDatagram(bytes.toStdString());
+        QVERIFY(status);
+        QVERIFY(!device.hasPendingDatagrams());
+    };
+    const auto tenths = [&status] { return qRound(static_cast<double>(status->rawTemperature * 10)); };
+
+    nextStatus();
+    QVERIFY(status);
+    QCOMPARE(status->processState, ProcessState::Stopped);
+    QCOMPARE(tenths(), 0);
+
+    QVERIFY(send(device, "T58.2t"));
+    nextStatus();
+    QVERIFY(status);
+    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("58.2 °C"));
+    QCOMPARE(tenths(), 582);
+    QCOMPARE(status->processState, ProcessState::Stopped);
+    QCOMPARE(status->outputs, (std::array<bool, 4>{}));
+
+    // While the editor holds a change, Start is off and so is the remote
+    // start; the reading still counts.
+    TypeInto(rig.Find<QLineEdit>("Edit1"), QStringLiteral("Maltoserast"));
+    QVERIFY(!rig.Enabled("BitBtn1"));
+    QVERIFY(send(device, "T58.3s"));
+    QCOMPARE(rig.form->Brew().processState, ProcessState::Stopped);
+    QVERIFY(!rig.form->Brew().StopAcknowledged);
+    rig.Click("BitBtn13");
+    QVERIFY(rig.Enabled("BitBtn1"));
+    QVERIFY(send(device, "T58.4s"));
+    QCOMPARE(rig.form->Brew().processState, ProcessState::Running);
+    nextStatus();
+    QVERIFY(status);
+    QCOMPARE(status->processState, ProcessState::Running);
+    QCOMPARE(status->setTemperature, rig.Cell(1, RestTable::Temperature).toInt());
+    QCOMPARE(tenths(), 584);
+    QVERIFY(!rig.Enabled("BitBtn1"));
+
+    // Another sender on this machine is not the device: its stop and its
+    // reading change nothing, and the log names it.
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    QVERIFY(send(stranger, "T60.0e"));
+    QCOMPARE(rig.form->Brew().processState, ProcessState::Running);
+    QCOMPARE(QString::fromStdString(rig.form->Window().Memo1.Lines().back()),
+             QStringLiteral("UDP-IN - 127.0.0.2 ist nicht das Gerät 127.0.0.1: seine Datagramme werden nicht "
+                            "ausgewertet"));
+    nextStatus();
+    QVERIFY(status);
+    QCOMPARE(status->processState, ProcessState::Running);
+    QCOMPARE(tenths(), 584);
+    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("58.4 °C"));
 }
 
 QTEST_MAIN(MainWindowTest)

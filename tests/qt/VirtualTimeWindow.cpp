@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare) {
+VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort* link) {
     const std::filesystem::path install(dir.path().toStdString());
     std::filesystem::copy(MAISCHTAKT_DATA_DIR, install, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(install / "log");
@@ -10,7 +10,8 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare) {
     if (prepare) {
         prepare(install);
     }
-    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, udp, sound, install);
+    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials,
+                                                 link != nullptr ? *link : udp, sound, install);
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }

@@ -17,12 +17,14 @@
 
 // The program's window, shown, over a form that has started up silently in a
 // fresh installation folder with the program's data files. The form runs on
-// virtual time: nothing happens until the scheduler is run.
+// virtual time: nothing happens until the scheduler is run. Its device link
+// goes to udp, or to link when one is given.
 struct VirtualTimeWindow {
     using Prepare = std::function<void(const std::filesystem::path& install)>;
 
-    // prepare may change the installation before the form starts up.
-    explicit VirtualTimeWindow(const Prepare& prepare = {});
+    // prepare may change the installation before the form starts up; link
+    // must outlive the window.
+    explicit VirtualTimeWindow(const Prepare& prepare = {}, maischtakt::UdpPort* link = nullptr);
 
     // Lets the posted paints and layout requests through, as the event loop
     // does between two timer runs. A window just shown takes about seven
