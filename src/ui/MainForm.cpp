@@ -251,10 +251,12 @@ void MainForm::SendeTimerTimer() {
     outputDispatch_.SwitchTasmota();
 }
 
-// One line of the brew log every 5 s while the log file is open.
+// One line of the brew log every 5 s while the log file is open. Nothing is
+// written yet: the brew log's writer is still to come; run control already
+// opens the file and switches this timer.
 void MainForm::LogTimerTimer() {}
 
-// Refresh of the live log view every 30 s.
+// Refresh of the live log view every 30 s; the view is still to come.
 void MainForm::LogUpdateTimerTimer() {}
 
 } // namespace maischtakt
