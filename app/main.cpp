@@ -9,6 +9,7 @@
 #include "qt/KeychainStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
+#include "qt/QtHttpPort.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
@@ -49,7 +50,9 @@ int main(int argc, char* argv[]) {
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
     QtSoundPort sound;
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, installDir.Path());
+    // Tasmota devices, Edimax plugs and the version check.
+    QtHttpPort http;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, installDir.Path());
     const bool started = form.FormCreate();
     if (credentials.KeptInMemory()) {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/RestTable.h"
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -47,7 +48,8 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         InMemoryCredentialStore credentials;
         FakeUdpPort udp;
         RecordingSoundPort sound;
-        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, dir);
+        FakeHttpPort http;
+        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, dir);
         form.Settings().SetChecked(Setting::CheckBox32, false);
         // The send tick, which takes each reading over, starts with the sockets.
         form.Link().ConfigureUdp();

@@ -5,6 +5,7 @@
 
 #include "devices/StatusDatagram.h"
 #include "maischtakt-sim/TempInstallDir.h"
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -29,7 +30,8 @@ struct LinkedForm {
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, dir.Path()};
+    FakeHttpPort http;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
 };
 
 // A running brew that takes plausible readings, as a device sends them

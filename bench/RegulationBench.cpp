@@ -12,6 +12,7 @@
 #include "core/RestTable.h"
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/TempInstallDir.h"
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -33,7 +34,8 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, dir.Path());
+    FakeHttpPort http;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path());
     form.Settings().SetChecked(Setting::CheckBox32, false);
     form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);

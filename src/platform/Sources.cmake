@@ -8,6 +8,7 @@ list(APPEND CORE_SOURCES
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
   src/platform/FakeUdpPort.cpp
+  src/platform/FakeHttpPort.cpp
   src/platform/RecordingSoundPort.cpp
 )
 list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

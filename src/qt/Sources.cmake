@@ -20,6 +20,8 @@ list(APPEND QT_SOURCES
   src/qt/ProcessPage.h
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
+  src/qt/QtHttpPort.cpp
+  src/qt/QtHttpPort.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h
   src/qt/QtSoundPort.cpp

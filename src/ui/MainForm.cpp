@@ -46,8 +46,8 @@ constexpr ButtonText kButtonTexts[] = {
 } // namespace
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-                   UdpPort& udp, SoundPort& sound, std::filesystem::path installDir)
-    : clock_(clock), dialogs_(dialogs), settings_(credentials),
+                   UdpPort& udp, SoundPort& sound, HttpPort& http, std::filesystem::path installDir)
+    : clock_(clock), dialogs_(dialogs), http_(http), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),

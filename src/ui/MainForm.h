@@ -39,6 +39,7 @@ class Timer;
 class CredentialStore;
 class UdpPort;
 class SoundPort;
+class HttpPort;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run; the Qt window renders its
@@ -46,7 +47,7 @@ class SoundPort;
 class MainForm : public ProcessEnvironment {
 public:
     MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             UdpPort& udp, SoundPort& sound, std::filesystem::path installDir);
+             UdpPort& udp, SoundPort& sound, HttpPort& http, std::filesystem::path installDir);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -81,6 +82,8 @@ public:
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
+    // The HTTP client of the Tasmota devices, Edimax plugs and version check.
+    HttpPort& Http() { return http_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -114,6 +117,7 @@ private:
 
     const Clock& clock_;
     Dialogs& dialogs_;
+    HttpPort& http_;
     SettingsModel settings_;
     maischtakt::InstallDir installDir_;
     RestTable table_;

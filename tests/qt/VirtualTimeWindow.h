@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -38,6 +39,7 @@ struct VirtualTimeWindow {
     maischtakt::InMemoryCredentialStore credentials;
     maischtakt::FakeUdpPort udp;
     maischtakt::RecordingSoundPort sound;
+    maischtakt::FakeHttpPort http;
     std::unique_ptr<maischtakt::MainForm> form;
     std::unique_ptr<maischtakt::MainWindow> window;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/RestTable.h"
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -99,7 +100,8 @@ protected:
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, dir.Path()};
+    FakeHttpPort http;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
     bool formCreated = false;
 };
 

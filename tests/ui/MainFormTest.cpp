@@ -21,7 +21,8 @@ protected:
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, dir.Path()};
+    FakeHttpPort http;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
 };
 
 TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/KettleModel.h"
 #include "platform/RecordingSoundPort.h"
@@ -52,6 +53,7 @@ private:
     InMemoryCredentialStore credentials_;
     FakeUdpPort udp_;
     RecordingSoundPort sound_;
+    FakeHttpPort http_;
     MainForm form_;
     KettleModel kettle_;
     std::uint64_t startMs_ = 0;

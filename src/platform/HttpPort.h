@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace maischtakt {
+
+// One HTTP request of the program: to a Tasmota device, an Edimax plug or
+// the version check. The URL never holds credentials; they travel in the
+// request's authentication only.
+struct HttpRequest {
+    enum class Method { Get, Post };
+    enum class Authentication {
+        None,
+        // The credentials go along with the first request.
+        Basic,
+        // The credentials answer the server's Digest challenge.
+        Digest,
+    };
+
+    Method method = Method::Get;
+    std::string url;
+    // The body of a POST.
+    std::string body;
+    Authentication authentication = Authentication::None;
+    std::string user;
+    std::string password;
+    // The longest wait for the reply, in ms.
+    int timeoutMs = 1000;
+};
+
+// What came back: a status and a body, or no reply at all.
+struct HttpReply {
+    // The HTTP status; 0 when no reply arrived.
+    int status = 0;
+    std::string body;
+    // Why no reply arrived, in German (time-out, refused, unknown host);
+    // empty when one did, whatever its status.
+    std::string failure;
+};
+
+// The program's HTTP client. Send never blocks: the reply arrives later, on
+// the window's thread, as one call of the handler. A port that is destroyed
+// with requests still open drops them without calling their handlers.
+class HttpPort {
+public:
+    using ReplyHandler = std::function<void(const HttpReply&)>;
+
+    virtual ~HttpPort() = default;
+
+    virtual void Send(const HttpRequest& request, ReplyHandler handler) = 0;
+};
+
+} // namespace maischtakt
