@@ -1,6 +1,14 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The real device replies and other sample data, kept outside the repository.
+if(EXISTS "${CMAKE_SOURCE_DIR}/../shared")
+  set(MAISCHTAKT_SHARED_DEFAULT "${CMAKE_SOURCE_DIR}/../shared")
+else()
+  set(MAISCHTAKT_SHARED_DEFAULT "/work/shared")
+endif()
+set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SHARED_DEFAULT}" CACHE PATH "Folder of the shared sample data (kbh/, devices/)")
+
 set(CORE_TEST_SOURCES)
 include(tests/platform/Tests.cmake)
 include(tests/text/Tests.cmake)
@@ -16,7 +24,8 @@ target_link_libraries(maischtakt_tests PRIVATE maischtakt_core GTest::gtest GTes
 target_compile_definitions(maischtakt_tests PRIVATE
   MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
 gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60)
 
 # The domain must stay toolkit-free: no Qt header outside src/qt.

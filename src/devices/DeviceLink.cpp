@@ -1,11 +1,11 @@
 #include "devices/DeviceLink.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "core/BrewState.h"
 #include "core/RunControl.h"
 #include "devices/OperatingModes.h"
+#include "devices/ReadingText.h"
 #include "devices/StatusDatagram.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
@@ -28,8 +28,6 @@ constexpr std::size_t kMaxDatagram = 64;
 constexpr long double kCommandMarker = 9999;
 // A five-character field of -0.1 is the device's word for a broken sensor.
 constexpr long double kSensorError = -0.1L;
-constexpr long double kMaxPlausible = 110;  // °C, itself implausible
-constexpr long double kMaxJump = 5;         // K between two readings
 
 constexpr const char* kCommandReceived = "Arduinoschaltbefehl empfangen";
 constexpr const char* kImplausible = "Temperaturwert unplausibel";
@@ -53,27 +51,7 @@ std::optional<long double> ParseReading(std::string_view field) {
     return ParseExtendedDecimal(field.substr(first, last - first + 1));
 }
 
-// The received characters as the log shows them: a control character or a
-// byte outside ASCII becomes "?", so stray bytes cannot break the log's lines.
-std::string Printable(std::string_view field) {
-    std::string text(field);
-    for (char& c : text) {
-        if (c < ' ' || c > '~') {
-            c = '?';
-        }
-    }
-    return text;
-}
-
 bool IsCommandLetter(char c) { return c == 't' || c == 's' || c == 'p' || c == 'e'; }
-
-// The date as "dd mm yyyy", then the time as "hh:nn:ss".
-std::string LogTimestamp(const DateTime& now) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d %02d %04d %02d:%02d:%02d", now.Day(), now.Month(), now.Year(),
-                  now.Hour(), now.Minute(), now.Second());
-    return text;
-}
 
 } // namespace
 
@@ -133,8 +111,7 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
     if (raw == kCommandMarker) {
         ctx_.window.Memo1.Append(kCommandReceived);
         brew.RawTemperature = previousRawTemperature_;
-    } else if (DecimalLess(raw, 0) || !DecimalLess(raw, kMaxPlausible) || DecimalLess(diff, -kMaxJump) ||
-               DecimalGreater(diff, kMaxJump)) {
+    } else if (IsImplausibleReading(raw, diff)) {
         ctx_.window.Memo1.Append(kImplausible);
         // Only the widest field is taken back: the narrower passes also
         // run on a datagram meant for a wider one and read part of it.

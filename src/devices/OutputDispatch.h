@@ -17,13 +17,6 @@ public:
     void UpdateSendFlags();
     bool SendNow(OutputChannel channel) const { return sendNow_[Index(channel)]; }
 
-    // The Edimax smart plugs: they are switched by requests that are not
-    // built yet, so this step of the send tick switches nothing for now.
-    void SwitchEdimax() {}
-    // The Tasmota relays: their requests are not built yet either, so this
-    // step switches nothing for now.
-    void SwitchTasmota() {}
-
 private:
     static std::size_t Index(OutputChannel channel) { return static_cast<std::size_t>(channel); }
 

@@ -17,6 +17,7 @@ public:
     };
 
     void Send(const HttpRequest& request, ReplyHandler handler) override;
+    std::size_t InFlight() const override { return open.size(); }
 
     // Answers the open request at index (0 = the oldest) and removes it.
     void Answer(std::size_t index, const HttpReply& reply);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,10 @@ public:
     virtual ~HttpPort() = default;
 
     virtual void Send(const HttpRequest& request, ReplyHandler handler) = 0;
+    // Requests sent whose handler has not run yet. A handler that sends the
+    // next request does so before this count goes down, so zero means that
+    // nothing more is on its way.
+    virtual std::size_t InFlight() const = 0;
 };
 
 } // namespace maischtakt

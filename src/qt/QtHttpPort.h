@@ -24,6 +24,7 @@ public:
     ~QtHttpPort() override;
 
     void Send(const HttpRequest& request, ReplyHandler handler) override;
+    std::size_t InFlight() const override { return pending_.size(); }
 
 private:
     // What travels with each open reply: its handler and, for Digest, the

@@ -59,6 +59,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
       bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
       bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
+      readTasmota_(scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
       timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_},
       runControl_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, brewLog_),
       sequencer_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, runControl_),
@@ -74,7 +75,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
       deviceLink_({brew_, window_, settings_, runControl_, regulation_, operatingModes_, udp, clock_, sendeTimer_}),
-      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_) {
+      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
+      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
+      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
+      tasmotaThermometer_({brew_, settings_, regulation_, http_, window_.Memo1, clock_}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -139,6 +143,8 @@ bool MainForm::FormCloseQuery() {
     brew_.SetAllOutputsOff();
     brew_.ExtraFunctionActive.fill(false);
     SendeTimerTimer();
+    sendeTimer_.SetEnabled(false);
+    readTasmota_.SetEnabled(false);
     brewLog_.Close();
     return true;
 }
@@ -247,8 +253,8 @@ void MainForm::SendeTimerTimer() {
     deviceLink_.SendStatusDatagram();
     sendeTimer_.SetEnabled(true);
     outputDispatch_.UpdateSendFlags();
-    outputDispatch_.SwitchEdimax();
-    outputDispatch_.SwitchTasmota();
+    edimaxPlugs_.SwitchEdimax();
+    tasmotaRelays_.SwitchTasmota();
 }
 
 // One line of the brew log every 5 s while the log file is open. Nothing is

@@ -12,8 +12,11 @@
 #include "core/Sequencer.h"
 #include "devices/AlarmSound.h"
 #include "devices/DeviceLink.h"
+#include "devices/EdimaxPlugs.h"
 #include "devices/OperatingModes.h"
 #include "devices/OutputDispatch.h"
+#include "devices/TasmotaRelays.h"
+#include "devices/TasmotaThermometer.h"
 #include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
 #include "settings/InstallDir.h"
@@ -57,6 +60,8 @@ public:
     bool FormCreate();
     // The window is about to close: asks "Programm wirklich beenden?" and,
     // on Yes, switches every output off and sends that once before the end.
+    // The send tick and the temperature poll stop there, so nothing goes out
+    // after it; the window then waits until Http() has no request in flight.
     bool FormCloseQuery();
     // Button9: back to the standard settings, after asking.
     void ResetSettings();
@@ -135,6 +140,7 @@ private:
     Timer& timerTimer_;
     Timer& bitBtn6Timer_;
     Timer& bitBtn7Timer_;
+    Timer& readTasmota_;
     ProcessTimers timers_;
 
     RunControl runControl_;
@@ -155,6 +161,9 @@ private:
     AlarmSound alarmSound_;
     DeviceLink deviceLink_;
     DeviceLinkFields deviceLinkFields_;
+    EdimaxPlugs edimaxPlugs_;
+    TasmotaRelays tasmotaRelays_;
+    TasmotaThermometer tasmotaThermometer_;
 };
 
 } // namespace maischtakt

@@ -5,6 +5,9 @@ list(APPEND CORE_TEST_SOURCES
   tests/devices/OperatingModesTest.cpp
   tests/devices/AlarmSoundTest.cpp
   tests/devices/DeviceLinkTest.cpp
+  tests/devices/TasmotaProtocolTest.cpp
+  tests/devices/TasmotaTest.cpp
+  tests/devices/EdimaxTest.cpp
 )
 
 # The kettle emulator: its command line, its UDP conversation on 127.0.0.1,

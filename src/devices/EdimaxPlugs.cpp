@@ -1,0 +1,90 @@
+#include "devices/EdimaxPlugs.h"
+
+#include "devices/EdimaxProtocol.h"
+#include "platform/HttpPort.h"
+#include "settings/FileReader.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+
+namespace {
+
+// Indexed by OutputChannel.
+constexpr std::array<Setting, 4> kUseFlags = {Setting::CheckBox46, Setting::CheckBox47, Setting::CheckBox48,
+                                              Setting::CheckBox49};
+
+struct PlugSettings {
+    Setting address;
+    Setting user;
+    Setting password;
+};
+
+// Indexed by OutputChannel.
+constexpr std::array<PlugSettings, 4> kPlugSettings = {{
+    {Setting::Edit97, Setting::Edit101, Setting::Edit105},
+    {Setting::Edit98, Setting::Edit102, Setting::Edit106},
+    {Setting::Edit99, Setting::Edit103, Setting::Edit107},
+    {Setting::Edit100, Setting::Edit104, Setting::Edit108},
+}};
+
+// The plug answers within a second or two; Digest takes two round trips.
+constexpr int kPlugTimeoutMs = 2000;
+// The request bodies are a few hundred bytes.
+constexpr std::uintmax_t kMaxBodyBytes = 64 * 1024;
+
+HttpRequest PlugRequest(const std::string& address, const std::string& body) {
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = EdimaxProtocol::Url(address);
+    request.body = body;
+    request.timeoutMs = kPlugTimeoutMs;
+    return request;
+}
+
+} // namespace
+
+EdimaxPlugs::EdimaxPlugs(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings,
+                         HttpPort& http, MessageLog& log, const InstallDir& installDir)
+    : brew_(brew), dispatch_(dispatch), settings_(settings), http_(http), installDir_(installDir), report_(log) {}
+
+void EdimaxPlugs::SwitchEdimax() {
+    slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags,
+                     [this](OutputChannel channel, int state) { Send(channel, state); });
+}
+
+void EdimaxPlugs::Send(OutputChannel channel, int state) {
+    const PlugSettings& keys = kPlugSettings[static_cast<std::size_t>(channel)];
+    const std::string file = state != 0 ? "ON.xml" : "OFF.xml";
+    const std::optional<std::string> body = FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
+    const std::string address = settings_.Value(keys.address);
+    if (!body) {
+        Finished(channel, address, "Datei curl/" + file + " fehlt");
+        return;
+    }
+    const Command command{channel, address, settings_.Value(keys.user), settings_.Value(keys.password), *body};
+    HttpRequest request = PlugRequest(command.address, command.body);
+    request.authentication = HttpRequest::Authentication::Basic;
+    request.user = command.user;
+    request.password = command.password;
+    http_.Send(request, [this, command](const HttpReply& basic) { SendDigest(command, basic); });
+}
+
+void EdimaxPlugs::SendDigest(const Command& command, const HttpReply& basic) {
+    HttpRequest request = PlugRequest(command.address, command.body);
+    request.authentication = HttpRequest::Authentication::Digest;
+    request.user = command.user;
+    request.password = command.password;
+    http_.Send(request, [this, channel = command.channel, address = command.address, basic](const HttpReply& digest) {
+        Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
+    });
+}
+
+void EdimaxPlugs::Finished(OutputChannel channel, const std::string& address, const std::string& fault) {
+    report_.Report(channel, "Edimax " + address + " " + ReadBackReport::ChannelName(channel), fault);
+    if (const std::optional<int> next = slots_.Finish(channel)) {
+        Send(channel, *next);
+    }
+}
+
+} // namespace maischtakt

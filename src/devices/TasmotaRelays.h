@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/BrewState.h"
+#include "devices/CommandSlots.h"
+#include "devices/ReadBackReport.h"
+
+namespace maischtakt {
+
+class OutputDispatch;
+class SettingsModel;
+class HttpPort;
+struct HttpReply;
+class MessageLog;
+
+// The outputs switched by relays of Tasmota devices: on the send ticks that
+// OutputDispatch chooses, each output in use gets its relay's power command,
+// and the device's answer tells whether the relay switched.
+class TasmotaRelays {
+public:
+    TasmotaRelays(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings,
+                  HttpPort& http, MessageLog& log);
+
+    // Heater, stirrer, pump/cooling and alarm in this order.
+    void SwitchTasmota();
+
+private:
+    void Send(OutputChannel channel, int state);
+    void Finished(OutputChannel channel, const std::string& address, int relay, int state, const HttpReply& reply);
+    static std::string Fault(int relay, int state, const HttpReply& reply);
+
+    const BrewState& brew_;
+    const OutputDispatch& dispatch_;
+    const SettingsModel& settings_;
+    HttpPort& http_;
+    CommandSlots slots_;
+    ReadBackReport report_;
+};
+
+} // namespace maischtakt

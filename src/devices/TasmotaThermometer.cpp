@@ -1,0 +1,67 @@
+#include "devices/TasmotaThermometer.h"
+
+#include <array>
+#include <optional>
+
+#include "core/BrewState.h"
+#include "devices/ReadingText.h"
+#include "devices/TasmotaProtocol.h"
+#include "platform/Clock.h"
+#include "platform/HttpPort.h"
+#include "regulation/OutputRegulation.h"
+#include "settings/SettingsModel.h"
+#include "text/NumberText.h"
+#include "window/MessageLog.h"
+
+namespace maischtakt {
+
+namespace {
+
+// The device of each entry of the temperature source list after the first,
+// the controller device.
+constexpr std::array<Setting, 4> kSourceAddress = {Setting::Edit110, Setting::Edit111, Setting::Edit112,
+                                                   Setting::Edit113};
+
+constexpr const char* kNoReading = "TASMOTA-IN - kein gültiger Temperaturwert empfangen";
+constexpr const char* kImplausible = "Temperaturwert unplausibel";
+
+} // namespace
+
+void TasmotaThermometer::ReadTasmotaTimer() {
+    const std::size_t source = ctx_.settings.Selection(Setting::ComboBox1).value_or(0);
+    if (source == 0 || source > kSourceAddress.size() || waiting_) {
+        return;
+    }
+    waiting_ = true;
+    HttpRequest request;
+    request.url = TasmotaProtocol::StatusUrl(ctx_.settings.Value(kSourceAddress[source - 1]));
+    ctx_.http.Send(request, [this](const HttpReply& reply) {
+        waiting_ = false;
+        // A failed request reads as an empty body.
+        ReadTasmotaTemperature(reply.status == 0 ? std::string() : reply.body);
+    });
+}
+
+void TasmotaThermometer::ReadTasmotaTemperature(const std::string& body) {
+    BrewState& brew = ctx_.brew;
+    receivedTemperatureText_ = Printable(TasmotaProtocol::TemperatureText(body));
+    const std::optional<long double> reading = ParseExtendedDecimal(receivedTemperatureText_);
+    if (!reading) {
+        ctx_.log.Append(kNoReading);
+        return;
+    }
+    brew.RawTemperature = *reading;
+    const long double diff = brew.RawTemperature - previousRawTemperature_;
+    previousRawTemperature_ = brew.RawTemperature;
+    ctx_.regulation.StopSensorWatchdog();
+    if (IsImplausibleReading(brew.RawTemperature, diff)) {
+        ctx_.log.Append(kImplausible);
+    } else {
+        ctx_.log.Append("TASMOTA-IN - " + LogTimestamp(ctx_.clock.Now()) + " - " + receivedTemperatureText_ + " °C");
+    }
+    if (ctx_.settings.Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
+        ctx_.regulation.StartSensorWatchdog();
+    }
+}
+
+} // namespace maischtakt
