@@ -28,6 +28,7 @@
 #include "qt/FieldKeys.h"
 #include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
+#include "qt/RequestDrain.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestGridView.h"
 #include "qt/RestTableModel.h"
@@ -50,6 +51,9 @@ constexpr int kFontPoints = 9;
 // How long SyncSoon gathers requests: short to the eye, long enough that a
 // flood of datagrams renders some fifty times a second, not for each one.
 constexpr int kSyncSoonMs = 20;
+// The last guard of the wait for the device requests at the end: an output's
+// off may follow its command on the way, two Edimax requests of 2 s each.
+constexpr int kRequestDrainLimitMs = 10'000;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
@@ -366,6 +370,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (form_.FormCloseQuery()) {
+        // The off states of the last send tick reach the devices first,
+        // whatever they answer.
+        RequestDrain::Wait(form_.Http(), kRequestDrainLimitMs);
         event->accept();
     } else {
         event->ignore();

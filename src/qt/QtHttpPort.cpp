@@ -3,6 +3,7 @@
 #include <QAuthenticator>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -27,38 +28,49 @@ std::string FailureText(QNetworkReply::NetworkError error) {
     }
 }
 
+// Errors of the connection itself, below Qt's ranges for HTTP statuses: a
+// reply cut off by one of them is no reply, whatever status it began with.
+bool ConnectionFailed(QNetworkReply::NetworkError error) {
+    return error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+}
+
 } // namespace
 
-QtHttpPort::QtHttpPort() {
-    connect(&manager_, &QNetworkAccessManager::finished, this, &QtHttpPort::Finished);
-    connect(&manager_, &QNetworkAccessManager::authenticationRequired, this, &QtHttpPort::Authenticate);
-}
+QtHttpPort::QtHttpPort() = default;
 
 QtHttpPort::~QtHttpPort() {
     // Open replies end here without their handlers: their owners may be gone.
-    disconnect(&manager_, nullptr, this, nullptr);
     for (const auto& open : pending_) {
+        disconnect(open.second.manager, nullptr, this, nullptr);
         open.first->abort();
     }
 }
 
 void QtHttpPort::Send(const HttpRequest& request, ReplyHandler handler) {
     QNetworkRequest networkRequest(QUrl(QString::fromStdString(request.url)));
-    networkRequest.setTransferTimeout(request.timeoutMs);
     networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (request.authentication == HttpRequest::Authentication::Basic) {
         const QByteArray pair = QByteArray::fromStdString(request.user + ":" + request.password);
         networkRequest.setRawHeader("Authorization", "Basic " + pair.toBase64());
     }
+    // A manager of its own for each request: credentials that a shared one
+    // cached from an earlier request would hide a changed or wrong password,
+    // and would turn a refused Basic request into a Digest one.
+    auto* manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &QtHttpPort::Finished);
+    connect(manager, &QNetworkAccessManager::authenticationRequired, this, &QtHttpPort::Authenticate);
     QNetworkReply* reply = nullptr;
     if (request.method == HttpRequest::Method::Post) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        reply = manager_.post(networkRequest, QByteArray::fromStdString(request.body));
+        reply = manager->post(networkRequest, QByteArray::fromStdString(request.body));
     } else {
-        reply = manager_.get(networkRequest);
+        reply = manager->get(networkRequest);
     }
-    pending_[reply] = Pending{std::move(handler), request.authentication, QString::fromStdString(request.user),
+    // The whole request ends by its time-out, also when a slow reply keeps
+    // trickling in and never idles long enough for a transfer time-out.
+    QTimer::singleShot(request.timeoutMs, reply, [reply] { reply->abort(); });
+    pending_[reply] = Pending{manager, std::move(handler), request.authentication, QString::fromStdString(request.user),
                               QString::fromStdString(request.password)};
 }
 
@@ -76,16 +88,18 @@ void QtHttpPort::Authenticate(QNetworkReply* reply, QAuthenticator* authenticato
 }
 
 void QtHttpPort::Finished(QNetworkReply* reply) {
-    reply->deleteLater();
     const auto found = pending_.find(reply);
     if (found == pending_.end()) {
         return;
     }
+    // The reply is the manager's child and goes with it.
+    found->second.manager->deleteLater();
     const ReplyHandler handler = std::move(found->second.handler);
     pending_.erase(found);
     HttpReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (result.status == 0) {
+    if (result.status == 0 || ConnectionFailed(reply->error())) {
+        result.status = 0;
         result.failure = FailureText(reply->error());
     } else {
         result.body = reply->readAll().toStdString();

@@ -13,7 +13,8 @@ class QAuthenticator;
 
 namespace maischtakt {
 
-// The program's HTTP client over QNetworkAccessManager. Basic credentials go
+// The program's HTTP client over QNetworkAccessManager, one for each request
+// so that nothing is cached between requests. Basic credentials go
 // with the request itself; Digest credentials answer the server's challenge
 // once, so a wrong password ends in the server's 401 instead of a loop.
 // Cookies are neither sent nor kept.
@@ -30,6 +31,7 @@ private:
     // What travels with each open reply: its handler and, for Digest, the
     // credentials and whether they were given already.
     struct Pending {
+        QNetworkAccessManager* manager = nullptr;
         ReplyHandler handler;
         HttpRequest::Authentication authentication = HttpRequest::Authentication::None;
         QString user;
@@ -40,7 +42,6 @@ private:
     void Finished(QNetworkReply* reply);
     void Authenticate(QNetworkReply* reply, QAuthenticator* authenticator);
 
-    QNetworkAccessManager manager_;
     std::map<QNetworkReply*, Pending> pending_;
 };
 

@@ -21,6 +21,7 @@ list(APPEND QT_SOURCES
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
   src/qt/QtHttpPort.cpp
+  src/qt/RequestDrain.cpp
   src/qt/QtHttpPort.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h

@@ -50,3 +50,24 @@ target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CM
 add_test(NAME QtSoundPort COMMAND qt_sound_port_tests)
 add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-null-sink
   $<TARGET_FILE:qt_sound_port_tests>)
+
+# The HTTP client against test servers that play a Tasmota device and an
+# Edimax plug on 127.0.0.1 with the real device replies.
+add_executable(qt_http_port_tests tests/qt/QtHttpPortTest.cpp tests/qt/DeviceServer.cpp)
+target_link_libraries(qt_http_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(qt_http_port_tests PRIVATE
+  MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
+  MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
+add_test(NAME QtHttpPort COMMAND qt_http_port_tests)
+
+# The program switching and reading the devices over the real HTTP client,
+# and the end of the program waiting for its last requests.
+add_executable(devices_over_http_tests tests/qt/DevicesOverHttpTest.cpp tests/qt/DeviceServer.cpp
+  tests/qt/VirtualTimeWindow.cpp)
+target_link_libraries(devices_over_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(devices_over_http_tests PRIVATE
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
+  MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
+add_test(NAME DevicesOverHttp COMMAND devices_over_http_tests)
+set_tests_properties(DevicesOverHttp PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
