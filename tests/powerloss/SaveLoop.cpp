@@ -19,22 +19,10 @@
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/SettingsFollowUp.h"
+#include "support/NoWindowFollowUp.h"
 
 namespace maischtakt {
 namespace {
-
-class NoFollowUp : public SettingsFollowUp {
-public:
-    void RunChangeHandler(Setting) override {}
-    void RecomputeStirrerOnDelay() override {}
-    void RecomputeStirrerOffDelay() override {}
-    void CheckTemperatureOffset() override {}
-    void CheckTemperatureFactor() override {}
-    void ApplyWindowColour() override {}
-    void ApplyRestTableLayout() override {}
-    void ShowPidParameters(bool) override {}
-};
 
 void ArmKill(long microseconds) {
     sigevent event{};
@@ -63,7 +51,7 @@ void Progress() {
     InMemoryCredentialStore credentials;
     SettingsModel model(credentials);
     InstallDir installDir(folder);
-    NoFollowUp followUp;
+    NoWindowFollowUp followUp;
     SettingsFile file(model, installDir, followUp);
     for (int round = 0;; ++round) {
         powerloss::FillSettings(model, round % 2);
