@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
@@ -23,13 +24,20 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
+    // Ties the windows to the menu entry, so desktops show its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.maischtakt.Maischtakt"));
+    QIcon icon(QStringLiteral(":/icons/de.maischtakt.Maischtakt-256.png"));
+    icon.addFile(QStringLiteral(":/icons/de.maischtakt.Maischtakt-32.png"));
+    QApplication::setWindowIcon(icon);
     const GermanLocale german(application);
 
     // The program's own folder when it is a writable installation, else the
-    // user's data folder, filled from the files next to the program.
+    // user's data folder, filled from the files next to the program or, for
+    // an installed program, from its share folder.
     const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
+    const std::filesystem::path installedData = (programDir / MAISCHTAKT_DATA_FROM_BIN).lexically_normal();
     const InstallDir installDir = InstallDirResolver::Resolve(
-        {programDir, programDir,
+        {programDir, InstallDirResolver::HoldsInstallation(installedData) ? installedData : programDir,
          InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
 
     // Everything lives on this stack frame for the whole run, in the order

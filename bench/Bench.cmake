@@ -7,6 +7,7 @@ target_link_libraries(brew_bench PRIVATE maischtakt_core benchmark::benchmark ma
 find_package(benchmark REQUIRED)
 add_executable(settings_bench bench/SettingsBench.cpp)
 target_link_libraries(settings_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)
+target_include_directories(settings_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # The regulation tick and a whole simulated brew in the dry run.
 add_executable(regulation_bench bench/RegulationBench.cpp)

@@ -9,24 +9,11 @@
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsFollowUp.h"
 #include "settings/SettingsModel.h"
+#include "support/NoWindowFollowUp.h"
 
 namespace maischtakt {
 namespace {
-
-// Reading without a window: the follow-ups have nothing to do.
-class NoWindow : public SettingsFollowUp {
-public:
-    void RunChangeHandler(Setting) override {}
-    void RecomputeStirrerOnDelay() override {}
-    void RecomputeStirrerOffDelay() override {}
-    void CheckTemperatureOffset() override {}
-    void CheckTemperatureFactor() override {}
-    void ApplyWindowColour() override {}
-    void ApplyRestTableLayout() override {}
-    void ShowPidParameters(bool) override {}
-};
 
 // An installation folder with a default settings file, removed afterwards.
 class BenchInstallation {
@@ -56,7 +43,7 @@ struct Settings {
     InstallDir installDir;
     InMemoryCredentialStore store;
     SettingsModel model{store};
-    NoWindow window;
+    NoWindowFollowUp window;
     SettingsFile file{model, installDir, window};
 };
 

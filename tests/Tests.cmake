@@ -33,6 +33,8 @@ add_test(NAME ToolkitFreeCore
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckToolkitFree.cmake)
 
 include(tests/qt/Tests.cmake)
+include(tests/install/Tests.cmake)
+include(tests/powerloss/Tests.cmake)
 
 # Every include arrow points down: qt -> ui -> domain -> window/platform.
 add_test(NAME IncludeLayers

@@ -19,6 +19,19 @@ std::error_code LastError() {
                      : std::make_error_code(std::errc::io_error);
 }
 
+// After a rename the new name lives in the folder's entry, which reaches
+// the disk only with the folder itself: without this a power cut right
+// after a save may bring back the old file. The new file is in place
+// already, so a folder that cannot be synced changes nothing of the save.
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
 // Reading the mask means setting it for a moment; no other thread of the
 // program creates files.
 mode_t CurrentUmask() {
@@ -114,6 +127,7 @@ std::error_code AtomicFile::Commit() {
     }
     if (!error_) {
         temporary_.clear();
+        SyncFolder(target_);
     }
     Discard();
     return error_;

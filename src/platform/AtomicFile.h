@@ -24,8 +24,9 @@ public:
     // Appends to the temporary. After the first error nothing more is
     // written and Commit returns that error.
     void Write(std::string_view bytes);
-    // Brings the temporary to the disk and renames it over the target.
-    // Returns the error; the target is untouched then.
+    // Brings the temporary to the disk, renames it over the target and
+    // brings the folder's entry to the disk too, so the new file survives a
+    // power cut. Returns the error; the target is untouched then.
     std::error_code Commit();
     // Empty when no temporary could be made.
     const std::filesystem::path& Temporary() const;

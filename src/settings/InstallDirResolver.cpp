@@ -27,6 +27,15 @@ void CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::
     }
 }
 
+// A user folder made just now starts with the standard settings: without a
+// settings file the first start would greet a new brewer with the question
+// about damaged settings.
+void StartWithStandardSettings(const InstallDir& dir) {
+    std::error_code error;
+    std::filesystem::copy_file(dir.StandardSettingsFile(), dir.SettingsFile(),
+                               std::filesystem::copy_options::skip_existing, error);
+}
+
 } // namespace
 
 InstallDir InstallDirResolver::Resolve(const InstallLocations& locations) {
@@ -35,8 +44,14 @@ InstallDir InstallDirResolver::Resolve(const InstallLocations& locations) {
         return InstallDir(locations.programDir);
     }
     const std::filesystem::path userDir = locations.userDataHome / "Maischtakt";
+    std::error_code error;
+    const bool firstStart = !std::filesystem::exists(userDir, error);
     CopyMissingFiles(portable ? locations.programDir : locations.installedData, userDir);
-    return InstallDir(userDir);
+    InstallDir dir(userDir);
+    if (firstStart) {
+        StartWithStandardSettings(dir);
+    }
+    return dir;
 }
 
 std::filesystem::path InstallDirResolver::UserDataHome(const char* xdgDataHome, const char* home) {

@@ -16,7 +16,8 @@ struct InstallLocations {
 // Chooses InstallDir at start-up: the program's own folder when it holds the
 // installation and can be written (a portable installation), otherwise the
 // folder "Maischtakt" in the user's data home, which is first filled with the
-// installation's files that it lacks (nothing there is overwritten).
+// installation's files that it lacks (nothing there is overwritten). A user
+// folder made on this start gets the standard settings as its settings file.
 class InstallDirResolver {
 public:
     static InstallDir Resolve(const InstallLocations& locations);

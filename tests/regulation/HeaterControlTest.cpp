@@ -109,7 +109,7 @@ class HeaterGradient : public HeaterControlTest, public ::testing::WithParamInte
 TEST_P(HeaterGradient, StopsTheHeaterWhenRisingTooFastNearTheTarget) {
     const GradientCase& c = GetParam();
     settings.SetChecked(Setting::CheckBox36, c.limitOn);
-    brew.TemperatureGradient = c.gradient;
+    brew.TemperatureGradient = static_cast<long double>(c.gradient);
     EXPECT_EQ(ModeAfter(true, 63, c.actual), c.mode);
 }
 
@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaterGradient,
 
 TEST_F(HeaterControlTest, TheGradientLimitOverridesContinuousHeatingInTheZoneWithoutPulsing) {
     settings.SetChecked(Setting::CheckBox34, false);
-    brew.TemperatureGradient = 1.5;
+    brew.TemperatureGradient = 1.5L;
     EXPECT_EQ(ModeAfter(true, 63, 62.0), HeaterControl::kGradientStop);
-    brew.TemperatureGradient = 0.5;
+    brew.TemperatureGradient = 0.5L;
     Tick();
     EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kContinuous);
 }

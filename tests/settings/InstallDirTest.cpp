@@ -71,6 +71,20 @@ TEST(SettingsInstallDir, OtherwiseTheUserFolderIsFilledWithWhatItLacks) {
     EXPECT_EQ(dir.Path(), home / "Maischtakt");
     EXPECT_EQ(ReadText(dir.StandardSettingsFile()), "standard");
     EXPECT_EQ(ReadText(dir.Below("Graphics/heizung.bmp")), "eigenes");
+    // An existing user folder keeps its state: a missing settings file there
+    // is the damage that start-up asks about.
+    EXPECT_FALSE(fs::exists(dir.SettingsFile()));
+}
+
+TEST(SettingsInstallDir, AUserFolderMadeOnThisStartBeginsWithTheStandardSettings) {
+    const TempDir temp;
+    const fs::path shared = temp.Path() / "share";
+    WriteText(shared / "Setup" / "Standard_Setup.txt", "standard");
+    fs::create_directories(temp.Path() / "bin");
+
+    const InstallDir dir = InstallDirResolver::Resolve({temp.Path() / "bin", shared, temp.Path() / "data"});
+    EXPECT_EQ(ReadText(dir.SettingsFile()), "standard");
+    EXPECT_FALSE(fs::exists(shared / "Setup" / "Setup.txt"));
 }
 
 TEST(SettingsInstallDir, ReadOnlyPortableInstallationIsCopiedToTheUserFolder) {

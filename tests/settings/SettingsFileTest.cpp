@@ -202,7 +202,10 @@ TEST_F(SettingsFileTest, WritesEachKindAsItsRuleSays) {
         {Setting::ComboBox36, "12345", 31, "Arduino-UDP-Port-OUT;12345"},
         {Setting::Edit7, "Sud 12", 60, "Kessel-Name;Sud\x80\x80\x80" "12"},
         {Setting::Edit7, "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
-        {Setting::Edit101, "ab cd", 41, "User-Name-Heizung;ab cd"},
+        {Setting::Edit101, "ab cd", 41, "User-Name-Heizung;\"ab cd\""},
+        {Setting::Edit101, "a;b\"c", 41, "User-Name-Heizung;\"a;b\"\"c\""},
+        {Setting::Edit101, "\"x", 41, "User-Name-Heizung;\"\"\"x\""},
+        {Setting::Edit7, "Sud;12", 60, "Kessel-Name;\"Sud;12\""},
         {Setting::Edit105, "geheim", 45, "Password-Heizung;"},
         {Setting::TrackBar2, "500", 61, "AlarmPulsDauer;110"},
     };
@@ -225,6 +228,22 @@ TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
     ASSERT_TRUE(LoadWithLine(37, "IP-Heizung;" + value));
     ASSERT_TRUE(file.SaveSettings(settingsPath));
     EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[36], "IP-Heizung;" + value);
+}
+
+// Values with the bytes that end a field: each comes back whole.
+TEST_F(SettingsFileTest, ValuesWithFieldSeparatorsReadBackWhole) {
+    const std::pair<Setting, const char*> cases[] = {
+        {Setting::Edit101, "ab cd"}, {Setting::Edit101, "a;b"}, {Setting::Edit101, "\"quoted\" name"},
+        {Setting::Edit101, "\"x"}, {Setting::Edit97, "tab\there"}, {Setting::Edit7, "Sud; 12 \"Märzen\""},
+        {Setting::Edit101, " lead"},
+    };
+    for (const auto& [setting, value] : cases) {
+        model.SetValue(setting, value);
+        ASSERT_TRUE(file.SaveSettings(settingsPath));
+        model.SetValue(setting, "other");
+        ASSERT_TRUE(file.LoadSettings(settingsPath)) << value;
+        EXPECT_EQ(model.Value(setting), value);
+    }
 }
 
 TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {

@@ -1,0 +1,50 @@
+// The controller device's datagrams, through the whole inbound handler of a
+// running program: sender check, the three reading passes, the message log
+// and the watchdog.
+#include "FuzzInput.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "platform/FakeHttpPort.h"
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt {
+namespace {
+
+struct RunningProgram {
+    RunningProgram() {
+        form.Settings().SetChecked(Setting::CheckBox32, false);
+        form.Link().ConfigureUdp();
+        form.ClickButton(ControlId::BitBtn1);
+    }
+    TempInstallDir dir;
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    InMemoryCredentialStore credentials;
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    FakeHttpPort http;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+};
+
+} // namespace
+} // namespace maischtakt
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace maischtakt;
+    static RunningProgram program;
+    // A sender inside the device's network (the standard address is its
+    // broadcast address).
+    program.udp.Deliver(fuzz::Bytes(data, size), "192.168.178.40");
+    // Half a second of the program's timers after each datagram.
+    program.scheduler.RunFor(program.clock, 500);
+    program.dialogs.notices.clear();
+    program.dialogs.questions.clear();
+    program.udp.sent.clear();
+    return 0;
+}

@@ -1,0 +1,108 @@
+// A program killed while it saves leaves the old file or the new one,
+// complete: never a truncated or empty one. The save loop runs the
+// program's own save code in a child process, which a kernel timer kills
+// with SIGKILL at a random moment, mostly in the middle of some save.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SavedContents.h"
+#include "core/RecipeFile.h"
+#include "settings/SettingsFile.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace maischtakt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Kills per kind of file; with three kinds, over 300 in the test run.
+constexpr int kKills = 120;
+
+// Runs the save loop until its kill; returns how many saves it completed.
+int SavesUntilKilled(const std::string& kind, const fs::path& folder, long killAfterUs) {
+    int pipeEnds[2];
+    EXPECT_EQ(::pipe(pipeEnds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const std::string program = MAISCHTAKT_SAVE_LOOP;
+    const std::string folderText = folder.string();
+    const std::string delay = std::to_string(killAfterUs);
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
+                            const_cast<char*>(folderText.c_str()), const_cast<char*>(delay.c_str()), nullptr};
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    int saves = 0;
+    char ticks[256];
+    for (ssize_t got = 0; (got = ::read(pipeEnds[0], ticks, sizeof ticks)) > 0;) {
+        saves += static_cast<int>(got);
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save loop ended by itself";
+    return saves;
+}
+
+void ExpectOnlyWholeFiles(const std::string& kind, const fs::path& file, const std::set<std::string>& whole) {
+    const TempDir temp;
+    fs::create_directories(temp.Path() / file.parent_path());
+    std::mt19937 random(20261221);
+    // Up to some tens of saves (each a few ms with its syncs), from the
+    // program's start on.
+    std::uniform_int_distribution<long> killAfterUs(0, 60'000);
+    int found = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const int completed = SavesUntilKilled(kind, temp.Path(), killAfterUs(random));
+        const fs::path target = temp.Path() / file;
+        if (!fs::exists(target)) {
+            ASSERT_EQ(completed, 0) << "a saved file vanished";
+            continue;
+        }
+        ASSERT_EQ(whole.count(ReadBytes(target)), 1u) << "torn file after kill " << kill;
+        ++found;
+    }
+    EXPECT_GT(found, kKills / 2);
+}
+
+TEST(KillDuringSave, TheSettingsFileIsAlwaysWhole) {
+    std::set<std::string> whole;
+    for (int variant = 0; variant < 2; ++variant) {
+        SettingsModel model;
+        powerloss::FillSettings(model, variant);
+        whole.insert(SettingsFile::FileBytes(model));
+    }
+    ExpectOnlyWholeFiles("settings", fs::path("Setup") / "Setup.txt", whole);
+}
+
+TEST(KillDuringSave, TheRecipeFileIsAlwaysWhole) {
+    const TempDir reference;
+    std::set<std::string> whole;
+    for (int variant = 0; variant < 2; ++variant) {
+        const fs::path file = reference.Path() / ("v" + std::to_string(variant) + ".rzt");
+        RecipeFile::WriteRecipeFile(file, powerloss::Recipe(variant));
+        whole.insert(ReadBytes(file));
+    }
+    ExpectOnlyWholeFiles("recipe", powerloss::kRecipeName, whole);
+}
+
+} // namespace
+} // namespace maischtakt

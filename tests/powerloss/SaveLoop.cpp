@@ -1,0 +1,91 @@
+// Saves one of the program's files over and over with the program's own
+// code, alternating between two contents, and writes one byte to stdout
+// after each save. A timer of the kernel's sends it SIGKILL after the given
+// number of microseconds, wherever it is in a save then.
+//   save-loop settings|recipe FOLDER MICROSECONDS
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "SavedContents.h"
+#include "core/RecipeFile.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+#include "support/NoWindowFollowUp.h"
+
+namespace maischtakt {
+namespace {
+
+void ArmKill(long microseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        std::_Exit(4);
+    }
+    itimerspec when{};
+    when.it_value.tv_sec = microseconds / 1'000'000;
+    when.it_value.tv_nsec = (microseconds % 1'000'000) * 1000 + 1;
+    if (::timer_settime(timer, 0, &when, nullptr) != 0) {
+        std::_Exit(4);
+    }
+}
+
+void Progress() {
+    const char tick = '.';
+    if (::write(STDOUT_FILENO, &tick, 1) != 1) {
+        std::_Exit(2);
+    }
+}
+
+[[noreturn]] void SaveSettingsForever(const std::filesystem::path& folder) {
+    InMemoryCredentialStore credentials;
+    SettingsModel model(credentials);
+    InstallDir installDir(folder);
+    NoWindowFollowUp followUp;
+    SettingsFile file(model, installDir, followUp);
+    for (int round = 0;; ++round) {
+        powerloss::FillSettings(model, round % 2);
+        if (!file.SaveSettings(installDir.SettingsFile())) {
+            std::_Exit(3);
+        }
+        Progress();
+    }
+}
+
+[[noreturn]] void SaveRecipeForever(const std::filesystem::path& folder) {
+    for (int round = 0;; ++round) {
+        RecipeFile::WriteRecipeFile(folder / powerloss::kRecipeName, powerloss::Recipe(round % 2));
+        Progress();
+    }
+}
+
+} // namespace
+} // namespace maischtakt
+
+int main(int argc, char* argv[]) {
+    using namespace maischtakt;
+    if (argc != 4) {
+        std::fputs("usage: save-loop settings|recipe FOLDER MICROSECONDS\n", stderr);
+        return 1;
+    }
+    const std::filesystem::path folder = argv[2];
+    ArmKill(std::atol(argv[3]));
+    if (std::strcmp(argv[1], "settings") == 0) {
+        SaveSettingsForever(folder);
+    }
+    if (std::strcmp(argv[1], "recipe") == 0) {
+        SaveRecipeForever(folder);
+    }
+    std::fputs("unknown file kind\n", stderr);
+    return 1;
+}
