@@ -1,4 +1,12 @@
 find_package(GTest REQUIRED)
+
+# The real sample data lives beside the repository, never in it.
+if(EXISTS "${CMAKE_SOURCE_DIR}/../shared")
+  set(MAISCHTAKT_SHARED_DEFAULT "${CMAKE_SOURCE_DIR}/../shared")
+else()
+  set(MAISCHTAKT_SHARED_DEFAULT "/work/shared")
+endif()
+set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SHARED_DEFAULT}" CACHE PATH "The shared sample data (kbh/, devices/)")
 include(GoogleTest)
 
 set(CORE_TEST_SOURCES)
@@ -10,13 +18,15 @@ include(tests/regulation/Tests.cmake)
 include(tests/devices/Tests.cmake)
 include(tests/window/Tests.cmake)
 include(tests/ui/Tests.cmake)
+include(tests/kbh/Tests.cmake)
 add_executable(maischtakt_tests ${CORE_TEST_SOURCES})
 target_include_directories(maischtakt_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(maischtakt_tests PRIVATE maischtakt_core GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(maischtakt_tests PRIVATE
   MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
 gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60)
 
 # The domain must stay toolkit-free: no Qt header outside src/qt.
