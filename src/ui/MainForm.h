@@ -20,6 +20,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "ui/DeviceLinkFields.h"
+#include "ui/KbhPage.h"
 #include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
@@ -81,6 +82,10 @@ public:
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
+    KbhPage& Kbh() { return kbhPage_; }
+
+    // The brewer brought another tab page to the front.
+    void PageChanged(int page);
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -139,6 +144,7 @@ private:
     RestEditor editor_;
     RestTableCommands rows_;
     RecipeCommands recipes_;
+    KbhPage kbhPage_;
     TimedStart timedStart_;
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
