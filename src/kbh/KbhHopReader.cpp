@@ -9,7 +9,7 @@ namespace maischtakt {
 
 namespace {
 
-constexpr const char* kFirstWort = "1";
+const std::string kFirstWort = "1";
 
 KbhHop ReadHop(const KbhQuery& row, bool withMinutes) {
     KbhHop hop;
@@ -32,7 +32,7 @@ KbhHopList KbhHopReader::FirstWort(const SqliteDb& db, std::int64_t sudId) {
     KbhQuery rows(db, "SELECT * FROM Hopfengaben WHERE SudID = ?1", sudId);
     try {
         while (rows.Next()) {
-            if (rows.Text("Vorderwuerze") == kFirstWort) {
+            if (rows.TextIs("Vorderwuerze", kFirstWort)) {
                 list.hops.push_back(ReadHop(rows, false));
             }
         }
@@ -42,12 +42,14 @@ KbhHopList KbhHopReader::FirstWort(const SqliteDb& db, std::int64_t sudId) {
     return list;
 }
 
-KbhHopList KbhHopReader::Boil(const SqliteDb& db, const std::string& sudId) {
+KbhHopList KbhHopReader::Boil(const SqliteDb& db, std::int64_t sudId) {
     KbhHopList list;
-    KbhQuery rows(db, "SELECT * FROM Hopfengaben ORDER BY Zeit DESC");
+    // Only the Sud's rows go into the sort: ordering the hops of every Sud
+    // took longer than a scroll step may. Equal times keep the table's order.
+    KbhQuery rows(db, "SELECT * FROM Hopfengaben WHERE SudID = ?1 ORDER BY Zeit DESC", sudId);
     try {
         while (rows.Next()) {
-            if (rows.Text("SudID") == sudId && rows.Text("Vorderwuerze") != kFirstWort) {
+            if (!rows.TextIs("Vorderwuerze", kFirstWort)) {
                 list.hops.push_back(ReadHop(rows, true));
             }
         }

@@ -31,10 +31,8 @@ class KbhHopReader {
 public:
     // The first-wort hops of the Sud, in the order of its SudID query.
     static KbhHopList FirstWort(const SqliteDb& db, std::int64_t sudId);
-    // Its other hops, latest before the end of the boil first, from the
-    // table ordered by Zeit; a row belongs to the Sud when its SudID reads
-    // as the text sudId.
-    static KbhHopList Boil(const SqliteDb& db, const std::string& sudId);
+    // Its other hops, latest before the end of the boil first.
+    static KbhHopList Boil(const SqliteDb& db, std::int64_t sudId);
 };
 
 } // namespace maischtakt

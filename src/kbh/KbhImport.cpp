@@ -136,8 +136,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     } catch (const KbhReadError&) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }
-    const std::string idText = browser_.IdText();
-    const std::int64_t sudId = ParseInteger(idText).value_or(0);
+    const std::int64_t sudId = ParseInteger(browser_.IdText()).value_or(0);
 
     const KbhHopList firstWort = KbhHopReader::FirstWort(db, sudId);
     if (!firstWort.hops.empty()) {
@@ -151,7 +150,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
         dialogs_.ShowNotice(kKbhNoEntry);
     }
 
-    const KbhHopList boil = KbhHopReader::Boil(db, idText);
+    const KbhHopList boil = KbhHopReader::Boil(db, sudId);
     if (boil.failed) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }

@@ -85,7 +85,7 @@ void KbhPreview::FirstWortHops(std::vector<std::string>& lines) {
 
 void KbhPreview::HopAdditions(std::vector<std::string>& lines) {
     lines.insert(lines.end(), {"", "Hopfengabe nach :"});
-    const KbhHopList boil = KbhHopReader::Boil(db_, std::to_string(sudId_));
+    const KbhHopList boil = KbhHopReader::Boil(db_, sudId_);
     for (const KbhHop& hop : boil.hops) {
         lines.push_back(std::to_string(boilMinutes_ - hop.minutes) + " min. - " + hop.amount + " g - " + hop.name);
     }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 
 #include "kbh/KbhNumber.h"
@@ -52,10 +53,16 @@ KbhQuery::Kind KbhQuery::KindOfDeclared(const std::string& declared, int storedT
 }
 
 int KbhQuery::Column(std::string_view name) const {
+    for (const auto& [asked, column] : found_) {
+        if (asked == name) {
+            return column;
+        }
+    }
     const auto column = statement_.FindColumn(name);
     if (!column || kinds_.empty()) {
         throw KbhReadError();
     }
+    found_.emplace_back(name, *column);
     return *column;
 }
 
@@ -84,6 +91,17 @@ std::string KbhQuery::Text(std::string_view name) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
     return Cp1252::ToUtf8(Cp1252::FromUtf8(std::string_view(bytes, size)));
+}
+
+bool KbhQuery::TextIs(std::string_view name, const std::string& text) const {
+    const int column = Column(name);
+    if (sqlite3_column_type(statement_.Handle(), column) == SQLITE_INTEGER) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits,
+                                       sqlite3_column_int64(statement_.Handle(), column)).ptr;
+        return std::string_view(digits, static_cast<std::size_t>(end - digits)) == text;
+    }
+    return Text(name) == text;
 }
 
 } // namespace maischtakt

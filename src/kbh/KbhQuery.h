@@ -31,6 +31,8 @@ public:
     // An integer as its digits, a floating value in general form (63.0 as
     // "63"), NULL as empty.
     std::string Text(std::string_view column) const;
+    // Text(column) == text, without making the text of an integer.
+    bool TextIs(std::string_view column, const std::string& text) const;
 
 private:
     enum class Kind { Integer, Floating, Text };
@@ -41,6 +43,9 @@ private:
 
     SqliteStatement statement_;
     std::vector<Kind> kinds_;
+    // Columns looked up before, by the name asked for: the row loops ask
+    // for the same few names on every row.
+    mutable std::vector<std::pair<std::string, int>> found_;
 };
 
 } // namespace maischtakt
