@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -63,7 +64,8 @@ private:
 void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {
     KbhRig rig;
     auto* tabs = rig.Find<QTabWidget>("PageControl1");
-    tabs->setCurrentWidget(rig.Find("TabSheet5"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
+    rig.window->Sync();
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("KBH Rezept Import"));
     QCOMPARE(rig.Text("Edit89"), QStringLiteral("1 / 1"));
     QCOMPARE(rig.Text("ebID"), QStringLiteral("1"));
