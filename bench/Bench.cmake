@@ -28,3 +28,7 @@ target_link_libraries(device_link_bench PRIVATE maischtakt_sim benchmark::benchm
 add_executable(udp_flood_bench bench/UdpFloodBench.cpp bench/CountingUdpPort.cpp bench/FloodSender.cpp)
 target_link_libraries(udp_flood_bench PRIVATE maischtakt_qt maischtakt_warnings)
 target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# A scroll step and a whole import on a KBH database of 2 000 Suds and 20 000 hops.
+add_executable(kbh_bench bench/KbhBench.cpp)
+target_link_libraries(kbh_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)

@@ -1,13 +1,13 @@
 find_package(GTest REQUIRED)
-include(GoogleTest)
 
-# The real device replies and other sample data, kept outside the repository.
+# The real sample data lives beside the repository, never in it.
 if(EXISTS "${CMAKE_SOURCE_DIR}/../shared")
   set(MAISCHTAKT_SHARED_DEFAULT "${CMAKE_SOURCE_DIR}/../shared")
 else()
   set(MAISCHTAKT_SHARED_DEFAULT "/work/shared")
 endif()
-set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SHARED_DEFAULT}" CACHE PATH "Folder of the shared sample data (kbh/, devices/)")
+set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SHARED_DEFAULT}" CACHE PATH "The shared sample data (kbh/, devices/)")
+include(GoogleTest)
 
 set(CORE_TEST_SOURCES)
 include(tests/platform/Tests.cmake)
@@ -18,6 +18,7 @@ include(tests/regulation/Tests.cmake)
 include(tests/devices/Tests.cmake)
 include(tests/window/Tests.cmake)
 include(tests/ui/Tests.cmake)
+include(tests/kbh/Tests.cmake)
 add_executable(maischtakt_tests ${CORE_TEST_SOURCES})
 target_include_directories(maischtakt_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(maischtakt_tests PRIVATE maischtakt_core GTest::gtest GTest::gtest_main maischtakt_warnings)

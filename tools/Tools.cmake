@@ -29,3 +29,9 @@ target_link_libraries(kettle_emulator PUBLIC maischtakt_core PRIVATE maischtakt_
 add_executable(kettle-emulator tools/kettle-emulator/main.cpp)
 target_link_libraries(kettle-emulator PRIVATE kettle_emulator maischtakt_warnings)
 set_target_properties(kettle-emulator PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+# The KBH recipe import on the command line, with the page's own classes.
+add_executable(maischtakt-kbh tools/maischtakt-kbh/KbhCommandLine.cpp tools/maischtakt-kbh/main.cpp)
+target_include_directories(maischtakt-kbh PRIVATE tools)
+target_link_libraries(maischtakt-kbh PRIVATE maischtakt_core maischtakt_warnings)
+set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

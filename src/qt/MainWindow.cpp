@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "qt/Conversions.h"
 #include "qt/ExtraFunctionGroup.h"
 #include "qt/FieldKeys.h"
+#include "qt/KbhImportPage.h"
 #include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
 #include "qt/RequestDrain.h"
@@ -164,12 +166,6 @@ QWidget* SettingsPage() {
     return page;
 }
 
-QWidget* ImportPage() {
-    return ButtonRowPage("TabSheetKbhImport", {{"Button2", "Maischplan importieren"},
-                                               {"Button10", "Kochplan importieren"},
-                                               {"Button12", "Alles importieren"}});
-}
-
 } // namespace
 
 template <typename Handler>
@@ -201,6 +197,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     binder_ = new SettingsBinder(*tabs_, form.Settings(), form.Fields(), [this] { Sync(); }, this);
     ConnectControls();
     ConnectGrid();
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int page) { Handle([&] { form_.PageChanged(page); }); });
     // A fixed window: it cannot be resized or maximised, only minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -216,7 +214,8 @@ void MainWindow::AddPages() {
     tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
     tabs_->addTab(LogPage(), QStringLiteral("Log Auswertung"));
     tabs_->addTab(SettingsPage(), QStringLiteral("Einstellungen"));
-    tabs_->addTab(ImportPage(), QStringLiteral("KBH Rezept Import"));
+    kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_);
+    tabs_->addTab(kbhPage_, QStringLiteral("KBH Rezept Import"));
     tabs_->addTab(EmptyPage("TabSheetHilfe"), QStringLiteral("Hilfe"));
     const int debug = tabs_->addTab(EmptyPage("TabSheetDebug"), QStringLiteral("Debug"));
     tabs_->setTabVisible(debug, false);
@@ -392,6 +391,11 @@ void MainWindow::Sync() {
     renderer_.Render(window);
     binder_->Render();
     memo_->Show(window.Memo1);
+    kbhPage_->Render(window);
+    if (tabs_->currentIndex() != window.activePage) {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(window.activePage);
+    }
     extraFunctions_->ShowNames(form_.Settings());
     // The central widget, not the window: a dialog parented to the window
     // stays usable while the window is disabled behind it.

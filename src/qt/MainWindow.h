@@ -15,6 +15,7 @@ class QTabWidget;
 namespace maischtakt {
 
 class ExtraFunctionGroup;
+class KbhImportPage;
 class MessageMemo;
 class SettingsBinder;
 
@@ -62,6 +63,7 @@ private:
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;
     MessageMemo* memo_ = nullptr;
+    KbhImportPage* kbhPage_ = nullptr;
     ExtraFunctionGroup* extraFunctions_ = nullptr;
     // The selected row and the row kept in view below it, as last scrolled to.
     std::pair<int, int> renderedView_{0, 0};

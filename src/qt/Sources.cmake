@@ -4,6 +4,8 @@ list(APPEND QT_SOURCES
   src/qt/ExtraFunctionGroup.h
   src/qt/FieldKeys.cpp
   src/qt/FieldKeys.h
+  src/qt/KbhImportPage.cpp
+  src/qt/KbhImportPage.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
   src/qt/KeychainStore.cpp

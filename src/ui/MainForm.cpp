@@ -67,6 +67,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       editor_(table_, brew_, window_, dialogs_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
+      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_),
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
       temperature_(brew_, window_, table_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
@@ -104,11 +105,13 @@ void MainForm::InitialiseWindowState() {
     window_[ControlId::Label136].visible = false;
     operatingModes_.SetAllAutomatic();
     outputImages_.ShowOutputImages();
+    kbhPage_.Initialise();
     editor_.Initialise();
     temperature_.Initialise();
 }
 
 bool MainForm::FormCreate() {
+    kbhPage_.StartUp();
     StartUpRecovery recovery(settingsFile_, installDir_, dialogs_);
     if (recovery.Run() == StartUpOutcome::EndProgram) {
         return false;
@@ -160,7 +163,7 @@ void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
         return;
     }
-    if (operatingModes_.Button100Click(button)) {
+    if (operatingModes_.Button100Click(button) || kbhPage_.Click(button)) {
         return;
     }
     switch (button) {
@@ -203,6 +206,11 @@ void MainForm::ReleaseButton(ControlId button) {
     } else if (button == ControlId::BitBtn7) {
         bitBtn7Timer_.SetEnabled(false);
     }
+}
+
+void MainForm::PageChanged(int page) {
+    window_.activePage = page;
+    kbhPage_.RefreshFromLogPage();
 }
 
 void MainForm::GridClick(int row) {

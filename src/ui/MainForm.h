@@ -23,6 +23,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "ui/DeviceLinkFields.h"
+#include "ui/KbhPage.h"
 #include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
@@ -89,6 +90,10 @@ public:
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
     // The HTTP client of the Tasmota devices, Edimax plugs and version check.
     HttpPort& Http() { return http_; }
+    KbhPage& Kbh() { return kbhPage_; }
+
+    // The brewer brought another tab page to the front.
+    void PageChanged(int page);
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -149,6 +154,7 @@ private:
     RestEditor editor_;
     RestTableCommands rows_;
     RecipeCommands recipes_;
+    KbhPage kbhPage_;
     TimedStart timedStart_;
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;

@@ -12,5 +12,6 @@ list(APPEND CORE_SOURCES
   src/ui/SettingsFields.cpp
   src/ui/DeviceLinkFields.cpp
   src/ui/InstanceGuard.cpp
+  src/ui/KbhPage.cpp
   src/ui/MainForm.cpp
 )

@@ -28,7 +28,10 @@ namespace maischtakt {
     X(Button30) X(Button31) X(Button32) X(Button33) X(Button34) X(Button35) X(Button36) X(Button37) \
     X(Button38) X(Button39)                                                                        \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)            \
+    /* the KBH import page */                                                                      \
+    X(Edit90) X(Edit89) X(ebID) X(ebName) X(ComboBox43) X(btnOpen) X(ScrollBar1) X(memMaisch)     \
+    X(CheckBox44) X(CheckBox51) X(Edit91) X(Edit92)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,

@@ -62,6 +62,8 @@ public:
     void ShowHintPanelFor(int rowCountWithHeading);
 
     GridLayout layout = GridLayout::Edit;
+    // The tab page in front, counted from 0 ("Brauprozess").
+    int activePage = 0;
     std::string caption;           // window caption
     std::string applicationTitle;  // task-bar text
     bool mainWindowEnabled = true;

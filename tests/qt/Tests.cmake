@@ -20,6 +20,18 @@ set_tests_properties(maischtakt_qt_tests PROPERTIES
   FIXTURES_REQUIRED GermanDesktop
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
 
+# The KBH import page over the real sample databases.
+add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(kbh_page_tests PRIVATE
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}"
+  MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_test(NAME KbhImportPage COMMAND kbh_page_tests)
+set_tests_properties(KbhImportPage PROPERTIES
+  FIXTURES_REQUIRED GermanDesktop
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
+
 # The credential store against a real Secret Service, and with no bus at all.
 add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
 target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)

@@ -11,4 +11,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/SettingsFieldsTest.cpp
   tests/ui/DeviceLinkFieldsTest.cpp
   tests/ui/SendTickTest.cpp
+  tests/ui/KbhPageTest.cpp
 )

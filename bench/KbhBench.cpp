@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "core/RestTable.h"
+#include "kbh/KbhBrowser.h"
+#include "kbh/KbhImport.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr int kSuds = 2000;
+constexpr int kHopsPerSud = 10;
+
+// A KBH 2.6-like database of 2 000 Suds with four rests and ten hops each
+// (20 000 hop rows), removed afterwards.
+class LargeKbhDatabase {
+public:
+    LargeKbhDatabase() {
+        std::random_device random;
+        file_ = std::filesystem::temp_directory_path() / ("maischtakt-kbh-bench-" + std::to_string(random()));
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
+        std::string sql =
+            "BEGIN; CREATE TABLE Global (db_Version INTEGER); INSERT INTO Global VALUES (2008);"
+            "CREATE TABLE Sud (ID INTEGER PRIMARY KEY, Sudname TEXT, Kochdauer INTEGER, "
+            "Nachisomerisierungszeit INTEGER, Status INTEGER);"
+            "CREATE TABLE Rasten (ID INTEGER PRIMARY KEY, SudID INTEGER, Typ INTEGER, Name TEXT, Temp REAL, "
+            "Dauer REAL);"
+            "CREATE TABLE Hopfengaben (ID INTEGER PRIMARY KEY, SudID INTEGER, Vorderwuerze INTEGER, Zeit INTEGER, "
+            "erg_Menge REAL, Name TEXT);";
+        for (int id = 1; id <= kSuds; ++id) {
+            const std::string sud = std::to_string(id);
+            sql += "INSERT INTO Sud VALUES (" + sud + ", 'Sud " + sud + "', 90, 10, " + std::to_string(id % 4) + ");";
+            sql += "INSERT INTO Rasten (SudID, Typ, Name, Temp, Dauer) VALUES (" + sud + ", 0, 'Einmaischen', 57, 0), (" +
+                   sud + ", 1, 'Maltoserast', 63, 35), (" + sud + ", 1, 'Verzuckerungsrast', 72, 20), (" + sud +
+                   ", 1, 'Abmaischen', 78, 0);";
+            for (int hop = 0; hop < kHopsPerSud; ++hop) {
+                sql += "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, erg_Menge, Name) VALUES (" + sud + ", " +
+                       (hop == 0 ? "1" : "0") + ", " + std::to_string(90 - hop * 10 - (hop > 8 ? 15 : 0)) +
+                       ", 12.5, 'Perle');";
+            }
+        }
+        sql += "COMMIT;";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(db));
+        }
+        sqlite3_close(db);
+    }
+    ~LargeKbhDatabase() { std::filesystem::remove(file_); }
+    LargeKbhDatabase(const LargeKbhDatabase&) = delete;
+    LargeKbhDatabase& operator=(const LargeKbhDatabase&) = delete;
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+const LargeKbhDatabase& Database() {
+    static const LargeKbhDatabase database;
+    return database;
+}
+
+// One step of the scroll bar: the page shows the next Sud with its preview.
+void BM_ScrollStep(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    KbhBrowser browser(dialogs);
+    browser.SetDatabasePath(Database().File());
+    int index = 1000;
+    for (auto _ : state) {
+        browser.SetSudIndex(index++ % kSuds);
+        benchmark::DoNotOptimize(browser.ShowKbhSud());
+    }
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// The whole recipe of one Sud: mash and boil into an empty table.
+void BM_WholeImport(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    KbhBrowser browser(dialogs);
+    browser.SetDatabasePath(Database().File());
+    browser.SetSudIndex(1234);
+    browser.ShowKbhSud();
+    KbhImport import(browser, dialogs);
+    const KbhImportOptions options;
+    RestTable table;
+    for (auto _ : state) {
+        table.ClearRestTable();
+        import.ImportMash(table, options);
+        import.ImportBoil(table, options, "99");
+        benchmark::DoNotOptimize(table.RowCount());
+    }
+    state.counters["rests"] = table.RestCount();
+}
+BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace maischtakt
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kbh/KbhVersion.h"
+
+namespace maischtakt {
+
+class Dialogs;
+
+// The Sud picked from a KBH database and what the page shows of it: the
+// filtered Sud list, the position in it, name, ID and the preview.
+class KbhBrowser {
+public:
+    // The index that stands for the last Sud of the list.
+    static constexpr int kLastSud = 99999;
+
+    explicit KbhBrowser(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+    // Opens the database, reads its version, selects the Sud at the index
+    // and builds the preview. True when the selection moved the scroll bar.
+    // Throws std::runtime_error (SqliteError among them) when the database
+    // cannot be opened or a query fails; what was shown until then stays.
+    bool ShowKbhSud();
+
+    void SetDatabasePath(std::filesystem::path path) { databasePath_ = std::move(path); }
+    const std::filesystem::path& DatabasePath() const { return databasePath_; }
+    const KbhVersion& Version() const { return version_; }
+    // Item index of the status filter.
+    void SetFilter(int filter) { filter_ = filter; }
+    int Filter() const { return filter_; }
+    void SetSudIndex(int index) { sudIndex_ = index; }
+    int SudIndex() const { return sudIndex_; }
+
+    // "3 / 12"; the ID and name of the Sud; kept when the list is empty.
+    const std::string& Counter() const { return counter_; }
+    const std::string& IdText() const { return idText_; }
+    const std::string& Name() const { return name_; }
+    std::int64_t SelectedSudId() const { return selectedSudId_; }
+    int ScrollMaximum() const { return scrollMaximum_; }
+    int ScrollPosition() const { return scrollPosition_; }
+    const std::vector<std::string>& Preview() const { return preview_; }
+
+private:
+    // Index, counter, name and ID of the Sud at the index; true when the
+    // scroll bar moved.
+    bool SelectSud(int count);
+
+    Dialogs& dialogs_;
+    std::filesystem::path databasePath_;
+    KbhVersion version_;
+    int filter_ = 0;
+    int sudIndex_ = 0;
+    std::string counter_;
+    std::string idText_;
+    std::string name_;
+    std::int64_t selectedSudId_ = 0;
+    int scrollMaximum_ = 0;
+    int scrollPosition_ = 0;
+    std::vector<std::string> preview_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,62 @@
+#include "kbh/KbhHopReader.h"
+
+#include "kbh/KbhNumber.h"
+#include "kbh/KbhQuery.h"
+#include "kbh/KbhReadError.h"
+#include "text/NumberText.h"
+
+namespace maischtakt {
+
+namespace {
+
+const std::string kFirstWort = "1";
+
+KbhHop ReadHop(const KbhQuery& row, bool withMinutes) {
+    KbhHop hop;
+    if (withMinutes) {
+        hop.minutes = RoundToInteger(row.Number("Zeit"));
+    }
+    const auto grams = ParseDecimal(row.Text("erg_Menge"));
+    if (!grams) {
+        throw KbhReadError();
+    }
+    hop.amount = AmountText(*grams);
+    hop.name = row.Text("Name");
+    return hop;
+}
+
+} // namespace
+
+KbhHopList KbhHopReader::FirstWort(const SqliteDb& db, std::int64_t sudId) {
+    KbhHopList list;
+    KbhQuery rows(db, "SELECT * FROM Hopfengaben WHERE SudID = ?1", sudId);
+    try {
+        while (rows.Next()) {
+            if (rows.TextIs("Vorderwuerze", kFirstWort)) {
+                list.hops.push_back(ReadHop(rows, false));
+            }
+        }
+    } catch (const KbhReadError&) {
+        list.failed = true;
+    }
+    return list;
+}
+
+KbhHopList KbhHopReader::Boil(const SqliteDb& db, std::int64_t sudId) {
+    KbhHopList list;
+    // Only the Sud's rows go into the sort: ordering the hops of every Sud
+    // took longer than a scroll step may. Equal times keep the table's order.
+    KbhQuery rows(db, "SELECT * FROM Hopfengaben WHERE SudID = ?1 ORDER BY Zeit DESC", sudId);
+    try {
+        while (rows.Next()) {
+            if (!rows.TextIs("Vorderwuerze", kFirstWort)) {
+                list.hops.push_back(ReadHop(rows, true));
+            }
+        }
+    } catch (const KbhReadError&) {
+        list.failed = true;
+    }
+    return list;
+}
+
+} // namespace maischtakt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace maischtakt {
+
+// The KBH page's choices between two runs of the program, seven lines in
+// import/file.txt: database, a folder carried through unchanged, the two
+// stirrer check boxes, stirrer off and on time, the filter.
+struct KbhImportState {
+    std::string databasePath;
+    std::string carriedFolder;
+    bool stirrerMash = false;
+    bool stirrerBoil = false;
+    std::string stirrerOff;
+    std::string stirrerOn;
+    // A seventh line that is no whole number reads as "Alle" (0).
+    int filter = 0;
+
+    // None when there is no such file; missing lines read as empty.
+    static std::optional<KbhImportState> Read(const std::filesystem::path& file);
+    // The whole file anew, through a temporary that is renamed over it.
+    std::error_code Write(const std::filesystem::path& file) const;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace maischtakt {
+
+// The messages of the KBH page and its imports.
+inline constexpr const char* kKbhNoEntry = "Kein Eintrag in DB vorhanden.";
+inline constexpr const char* kKbhNoMashIn = "Keine Einmaischtemperatur in DB vorhanden.";
+inline constexpr const char* kKbhNotFound = "KBH Datenbank nicht gefunden.";
+
+} // namespace maischtakt

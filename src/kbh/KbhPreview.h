@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace maischtakt {
+
+class Dialogs;
+class KbhQuery;
+class KbhSchema;
+class SqliteDb;
+
+// The text of "Maische-Plan": mash-in, rests, boil time, first-wort hops,
+// hop additions and post-isomerisation of one Sud. A section that cannot be
+// read shows its message and ends; the sections after it still run.
+class KbhPreview {
+public:
+    // sud is the Sud list standing on the selected Sud, or null when the
+    // filtered list is empty.
+    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+               Dialogs& dialogs)
+        : db_(db), schema_(schema), sud_(sud), sudId_(sudId), dialogs_(dialogs) {}
+
+    // Builds on lines: the mash-in replaces them, except when it has no Sud
+    // to read from; every other section appends.
+    void Build(std::vector<std::string>& lines);
+
+private:
+    void MashIn(std::vector<std::string>& lines);
+    void Rests(std::vector<std::string>& lines);
+    void BoilTime(std::vector<std::string>& lines);
+    void FirstWortHops(std::vector<std::string>& lines);
+    void HopAdditions(std::vector<std::string>& lines);
+    void PostIsomerisation(std::vector<std::string>& lines);
+
+    const SqliteDb& db_;
+    const KbhSchema& schema_;
+    const KbhQuery* sud_;
+    std::int64_t sudId_;
+    Dialogs& dialogs_;
+    // Total boil time in whole minutes; 0 until read.
+    std::int64_t boilMinutes_ = 0;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,231 @@
+#include "ui/KbhPage.h"
+
+#include <stdexcept>
+
+#include "core/BrewState.h"
+#include "core/ProcessEnvironment.h"
+#include "core/RestTable.h"
+#include "kbh/KbhImportState.h"
+#include "kbh/KbhMessages.h"
+#include "kbh/KbhSchema.h"
+#include "platform/Dialogs.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsModel.h"
+#include "ui/RecipeCommands.h"
+#include "window/WindowState.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr const char* kFilterItems[] = {"Alle", "ungebraut", "gebraut", "unverbraucht", "verbraucht"};
+
+// Characters that cannot stand in a file name, taken out of the recipe name.
+std::string FileNameSafe(const std::string& name) {
+    std::string safe;
+    for (char c : name) {
+        if (std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos) {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+KbhPage::KbhPage(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
+                 Dialogs& dialogs, ProcessEnvironment& environment, RecipeCommands& recipes,
+                 const InstallDir& installDir)
+    : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
+      environment_(environment), recipes_(recipes), installDir_(installDir), browser_(dialogs),
+      import_(browser_, dialogs) {}
+
+void KbhPage::Initialise() {
+    window_[ControlId::ComboBox43].items.assign(std::begin(kFilterItems), std::end(kFilterItems));
+    window_[ControlId::ComboBox43].itemIndex = 0;
+    window_[ControlId::Edit91].text = "0";
+    window_[ControlId::Edit92].text = "99999";
+    const std::pair<ControlId, const char*> captions[] = {
+        {ControlId::btnOpen, "KBH Datenbank laden"},
+        {ControlId::Button2, "Maischen in Maischtakt importieren"},
+        {ControlId::Button10, "Kochen in Maischtakt importieren"},
+        {ControlId::Button12, "Gesamtrezept in Maischtakt importieren"},
+        {ControlId::CheckBox44, "Rührwerk beim Maischen nutzen"},
+        {ControlId::CheckBox51, "Rührwerk beim Hopfenkochen nutzen"},
+    };
+    for (const auto& [id, caption] : captions) {
+        window_[id].text = caption;
+    }
+}
+
+std::filesystem::path KbhPage::StateFile() const { return installDir_.Below("import/file.txt"); }
+
+void KbhPage::StartUp() {
+    try {
+        if (!ReadState(true)) {
+            return;
+        }
+        ShowOrThrow();
+        if (browser_.ScrollPosition() != browser_.ScrollMaximum()) {
+            browser_.SetSudIndex(browser_.ScrollMaximum());
+            ShowOrThrow();
+            WriteState();
+        }
+    } catch (const std::runtime_error&) {
+        dialogs_.ShowNotice(kKbhNotFound);
+    }
+    Render();
+}
+
+void KbhPage::RefreshFromLogPage() {
+    if (window_.activePage == kPageIndex && ReadState(false)) {
+        Show();
+    }
+}
+
+bool KbhPage::ReadState(bool withFilter) {
+    const auto state = KbhImportState::Read(StateFile());
+    if (!state) {
+        return false;
+    }
+    std::error_code ignored;
+    const std::filesystem::path database = state->databasePath;
+    browser_.SetDatabasePath(std::filesystem::is_regular_file(database, ignored)
+                                 ? database
+                                 : installDir_.Below("import/no.sqlite"));
+    carriedFolder_ = state->carriedFolder;
+    window_[ControlId::CheckBox44].checked = state->stirrerMash;
+    window_[ControlId::CheckBox51].checked = state->stirrerBoil;
+    window_[ControlId::Edit91].text = state->stirrerOff;
+    window_[ControlId::Edit92].text = state->stirrerOn;
+    if (withFilter) {
+        const bool listed = state->filter >= 0 && state->filter < KbhSchema::kFilterCount;
+        browser_.SetFilter(listed ? state->filter : 0);
+        window_[ControlId::ComboBox43].itemIndex = browser_.Filter();
+    }
+    return true;
+}
+
+void KbhPage::WriteState() {
+    const KbhImportState state{window_[ControlId::Edit90].text,       carriedFolder_,
+                               window_[ControlId::CheckBox44].checked, window_[ControlId::CheckBox51].checked,
+                               window_[ControlId::Edit91].text,       window_[ControlId::Edit92].text,
+                               browser_.Filter()};
+    if (state.Write(StateFile())) {
+        dialogs_.ShowNotice("E/A-Fehler: " + StateFile().string() + " kann nicht geschrieben werden.");
+    }
+}
+
+void KbhPage::ShowOrThrow() {
+    window_[ControlId::Edit90].text = browser_.DatabasePath().string();
+    const bool moved = browser_.ShowKbhSud();
+    Render();
+    if (moved) {
+        WriteState();
+    }
+}
+
+void KbhPage::Show() {
+    try {
+        ShowOrThrow();
+    } catch (const std::runtime_error& failure) {
+        Render();
+        dialogs_.ShowNotice(std::string("KBH Datenbank kann nicht gelesen werden: ") + failure.what());
+    }
+}
+
+void KbhPage::Render() {
+    window_[ControlId::Edit89].text = browser_.Counter();
+    window_[ControlId::ebID].text = browser_.IdText();
+    window_[ControlId::ebName].text = browser_.Name();
+    ControlState& bar = window_[ControlId::ScrollBar1];
+    bar.minimum = 0;
+    bar.maximum = browser_.ScrollMaximum();
+    bar.position = browser_.ScrollPosition();
+    window_[ControlId::memMaisch].text = Lines(browser_.Preview());
+}
+
+bool KbhPage::Click(ControlId id) {
+    switch (id) {
+    case ControlId::btnOpen: OpenDatabase(); return true;
+    case ControlId::Button2:
+    case ControlId::Button10:
+    case ControlId::Button12: Import(id); return true;
+    default: return false;
+    }
+}
+
+void KbhPage::OpenDatabase() {
+    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    const std::filesystem::path current = browser_.DatabasePath();
+    const auto chosen =
+        dialogs_.ChooseOpenFile({current.parent_path(), current.filename().string(), "*.SQLite|*.SQLite", "SQLite"});
+    if (!chosen) {
+        return;
+    }
+    browser_.SetDatabasePath(*chosen);
+    Show();
+    WriteState();
+}
+
+void KbhPage::ScrollBar1Change(int position) {
+    browser_.SetSudIndex(position);
+    Show();
+    WriteState();
+}
+
+void KbhPage::ComboBox43Change(int index) {
+    window_[ControlId::ComboBox43].itemIndex = index;
+    browser_.SetFilter(index);
+    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    Show();
+}
+
+void KbhPage::CheckBoxClick(ControlId box, bool checked) {
+    window_[box].checked = checked;
+    WriteState();
+}
+
+void KbhPage::EditChange(ControlId field, const std::string& text) {
+    window_[field].text = text.empty() ? "0" : text;
+}
+
+void KbhPage::EditExit(ControlId) { WriteState(); }
+
+KbhImportOptions KbhPage::Options() const {
+    return {window_[ControlId::CheckBox44].checked, window_[ControlId::CheckBox51].checked,
+            window_[ControlId::Edit91].text, window_[ControlId::Edit92].text};
+}
+
+void KbhPage::Import(ControlId button) {
+    table_.ClearRestTable();
+    const KbhImportOptions options = Options();
+    try {
+        if (button != ControlId::Button10) {
+            import_.ImportMash(table_, options);
+        }
+        if (button != ControlId::Button2) {
+            import_.ImportBoil(table_, options, settings_.Value(Setting::ComboBox38));
+        }
+    } catch (const std::runtime_error& failure) {
+        dialogs_.ShowNotice(std::string("KBH Import fehlgeschlagen: ") + failure.what());
+    }
+    window_.ShowHintPanelFor(table_.RowCount());
+    environment_.LoadSelectedRowIntoEditor();
+    const char* prefix = button == ControlId::Button2    ? "KBH Maische-Import - "
+                         : button == ControlId::Button10 ? "KBH Koch-Import - "
+                                                         : "KBH Gesamtrezept-Import - ";
+    brew_.RecipeName = prefix + FileNameSafe(window_[ControlId::ebName].text);
+    recipes_.RebuildCaption();
+    window_.activePage = 0;
+}
+
+} // namespace maischtakt

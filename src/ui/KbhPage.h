@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "kbh/KbhBrowser.h"
+#include "kbh/KbhImport.h"
+#include "ui/KeyAction.h"
+#include "window/ControlId.h"
+
+namespace maischtakt {
+
+class RestTable;
+struct BrewState;
+class WindowState;
+class SettingsModel;
+class Dialogs;
+class ProcessEnvironment;
+class RecipeCommands;
+class InstallDir;
+
+// The page "KBH Rezept Import": a KBH database opened, filtered and browsed
+// Sud by Sud with its preview, its choices kept in import/file.txt, and the
+// three buttons that import the selected Sud into the rest table.
+class KbhPage {
+public:
+    // Its place among the tab pages.
+    static constexpr int kPageIndex = 3;
+
+    KbhPage(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings, Dialogs& dialogs,
+            ProcessEnvironment& environment, RecipeCommands& recipes, const InstallDir& installDir);
+
+    void Initialise();
+    // At program start: the state file's database, its last Sud. Any error
+    // is reported as "KBH Datenbank nicht gefunden." and start-up goes on.
+    void StartUp();
+    // The log page's refresh: while this page is in front, the state file's
+    // database (its filter kept) shown anew.
+    void RefreshFromLogPage();
+
+    // btnOpen, Button2, Button10, Button12; false for any other control.
+    bool Click(ControlId id);
+    void ScrollBar1Change(int position);
+    void ComboBox43Change(int index);
+    void CheckBoxClick(ControlId box, bool checked);
+    void EditChange(ControlId field, const std::string& text);
+    void EditExit(ControlId field);
+    KeyAction FilterKey(char32_t key) const { return NumericFieldKey(key, false); }
+
+private:
+    std::filesystem::path StateFile() const;
+    // Lines 1 to 6 of the state file into the controls, line 7 too when asked.
+    bool ReadState(bool withFilter);
+    void WriteState();
+    // ShowKbhSud with the page's fields; a failure names itself.
+    void Show();
+    void ShowOrThrow();
+    void Render();
+    KbhImportOptions Options() const;
+    void OpenDatabase();
+    void Import(ControlId button);
+
+    RestTable& table_;
+    BrewState& brew_;
+    WindowState& window_;
+    const SettingsModel& settings_;
+    Dialogs& dialogs_;
+    ProcessEnvironment& environment_;
+    RecipeCommands& recipes_;
+    const InstallDir& installDir_;
+    KbhBrowser browser_;
+    KbhImport import_;
+    std::string carriedFolder_;
+};
+
+} // namespace maischtakt

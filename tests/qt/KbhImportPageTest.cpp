@@ -1,0 +1,127 @@
+#include <filesystem>
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "kbh/KbhImportState.h"
+#include "qt/GermanLocale.h"
+#include "ui/MainForm.h"
+#include "VirtualTimeWindow.h"
+
+using namespace maischtakt;
+
+namespace {
+
+// The window started with the real KBH 2.6 sample database named in the
+// state file, as a brewer who used the page before finds it.
+struct KbhRig : VirtualTimeWindow {
+    KbhRig()
+        : VirtualTimeWindow([](const std::filesystem::path& install) {
+              const KbhImportState state{MAISCHTAKT_SHARED_DIR "/kbh/kbh2_db2009_kb_daten.sqlite", "", true, false,
+                                         "0", "99999", 0};
+              state.Write(install / "import" / "file.txt");
+          }) {}
+
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    QString Text(const char* field) const { return Find<QLineEdit>(field)->text(); }
+};
+
+} // namespace
+
+class KbhImportPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance()); }
+    void startUpShowsTheLastSudOfTheKeptDatabase();
+    void theSecondsFieldsTakeDigitsOnly();
+    void theWholeRecipeComesIntoTheGridOnTheProcessPage();
+    void importButtonsAreDisabledWhileALoggedBrewRuns();
+
+private:
+    std::unique_ptr<GermanLocale> german_;
+};
+
+void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {
+    KbhRig rig;
+    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
+    rig.window->Sync();
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("KBH Rezept Import"));
+    QCOMPARE(rig.Text("Edit89"), QStringLiteral("1 / 1"));
+    QCOMPARE(rig.Text("ebID"), QStringLiteral("1"));
+    QCOMPARE(rig.Text("ebName"), QStringLiteral("Beispielsud Sierra Nevada Pale Ale"));
+    QCOMPARE(rig.Find<QScrollBar>("ScrollBar1")->maximum(), 0);
+    QVERIFY(rig.Find<QCheckBox>("CheckBox44")->isChecked());
+    QCOMPARE(rig.Find<QComboBox>("ComboBox43")->currentText(), QStringLiteral("Alle"));
+    const QString preview = rig.Find<QPlainTextEdit>("memMaisch")->toPlainText();
+    QVERIFY2(preview.startsWith(QStringLiteral("Einmaischen - 67°C - 0 min.\nMaltoserast - 63°C - 60 min.")),
+             qPrintable(preview));
+    QCOMPARE(rig.Find<QPushButton>("Button12")->text(), QStringLiteral("Gesamtrezept in Maischtakt importieren"));
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/kbh-import.png"));
+}
+
+void KbhImportPageTest::theSecondsFieldsTakeDigitsOnly() {
+    KbhRig rig;
+    rig.Find<QTabWidget>("PageControl1")->setCurrentWidget(rig.Find("TabSheet5"));
+    auto* off = rig.Find<QLineEdit>("Edit91");
+    off->setFocus();
+    off->selectAll();
+    QTest::keyClicks(off, QStringLiteral("1a5-"));
+    QCOMPARE(off->text(), QStringLiteral("15"));
+    QTest::keyClick(off, Qt::Key_Backspace);
+    QTest::keyClick(off, Qt::Key_Backspace);
+    QCOMPARE(rig.form->Window()[ControlId::Edit91].text, std::string("0"));
+    rig.window->Sync();
+    QCOMPARE(off->text(), QStringLiteral("0"));
+}
+
+void KbhImportPageTest::theWholeRecipeComesIntoTheGridOnTheProcessPage() {
+    KbhRig rig;
+    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    tabs->setCurrentWidget(rig.Find("TabSheet5"));
+    QTest::mouseClick(rig.Find<QPushButton>("Button12"), Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 0);
+    const QAbstractItemModel* grid = rig.Find<QTableView>("StringGrid1")->model();
+    QCOMPARE(grid->rowCount(), 9);
+    QCOMPARE(grid->data(grid->index(0, 1)).toString(), QStringLiteral("Einmaischen"));
+    QCOMPARE(grid->data(grid->index(4, 1)).toString(), QStringLiteral("Hopfengabe"));
+    QCOMPARE(rig.window->windowTitle(),
+             QStringLiteral("MaischtaktFunk V 2.02 - Kessel 1 - KBH Gesamtrezept-Import - Beispielsud Sierra Nevada "
+                            "Pale Ale"));
+}
+
+void KbhImportPageTest::importButtonsAreDisabledWhileALoggedBrewRuns() {
+    KbhRig rig;
+    rig.dialogs.defaultAnswer = DialogAnswer::Yes;
+    QTest::mouseClick(rig.Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    for (const char* button : {"Button2", "Button10", "Button12"}) {
+        QVERIFY(!rig.Find<QPushButton>(button)->isEnabled());
+    }
+    QTest::mouseClick(rig.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QVERIFY(rig.Find<QPushButton>("Button12")->isEnabled());
+}
+
+QTEST_MAIN(KbhImportPageTest)
+#include "KbhImportPageTest.moc"

@@ -1,0 +1,103 @@
+// maischtakt-kbh: the KBH recipe import on the command line.
+
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/RecipeFile.h"
+#include "core/RestTable.h"
+#include "kbh/KbhBrowser.h"
+#include "kbh/KbhImport.h"
+#include "maischtakt-kbh/KbhCommandLine.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace {
+
+using namespace maischtakt;
+
+constexpr int kFailed = 1;
+// The boil temperature of the program's standard settings, in °C.
+constexpr const char* kBoilTemperature = "99";
+
+void ListSuds(KbhBrowser& browser) {
+    const int count = browser.Counter().empty() ? 0 : browser.ScrollMaximum() + 1;
+    for (int index = 0; index < count; ++index) {
+        browser.SetSudIndex(index);
+        browser.ShowKbhSud();
+        std::cout << index << '\t' << browser.IdText() << '\t' << browser.Name() << '\n';
+    }
+}
+
+void PrintRests(const RestTable& table) {
+    for (int row = 1; row < table.RowCount(); ++row) {
+        for (int column = 0; column < RestTable::kStoppedColumns; ++column) {
+            std::cout << (column > 0 ? ";" : "") << table.Cell(row, column);
+        }
+        std::cout << '\n';
+    }
+}
+
+void Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
+    KbhImport import(browser, dialogs);
+    RestTable table;
+    table.ClearRestTable();
+    if (options.action != KbhAction::Boil) {
+        import.ImportMash(table, options.import);
+    }
+    if (options.action != KbhAction::Mash) {
+        import.ImportBoil(table, options.import, kBoilTemperature);
+    }
+    if (options.recipe) {
+        RecipeFile::WriteRecipeFile(*options.recipe, table);
+    } else {
+        PrintRests(table);
+    }
+}
+
+int Run(const KbhToolOptions& options) {
+    ScriptedDialogs dialogs;
+    KbhBrowser browser(dialogs);
+    browser.SetDatabasePath(options.database);
+    browser.SetFilter(options.filter);
+    browser.SetSudIndex(options.sud.value_or(KbhBrowser::kLastSud));
+    int status = 0;
+    try {
+        browser.ShowKbhSud();
+        if (options.sud && *options.sud != browser.SudIndex()) {
+            throw std::runtime_error("no Sud at position " + std::to_string(*options.sud));
+        }
+        switch (options.action) {
+        case KbhAction::List: ListSuds(browser); break;
+        case KbhAction::Preview:
+            for (const std::string& line : browser.Preview()) {
+                std::cout << line << '\n';
+            }
+            break;
+        default: Import(browser, dialogs, options); break;
+        }
+    } catch (const std::runtime_error& failure) {
+        dialogs.notices.push_back(std::string("KBH Datenbank kann nicht gelesen werden: ") + failure.what());
+        status = kFailed;
+    }
+    for (const std::string& notice : dialogs.notices) {
+        std::cerr << "maischtakt-kbh: " << notice << '\n';
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const KbhCommandLine::Parsed parsed = KbhCommandLine::Parse(arguments);
+    if (parsed.help) {
+        std::cout << KbhCommandLine::Help();
+        return 0;
+    }
+    if (!parsed.options) {
+        std::cerr << "maischtakt-kbh: " << parsed.error << "\n(maischtakt-kbh --help explains the options)\n";
+        return kFailed;
+    }
+    return Run(*parsed.options);
+}
