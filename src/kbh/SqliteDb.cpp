@@ -17,9 +17,16 @@ SqliteDb::SqliteDb(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // SQLite opens lazily: the first read of the schema tells a file that is
-    // no database.
-    SqliteStatement probe(*this, "SELECT count(*) FROM sqlite_master");
-    probe.Step();
+    // no database. The destructor does not run for a constructor that
+    // throws, so the connection is closed here.
+    try {
+        SqliteStatement probe(*this, "SELECT count(*) FROM sqlite_master");
+        probe.Step();
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close(db_); }

@@ -41,3 +41,20 @@ maischtakt_fuzz_harness(recipe_file RUNS 2000
   SOURCES tests/fuzz/FuzzRecipeFile.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/data/Rezepte ${CMAKE_SOURCE_DIR}/data/settings ${CMAKE_SOURCE_DIR}/tests/data/regulation
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(device_replies RUNS 3000
+  SOURCES tests/fuzz/FuzzDeviceReplies.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/devices/tasmota ${MAISCHTAKT_SHARED_DIR}/devices/edimax
+  LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(kbh_database RUNS 2000
+  SOURCES tests/fuzz/FuzzKbhDatabase.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/kbh
+  LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(kbh_values RUNS 1000
+  SOURCES tests/fuzz/FuzzKbhValues.cpp
+  SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/kbh_values
+  LIBRARIES maischtakt_sim SQLite::SQLite3)
+target_compile_definitions(fuzz_kbh_values PRIVATE MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
+maischtakt_fuzz_harness(kbh_state RUNS 4000
+  SOURCES tests/fuzz/FuzzKbhImportState.cpp
+  SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/kbh_state
+  LIBRARIES maischtakt_sim)

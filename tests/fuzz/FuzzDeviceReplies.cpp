@@ -1,0 +1,78 @@
+// Any bytes as the reply of a Tasmota device or an Edimax plug, to the
+// temperature poll and to every switch command: the first byte picks the
+// HTTP status (200, 401, or no reply at all), the rest is the body.
+#include <array>
+
+#include "FuzzInput.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "platform/FakeHttpPort.h"
+#include "platform/FakeUdpPort.h"
+#include "platform/RecordingSoundPort.h"
+#include "platform/Scheduler.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/VirtualClock.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "ui/MainForm.h"
+
+namespace maischtakt {
+namespace {
+
+// Heater on a Tasmota relay and an Edimax plug; the temperature from the
+// Tasmota device.
+struct ProgramWithDevices {
+    ProgramWithDevices() {
+        SettingsModel& settings = form.Settings();
+        settings.SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
+        settings.SetChecked(Setting::CheckBox8, true);
+        settings.SetValue(Setting::Edit110, "127.0.0.1:8");
+        settings.SetChecked(Setting::CheckBox46, true);
+        settings.SetValue(Setting::Edit97, "127.0.0.1:9");
+        form.Link().ConfigureUdp();
+    }
+    TempInstallDir dir;
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedDialogs dialogs;
+    InMemoryCredentialStore credentials;
+    FakeUdpPort udp;
+    RecordingSoundPort sound;
+    FakeHttpPort http;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+};
+
+HttpReply ReplyOf(const std::uint8_t* data, std::size_t size) {
+    constexpr std::array<int, 3> kStatuses{200, 401, 0};
+    HttpReply reply;
+    if (size == 0) {
+        return reply;
+    }
+    reply.status = kStatuses[data[0] % kStatuses.size()];
+    if (reply.status == 0) {
+        reply.failure = "keine Antwort";
+    } else {
+        reply.body = std::string(fuzz::Bytes(data + 1, size - 1));
+    }
+    return reply;
+}
+
+} // namespace
+} // namespace maischtakt
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace maischtakt;
+    static ProgramWithDevices program;
+    const HttpReply reply = ReplyOf(data, size);
+    // One temperature poll and some switch commands with their repeats.
+    program.scheduler.RunFor(program.clock, 5000);
+    // An answer may start the next request of a command (Digest after Basic).
+    for (int round = 0; round < 8 && !program.http.open.empty(); ++round) {
+        while (!program.http.open.empty()) {
+            program.http.Answer(0, reply);
+        }
+    }
+    program.http.sent.clear();
+    program.udp.sent.clear();
+    program.dialogs.notices.clear();
+    program.dialogs.questions.clear();
+    return 0;
+}
