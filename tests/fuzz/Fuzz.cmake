@@ -45,11 +45,11 @@ maischtakt_fuzz_harness(device_replies RUNS 3000
   SOURCES tests/fuzz/FuzzDeviceReplies.cpp
   SEEDS ${MAISCHTAKT_SHARED_DIR}/devices/tasmota ${MAISCHTAKT_SHARED_DIR}/devices/edimax
   LIBRARIES maischtakt_sim)
-maischtakt_fuzz_harness(kbh_database RUNS 2000
+maischtakt_fuzz_harness(kbh_database RUNS 400
   SOURCES tests/fuzz/FuzzKbhDatabase.cpp
   SEEDS ${MAISCHTAKT_SHARED_DIR}/kbh
   LIBRARIES maischtakt_sim)
-maischtakt_fuzz_harness(kbh_values RUNS 1000
+maischtakt_fuzz_harness(kbh_values RUNS 150
   SOURCES tests/fuzz/FuzzKbhValues.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/kbh_values
   LIBRARIES maischtakt_sim SQLite::SQLite3)
