@@ -166,7 +166,25 @@ TEST(DryRun, ARestTheKettleCannotReachEndsTheRunAfterADay) {
     EXPECT_EQ(result.outcome, DryRunOutcome::TimedOut);
     EXPECT_NE(result.message.find("rest 1 \"Kochen\" (Heizrast 105 °C) at 100.0 °C"), std::string::npos)
         << result.message;
-    EXPECT_EQ(result.endMs, DryRun::kLongestRunMs);
+    EXPECT_EQ(result.endMs, 24ull * 3'600'000);
+
+    SimOptions twoHours = Options("unreachable.rzt");
+    twoHours.longestHours = 2;
+    const DryRunResult shorter = DryRun(twoHours).Run(nullptr);
+    EXPECT_EQ(shorter.endMs, 2ull * 3'600'000);
+    EXPECT_NE(shorter.message.find("had not ended after 2 hours"), std::string::npos) << shorter.message;
+}
+
+// Six rests of eight hours with the stirrer pulsing: the sanitizer build
+// runs it too, so the program's two days of timers, readings and status
+// datagrams run under it.
+TEST(DryRun, ABrewOfTwoDaysRunsToItsEnd) {
+    SimOptions options = Options("two-days.rzt");
+    options.longestHours = 60;
+    options.kettle.volumeLitres = 40;
+    const DryRunResult result = DryRun(options).Run(nullptr);
+    EXPECT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+    EXPECT_GT(result.endMs, 48ull * 3'600'000);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 TEST(SimCommandLine, TakesEveryOptionInBothSpellings) {
     const auto parsed = SimCommandLine::Parse({"--settings", "Setup.txt", "--trace=t.csv", "--ack-after", "5",
                                                "--volume=40", "--power", "2000.5", "--cooling-power", "0",
-                                               "--start-temp=12.5", "--ambient", "-3", "brew.rzt"});
+                                               "--start-temp=12.5", "--ambient", "-3", "--longest", "48", "brew.rzt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const SimOptions& o = *parsed.options;
     EXPECT_EQ(o.recipe, "brew.rzt");
@@ -23,6 +23,7 @@ TEST(SimCommandLine, TakesEveryOptionInBothSpellings) {
     EXPECT_EQ(o.kettle.coolingPowerW, 0);
     EXPECT_EQ(o.kettle.startC, 12.5);
     EXPECT_EQ(o.kettle.ambientC, -3);
+    EXPECT_EQ(o.longestHours, 48);
 }
 
 TEST(SimCommandLine, WithoutOptionsUsesTheDocumentedKettle) {

@@ -98,6 +98,7 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         writer.emplace(*trace);
     }
     const auto ackAfterMs = static_cast<std::uint64_t>(options_.ackAfterSeconds * 1000.0 + 0.5);
+    const auto longestMs = static_cast<std::uint64_t>(options_.longestHours * 3'600'000.0 + 0.5);
     std::vector<PendingOk> pending;
     std::optional<std::uint64_t> stoppedAt;
     std::uint64_t ms = 0;
@@ -115,7 +116,7 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         if (writer) {
             writer->Write(ms, form.Brew(), observer.StepEvents());
         }
-        if (ms >= kLongestRunMs || (stoppedAt && ms >= *stoppedAt + kAfterStopMs)) {
+        if (ms >= longestMs || (stoppedAt && ms >= *stoppedAt + kAfterStopMs)) {
             break;
         }
         brew.Step();
@@ -137,7 +138,7 @@ void DryRun::PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observe
 }
 
 DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
-                              std::uint64_t endMs, double actual) {
+                              std::uint64_t endMs, double actual) const {
     DryRunResult result;
     result.rests = observer.Rests();
     result.timeline = observer.Timeline();
@@ -146,7 +147,7 @@ DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::u
                                       [](const RestRecord& rest) { return !rest.ended; });
     if (!stoppedAt) {
         result.outcome = DryRunOutcome::TimedOut;
-        result.message = "the schedule had not ended after 24 hours: " +
+        result.message = "the schedule had not ended after " + FormatFixed(options_.longestHours, 0) + " hours: " +
                          (waiting != result.rests.end() ? Where(*waiting, actual) : std::string("no rest waits"));
     } else if (waiting != result.rests.end()) {
         result.outcome = DryRunOutcome::StoppedEarly;

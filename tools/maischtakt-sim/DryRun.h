@@ -41,7 +41,6 @@ public:
     // trace, when given, receives the CSV trace.
     DryRunResult Run(std::ostream* trace) const;
 
-    static constexpr std::uint64_t kLongestRunMs = 24ull * 3'600'000;
 
 private:
     // An OK the brewer will press on a banner.
@@ -55,8 +54,8 @@ private:
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
     static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer,
                             std::vector<PendingOk>& pending);
-    static DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
-                                 std::uint64_t endMs, double actual);
+    DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
+                         std::uint64_t endMs, double actual) const;
 
     SimOptions options_;
 };

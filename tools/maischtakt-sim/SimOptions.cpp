@@ -13,6 +13,7 @@ using SimNumberOption = NumberOption<SimOptions>;
 const std::vector<SimNumberOption>& NumberOptions() {
     static const std::vector<SimNumberOption> options = {
         {"--ack-after", 0, 86'400, [](SimOptions& o, double v) { o.ackAfterSeconds = v; }},
+        {"--longest", 1, 720, [](SimOptions& o, double v) { o.longestHours = v; }},
         {"--volume", 0.5, 10'000, [](SimOptions& o, double v) { o.kettle.volumeLitres = v; }},
         {"--power", 0, 1'000'000, [](SimOptions& o, double v) { o.kettle.heaterPowerW = v; }},
         {"--cooling-power", 0, 1'000'000, [](SimOptions& o, double v) { o.kettle.coolingPowerW = v; }},
@@ -84,6 +85,7 @@ std::string SimCommandLine::Help() {
     const KettleParameters kettle;
     const SimOptions defaults;
     return "Usage: maischtakt-sim [--settings Setup.txt] [--trace FILE] [--ack-after SECONDS]\n"
+           "                      [--longest HOURS]\n"
            "                      [--volume LITRES] [--power WATTS] [--cooling-power WATTS]\n"
            "                      [--start-temp C] [--ambient C] RECIPE.rzt\n"
            "\n"
@@ -115,6 +117,8 @@ std::string SimCommandLine::Help() {
            "  --ack-after SECONDS  the brewer presses OK on a brewer call or a supervision\n"
            "                       alarm this long after it appears (default " +
            FormatFixed(defaults.ackAfterSeconds, 0) + ")\n"
+           "  --longest HOURS      give up on a schedule that has not ended after this many\n"
+           "                       simulated hours (default " + FormatFixed(defaults.longestHours, 0) + ")\n"
            "  --volume LITRES      water in the kettle (default " + FormatFixed(kettle.volumeLitres, 0) + ")\n"
            "  --power WATTS        heater power (default " + FormatFixed(kettle.heaterPowerW, 0) + ")\n"
            "  --cooling-power WATTS  cooling power while the pump/cooling output is on\n"
@@ -133,7 +137,7 @@ std::string SimCommandLine::Help() {
            "\n"
            "Exit status: 0 when the schedule ran to its end; 1 for a wrong command line or a\n"
            "missing or damaged recipe or settings file; 2 when the schedule had not ended\n"
-           "after 24 simulated hours (a rest that the kettle cannot reach); 3 when the\n"
+           "within --longest hours (a rest that the kettle cannot reach); 3 when the\n"
            "program stopped the schedule before its end.\n";
 }
 

@@ -15,6 +15,7 @@ struct SimOptions {
     std::optional<std::filesystem::path> settings;  // none: every setting at its initial value
     std::optional<std::filesystem::path> trace;
     double ackAfterSeconds = 30;  // until the brewer presses OK on a banner
+    double longestHours = 24;     // a schedule not ended by then has a rest the kettle cannot reach
     KettleParameters kettle;
 };
 

@@ -67,6 +67,9 @@ void SimulatedBrew::Step() {
     if (Ms() % kReadingIntervalMs == 0) {
         SendReading();
     }
+    // Nothing reads the status datagrams of a dry run; kept, they would
+    // grow by one a second for as long as the brew lasts.
+    udp_.sent.clear();
 }
 
 } // namespace maischtakt
