@@ -104,5 +104,16 @@ TEST(KillDuringSave, TheRecipeFileIsAlwaysWhole) {
     ExpectOnlyWholeFiles("recipe", powerloss::kRecipeName, whole);
 }
 
+TEST(KillDuringSave, TheKbhStateFileIsAlwaysWhole) {
+    const TempDir reference;
+    std::set<std::string> whole;
+    for (int variant = 0; variant < 2; ++variant) {
+        const fs::path file = reference.Path() / ("v" + std::to_string(variant) + ".txt");
+        ASSERT_FALSE(powerloss::ImportState(variant).Write(file));
+        whole.insert(ReadBytes(file));
+    }
+    ExpectOnlyWholeFiles("kbh-state", powerloss::kImportStateName, whole);
+}
+
 } // namespace
 } // namespace maischtakt

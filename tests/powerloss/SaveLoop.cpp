@@ -2,7 +2,7 @@
 // code, alternating between two contents, and writes one byte to stdout
 // after each save. A timer of the kernel's sends it SIGKILL after the given
 // number of microseconds, wherever it is in a save then.
-//   save-loop settings|recipe FOLDER MICROSECONDS
+//   save-loop settings|recipe|kbh-state FOLDER MICROSECONDS
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,13 +69,22 @@ void Progress() {
     }
 }
 
+[[noreturn]] void SaveImportStateForever(const std::filesystem::path& folder) {
+    for (int round = 0;; ++round) {
+        if (powerloss::ImportState(round % 2).Write(folder / powerloss::kImportStateName)) {
+            std::_Exit(3);
+        }
+        Progress();
+    }
+}
+
 } // namespace
 } // namespace maischtakt
 
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
     if (argc != 4) {
-        std::fputs("usage: save-loop settings|recipe FOLDER MICROSECONDS\n", stderr);
+        std::fputs("usage: save-loop settings|recipe|kbh-state FOLDER MICROSECONDS\n", stderr);
         return 1;
     }
     const std::filesystem::path folder = argv[2];
@@ -85,6 +94,9 @@ int main(int argc, char* argv[]) {
     }
     if (std::strcmp(argv[1], "recipe") == 0) {
         SaveRecipeForever(folder);
+    }
+    if (std::strcmp(argv[1], "kbh-state") == 0) {
+        SaveImportStateForever(folder);
     }
     std::fputs("unknown file kind\n", stderr);
     return 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/RestTable.h"
+#include "kbh/KbhImportState.h"
 #include "settings/SettingsModel.h"
 
 // The two contents that the save loop alternates between: different in
@@ -10,10 +11,18 @@
 namespace maischtakt::powerloss {
 
 inline constexpr const char* kRecipeName = "Kill.rzt";
+inline constexpr const char* kImportStateName = "import/file.txt";
 
 inline void FillSettings(SettingsModel& model, int variant) {
     model.SetValue(Setting::Edit7, variant == 0 ? "Kessel A" : "Kessel B mit einem viel längeren Namen");
     model.SetValue(Setting::Edit101, variant == 0 ? "admin" : "brauer");
+}
+
+inline KbhImportState ImportState(int variant) {
+    if (variant == 0) {
+        return {"/home/brauer/kb_daten.sqlite", "", false, false, "0", "99999", 0};
+    }
+    return {"/home/brauer/Brauen/KBH/Datenbanken/kb_daten-2026.sqlite", "C:\\KBH", true, true, "30", "120", 3};
 }
 
 inline RestTable Recipe(int variant) {
