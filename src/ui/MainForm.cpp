@@ -35,8 +35,6 @@ constexpr ButtonText kButtonTexts[] = {
     {ControlId::BitBtn13, "Raständerung verwerfen", ""},
     {ControlId::Button8, "OK", ""},
     {ControlId::Button11, "OK", ""},
-    {ControlId::Button18, "Aktualisieren", ""},
-    {ControlId::Button23, "AutoUpdate Ein", ""},
     {ControlId::CheckBox1, "Brauerruf", ""},
     {ControlId::CheckBox2, "Rührwerk", ""},
     {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
@@ -74,7 +72,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
       deviceLink_({brew_, window_, settings_, runControl_, regulation_, operatingModes_, udp, clock_, sendeTimer_}),
-      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_) {
+      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_), logWriter_(brewLog_, brew_, clock_),
+      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -102,6 +101,7 @@ void MainForm::InitialiseWindowState() {
     outputImages_.ShowOutputImages();
     editor_.Initialise();
     temperature_.Initialise();
+    logEvaluation_.Initialise();
 }
 
 bool MainForm::FormCreate() {
@@ -139,7 +139,7 @@ bool MainForm::FormCloseQuery() {
     brew_.SetAllOutputsOff();
     brew_.ExtraFunctionActive.fill(false);
     SendeTimerTimer();
-    brewLog_.Close();
+    logWriter_.CloseBrewLog();
     return true;
 }
 
@@ -176,6 +176,14 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::BitBtn11: rows_.AppendRest(); break;
     case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
     case ControlId::Button9: ResetSettings(); break;
+    case ControlId::BitBtn12: logEvaluation_.LoadLog(); break;
+    case ControlId::Button18: logEvaluation_.RefreshLogView(); break;
+    case ControlId::Button23: logEvaluation_.ToggleAutoUpdate(); break;
+    case ControlId::Button24: logEvaluation_.ZoomIn(); break;
+    case ControlId::Button19: logEvaluation_.ZoomOut(); break;
+    case ControlId::BitBtn14: logEvaluation_.ScrollRight(); break;
+    case ControlId::BitBtn15: logEvaluation_.ScrollLeft(); break;
+    case ControlId::SpeedButton1: logEvaluation_.ShowOnTimes(); break;
     default: break;
     }
 }
@@ -251,12 +259,11 @@ void MainForm::SendeTimerTimer() {
     outputDispatch_.SwitchTasmota();
 }
 
-// One line of the brew log every 5 s while the log file is open. Nothing is
-// written yet: the brew log's writer is still to come; run control already
-// opens the file and switches this timer.
-void MainForm::LogTimerTimer() {}
+// One line of the brew log every 5 s while the log file is open; run
+// control opens the file and switches this timer.
+void MainForm::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
 
-// Refresh of the live log view every 30 s; the view is still to come.
-void MainForm::LogUpdateTimerTimer() {}
+// The live log view, every 30 s while AutoUpdate is on.
+void MainForm::LogUpdateTimerTimer() { logEvaluation_.RefreshLogView(); }
 
 } // namespace maischtakt

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "brewlog/BrewLogFile.h"
+#include "brewlog/BrewLogWriter.h"
+#include "brewlog/LogEvaluation.h"
 #include "core/BrewState.h"
 #include "core/ProcessEnvironment.h"
 #include "core/ProcessTimers.h"
@@ -81,6 +83,7 @@ public:
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
+    LogEvaluation& Logs() { return logEvaluation_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -151,6 +154,8 @@ private:
     AlarmSound alarmSound_;
     DeviceLink deviceLink_;
     DeviceLinkFields deviceLinkFields_;
+    BrewLogWriter logWriter_;
+    LogEvaluation logEvaluation_;
 };
 
 } // namespace maischtakt

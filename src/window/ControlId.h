@@ -28,7 +28,9 @@ namespace maischtakt {
     X(Button30) X(Button31) X(Button32) X(Button33) X(Button34) X(Button35) X(Button36) X(Button37) \
     X(Button38) X(Button39)                                                                        \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9) \
+    /* the page "Log Auswertung": load, zoom, scroll, on-times, save the charts */                  \
+    X(BitBtn12) X(Button19) X(Button24) X(BitBtn15) X(BitBtn14) X(SpeedButton1) X(SaveChartButton)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,
