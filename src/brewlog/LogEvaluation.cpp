@@ -41,6 +41,11 @@ void LogEvaluation::Initialise() {
         ctx_.window[id].text = text;
         ctx_.window[id].hint = hint;
     }
+    ctx_.window[ControlId::BitBtn12].picture = "Graphics/btn-open.bmp";
+    ctx_.window[ControlId::BitBtn15].picture = "Graphics/btn-back.bmp";
+    ctx_.window[ControlId::BitBtn14].picture = "Graphics/btn-forward.bmp";
+    ctx_.window[ControlId::SpeedButton1].picture = "Graphics/uhr_kl.bmp";
+    ctx_.window[ControlId::SaveChartButton].picture = "Graphics/btn-save.bmp";
     ShowButtons();
 }
 

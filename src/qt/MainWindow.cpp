@@ -26,6 +26,8 @@
 #include "qt/Conversions.h"
 #include "qt/ExtraFunctionGroup.h"
 #include "qt/FieldKeys.h"
+#include "qt/LogCharts.h"
+#include "qt/LogPage.h"
 #include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
 #include "qt/RestCellDelegate.h"
@@ -59,6 +61,9 @@ constexpr ControlId kClickButtons[] = {
     ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
     ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
     ControlId::Button10, ControlId::Button12, ControlId::Button9,
+    // The page "Log Auswertung".
+    ControlId::BitBtn12, ControlId::Button19, ControlId::Button24, ControlId::BitBtn15,
+    ControlId::BitBtn14, ControlId::SpeedButton1,
     // The operating modes of the four outputs and the ten extra functions.
     ControlId::Button4,  ControlId::Button5,  ControlId::Button6,    ControlId::Button7,
     ControlId::Button30, ControlId::Button31, ControlId::Button32,   ControlId::Button33,
@@ -103,11 +108,6 @@ QWidget* ButtonRowPage(const char* name, std::initializer_list<PageButtonText> b
     layout->addLayout(row);
     layout->addStretch(1);
     return page;
-}
-
-QWidget* LogPage() {
-    return ButtonRowPage("TabSheetLogAuswertung",
-                         {{"Button18", "Aktualisieren"}, {"Button23", "AutoUpdate Ein"}});
 }
 
 // The parameters of the PID regulator, shown only while it is chosen.
@@ -197,6 +197,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     binder_ = new SettingsBinder(*tabs_, form.Settings(), form.Fields(), [this] { Sync(); }, this);
     ConnectControls();
     ConnectGrid();
+    ConnectLogPage();
     // A fixed window: it cannot be resized or maximised, only minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -210,7 +211,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
 
 void MainWindow::AddPages() {
     tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
-    tabs_->addTab(LogPage(), QStringLiteral("Log Auswertung"));
+    logPage_ = new LogPage(tabs_);
+    tabs_->addTab(logPage_, QStringLiteral("Log Auswertung"));
     tabs_->addTab(SettingsPage(), QStringLiteral("Einstellungen"));
     tabs_->addTab(ImportPage(), QStringLiteral("KBH Rezept Import"));
     tabs_->addTab(EmptyPage("TabSheetHilfe"), QStringLiteral("Hilfe"));
@@ -313,6 +315,28 @@ void MainWindow::ConnectGrid() {
     });
 }
 
+void MainWindow::ConnectLogPage() {
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this] { Handle([&] { form_.Logs().RefreshLogView(); }); });
+    if (auto* save = qobject_cast<QAbstractButton*>(renderer_.Widget(ControlId::SaveChartButton))) {
+        connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
+    }
+}
+
+void MainWindow::SaveChartImage() {
+    LogEvaluation& logs = form_.Logs();
+    const auto file = logs.ChooseChartImageFile();
+    if (file && !logPage_->Charts()->Picture().save(ToQString(*file), "PNG")) {
+        logs.ReportChartImageFailure(*file);
+    }
+}
+
+void MainWindow::RenderLogCharts() {
+    LogChartModel& charts = form_.Logs().Charts();
+    charts.SetPixelColumns(logPage_->Charts()->PlotWidth());
+    logPage_->Charts()->Show(charts);
+}
+
 void MainWindow::OnClick(ControlId button) {
     Handle([&] {
         form_.ClickButton(button);
@@ -407,6 +431,7 @@ void MainWindow::Sync() {
     }
     setWindowIconText(ToQString(window.applicationTitle));
     RenderGrid();
+    RenderLogCharts();
 }
 
 void MainWindow::RenderGrid() {
