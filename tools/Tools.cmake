@@ -29,3 +29,14 @@ target_link_libraries(kettle_emulator PUBLIC maischtakt_core PRIVATE maischtakt_
 add_executable(kettle-emulator tools/kettle-emulator/main.cpp)
 target_link_libraries(kettle-emulator PRIVATE kettle_emulator maischtakt_warnings)
 set_target_properties(kettle-emulator PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
+# The on-times of a brew log and its charts as a PNG, with the page's own
+# chart model and chart widgets on the offscreen platform.
+add_executable(maischtakt-log
+  tools/maischtakt-log/LogCommandLine.cpp
+  tools/maischtakt-log/LogRows.cpp
+  tools/maischtakt-log/main.cpp
+)
+target_include_directories(maischtakt-log PRIVATE tools)
+target_link_libraries(maischtakt-log PRIVATE maischtakt_qt maischtakt_warnings)
+set_target_properties(maischtakt-log PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

@@ -140,6 +140,16 @@ void LogEvaluation::DrawAll() {
     DrawLogCharts();
 }
 
+void LogEvaluation::SetPixelColumns(int columns) {
+    if (columns == charts_.PixelColumnCount()) {
+        return;
+    }
+    charts_.SetPixelColumns(columns);
+    if (charts_.Revision() > 0) {
+        DrawLogCharts();
+    }
+}
+
 void LogEvaluation::DrawLogCharts() { charts_.Draw(table_, range_.Start(), range_.End()); }
 
 } // namespace maischtakt

@@ -60,8 +60,11 @@ public:
     std::optional<std::filesystem::path> ChooseChartImageFile();
     void ReportChartImageFailure(const std::filesystem::path& file);
 
+    // The charts' plot width in pixels; a change draws the range again, at
+    // the new width.
+    void SetPixelColumns(int columns);
+
     const LogChartModel& Charts() const { return charts_; }
-    LogChartModel& Charts() { return charts_; }
     const LogTable& Table() const { return table_; }
     const LogRange& Range() const { return range_; }
 

@@ -6,9 +6,11 @@
 #include <QDateTimeAxis>
 #include <QLegend>
 #include <QLineSeries>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QList>
 #include <QPointF>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -23,9 +25,10 @@ namespace {
 // labels on its left, for the legends on its right, in pixels.
 constexpr int kPlotLeft = 48;
 constexpr int kLegendWidth = 120;
+constexpr int kPlotRight = 8;
 constexpr int kStripMargin = 4;
 // Below the temperature plot, room for the turned time labels.
-constexpr int kTimeLabelRoom = 58;
+constexpr int kTimeLabelRoom = 72;
 constexpr int kTemperatureTop = 8;
 constexpr int kTemperatureStretch = 3;
 constexpr int kTimeTicks = 11;
@@ -56,6 +59,27 @@ QLineSeries* Line(const std::string& title, const QColor& colour, QObject* paren
     return series;
 }
 
+struct LegendEntry {
+    std::string title;
+    QColor colour;
+};
+
+// The series titles beside a chart, each after a square of its colour. The
+// titles keep their trailing blanks.
+QLabel* Legend(std::initializer_list<LegendEntry> entries, QWidget* parent) {
+    QString html;
+    for (const LegendEntry& entry : entries) {
+        html += QStringLiteral("<div style=\"white-space:pre\"><span style=\"color:%1\">&#9632;</span> %2</div>")
+                    .arg(entry.colour.name(), ToQString(entry.title).toHtmlEscaped());
+    }
+    auto* label = new QLabel(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedWidth(kLegendWidth);
+    label->setContentsMargins(4, 4, 0, 0);
+    return label;
+}
+
 } // namespace
 
 LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
@@ -63,18 +87,24 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    const auto& titles = LogChartModel::TemperatureTitles();
+    const auto& stripTitles = LogChartModel::StripTitles();
     for (int index = 0; index <= kStrips; ++index) {
         charts_[static_cast<std::size_t>(index)] = MakeChart(index, index == 0);
-        layout->addWidget(views_[static_cast<std::size_t>(index)], index == 0 ? kTemperatureStretch : 1);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(views_[static_cast<std::size_t>(index)], 1);
+        const auto strip = static_cast<std::size_t>(index - 1);
+        row->addWidget(index == 0 ? Legend({{titles[0], kRed}, {titles[1], kGreen}}, this)
+                                  : Legend({{stripTitles[strip], strip + 1 == kStrips ? kRed : kGreen}}, this));
+        layout->addLayout(row, index == 0 ? kTemperatureStretch : 1);
     }
-    const auto& titles = LogChartModel::TemperatureTitles();
     for (std::size_t i = 0; i < temperatures_.size(); ++i) {
         temperatures_[i] = Line(titles[i], i == 0 ? kRed : kGreen, charts_[0].chart);
         charts_[0].chart->addSeries(temperatures_[i]);
         temperatures_[i]->attachAxis(charts_[0].time);
         temperatures_[i]->attachAxis(charts_[0].values);
     }
-    const auto& stripTitles = LogChartModel::StripTitles();
     for (std::size_t i = 0; i < kStrips; ++i) {
         TimeChart& strip = charts_[i + 1];
         const QColor colour = i + 1 == kStrips ? kRed : kGreen;
@@ -95,7 +125,9 @@ LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
     made.chart = new QChart;
     made.chart->setBackgroundRoundness(0);
     made.chart->setMargins(QMargins(0, 0, 0, 0));
-    made.chart->legend()->setAlignment(Qt::AlignRight);
+    // The legend is a label beside the view: the chart's own would take
+    // room from the plot column that all five charts share.
+    made.chart->legend()->hide();
     made.chart->setAnimationOptions(QChart::NoAnimation);
     made.time = new QDateTimeAxis(made.chart);
     made.time->setFormat(QStringLiteral("hh:mm:ss"));
@@ -110,6 +142,7 @@ LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
     auto* view = new QChartView(made.chart, this);
     view->setObjectName(QStringLiteral("Chart%1").arg(index + 1));
     view->setRenderHint(QPainter::Antialiasing, false);
+    view->installEventFilter(this);
     views_[static_cast<std::size_t>(index)] = view;
     return made;
 }
@@ -124,6 +157,8 @@ void LogCharts::Show(const LogChartModel& model) {
     for (int output = 0; output < kStrips; ++output) {
         ShowStrip(output, model.Strip(output));
     }
+    // New axis ranges are laid out with the plot.
+    PlaceCharts();
 }
 
 void LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
@@ -148,20 +183,23 @@ void LogCharts::ShowStrip(int output, const LogChart& chart) {
     stripLines_[static_cast<std::size_t>(output)]->replace(Points(chart.series[0], LocalOffsetMs(chart.from)));
 }
 
-int LogCharts::PlotWidth() const { return std::max(1, width() - kPlotLeft - kLegendWidth); }
+int LogCharts::PlotWidth() const { return std::max(1, width() - kLegendWidth - kPlotLeft - kPlotRight); }
 
 void LogCharts::PlaceCharts() {
     for (std::size_t i = 0; i < views_.size(); ++i) {
         const int height = views_[i]->height();
         const int top = i == 0 ? kTemperatureTop : kStripMargin;
         const int bottom = i == 0 ? kTimeLabelRoom : kStripMargin;
-        charts_[i].chart->setPlotArea(QRectF(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom)));
+        const QRectF plot(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom));
+        charts_[i].chart->setPlotArea(plot);
     }
 }
 
-void LogCharts::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    PlaceCharts();
+bool LogCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        PlaceCharts();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QImage LogCharts::Picture() {

@@ -39,7 +39,8 @@ public:
     static constexpr int kStrips = 4;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Each view's new size places its plot in the shared column.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TimeChart {

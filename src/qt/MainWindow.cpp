@@ -332,9 +332,13 @@ void MainWindow::SaveChartImage() {
 }
 
 void MainWindow::RenderLogCharts() {
-    LogChartModel& charts = form_.Logs().Charts();
-    charts.SetPixelColumns(logPage_->Charts()->PlotWidth());
-    logPage_->Charts()->Show(charts);
+    LogEvaluation& logs = form_.Logs();
+    LogCharts* charts = logPage_->Charts();
+    // Until the page is shown its width is not the one it will have.
+    if (charts->isVisible()) {
+        logs.SetPixelColumns(charts->PlotWidth());
+    }
+    charts->Show(logs.Charts());
 }
 
 void MainWindow::OnClick(ControlId button) {

@@ -1,0 +1,92 @@
+// The page "Log Auswertung" in the window: the sample log on the first visit,
+// zoom and scroll by mouse, the on-times button and "Grafik speichern".
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QImage>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QTest>
+
+#include "VirtualTimeWindow.h"
+#include "qt/LogCharts.h"
+
+using namespace maischtakt;
+
+namespace {
+
+QAbstractButton* Button(VirtualTimeWindow& rig, const char* name) {
+    return rig.window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+void Click(VirtualTimeWindow& rig, const char* name) {
+    QAbstractButton* button = Button(rig, name);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    VirtualTimeWindow::Settle();
+}
+
+// The points Chart1 holds in its series "Ist Temp".
+qsizetype MeasuredPoints(VirtualTimeWindow& rig) {
+    auto* view = rig.window->findChild<QChartView*>(QStringLiteral("Chart1"));
+    return qobject_cast<QLineSeries*>(view->chart()->series().at(0))->count();
+}
+
+} // namespace
+
+class LogPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheSampleLogZoomsAndScrolls();
+    void savesTheShownChartsAsPng();
+};
+
+void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const LogEvaluation& logs = rig.form->Logs();
+    QVERIFY(logs.Table().RowCount() > 2000);
+    const qsizetype whole = MeasuredPoints(rig);
+    QVERIFY2(whole > 100, qPrintable(QString::number(whole) + " rows " + QString::number(logs.Table().RowCount())));
+    // A few points per pixel column, never one per log line.
+    QVERIFY(whole <= 4 * logs.Charts().PixelColumnCount());
+    QVERIFY(!Button(rig, "Button19")->isEnabled());
+
+    Click(rig, "Button24");
+    Click(rig, "Button24");
+    QVERIFY(logs.Range().Width() * 3 < logs.Table().RowCount());
+    QVERIFY(Button(rig, "Button19")->isEnabled());
+    const int start = logs.Range().Start();
+    Click(rig, "BitBtn14");
+    QVERIFY(logs.Range().Start() > start);
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample-zoomed.png"));
+
+    Click(rig, "SpeedButton1");
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
+    QVERIFY(rig.dialogs.notices[0].rfind("Einschaltzeiten (hh:mm:ss):\r\rHeizung: \t\t", 0) == 0);
+}
+
+void LogPageTest::savesTheShownChartsAsPng() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const QString file = rig.dir.filePath(QStringLiteral("charts.png"));
+    rig.dialogs.saveChoices.push_back(std::filesystem::path(file.toStdString()));
+    rig.dialogs.saveChoices.push_back(std::filesystem::path(rig.dir.filePath(QStringLiteral("none/x.png")).toStdString()));
+    Click(rig, "SaveChartButton");
+    const QImage saved(file);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), rig.window->findChild<LogCharts*>()->size());
+    QVERIFY(rig.dialogs.notices.empty());
+    Click(rig, "SaveChartButton");
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
+}
+
+QTEST_MAIN(LogPageTest)
+#include "LogPageTest.moc"
