@@ -32,6 +32,7 @@ constexpr int kTimeLabelRoom = 72;
 constexpr int kTemperatureTop = 8;
 constexpr int kTemperatureStretch = 3;
 constexpr int kTimeTicks = 11;
+constexpr std::int64_t kShortestRangeMs = 1000;
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -163,9 +164,12 @@ void LogCharts::Show(const LogChartModel& model) {
 
 void LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
     const qint64 offset = LocalOffsetMs(chart.from);
-    const auto from = QDateTime::fromMSecsSinceEpoch(std::min(chart.from, chart.to) - offset);
-    const auto to = QDateTime::fromMSecsSinceEpoch(std::max(chart.from, chart.to) - offset);
-    target.time->setRange(from, to);
+    const std::int64_t first = std::min(chart.from, chart.to);
+    // A time axis once given an empty range lays out neither labels nor grid
+    // lines again, whatever range follows: before the first log is drawn,
+    // and for a single drawn row, it spans one second.
+    const std::int64_t last = std::max(std::max(chart.from, chart.to), first + kShortestRangeMs);
+    target.time->setRange(QDateTime::fromMSecsSinceEpoch(first - offset), QDateTime::fromMSecsSinceEpoch(last - offset));
 }
 
 void LogCharts::ShowTemperature(const LogChart& chart) {

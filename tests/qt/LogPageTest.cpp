@@ -5,7 +5,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QRegularExpression>
 #include <QLineSeries>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +38,39 @@ qsizetype MeasuredPoints(VirtualTimeWindow& rig) {
     return qobject_cast<QLineSeries*>(view->chart()->series().at(0))->count();
 }
 
+QChartView* View(VirtualTimeWindow& rig, int chart) {
+    return rig.window->findChild<QChartView*>(QStringLiteral("Chart%1").arg(chart));
+}
+
+// The time labels shown below the plot of a chart, left to right.
+QStringList TimeLabels(QChartView* view) {
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    const QRectF plot = view->chart()->plotArea();
+    QMap<qreal, QString> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && time.match(text->toPlainText()).hasMatch() &&
+            text->sceneBoundingRect().top() >= plot.bottom()) {
+            labels.insert(text->sceneBoundingRect().center().x(), text->toPlainText());
+        }
+    }
+    return labels.values();
+}
+
+// The vertical grid lines shown across the plot of a chart.
+int VerticalGridLines(QChartView* view) {
+    const QRectF plot = view->chart()->plotArea();
+    int lines = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item);
+        if (line != nullptr && line->isVisible() && line->line().dx() == 0 &&
+            line->sceneBoundingRect().height() >= plot.height() - 1) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class LogPageTest : public QObject {
@@ -41,6 +78,7 @@ class LogPageTest : public QObject {
 private slots:
     void showsTheSampleLogZoomsAndScrolls();
     void savesTheShownChartsAsPng();
+    void labelsTheTimeAxisAndDrawsItsGrid();
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
@@ -86,6 +124,27 @@ void LogPageTest::savesTheShownChartsAsPng() {
     QVERIFY(rig.dialogs.notices.empty());
     Click(rig, "SaveChartButton");
     QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
+}
+
+// The page starts with no log drawn, an empty time range; the axis must
+// still label the log's times once the sample log is drawn, after a zoom too.
+void LogPageTest::labelsTheTimeAxisAndDrawsItsGrid() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const QStringList whole = TimeLabels(View(rig, 1));
+    QVERIFY2(whole.size() >= 5, qPrintable(whole.join(QLatin1Char(' '))));
+    QCOMPARE(whole.front(), QStringLiteral("08:00:12"));
+    for (int chart = 1; chart <= 5; ++chart) {
+        QVERIFY2(VerticalGridLines(View(rig, chart)) >= 5, qPrintable(QString::number(chart)));
+    }
+    Click(rig, "Button24");
+    const QStringList zoomed = TimeLabels(View(rig, 1));
+    QVERIFY(zoomed.size() >= 5);
+    QVERIFY(zoomed.front() > whole.front());
+    QVERIFY(zoomed.back() < whole.back());
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample.png"));
 }
 
 QTEST_MAIN(LogPageTest)
