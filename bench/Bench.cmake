@@ -27,3 +27,16 @@ target_link_libraries(device_link_bench PRIVATE maischtakt_sim benchmark::benchm
 add_executable(udp_flood_bench bench/UdpFloodBench.cpp bench/CountingUdpPort.cpp bench/FloodSender.cpp)
 target_link_libraries(udp_flood_bench PRIVATE maischtakt_qt maischtakt_warnings)
 target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# The log evaluation on a week-long log: loading and drawing it into the chart
+# model, one zoom or scroll step on the page. make_week_log writes that log to
+# a file, for measuring maischtakt-log by hand.
+add_library(maischtakt_week_log STATIC bench/WeekLog.cpp)
+target_include_directories(maischtakt_week_log PUBLIC ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(maischtakt_week_log PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
+add_executable(make_week_log bench/MakeWeekLog.cpp)
+target_link_libraries(make_week_log PRIVATE maischtakt_week_log maischtakt_warnings)
+add_executable(log_evaluation_bench bench/LogEvaluationBench.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(log_evaluation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(log_evaluation_bench PRIVATE maischtakt_week_log maischtakt_qt benchmark::benchmark maischtakt_warnings)
+target_compile_definitions(log_evaluation_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
