@@ -93,15 +93,3 @@ BENCHMARK(BM_ScrollStepOnThePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace maischtakt
-
-int main(int argc, char** argv) {
-    // Rendered off screen unless a platform is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
