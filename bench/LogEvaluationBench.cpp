@@ -45,6 +45,19 @@ void BM_LoadAndDrawWeekLog(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndDrawWeekLog)->Unit(benchmark::kMillisecond);
 
+// The model's share of a step: the whole week drawn again from the table.
+void BM_DrawWeekLog(benchmark::State& state) {
+    LogTable table;
+    table.Load(WeekLogFile());
+    LogChartModel model;
+    model.SetPixelColumns(kPlotColumns);
+    for (auto _ : state) {
+        model.Draw(table, 1, table.RowCount() - 1);
+        benchmark::DoNotOptimize(model.Totals().whole);
+    }
+}
+BENCHMARK(BM_DrawWeekLog)->Unit(benchmark::kMillisecond);
+
 // The window showing the week's log on its page "Log Auswertung": the log
 // takes the place of the sample log, which the first visit loads.
 struct WeekLogWindow : VirtualTimeWindow {
