@@ -14,7 +14,7 @@ add_executable(regulation_bench bench/RegulationBench.cpp)
 target_link_libraries(regulation_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
 
 # Rendering the window after a timer run, with and without changes.
-add_executable(window_sync_bench bench/WindowSyncBench.cpp tests/qt/VirtualTimeWindow.cpp)
+add_executable(window_sync_bench bench/WindowSyncBench.cpp bench/WidgetBenchMain.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(window_sync_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
 target_link_libraries(window_sync_bench PRIVATE maischtakt_qt benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
@@ -32,3 +32,15 @@ target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_
 # A scroll step and a whole import on a KBH database of 2 000 Suds and 20 000 hops.
 add_executable(kbh_bench bench/KbhBench.cpp)
 target_link_libraries(kbh_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)
+# The log evaluation on a week-long log: loading and drawing it into the chart
+# model, one zoom or scroll step on the page. make_week_log writes that log to
+# a file, for measuring maischtakt-log by hand.
+add_library(maischtakt_week_log STATIC bench/WeekLog.cpp)
+target_include_directories(maischtakt_week_log PUBLIC ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(maischtakt_week_log PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
+add_executable(make_week_log bench/MakeWeekLog.cpp)
+target_link_libraries(make_week_log PRIVATE maischtakt_week_log maischtakt_warnings)
+add_executable(log_evaluation_bench bench/LogEvaluationBench.cpp bench/WidgetBenchMain.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(log_evaluation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(log_evaluation_bench PRIVATE maischtakt_week_log maischtakt_qt benchmark::benchmark maischtakt_warnings)
+target_compile_definitions(log_evaluation_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

@@ -56,15 +56,3 @@ BENCHMARK(BM_RunningTickAndSync)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace maischtakt
-
-int main(int argc, char** argv) {
-    // Rendered off screen unless a platform is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

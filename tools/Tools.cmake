@@ -35,3 +35,13 @@ add_executable(maischtakt-kbh tools/maischtakt-kbh/KbhCommandLine.cpp tools/mais
 target_include_directories(maischtakt-kbh PRIVATE tools)
 target_link_libraries(maischtakt-kbh PRIVATE maischtakt_core maischtakt_warnings)
 set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+# The on-times of a brew log and its charts as a PNG, with the page's own
+# chart model and chart widgets on the offscreen platform.
+add_executable(maischtakt-log
+  tools/maischtakt-log/LogCommandLine.cpp
+  tools/maischtakt-log/LogRows.cpp
+  tools/maischtakt-log/main.cpp
+)
+target_include_directories(maischtakt-log PRIVATE tools)
+target_link_libraries(maischtakt-log PRIVATE maischtakt_qt maischtakt_warnings)
+set_target_properties(maischtakt-log PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

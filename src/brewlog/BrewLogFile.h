@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace maischtakt {
 
@@ -14,6 +15,10 @@ public:
     // example because its folder is missing.
     bool Open(const std::filesystem::path& path);
     void Close();
+    // Appends the text and hands it to the operating system at once, so a
+    // crash of the program loses at most the line being written. False when
+    // the file is not open or the write failed; the next write tries again.
+    bool Write(std::string_view text);
     bool IsOpen() const { return file_.is_open(); }
     const std::filesystem::path& Path() const { return path_; }
 

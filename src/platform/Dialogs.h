@@ -26,6 +26,8 @@ public:
     virtual ~Dialogs() = default;
     // Information kind, one OK button.
     virtual void ShowNotice(const std::string& text) = 0;
+    // The same, placed left and top pixels from the main window's top-left corner.
+    virtual void ShowNoticeAt(const std::string& text, int left, int top) = 0;
     // defaultButton is the one that Enter presses: a question that ends or
     // destroys something names No, so a stray Enter at the kettle keeps it.
     virtual DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,

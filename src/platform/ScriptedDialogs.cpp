@@ -9,6 +9,11 @@ void ScriptedDialogs::ShowNotice(const std::string& text) {
     }
 }
 
+void ScriptedDialogs::ShowNoticeAt(const std::string& text, int left, int top) {
+    noticePlaces.push_back({left, top});
+    ShowNotice(text);
+}
+
 DialogAnswer ScriptedDialogs::ShowQuestion(const std::string& text, DialogKind kind,
                                            DialogButtons buttons, DialogAnswer defaultButton) {
     questions.push_back({text, kind, buttons, defaultButton});

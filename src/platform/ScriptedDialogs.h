@@ -23,6 +23,7 @@ public:
     };
 
     void ShowNotice(const std::string& text) override;
+    void ShowNoticeAt(const std::string& text, int left, int top) override;
     DialogAnswer ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
                               DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
@@ -34,7 +35,15 @@ public:
     std::deque<std::optional<std::filesystem::path>> saveChoices;
     std::function<void()> whileOpen;
 
+    struct Place {
+        int left;
+        int top;
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+
     std::vector<std::string> notices;
+    // The places of the notices shown at a place of their own, in order.
+    std::vector<Place> noticePlaces;
     std::vector<Question> questions;
     std::vector<FileChoice> openRequests;
     std::vector<FileChoice> saveRequests;

@@ -19,10 +19,12 @@ namespace maischtakt {
 inline QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
 inline std::string ToStdString(const QString& text) { return text.toStdString(); }
 
-// Hints and messages break lines with CR LF; Qt wants a plain line feed.
+// Hints and messages break lines with CR LF, the on-times notice with a lone
+// CR; Qt wants a plain line feed.
 inline QString ToQtLines(const std::string& utf8) {
     QString text = ToQString(utf8);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 

@@ -28,6 +28,8 @@
 #include "qt/ExtraFunctionGroup.h"
 #include "qt/FieldKeys.h"
 #include "qt/KbhImportPage.h"
+#include "qt/LogCharts.h"
+#include "qt/LogPage.h"
 #include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
 #include "qt/RequestDrain.h"
@@ -65,6 +67,9 @@ constexpr ControlId kClickButtons[] = {
     ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
     ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
     ControlId::Button10, ControlId::Button12, ControlId::Button9,
+    // The page "Log Auswertung".
+    ControlId::BitBtn12, ControlId::Button19, ControlId::Button24, ControlId::BitBtn15,
+    ControlId::BitBtn14, ControlId::SpeedButton1,
     // The operating modes of the four outputs and the ten extra functions.
     ControlId::Button4,  ControlId::Button5,  ControlId::Button6,    ControlId::Button7,
     ControlId::Button30, ControlId::Button31, ControlId::Button32,   ControlId::Button33,
@@ -78,7 +83,6 @@ constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, Contr
 constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                          ControlId::Edit4, ControlId::Edit5};
 
-
 QPushButton* PageButton(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -90,30 +94,6 @@ QWidget* EmptyPage(const char* name) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     return page;
-}
-
-struct PageButtonText {
-    const char* name;
-    const char* text;
-};
-
-// A page that so far holds only a row of buttons at its top.
-QWidget* ButtonRowPage(const char* name, std::initializer_list<PageButtonText> buttons) {
-    QWidget* page = EmptyPage(name);
-    auto* layout = new QVBoxLayout(page);
-    auto* row = new QHBoxLayout;
-    for (const PageButtonText& button : buttons) {
-        row->addWidget(PageButton(button.name, QString::fromUtf8(button.text), page));
-    }
-    row->addStretch(1);
-    layout->addLayout(row);
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget* LogPage() {
-    return ButtonRowPage("TabSheetLogAuswertung",
-                         {{"Button18", "Aktualisieren"}, {"Button23", "AutoUpdate Ein"}});
 }
 
 // The parameters of the PID regulator, shown only while it is chosen.
@@ -199,6 +179,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     ConnectGrid();
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int page) { Handle([&] { form_.PageChanged(page); }); });
+    ConnectLogPage();
     // A fixed window: it cannot be resized or maximised, only minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -212,7 +193,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
 
 void MainWindow::AddPages() {
     tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
-    tabs_->addTab(LogPage(), QStringLiteral("Log Auswertung"));
+    logPage_ = new LogPage(tabs_);
+    tabs_->addTab(logPage_, QStringLiteral("Log Auswertung"));
     tabs_->addTab(SettingsPage(), QStringLiteral("Einstellungen"));
     kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_);
     tabs_->addTab(kbhPage_, QStringLiteral("KBH Rezept Import"));
@@ -314,6 +296,30 @@ void MainWindow::ConnectGrid() {
     connect(grid, &RestGridView::DeletePressed, this, [this] {
         Handle([&] { form_.GridDeleteKey(); });
     });
+}
+
+void MainWindow::ConnectLogPage() {
+    if (auto* save = qobject_cast<QAbstractButton*>(renderer_.Widget(ControlId::SaveChartButton))) {
+        connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
+    }
+}
+
+void MainWindow::SaveChartImage() {
+    LogEvaluation& logs = form_.Logs();
+    const auto file = logs.ChooseChartImageFile();
+    if (file && !logPage_->Charts()->Picture().save(ToQString(*file), "PNG")) {
+        logs.ReportChartImageFailure(*file);
+    }
+}
+
+void MainWindow::RenderLogCharts() {
+    LogEvaluation& logs = form_.Logs();
+    LogCharts* charts = logPage_->Charts();
+    // Until the page is shown its width is not the one it will have.
+    if (charts->isVisible()) {
+        logs.SetPixelColumns(charts->PlotWidth());
+    }
+    charts->Show(logs.Charts());
 }
 
 void MainWindow::OnClick(ControlId button) {
@@ -418,6 +424,7 @@ void MainWindow::Sync() {
     }
     setWindowIconText(ToQString(window.applicationTitle));
     RenderGrid();
+    RenderLogCharts();
 }
 
 void MainWindow::RenderGrid() {

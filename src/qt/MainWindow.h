@@ -19,6 +19,7 @@ class KbhImportPage;
 class MessageMemo;
 class SettingsBinder;
 
+class LogPage;
 class MainForm;
 class ProcessPage;
 class RestTableModel;
@@ -46,6 +47,10 @@ private:
     void BuildPopupMenu();
     void ConnectControls();
     void ConnectGrid();
+    void ConnectLogPage();
+    // "Grafik speichern": the charts as shown into the PNG file chosen.
+    void SaveChartImage();
+    void RenderLogCharts();
     // Runs a handler of the form, then renders.
     template <typename Handler>
     void Handle(Handler handler);
@@ -59,6 +64,7 @@ private:
     WidgetRenderer renderer_;
     QTabWidget* tabs_ = nullptr;
     ProcessPage* processPage_ = nullptr;
+    LogPage* logPage_ = nullptr;
     RestTableModel* model_;
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;

@@ -32,8 +32,17 @@ void QtDialogs::ShowNotice(const std::string& text) {
     ShowQuestion(text, DialogKind::Information, DialogButtons::Ok, DialogAnswer::Ok);
 }
 
+void QtDialogs::ShowNoticeAt(const std::string& text, int left, int top) {
+    Ask(text, DialogKind::Information, DialogButtons::Ok, DialogAnswer::Ok, QPoint(left, top));
+}
+
 DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
                                      DialogAnswer defaultButton) {
+    return Ask(text, kind, buttons, defaultButton, QPoint(kMessageLeft, kMessageTop));
+}
+
+DialogAnswer QtDialogs::Ask(const std::string& text, DialogKind kind, DialogButtons buttons,
+                            DialogAnswer defaultButton, QPoint place) {
     QMessageBox box(window_);
     box.setObjectName(QStringLiteral("MessageDialog"));
     box.setIcon(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
@@ -56,7 +65,7 @@ DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, D
     }
     if (window_ != nullptr) {
         // Moving before exec keeps the box from centring itself.
-        box.move(window_->pos() + QPoint(kMessageLeft, kMessageTop));
+        box.move(window_->pos() + place);
     }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();

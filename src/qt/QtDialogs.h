@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include "platform/Dialogs.h"
@@ -16,6 +17,7 @@ public:
     void SetMainWindow(QWidget* window) { window_ = window; }
 
     void ShowNotice(const std::string& text) override;
+    void ShowNoticeAt(const std::string& text, int left, int top) override;
     DialogAnswer ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
                               DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
@@ -25,6 +27,8 @@ public:
     static QString ToQtFilter(const std::string& filter);
 
 private:
+    DialogAnswer Ask(const std::string& text, DialogKind kind, DialogButtons buttons, DialogAnswer defaultButton,
+                     QPoint place);
     std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice, bool save);
 
     QWidget* window_ = nullptr;

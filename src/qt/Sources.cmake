@@ -10,6 +10,10 @@ list(APPEND QT_SOURCES
   src/qt/GermanLocale.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
+  src/qt/LogCharts.cpp
+  src/qt/LogCharts.h
+  src/qt/LogPage.cpp
+  src/qt/LogPage.h
   src/qt/MainWindow.cpp
   src/qt/MainWindow.h
   src/qt/MessageMemo.cpp

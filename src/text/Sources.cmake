@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
   src/text/NumberText.cpp
   src/text/Cp1252.cpp
+  src/text/GeneralNumber.cpp
 )

@@ -35,8 +35,6 @@ constexpr ButtonText kButtonTexts[] = {
     {ControlId::BitBtn13, "Raständerung verwerfen", ""},
     {ControlId::Button8, "OK", ""},
     {ControlId::Button11, "OK", ""},
-    {ControlId::Button18, "Aktualisieren", ""},
-    {ControlId::Button23, "AutoUpdate Ein", ""},
     {ControlId::CheckBox1, "Brauerruf", ""},
     {ControlId::CheckBox2, "Rührwerk", ""},
     {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
@@ -79,7 +77,9 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
       edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
-      tasmotaThermometer_({brew_, settings_, regulation_, http_, window_.Memo1, clock_}) {
+      tasmotaThermometer_({brew_, settings_, regulation_, http_, window_.Memo1, clock_}),
+      logWriter_(brewLog_, brew_, clock_),
+      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -108,6 +108,7 @@ void MainForm::InitialiseWindowState() {
     kbhPage_.Initialise();
     editor_.Initialise();
     temperature_.Initialise();
+    logEvaluation_.Initialise();
 }
 
 bool MainForm::FormCreate() {
@@ -148,7 +149,7 @@ bool MainForm::FormCloseQuery() {
     SendeTimerTimer();
     sendeTimer_.SetEnabled(false);
     readTasmota_.SetEnabled(false);
-    brewLog_.Close();
+    logWriter_.CloseBrewLog();
     return true;
 }
 
@@ -185,6 +186,14 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::BitBtn11: rows_.AppendRest(); break;
     case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
     case ControlId::Button9: ResetSettings(); break;
+    case ControlId::BitBtn12: logEvaluation_.LoadLog(); break;
+    case ControlId::Button18: RefreshLogView(); break;
+    case ControlId::Button23: logEvaluation_.ToggleAutoUpdate(); break;
+    case ControlId::Button24: logEvaluation_.ZoomIn(); break;
+    case ControlId::Button19: logEvaluation_.ZoomOut(); break;
+    case ControlId::BitBtn14: logEvaluation_.ScrollRight(); break;
+    case ControlId::BitBtn15: logEvaluation_.ScrollLeft(); break;
+    case ControlId::SpeedButton1: logEvaluation_.ShowOnTimes(); break;
     default: break;
     }
 }
@@ -210,6 +219,11 @@ void MainForm::ReleaseButton(ControlId button) {
 
 void MainForm::PageChanged(int page) {
     window_.activePage = page;
+    RefreshLogView();
+}
+
+void MainForm::RefreshLogView() {
+    logEvaluation_.RefreshLogView();
     kbhPage_.RefreshFromLogPage();
 }
 
@@ -265,12 +279,11 @@ void MainForm::SendeTimerTimer() {
     tasmotaRelays_.SwitchTasmota();
 }
 
-// One line of the brew log every 5 s while the log file is open. Nothing is
-// written yet: the brew log's writer is still to come; run control already
-// opens the file and switches this timer.
-void MainForm::LogTimerTimer() {}
+// One line of the brew log every 5 s while the log file is open; run
+// control opens the file and switches this timer.
+void MainForm::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
 
-// Refresh of the live log view every 30 s; the view is still to come.
-void MainForm::LogUpdateTimerTimer() {}
+// The live log view, every 30 s while AutoUpdate is on.
+void MainForm::LogUpdateTimerTimer() { RefreshLogView(); }
 
 } // namespace maischtakt

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "brewlog/BrewLogFile.h"
+#include "brewlog/BrewLogWriter.h"
+#include "brewlog/LogEvaluation.h"
 #include "core/BrewState.h"
 #include "core/ProcessEnvironment.h"
 #include "core/ProcessTimers.h"
@@ -94,6 +96,10 @@ public:
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
+    // The charts of the live or last log anew, and the KBH page's Sud when
+    // it is in front: on a tab change, "Aktualisieren" and AutoUpdate.
+    void RefreshLogView();
+    LogEvaluation& Logs() { return logEvaluation_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -170,6 +176,8 @@ private:
     EdimaxPlugs edimaxPlugs_;
     TasmotaRelays tasmotaRelays_;
     TasmotaThermometer tasmotaThermometer_;
+    BrewLogWriter logWriter_;
+    LogEvaluation logEvaluation_;
 };
 
 } // namespace maischtakt

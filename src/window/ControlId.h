@@ -31,7 +31,9 @@ namespace maischtakt {
     X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)            \
     /* the KBH import page */                                                                      \
     X(Edit90) X(Edit89) X(ebID) X(ebName) X(ComboBox43) X(btnOpen) X(ScrollBar1) X(memMaisch)     \
-    X(CheckBox44) X(CheckBox51) X(Edit91) X(Edit92)
+    X(CheckBox44) X(CheckBox51) X(Edit91) X(Edit92)                                               \
+    /* the page "Log Auswertung": load, zoom, scroll, on-times, save the charts */                  \
+    X(BitBtn12) X(Button19) X(Button24) X(BitBtn15) X(BitBtn14) X(SpeedButton1) X(SaveChartButton)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,

@@ -83,3 +83,16 @@ target_compile_definitions(devices_over_http_tests PRIVATE
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
 add_test(NAME DevicesOverHttp COMMAND devices_over_http_tests)
 set_tests_properties(DevicesOverHttp PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The page "Log Auswertung" with the sample log, by mouse.
+add_executable(log_page_tests tests/qt/LogPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(log_page_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
+target_link_libraries(log_page_tests PRIVATE maischtakt_qt Qt6::Test Qt6::Charts maischtakt_warnings)
+target_compile_definitions(log_page_tests PRIVATE
+  MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_test(NAME LogPage COMMAND log_page_tests)
+set_tests_properties(LogPage PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# maischtakt-log from the command line: help, a bad log, the on-times, a PNG.
+add_test(NAME MaischtaktLogTool
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/maischtakt-log-test $<TARGET_FILE:maischtakt-log> ${CMAKE_BINARY_DIR}/tool-tests)

@@ -10,6 +10,7 @@
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/Timeline.h"
 #include "maischtakt-sim/TraceWriter.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace maischtakt {
@@ -185,6 +186,26 @@ TEST(DryRun, ABrewOfTwoDaysRunsToItsEnd) {
     const DryRunResult result = DryRun(options).Run(nullptr);
     EXPECT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
     EXPECT_GT(result.endMs, 48ull * 3'600'000);
+}
+
+TEST(DryRun, WritesTheProgramsOwnBrewLogOnTheVirtualClock) {
+    TempDir dir;
+    SimOptions options = Options("short.rzt");
+    options.brewLog = dir.Path() / "brew.log";
+    const DryRunResult result = DryRun(options).Run(nullptr);
+    ASSERT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+    const auto lines = CsvLines(ReadBytes(*options.brewLog));
+    ASSERT_FALSE(lines.empty());
+    const std::string first = lines[0][0] + ";" + lines[0][1];
+    // The virtual clock starts at 08:00:00 on 10 January 2026; the program
+    // starts after its first readings and logs 5 s after the start.
+    EXPECT_EQ(first.substr(0, 11), "10.01.2026;");
+    EXPECT_EQ(lines[0].size(), 9u);
+    EXPECT_EQ(lines[0][8], "\r");
+    EXPECT_NEAR(static_cast<double>(lines.size()), static_cast<double>(result.endMs) / 5000.0, 2.0);
+
+    options.brewLog = dir.Path() / "missing" / "brew.log";
+    EXPECT_EQ(DryRun(options).Run(nullptr).outcome, DryRunOutcome::BadInput);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ DryRunResult DryRun::Run(std::ostream* trace) const {
         return Failure(DryRunOutcome::BadInput, "settings file cannot be read: " + options_.settings->string());
     }
     SimulatedBrew brew(installDir.Path(), options_.kettle);
-    if (!brew.StartProgram()) {
+    if (!brew.StartProgram(options_.brewLog.has_value())) {
         return Failure(DryRunOutcome::BadInput, "settings file is damaged: " + options_.settings->string());
     }
     if (!brew.LoadRecipe(options_.recipe)) {
@@ -86,7 +86,18 @@ DryRunResult DryRun::Run(std::ostream* trace) const {
     if (!brew.StartBrew()) {
         return Failure(DryRunOutcome::BadInput, "the program did not start the schedule");
     }
-    return Brew(brew, trace);
+    DryRunResult result = Brew(brew, trace);
+    if (options_.brewLog && !CopyBrewLog(brew.Form().Brew().BrewLogFileName)) {
+        return Failure(DryRunOutcome::BadInput, "cannot write the brew log " + options_.brewLog->string());
+    }
+    return result;
+}
+
+// The run has stopped and closed its log: every line is in the file.
+bool DryRun::CopyBrewLog(const std::filesystem::path& written) const {
+    std::error_code error;
+    std::filesystem::copy_file(written, *options_.brewLog, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
 }
 
 DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {

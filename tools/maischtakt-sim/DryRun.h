@@ -51,6 +51,7 @@ private:
 
     std::string CheckFiles() const;
     bool WriteSettings(const std::filesystem::path& installDir) const;
+    bool CopyBrewLog(const std::filesystem::path& written) const;
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
     static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer,
                             std::vector<PendingOk>& pending);

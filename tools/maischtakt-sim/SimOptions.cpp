@@ -23,7 +23,9 @@ const std::vector<SimNumberOption>& NumberOptions() {
     return options;
 }
 
-bool TakesPath(std::string_view name) { return name == "--settings" || name == "--trace"; }
+bool TakesPath(std::string_view name) {
+    return name == "--settings" || name == "--trace" || name == "--brew-log";
+}
 
 SimCommandLine::Parsed Failure(std::string message) {
     SimCommandLine::Parsed parsed;
@@ -68,6 +70,8 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
             }
         } else if (name == "--settings") {
             options.settings = *value;
+        } else if (name == "--brew-log") {
+            options.brewLog = *value;
         } else {
             options.trace = *value;
         }
@@ -84,8 +88,8 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
 std::string SimCommandLine::Help() {
     const KettleParameters kettle;
     const SimOptions defaults;
-    return "Usage: maischtakt-sim [--settings Setup.txt] [--trace FILE] [--ack-after SECONDS]\n"
-           "                      [--longest HOURS]\n"
+    return "Usage: maischtakt-sim [--settings Setup.txt] [--trace FILE] [--brew-log FILE]\n"
+           "                      [--ack-after SECONDS] [--longest HOURS]\n"
            "                      [--volume LITRES] [--power WATTS] [--cooling-power WATTS]\n"
            "                      [--start-temp C] [--ambient C] RECIPE.rzt\n"
            "\n"
@@ -105,8 +109,8 @@ std::string SimCommandLine::Help() {
            "                       every setting has its initial value. A file shorter than\n"
            "                       101 lines takes the missing lines from the initial values.\n"
            "                       Its installation-directory line is ignored: the dry run\n"
-           "                       works in a temporary folder of its own, writes no brew log\n"
-           "                       and changes no file of yours.\n"
+           "                       works in a temporary folder of its own and changes no\n"
+           "                       file of yours.\n"
            "  --trace FILE         write a CSV trace, one line per change of an output or of\n"
            "                       the current rest and one every simulated second otherwise:\n"
            "                       ms;CurrentRest;SetTemperature;ActualTemperature;heater;\n"
@@ -114,6 +118,10 @@ std::string SimCommandLine::Help() {
            "                       ms counts from the start, event is empty or one of\n"
            "                       RestStarted (holding time begins), RestEnded, BrewerCall,\n"
            "                       Acknowledged, Alarm, Stopped.\n"
+           "  --brew-log FILE      write the brew log of the run to FILE, as the program\n"
+           "                       writes it at the kettle: a line every 5 s of virtual time\n"
+           "                       with the date and time of the simulated clock, the four\n"
+           "                       outputs and the measured and set temperature\n"
            "  --ack-after SECONDS  the brewer presses OK on a brewer call or a supervision\n"
            "                       alarm this long after it appears (default " +
            FormatFixed(defaults.ackAfterSeconds, 0) + ")\n"

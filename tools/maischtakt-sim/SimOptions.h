@@ -14,6 +14,8 @@ struct SimOptions {
     std::filesystem::path recipe;
     std::optional<std::filesystem::path> settings;  // none: every setting at its initial value
     std::optional<std::filesystem::path> trace;
+    // The program's own brew log of the run, copied here after the stop.
+    std::optional<std::filesystem::path> brewLog;
     double ackAfterSeconds = 30;  // until the brewer presses OK on a banner
     double longestHours = 24;     // a schedule not ended by then has a rest the kettle cannot reach
     KettleParameters kettle;

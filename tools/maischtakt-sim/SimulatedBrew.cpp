@@ -23,12 +23,11 @@ SimulatedBrew::SimulatedBrew(const std::filesystem::path& installDir, const Kett
     dialogs_.defaultAnswer = DialogAnswer::No;
 }
 
-bool SimulatedBrew::StartProgram() {
+bool SimulatedBrew::StartProgram(bool writeBrewLog) {
     if (!form_.FormCreate()) {
         return false;
     }
-    // A dry run writes no brew log.
-    form_.Settings().SetChecked(Setting::CheckBox32, false);
+    form_.Settings().SetChecked(Setting::CheckBox32, writeBrewLog);
     return true;
 }
 

@@ -26,8 +26,9 @@ public:
     SimulatedBrew& operator=(const SimulatedBrew&) = delete;
 
     // The program's start-up; false when it would not go on with the
-    // settings it found (a damaged settings file).
-    bool StartProgram();
+    // settings it found (a damaged settings file). The brew log is written
+    // only when asked for.
+    bool StartProgram(bool writeBrewLog);
     // Loads the recipe as the "  Laden    " button does; false when the
     // program found it damaged.
     bool LoadRecipe(const std::filesystem::path& recipe);

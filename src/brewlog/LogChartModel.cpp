@@ -1,0 +1,170 @@
+#include "brewlog/LogChartModel.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "brewlog/LineReducer.h"
+#include "brewlog/LogTable.h"
+#include "brewlog/LogTime.h"
+#include "brewlog/StepReducer.h"
+#include "text/NumberText.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr int kMeasuredColumn = 6;
+constexpr int kSetColumn = 7;
+constexpr int kFirstOutputColumn = 2;
+// A row whose date or time cannot be read.
+constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::min();
+
+std::optional<double> Number(const LogTable& table, int column, int row) {
+    return ParseDecimal(table.Cell(column, row));
+}
+
+} // namespace
+
+LogChartModel::LogChartModel() {
+    temperature_.series.resize(2);
+    temperature_.low = kEmptyLow;
+    temperature_.high = kEmptyHigh;
+    for (LogChart& strip : strips_) {
+        strip.series.resize(1);
+        strip.low = kStripLow;
+        strip.high = kStripHigh;
+    }
+}
+
+const std::array<std::string, 2>& LogChartModel::TemperatureTitles() {
+    static const std::array<std::string, 2> titles = {"Ist Temp", "Soll Temp"};
+    return titles;
+}
+
+const std::array<std::string, LogChartModel::kStrips>& LogChartModel::StripTitles() {
+    static const std::array<std::string, kStrips> titles = {"Heizung       ", "Rührwerk    ", "Kühlung       ",
+                                                            "Alarm        "};
+    return titles;
+}
+
+void LogChartModel::SetPixelColumns(int columns) { pixelColumns_ = std::max(1, columns); }
+
+void LogChartModel::ReadTimes(const LogTable& table, int start, int end) {
+    times_.clear();
+    // A log too short to draw anything still has its range t(S)..t(E-1).
+    timesFrom_ = std::max(0, std::min(start, end - 1));
+    for (int row = timesFrom_; row <= std::max(start, end - 1); ++row) {
+        times_.push_back(ParseLogTime(table.Cell(0, row), table.Cell(1, row)).value_or(kNoTime));
+    }
+}
+
+std::optional<std::int64_t> LogChartModel::Time(int row) const {
+    const int index = row - timesFrom_;
+    if (index < 0 || index >= static_cast<int>(times_.size()) || times_[static_cast<std::size_t>(index)] == kNoTime) {
+        return std::nullopt;
+    }
+    return times_[static_cast<std::size_t>(index)];
+}
+
+bool LogChartModel::SetTimeRange(LogChart& chart, int start, int end) const {
+    const auto from = Time(start);
+    const auto to = Time(end - 1);
+    if (!from || !to) {
+        return false;
+    }
+    chart.from = *from;
+    chart.to = *to;
+    return true;
+}
+
+void LogChartModel::Draw(const LogTable& table, int start, int end) {
+    ++revision_;
+    ReadTimes(table, start, end);
+    if (!DrawTemperature(table, start, end) || !DrawStrip(table, 0, start, end)) {
+        return;
+    }
+    const auto from = Time(start);
+    const auto to = Time(end - 1);
+    if (!from || !to) {
+        return;
+    }
+    totals_.whole = *to - *from;
+    for (int output = 1; output < kStrips; ++output) {
+        if (!DrawStrip(table, output, start, end)) {
+            return;
+        }
+    }
+}
+
+bool LogChartModel::DrawTemperature(const LogTable& table, int start, int end) {
+    for (ChartSeries& series : temperature_.series) {
+        series.clear();
+    }
+    if (!SetTimeRange(temperature_, start, end)) {
+        return false;
+    }
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    if (!DrawTemperatureSeries(table, kMeasuredColumn, start, end, temperature_.series[0], low, high) ||
+        !DrawTemperatureSeries(table, kSetColumn, start, end, temperature_.series[1], low, high)) {
+        return false;
+    }
+    const bool any = low <= high;
+    temperature_.low = any ? low - kTemperatureMargin : kEmptyLow;
+    temperature_.high = any ? high + kTemperatureMargin : kEmptyHigh;
+    return true;
+}
+
+bool LogChartModel::DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out,
+                                          double& low, double& high) const {
+    LineReducer line(PixelColumns(temperature_.from, temperature_.to, pixelColumns_), out);
+    for (int row = start; row < end; ++row) {
+        const auto time = Time(row);
+        const auto value = Number(table, column, row);
+        if (!time || !value) {
+            line.Finish();
+            return false;
+        }
+        line.Add({*time, *value});
+        low = std::min(low, *value);
+        high = std::max(high, *value);
+    }
+    line.Finish();
+    return true;
+}
+
+// Each state holds from its row's time to the next row's. The on-time counts
+// the interval before a row whose state is on, over the rows S+1..E-1.
+bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int end) {
+    LogChart& strip = strips_[static_cast<std::size_t>(output)];
+    strip.series[0].clear();
+    if (!SetTimeRange(strip, start, end)) {
+        return false;
+    }
+    const int column = kFirstOutputColumn + output;
+    std::int64_t& onTime = totals_.outputs[static_cast<std::size_t>(output)];
+    onTime = 0;
+    StepReducer steps(PixelColumns(strip.from, strip.to, pixelColumns_), strip.series[0]);
+    for (int row = start; row < end; ++row) {
+        const auto time = Time(row);
+        // The state before a later row is the one its predecessor has read.
+        const auto before = row == start ? Number(table, column, row - 1) : std::optional<double>(0);
+        const auto state = before ? Number(table, column, row) : std::nullopt;
+        if (!time || !state) {
+            steps.Finish();
+            return false;
+        }
+        if (row == start) {
+            steps.Begin(*time, *before, *state);
+            continue;
+        }
+        steps.Add(*time, *state);
+        if (*state > 0) {
+            onTime += *time - *Time(row - 1);
+        }
+    }
+    steps.Finish();
+    return true;
+}
+
+} // namespace maischtakt

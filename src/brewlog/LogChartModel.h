@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "brewlog/ChartPoint.h"
+#include "brewlog/OnTimeTotals.h"
+
+namespace maischtakt {
+
+class LogTable;
+
+// One of the five charts: its time range, its vertical range and its series.
+struct LogChart {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    double low = 0;
+    double high = 0;
+    std::vector<ChartSeries> series;
+};
+
+// What the charts of a log show, decided here so that the window and the
+// command line paint the same: the temperature chart ("Ist Temp", "Soll
+// Temp") and the four on/off strips, each series reduced to a few points per
+// pixel column, and the on-times summed exactly over every drawn row.
+//
+// Drawing follows the rows S..E-1 chart by chart. A cell whose date, time or
+// number cannot be read ends the drawing there: what was drawn and summed
+// until then stays, charts not yet reached keep what they showed before.
+class LogChartModel {
+public:
+    static constexpr int kStrips = 4;
+    // The strips' vertical axis, fixed.
+    static constexpr double kStripLow = -0.05;
+    static constexpr double kStripHigh = 1.05;
+    // Kelvin above and below the drawn temperatures.
+    static constexpr double kTemperatureMargin = 2;
+    // The temperature axis while no temperature is drawn.
+    static constexpr double kEmptyLow = 0;
+    static constexpr double kEmptyHigh = 100;
+
+    LogChartModel();
+
+    // The plot's width in pixels, to which every series is reduced.
+    void SetPixelColumns(int columns);
+    int PixelColumnCount() const { return pixelColumns_; }
+
+    // DrawLogCharts for the rows start..end-1.
+    void Draw(const LogTable& table, int start, int end);
+
+    const LogChart& Temperature() const { return temperature_; }
+    const LogChart& Strip(int output) const { return strips_[static_cast<std::size_t>(output)]; }
+    const OnTimeTotals& Totals() const { return totals_; }
+    // Counts every drawing, so a painter repaints only what changed.
+    unsigned Revision() const { return revision_; }
+
+    // The series titles, with their trailing blanks.
+    static const std::array<std::string, 2>& TemperatureTitles();
+    static const std::array<std::string, kStrips>& StripTitles();
+
+private:
+    // The moments of the rows start..end-1, each read once per drawing.
+    void ReadTimes(const LogTable& table, int start, int end);
+    std::optional<std::int64_t> Time(int row) const;
+    bool DrawTemperature(const LogTable& table, int start, int end);
+    bool DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out,
+                               double& low, double& high) const;
+    bool DrawStrip(const LogTable& table, int output, int start, int end);
+    bool SetTimeRange(LogChart& chart, int start, int end) const;
+
+    int pixelColumns_ = 1000;
+    unsigned revision_ = 0;
+    // times_[i] is the moment of row timesFrom_ + i.
+    std::vector<std::int64_t> times_;
+    int timesFrom_ = 0;
+    LogChart temperature_;
+    std::array<LogChart, kStrips> strips_;
+    OnTimeTotals totals_;
+};
+
+} // namespace maischtakt

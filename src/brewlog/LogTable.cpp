@@ -1,0 +1,61 @@
+#include "brewlog/LogTable.h"
+
+#include "settings/FileReader.h"
+
+namespace maischtakt {
+
+LogTable::LogTable() : rows_(kInitialRows) {}
+
+bool LogTable::Load(const std::filesystem::path& path) {
+    auto text = FileReader::ReadAll(path, kMaxBytes);
+    if (!text) {
+        return false;
+    }
+    Assign(std::move(*text));
+    return true;
+}
+
+// Lines end with CR LF, LF or a lone CR; a line break at the very end opens
+// no further line.
+void LogTable::Assign(std::string text) {
+    text_ = std::move(text);
+    rows_.clear();
+    std::size_t begin = 0;
+    const std::size_t size = text_.size();
+    while (begin < size) {
+        std::size_t end = text_.find_first_of("\r\n", begin);
+        if (end == std::string::npos) {
+            end = size;
+        }
+        CutLine(begin, end);
+        begin = end + 1;
+        if (end + 1 < size && text_[end] == '\r' && text_[end + 1] == '\n') {
+            ++begin;
+        }
+    }
+}
+
+// Each ";" ends a cell; the text after the last one is dropped, as are
+// cells past the eighth.
+void LogTable::CutLine(std::size_t begin, std::size_t end) {
+    Row row{};
+    std::size_t column = 0;
+    std::size_t cellBegin = begin;
+    for (std::size_t i = begin; i < end && column < kColumns; ++i) {
+        if (text_[i] == ';') {
+            row[column++] = {static_cast<std::uint32_t>(cellBegin), static_cast<std::uint32_t>(i - cellBegin)};
+            cellBegin = i + 1;
+        }
+    }
+    rows_.push_back(row);
+}
+
+std::string_view LogTable::Cell(int column, int row) const {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= kColumns) {
+        return {};
+    }
+    const CellSpan span = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    return std::string_view(text_).substr(span.begin, span.length);
+}
+
+} // namespace maischtakt

@@ -1,0 +1,214 @@
+#include "qt/LogCharts.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLegend>
+#include <QLineSeries>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QList>
+#include <QPointF>
+#include <QEvent>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "brewlog/LogChartModel.h"
+#include "qt/Conversions.h"
+
+namespace maischtakt {
+
+namespace {
+
+// The plot column shared by all five charts: room for the temperature
+// labels on its left, for the legends on its right, in pixels.
+constexpr int kPlotLeft = 48;
+constexpr int kLegendWidth = 120;
+constexpr int kPlotRight = 8;
+constexpr int kStripMargin = 4;
+// Below the temperature plot, room for the turned time labels.
+constexpr int kTimeLabelRoom = 72;
+constexpr int kTemperatureTop = 8;
+constexpr int kTemperatureStretch = 3;
+constexpr int kTimeTicks = 11;
+constexpr std::int64_t kShortestRangeMs = 1000;
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+// The model counts civil time as if it had no zone; the time axis counts
+// milliseconds since the epoch and shows them in local time. One offset per
+// chart, taken at its start, keeps the labels the log's own clock times.
+qint64 LocalOffsetMs(std::int64_t civilMs) {
+    return static_cast<qint64>(ToQDateTime(DateTime::FromMilliseconds(civilMs)).offsetFromUtc()) * 1000;
+}
+
+QList<QPointF> Points(const ChartSeries& series, qint64 offsetMs) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(series.size()));
+    for (const ChartPoint& point : series) {
+        points.append(QPointF(static_cast<double>(point.x - offsetMs), point.y));
+    }
+    return points;
+}
+
+QLineSeries* Line(const std::string& title, const QColor& colour, QObject* parent) {
+    auto* series = new QLineSeries(parent);
+    series->setName(ToQString(title));
+    series->setColor(colour);
+    return series;
+}
+
+struct LegendEntry {
+    std::string title;
+    QColor colour;
+};
+
+// The series titles beside a chart, each after a square of its colour. The
+// titles keep their trailing blanks.
+QLabel* Legend(std::initializer_list<LegendEntry> entries, QWidget* parent) {
+    QString html;
+    for (const LegendEntry& entry : entries) {
+        html += QStringLiteral("<div style=\"white-space:pre\"><span style=\"color:%1\">&#9632;</span> %2</div>")
+                    .arg(entry.colour.name(), ToQString(entry.title).toHtmlEscaped());
+    }
+    auto* label = new QLabel(html, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedWidth(kLegendWidth);
+    label->setContentsMargins(4, 4, 0, 0);
+    return label;
+}
+
+} // namespace
+
+LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LogCharts"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto& titles = LogChartModel::TemperatureTitles();
+    const auto& stripTitles = LogChartModel::StripTitles();
+    for (int index = 0; index <= kStrips; ++index) {
+        charts_[static_cast<std::size_t>(index)] = MakeChart(index, index == 0);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(views_[static_cast<std::size_t>(index)], 1);
+        const auto strip = static_cast<std::size_t>(index - 1);
+        row->addWidget(index == 0 ? Legend({{titles[0], kRed}, {titles[1], kGreen}}, this)
+                                  : Legend({{stripTitles[strip], strip + 1 == kStrips ? kRed : kGreen}}, this));
+        layout->addLayout(row, index == 0 ? kTemperatureStretch : 1);
+    }
+    for (std::size_t i = 0; i < temperatures_.size(); ++i) {
+        temperatures_[i] = Line(titles[i], i == 0 ? kRed : kGreen, charts_[0].chart);
+        charts_[0].chart->addSeries(temperatures_[i]);
+        temperatures_[i]->attachAxis(charts_[0].time);
+        temperatures_[i]->attachAxis(charts_[0].values);
+    }
+    for (std::size_t i = 0; i < kStrips; ++i) {
+        TimeChart& strip = charts_[i + 1];
+        const QColor colour = i + 1 == kStrips ? kRed : kGreen;
+        stripLines_[i] = Line(stripTitles[i], colour, strip.chart);
+        stripAreas_[i] = new QAreaSeries(stripLines_[i]);
+        stripAreas_[i]->setName(ToQString(stripTitles[i]));
+        stripAreas_[i]->setColor(colour);
+        stripAreas_[i]->setBorderColor(colour);
+        strip.chart->addSeries(stripAreas_[i]);
+        stripAreas_[i]->attachAxis(strip.time);
+        stripAreas_[i]->attachAxis(strip.values);
+        strip.values->setRange(LogChartModel::kStripLow, LogChartModel::kStripHigh);
+    }
+}
+
+LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
+    TimeChart made;
+    made.chart = new QChart;
+    made.chart->setBackgroundRoundness(0);
+    made.chart->setMargins(QMargins(0, 0, 0, 0));
+    // The legend is a label beside the view: the chart's own would take
+    // room from the plot column that all five charts share.
+    made.chart->legend()->hide();
+    made.chart->setAnimationOptions(QChart::NoAnimation);
+    made.time = new QDateTimeAxis(made.chart);
+    made.time->setFormat(QStringLiteral("hh:mm:ss"));
+    made.time->setTickCount(kTimeTicks);
+    made.time->setLabelsAngle(-90);
+    made.time->setLabelsVisible(timeLabels);
+    made.values = new QValueAxis(made.chart);
+    made.values->setLabelsVisible(timeLabels);
+    made.values->setLabelFormat(QStringLiteral("%.0f"));
+    made.chart->addAxis(made.time, Qt::AlignBottom);
+    made.chart->addAxis(made.values, Qt::AlignLeft);
+    auto* view = new QChartView(made.chart, this);
+    view->setObjectName(QStringLiteral("Chart%1").arg(index + 1));
+    view->setRenderHint(QPainter::Antialiasing, false);
+    view->installEventFilter(this);
+    views_[static_cast<std::size_t>(index)] = view;
+    return made;
+}
+
+void LogCharts::Show(const LogChartModel& model) {
+    if (shownOnce_ && model.Revision() == shownRevision_) {
+        return;
+    }
+    shownOnce_ = true;
+    shownRevision_ = model.Revision();
+    ShowTemperature(model.Temperature());
+    for (int output = 0; output < kStrips; ++output) {
+        ShowStrip(output, model.Strip(output));
+    }
+    // New axis ranges are laid out with the plot.
+    PlaceCharts();
+}
+
+void LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
+    const qint64 offset = LocalOffsetMs(chart.from);
+    const std::int64_t first = std::min(chart.from, chart.to);
+    // A time axis once given an empty range lays out neither labels nor grid
+    // lines again, whatever range follows: before the first log is drawn,
+    // and for a single drawn row, it spans one second.
+    const std::int64_t last = std::max(std::max(chart.from, chart.to), first + kShortestRangeMs);
+    target.time->setRange(QDateTime::fromMSecsSinceEpoch(first - offset), QDateTime::fromMSecsSinceEpoch(last - offset));
+}
+
+void LogCharts::ShowTemperature(const LogChart& chart) {
+    ShowRange(charts_[0], chart);
+    charts_[0].values->setRange(chart.low, chart.high);
+    const qint64 offset = LocalOffsetMs(chart.from);
+    for (std::size_t i = 0; i < temperatures_.size(); ++i) {
+        temperatures_[i]->replace(Points(chart.series[i], offset));
+    }
+}
+
+void LogCharts::ShowStrip(int output, const LogChart& chart) {
+    TimeChart& strip = charts_[static_cast<std::size_t>(output) + 1];
+    ShowRange(strip, chart);
+    stripLines_[static_cast<std::size_t>(output)]->replace(Points(chart.series[0], LocalOffsetMs(chart.from)));
+}
+
+int LogCharts::PlotWidth() const { return std::max(1, width() - kLegendWidth - kPlotLeft - kPlotRight); }
+
+void LogCharts::PlaceCharts() {
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const int height = views_[i]->height();
+        const int top = i == 0 ? kTemperatureTop : kStripMargin;
+        const int bottom = i == 0 ? kTimeLabelRoom : kStripMargin;
+        const QRectF plot(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom));
+        charts_[i].chart->setPlotArea(plot);
+    }
+}
+
+bool LogCharts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        PlaceCharts();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QImage LogCharts::Picture() {
+    PlaceCharts();
+    return grab().toImage();
+}
+
+} // namespace maischtakt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QImage>
+#include <QWidget>
+
+class QAreaSeries;
+class QChart;
+class QChartView;
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+
+namespace maischtakt {
+
+class LogChartModel;
+struct LogChart;
+
+// The five charts of a brew log, one above the other: temperatures over the
+// time of day, then the heater, stirrer, pump/cooling and alarm strips. They
+// paint what a LogChartModel decided, each series fed in one call, and share
+// one plot column so their time axes line up.
+class LogCharts : public QWidget {
+    Q_OBJECT
+public:
+    explicit LogCharts(QWidget* parent = nullptr);
+
+    // Paints the model; nothing happens while its drawing is the one shown.
+    void Show(const LogChartModel& model);
+    // The plot's width in pixels, to which the model reduces its series.
+    int PlotWidth() const;
+    // The charts as they are shown, as a picture.
+    QImage Picture();
+    // Chart1's view, whose top-left corner holds the on-times button.
+    QChartView* TemperatureView() const { return views_[0]; }
+
+    static constexpr int kStrips = 4;
+
+protected:
+    // Each view's new size places its plot in the shared column.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TimeChart {
+        QChart* chart = nullptr;
+        QDateTimeAxis* time = nullptr;
+        QValueAxis* values = nullptr;
+    };
+
+    TimeChart MakeChart(int index, bool timeLabels);
+    void ShowTemperature(const LogChart& chart);
+    void ShowStrip(int output, const LogChart& chart);
+    static void ShowRange(TimeChart& target, const LogChart& chart);
+    void PlaceCharts();
+
+    std::array<QChartView*, kStrips + 1> views_{};
+    std::array<TimeChart, kStrips + 1> charts_{};
+    std::array<QLineSeries*, 2> temperatures_{};
+    std::array<QLineSeries*, kStrips> stripLines_{};
+    std::array<QAreaSeries*, kStrips> stripAreas_{};
+    unsigned shownRevision_ = 0;
+    bool shownOnce_ = false;
+};
+
+} // namespace maischtakt

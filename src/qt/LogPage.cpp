@@ -1,0 +1,41 @@
+#include "qt/LogPage.h"
+
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt/LogCharts.h"
+
+namespace maischtakt {
+
+namespace {
+
+// The captions are the form's to set; the widgets carry only their names.
+constexpr const char* kButtons[] = {"BitBtn12", "Button18", "Button23", "Button19",
+                                    "Button24", "BitBtn15", "BitBtn14", "SaveChartButton"};
+constexpr int kButtonHeight = 30;
+constexpr int kCornerInset = 2;
+
+} // namespace
+
+LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)) {
+    setObjectName(QStringLiteral("TabSheetLogAuswertung"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    for (const char* name : kButtons) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setMinimumHeight(kButtonHeight);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->addWidget(charts_, 1);
+    auto* onTimes = new QToolButton(charts_->TemperatureView());
+    onTimes->setObjectName(QStringLiteral("SpeedButton1"));
+    onTimes->move(kCornerInset, kCornerInset);
+}
+
+} // namespace maischtakt

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/BrewFixture.h"
+#include "support/FileBytes.h"
+
+namespace maischtakt {
+namespace {
+
+// n log lines 5 s apart from 10:00:00, the heater on in the third and fourth.
+std::string SampleLog(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "15.03.2021;10:%02d:%02d;%d;0;0;0;6%d;63;\r\n", i * 5 / 60, i * 5 % 60,
+                      i == 2 || i == 3 ? 1 : 0, i % 10);
+        text += line;
+    }
+    return text;
+}
+
+class LogEvaluationTest : public test::BrewFixture {
+protected:
+    LogEvaluation& Logs() { return form.Logs(); }
+    std::filesystem::path LogDir() const { return dir.Path() / "log"; }
+    bool Enabled(ControlId id) { return Control(id).enabled; }
+};
+
+TEST_F(LogEvaluationTest, ThePageStartsWithItsCaptionsHintsAndButtons) {
+    EXPECT_EQ(Control(ControlId::BitBtn12).text, "  Log laden  ");
+    EXPECT_EQ(Control(ControlId::Button19).hint, "Grafik auf einen Bereich von eine Stunde zoomen.");
+    EXPECT_EQ(Control(ControlId::Button24).text, "Zoom in");
+    EXPECT_EQ(Control(ControlId::Button23).hint, "Grafik während des Brauprozesses zyklisch aktuallisieren.");
+    EXPECT_FALSE(Enabled(ControlId::Button18));
+    EXPECT_FALSE(Enabled(ControlId::Button23));
+    EXPECT_FALSE(Enabled(ControlId::Button19));
+    EXPECT_TRUE(Enabled(ControlId::Button24));
+    EXPECT_TRUE(Enabled(ControlId::BitBtn14));
+    EXPECT_TRUE(Enabled(ControlId::BitBtn15));
+}
+
+TEST_F(LogEvaluationTest, TheFirstRefreshShowsTheSampleLogAndALoadedLogStays) {
+    WriteBytes(LogDir() / "Test-Log.log", SampleLog(6));
+    Logs().RefreshLogView();
+    EXPECT_EQ(Logs().Table().RowCount(), 6);
+    EXPECT_EQ(Logs().Range().Start(), 1);
+    EXPECT_EQ(Logs().Range().End(), 5);
+    EXPECT_EQ(Logs().Charts().Totals().outputs[0], 10'000);
+
+    WriteBytes(LogDir() / "brew.log", SampleLog(40));
+    dialogs.openChoices.push_back(LogDir() / "brew.log");
+    Click(ControlId::BitBtn12);
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests[0].filter, "Log-Datei|*.log|Alle Dateien|*.*");
+    EXPECT_EQ(dialogs.openRequests[0].initialFolder, LogDir());
+    EXPECT_EQ(dialogs.openRequests[0].proposedName, "");
+    EXPECT_FALSE(Enabled(ControlId::BitBtn14));
+    EXPECT_FALSE(Enabled(ControlId::BitBtn15));
+    EXPECT_EQ(Logs().Range().End(), 39);
+    // A tab change redraws the loaded log in full; it has 10 rows or more.
+    Click(ControlId::Button24);
+    Logs().RefreshLogView();
+    EXPECT_EQ(Logs().Table().RowCount(), 40);
+    EXPECT_EQ(Logs().Range().Start(), 1);
+    EXPECT_EQ(Logs().Range().End(), 39);
+    // The refresh leaves the buttons as the zoom set them.
+    EXPECT_TRUE(Enabled(ControlId::Button19));
+}
+
+TEST_F(LogEvaluationTest, ACancelledOrUnreadableChoiceRedrawsTheTableItHad) {
+    WriteBytes(LogDir() / "brew.log", SampleLog(30));
+    dialogs.openChoices.push_back(LogDir() / "brew.log");
+    Click(ControlId::BitBtn12);
+    Click(ControlId::Button24);
+    ASSERT_NE(Logs().Range().Start(), 1);
+    dialogs.openChoices.push_back(std::nullopt);
+    Click(ControlId::BitBtn12);
+    dialogs.openChoices.push_back(LogDir() / "missing.log");
+    Click(ControlId::BitBtn12);
+    EXPECT_EQ(Logs().Table().RowCount(), 30);
+    EXPECT_EQ(Logs().Range().Start(), 1);
+    EXPECT_EQ(Logs().Range().End(), 29);
+}
+
+TEST_F(LogEvaluationTest, TheOnTimesNoticeListsTheDurationsAtItsOwnPlace) {
+    WriteBytes(LogDir() / "Test-Log.log", SampleLog(6));
+    Logs().RefreshLogView();
+    Click(ControlId::SpeedButton1);
+    ASSERT_EQ(dialogs.notices.size(), 1u);
+    EXPECT_EQ(dialogs.notices[0], "Einschaltzeiten (hh:mm:ss):\r\rHeizung: \t\t00:00:10\rRührwerk: \t\t00:00:00\r"
+                                  "Kühlung: \t\t00:00:00\rAlarm:      \t\t00:00:00\r\rGesamt:     \t\t00:00:15");
+    ASSERT_EQ(dialogs.noticePlaces.size(), 1u);
+    EXPECT_EQ(dialogs.noticePlaces[0], (ScriptedDialogs::Place{300, 180}));
+}
+
+TEST_F(LogEvaluationTest, TheLiveLogIsReadThroughItsCopyAndAutoUpdateFollowsIt) {
+    ScriptTheTemperature();
+    SetRests({test::MakeRest("Rast", 63, 60, "Heizrast")});
+    SetTemperature(40);
+    Start();
+    RunSeconds(60);
+    ASSERT_TRUE(Enabled(ControlId::Button18));
+    Click(ControlId::Button18);
+    EXPECT_EQ(Logs().Table().RowCount(), 12);
+    EXPECT_TRUE(std::filesystem::exists(LogDir() / "temp.log"));
+    EXPECT_EQ(Logs().Range().End(), 11);
+
+    Click(ControlId::Button23);
+    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Aus");
+    RunSeconds(29);
+    EXPECT_EQ(Logs().Table().RowCount(), 12);
+    RunSeconds(1);
+    EXPECT_EQ(Logs().Table().RowCount(), 18);
+    // A zoom is undone by the next update: it always shows the whole log.
+    RunSeconds(60);
+    Click(ControlId::Button24);
+    ASSERT_GT(Logs().Range().Start(), 1);
+    RunSeconds(30);
+    EXPECT_EQ(Logs().Table().RowCount(), 36);
+    EXPECT_EQ(Logs().Range().Start(), 1);
+    EXPECT_EQ(Logs().Range().End(), 35);
+
+    // The live log is never read once the process is paused.
+    Click(ControlId::BitBtn2);
+    RunSeconds(30);
+    EXPECT_EQ(Logs().Table().RowCount(), 36);
+    dialogs.answers.push_back(DialogAnswer::Yes);
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Ein");
+    RunSeconds(60);
+    EXPECT_EQ(Logs().Table().RowCount(), 36);
+}
+
+TEST_F(LogEvaluationTest, AutoUpdateSwitchesItsTimerAndNamesTheNextAction) {
+    ScriptTheTemperature();
+    Start();
+    Click(ControlId::Button23);
+    Click(ControlId::Button23);
+    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Ein");
+    RunSeconds(60);
+    EXPECT_EQ(Logs().Table().RowCount(), LogTable::kInitialRows);
+}
+
+TEST_F(LogEvaluationTest, ChartImagesGoWhereTheBrewerChooses) {
+    dialogs.saveChoices.push_back(dir.Path() / "chart.png");
+    EXPECT_EQ(Logs().ChooseChartImageFile(), dir.Path() / "chart.png");
+    EXPECT_EQ(dialogs.saveRequests.at(0).filter, "PNG-Bild|*.png|Alle Dateien|*.*");
+    Logs().ReportChartImageFailure(dir.Path() / "chart.png");
+    EXPECT_EQ(dialogs.notices.at(0), "Die Grafik konnte nicht gespeichert werden: " + (dir.Path() / "chart.png").string());
+}
+
+} // namespace
+} // namespace maischtakt

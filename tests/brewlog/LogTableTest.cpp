@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "brewlog/LogTable.h"
+#include "brewlog/LogTime.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
+
+namespace maischtakt {
+namespace {
+
+TEST(LogTable, CutsEachLineAtItsSemicolonsAndDropsTheRest) {
+    LogTable table;
+    table.Assign("15.03.2021;14:22:05;1;0;0;0;63.5;64;\r\n"
+                 "a;b;c\r\n"
+                 "1;2;3;4;5;6;7;8;9;10;\n"
+                 "\r\n"
+                 "15.03.2021;14:2");
+    ASSERT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.Cell(0, 0), "15.03.2021");
+    EXPECT_EQ(table.Cell(6, 0), "63.5");
+    EXPECT_EQ(table.Cell(7, 0), "64");
+    // "c" follows the last ";" and is dropped; cells the line did not reach are empty.
+    EXPECT_EQ(table.Cell(1, 1), "b");
+    EXPECT_EQ(table.Cell(2, 1), "");
+    EXPECT_EQ(table.Cell(7, 2), "8");
+    EXPECT_EQ(table.Cell(0, 3), "");
+    // The incomplete last line of a log being written.
+    EXPECT_EQ(table.Cell(0, 4), "15.03.2021");
+    EXPECT_EQ(table.Cell(1, 4), "");
+    EXPECT_EQ(table.Cell(0, 5), "");
+    EXPECT_EQ(table.Cell(8, 0), "");
+}
+
+TEST(LogTable, AFileThatCannotBeReadLeavesTheTableAsItWas) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "a.log", "15.03.2021;14:22:05;1;0;0;0;63.5;64;\r\n");
+    LogTable table;
+    EXPECT_EQ(table.RowCount(), LogTable::kInitialRows);
+    ASSERT_TRUE(table.Load(dir.Path() / "a.log"));
+    EXPECT_FALSE(table.Load(dir.Path() / "missing.log"));
+    EXPECT_FALSE(table.Load(dir.Path()));
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.Cell(6, 0), "63.5");
+}
+
+TEST(LogTime, DifferencesAreExactAcrossMidnightMonthAndYearEnds) {
+    const auto at = [](const char* date, const char* time) { return ParseLogTime(date, time).value(); };
+    EXPECT_EQ(at("15.03.2021", "00:00:02") - at("14.03.2021", "23:59:57"), 5000);
+    EXPECT_EQ(at("01.03.2024", "00:00:00") - at("28.02.2024", "23:59:55"), 86'400'000 + 5000);
+    EXPECT_EQ(at("01.01.2022", "00:00:01") - at("31.12.2021", "23:59:56"), 5000);
+    EXPECT_EQ(at("1.3.2021", "7:05:00"), at("01.03.2021", "07:05:00"));
+}
+
+TEST(LogTime, NoTimeForWhatIsNoDateOrTime) {
+    const struct {
+        const char* date;
+        const char* time;
+    } bad[] = {{"31.02.2021", "10:00:00"}, {"15.13.2021", "10:00:00"}, {"15-03-2021", "10:00:00"},
+               {"", "10:00:00"},           {"15.03.2021", "24:00:00"}, {"15.03.2021", "10:60:00"},
+               {"15.03.2021", "10:00"},    {"15.03.2021", "10:00:0x"}, {"15.03.2021 ", "10:00:00"}};
+    for (const auto& b : bad) {
+        EXPECT_FALSE(ParseLogTime(b.date, b.time)) << b.date << " " << b.time;
+    }
+}
+
+} // namespace
+} // namespace maischtakt

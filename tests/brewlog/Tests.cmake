@@ -1,0 +1,7 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/brewlog/BrewLogWriterTest.cpp
+  tests/brewlog/LogTableTest.cpp
+  tests/brewlog/LogRangeTest.cpp
+  tests/brewlog/LogChartModelTest.cpp
+  tests/brewlog/LogEvaluationTest.cpp
+)

@@ -1,0 +1,151 @@
+// The page "Log Auswertung" in the window: the sample log on the first visit,
+// zoom and scroll by mouse, the on-times button and "Grafik speichern".
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QRegularExpression>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QTest>
+
+#include "VirtualTimeWindow.h"
+#include "qt/LogCharts.h"
+
+using namespace maischtakt;
+
+namespace {
+
+QAbstractButton* Button(VirtualTimeWindow& rig, const char* name) {
+    return rig.window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+void Click(VirtualTimeWindow& rig, const char* name) {
+    QAbstractButton* button = Button(rig, name);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    VirtualTimeWindow::Settle();
+}
+
+// The points Chart1 holds in its series "Ist Temp".
+qsizetype MeasuredPoints(VirtualTimeWindow& rig) {
+    auto* view = rig.window->findChild<QChartView*>(QStringLiteral("Chart1"));
+    return qobject_cast<QLineSeries*>(view->chart()->series().at(0))->count();
+}
+
+QChartView* View(VirtualTimeWindow& rig, int chart) {
+    return rig.window->findChild<QChartView*>(QStringLiteral("Chart%1").arg(chart));
+}
+
+// The time labels shown below the plot of a chart, left to right.
+QStringList TimeLabels(QChartView* view) {
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    const QRectF plot = view->chart()->plotArea();
+    QMap<qreal, QString> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && time.match(text->toPlainText()).hasMatch() &&
+            text->sceneBoundingRect().top() >= plot.bottom()) {
+            labels.insert(text->sceneBoundingRect().center().x(), text->toPlainText());
+        }
+    }
+    return labels.values();
+}
+
+// The vertical grid lines shown across the plot of a chart.
+int VerticalGridLines(QChartView* view) {
+    const QRectF plot = view->chart()->plotArea();
+    int lines = 0;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item);
+        if (line != nullptr && line->isVisible() && line->line().dx() == 0 &&
+            line->sceneBoundingRect().height() >= plot.height() - 1) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+class LogPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheSampleLogZoomsAndScrolls();
+    void savesTheShownChartsAsPng();
+    void labelsTheTimeAxisAndDrawsItsGrid();
+};
+
+void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const LogEvaluation& logs = rig.form->Logs();
+    QVERIFY(logs.Table().RowCount() > 2000);
+    const qsizetype whole = MeasuredPoints(rig);
+    QVERIFY2(whole > 100, qPrintable(QString::number(whole) + " rows " + QString::number(logs.Table().RowCount())));
+    // A few points per pixel column, never one per log line.
+    QVERIFY(whole <= 4 * logs.Charts().PixelColumnCount());
+    QVERIFY(!Button(rig, "Button19")->isEnabled());
+
+    Click(rig, "Button24");
+    Click(rig, "Button24");
+    QVERIFY(logs.Range().Width() * 3 < logs.Table().RowCount());
+    QVERIFY(Button(rig, "Button19")->isEnabled());
+    const int start = logs.Range().Start();
+    Click(rig, "BitBtn14");
+    QVERIFY(logs.Range().Start() > start);
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample-zoomed.png"));
+
+    Click(rig, "SpeedButton1");
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
+    QVERIFY(rig.dialogs.notices[0].rfind("Einschaltzeiten (hh:mm:ss):\r\rHeizung: \t\t", 0) == 0);
+}
+
+void LogPageTest::savesTheShownChartsAsPng() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const QString file = rig.dir.filePath(QStringLiteral("charts.png"));
+    rig.dialogs.saveChoices.push_back(std::filesystem::path(file.toStdString()));
+    rig.dialogs.saveChoices.push_back(std::filesystem::path(rig.dir.filePath(QStringLiteral("none/x.png")).toStdString()));
+    Click(rig, "SaveChartButton");
+    const QImage saved(file);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.size(), rig.window->findChild<LogCharts*>()->size());
+    QVERIFY(rig.dialogs.notices.empty());
+    Click(rig, "SaveChartButton");
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
+}
+
+// The page starts with no log drawn, an empty time range; the axis must
+// still label the log's times once the sample log is drawn, after a zoom too.
+void LogPageTest::labelsTheTimeAxisAndDrawsItsGrid() {
+    VirtualTimeWindow rig;
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const QStringList whole = TimeLabels(View(rig, 1));
+    QVERIFY2(whole.size() >= 5, qPrintable(whole.join(QLatin1Char(' '))));
+    QCOMPARE(whole.front(), QStringLiteral("08:00:12"));
+    for (int chart = 1; chart <= 5; ++chart) {
+        QVERIFY2(VerticalGridLines(View(rig, chart)) >= 5, qPrintable(QString::number(chart)));
+    }
+    Click(rig, "Button24");
+    const QStringList zoomed = TimeLabels(View(rig, 1));
+    QVERIFY(zoomed.size() >= 5);
+    QVERIFY(zoomed.front() > whole.front());
+    QVERIFY(zoomed.back() < whole.back());
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample.png"));
+}
+
+QTEST_MAIN(LogPageTest)
+#include "LogPageTest.moc"
