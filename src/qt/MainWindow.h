@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include <QColor>
@@ -14,7 +15,7 @@ class QTabWidget;
 
 namespace maischtakt {
 
-class ExtraFunctionGroup;
+class HelpPage;
 class MessageMemo;
 class SettingsBinder;
 
@@ -62,7 +63,9 @@ private:
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;
     MessageMemo* memo_ = nullptr;
-    ExtraFunctionGroup* extraFunctions_ = nullptr;
+    HelpPage* helpPage_ = nullptr;
+    int debugTab_ = -1;
+    std::uint64_t renderedHelpReloads_ = 0;
     // The selected row and the row kept in view below it, as last scrolled to.
     std::pair<int, int> renderedView_{0, 0};
     QColor renderedBackground_;

@@ -19,6 +19,7 @@
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
@@ -28,6 +29,7 @@
 #include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
 #include "ui/TimedStart.h"
+#include "ui/VersionCheck.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -40,6 +42,7 @@ class CredentialStore;
 class UdpPort;
 class SoundPort;
 class HttpPort;
+class Browser;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run; the Qt window renders its
@@ -47,7 +50,8 @@ class HttpPort;
 class MainForm : public ProcessEnvironment {
 public:
     MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             UdpPort& udp, SoundPort& sound, HttpPort& http, std::filesystem::path installDir);
+             UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
+             std::filesystem::path installDir);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -84,6 +88,9 @@ public:
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
     // The HTTP client of the Tasmota devices, Edimax plugs and version check.
     HttpPort& Http() { return http_; }
+    DebugPage& Debug() { return debugPage_; }
+    // The user's browser, for the web links of the help page.
+    Browser& WebBrowser() { return browser_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -118,6 +125,7 @@ private:
     const Clock& clock_;
     Dialogs& dialogs_;
     HttpPort& http_;
+    Browser& browser_;
     SettingsModel settings_;
     maischtakt::InstallDir installDir_;
     RestTable table_;
@@ -147,7 +155,6 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
-    SettingsFields settingsFields_;
     RegulationSettings regulationSettings_;
     OutputImages outputImages_;
     OperatingModes operatingModes_;
@@ -155,6 +162,10 @@ private:
     AlarmSound alarmSound_;
     DeviceLink deviceLink_;
     DeviceLinkFields deviceLinkFields_;
+    SettingsFields settingsFields_;
+    Timer& debugTimer_;
+    DebugPage debugPage_;
+    VersionCheck versionCheck_;
 };
 
 } // namespace maischtakt

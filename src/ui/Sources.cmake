@@ -12,5 +12,7 @@ list(APPEND CORE_SOURCES
   src/ui/SettingsFields.cpp
   src/ui/DeviceLinkFields.cpp
   src/ui/InstanceGuard.cpp
+  src/ui/DebugPage.cpp
+  src/ui/VersionCheck.cpp
   src/ui/MainForm.cpp
 )

@@ -28,7 +28,11 @@ namespace maischtakt {
     X(Button30) X(Button31) X(Button32) X(Button33) X(Button34) X(Button35) X(Button36) X(Button37) \
     X(Button38) X(Button39)                                                                        \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)
+    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9) \
+    /* settings, help and debug pages: extra-function labels, version, build, access code, readouts */ \
+    X(Label14) X(Label15) X(Label21) X(Label22) X(Label23) X(Label24) X(Label25) X(Label26)        \
+    X(Label27) X(Label28) X(Label29) X(Label30) X(Memo2) X(Edit15) X(Edit33) X(Edit34) X(Edit35)   \
+    X(Edit36) X(Edit37) X(Edit38) X(Button1)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,
