@@ -163,6 +163,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     Sync();
 }
 
+MainWindow::~MainWindow() { delete binder_; }
+
 void MainWindow::AddPages() {
     tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
     tabs_->addTab(LogPage(), QStringLiteral("Log Auswertung"));

@@ -30,6 +30,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
+    // The binder goes first: a list that loses the focus while its window is
+    // being destroyed still signals a choice, which must reach no one.
+    ~MainWindow() override;
 
     void Sync();
     // Renders after a short moment, once for every request made until then:

@@ -50,3 +50,12 @@ target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CM
 add_test(NAME QtSoundPort COMMAND qt_sound_port_tests)
 add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-null-sink
   $<TARGET_FILE:qt_sound_port_tests>)
+
+# The settings pages: every setting changed on its widget reaches the file,
+# and nothing the file cannot hold back gets there.
+add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(settings_pages_tests PRIVATE tests)
+target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+add_test(NAME SettingsPages COMMAND settings_pages_tests)
+set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
