@@ -59,3 +59,8 @@ target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt Qt6::Test maisc
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_test(NAME SettingsPages COMMAND settings_pages_tests)
 set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The version check through the Qt HTTP client against a web server on 127.0.0.1.
+add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
+target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)

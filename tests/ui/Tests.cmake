@@ -11,4 +11,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/SettingsFieldsTest.cpp
   tests/ui/DeviceLinkFieldsTest.cpp
   tests/ui/SendTickTest.cpp
+  tests/ui/VersionCheckTest.cpp
+  tests/ui/DebugPageTest.cpp
 )
