@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
@@ -142,6 +145,8 @@ private slots:
     void theControllerIsChosenInTheFileOnly();
     void whatAFileCannotHoldNeverReachesIt_data();
     void whatAFileCannotHoldNeverReachesIt();
+    void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
+    void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -232,6 +237,48 @@ void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt() {
     QCOMPARE(ToQString(rig.Shown(setting)), kept);
     QCOMPARE(edit->text(), kept);
     QCOMPARE(ToQString(rig.Saved(setting)), kept);
+}
+
+void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser() {
+    PagesRig rig;
+    auto* view = rig.Find<QTextBrowser>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view->toPlainText().contains(QStringLiteral("Rastarten")));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit15"))->text(), QStringLiteral(" Buildno.: 02020100"));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit33"))->text(), QStringLiteral("DebugCode"));
+
+    // A changed document shows when a page comes up.
+    QFile help(rig.dir.filePath(QStringLiteral("Help/Help.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("<html><body><a href=\"#unten\">Unten</a> <a href=\"https://brauen.example/\">Web</a>"
+               "<p id=\"unten\">Neu</p></body></html>");
+    help.close();
+    rig.Find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+    QCOMPARE(view->toPlainText().trimmed(), QStringLiteral("Unten Web\nNeu"));
+
+    emit view->anchorClicked(QUrl(QStringLiteral("#unten")));
+    QCOMPARE(view->source().fragment(), QStringLiteral("unten"));
+    QVERIFY(rig.browser.opened.empty());
+    emit view->anchorClicked(QUrl(QStringLiteral("https://brauen.example/")));
+    QCOMPARE(rig.browser.opened, std::vector<std::string>{"https://brauen.example/"});
+}
+
+void SettingsPagesTest::theAccessCodeTypedOnTheHelpPageShowsTheDebugPage() {
+    PagesRig rig;
+    auto* tabs = rig.Find<QTabWidget>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(4);
+    auto* code = rig.Find<QLineEdit>(QStringLiteral("Edit33"));
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, QStringLiteral("305172"));
+    QVERIFY(tabs->isTabVisible(5));
+    QCOMPARE(tabs->tabText(5), QStringLiteral("Debug"));
+    tabs->setCurrentIndex(5);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetDebug.png"));
+    tabs->setCurrentIndex(4);
+    QTest::keyClick(code, Qt::Key_0);
+    QVERIFY(!tabs->isTabVisible(5));
 }
 
 QTEST_MAIN(SettingsPagesTest)

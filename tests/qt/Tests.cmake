@@ -56,7 +56,8 @@ add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-nul
 add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
 target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
-target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_test(NAME SettingsPages COMMAND settings_pages_tests)
 set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
