@@ -8,6 +8,7 @@
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/KeychainStore.h"
+#include "qt/QtBrowser.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtHttpPort.h"
@@ -60,7 +61,9 @@ int main(int argc, char* argv[]) {
     QtSoundPort sound;
     // Tasmota devices, Edimax plugs and the version check.
     QtHttpPort http;
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, installDir.Path());
+    // The download page of the version check and the help's web links.
+    QtBrowser browser;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
     const bool started = form.FormCreate();
     if (credentials.KeptInMemory()) {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");

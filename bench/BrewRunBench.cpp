@@ -9,6 +9,7 @@
 
 #include "core/RestTable.h"
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -49,7 +50,8 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         FakeUdpPort udp;
         RecordingSoundPort sound;
         FakeHttpPort http;
-        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, dir);
+        RecordingBrowser browser;
+        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir);
         form.Settings().SetChecked(Setting::CheckBox32, false);
         // The send tick, which takes each reading over, starts with the sockets.
         form.Link().ConfigureUdp();

@@ -6,6 +6,7 @@
 #include "devices/StatusDatagram.h"
 #include "maischtakt-sim/TempInstallDir.h"
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -31,7 +32,8 @@ struct LinkedForm {
     FakeUdpPort udp;
     RecordingSoundPort sound;
     FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+    RecordingBrowser browser;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 // A running brew that takes plausible readings, as a device sends them

@@ -13,6 +13,7 @@
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/TempInstallDir.h"
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -35,7 +36,8 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     FakeUdpPort udp;
     RecordingSoundPort sound;
     FakeHttpPort http;
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path());
+    RecordingBrowser browser;
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path());
     form.Settings().SetChecked(Setting::CheckBox32, false);
     form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);

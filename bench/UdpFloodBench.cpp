@@ -25,6 +25,7 @@
 #include "CountingUdpPort.h"
 #include "FloodSender.h"
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
@@ -147,9 +148,10 @@ int main(int argc, char** argv) {
     CountingUdpPort udp(socket);
     RecordingSoundPort sound;
     FakeHttpPort http;
+    RecordingBrowser browser;
     // The program's own link binds the IN port from the settings and
     // handles every datagram; the counting port in front only counts them.
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, install);
+    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, install);
     if (!form.FormCreate()) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;

@@ -10,5 +10,6 @@ list(APPEND CORE_SOURCES
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
   src/platform/RecordingSoundPort.cpp
+  src/platform/RecordingBrowser.cpp
 )
 list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

@@ -25,8 +25,10 @@
 
 #include "core/RestPresets.h"
 #include "qt/Conversions.h"
-#include "qt/ExtraFunctionGroup.h"
+#include "qt/DebugSheet.h"
 #include "qt/FieldKeys.h"
+#include "qt/HelpPage.h"
+#include "qt/HintDuration.h"
 #include "qt/KbhImportPage.h"
 #include "qt/LogCharts.h"
 #include "qt/LogPage.h"
@@ -37,6 +39,7 @@
 #include "qt/RestGridView.h"
 #include "qt/RestTableModel.h"
 #include "qt/SettingsBinder.h"
+#include "qt/SettingsTab.h"
 #include "qt/TimedStartDialog.h"
 #include "qt/UpDownArrows.h"
 #include "ui/MainForm.h"
@@ -66,7 +69,7 @@ constexpr ControlId kClickButtons[] = {
     ControlId::Button8,  ControlId::Button11, ControlId::Button13,   ControlId::BitBtn8,
     ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
     ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
-    ControlId::Button10, ControlId::Button12, ControlId::Button9,
+    ControlId::Button10, ControlId::Button12, ControlId::Button9, ControlId::Button1,
     // The page "Log Auswertung".
     ControlId::BitBtn12, ControlId::Button19, ControlId::Button24, ControlId::BitBtn15,
     ControlId::BitBtn14, ControlId::SpeedButton1,
@@ -82,69 +85,6 @@ constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, Contr
 // Fields whose keys and exit the rest editor checks.
 constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                          ControlId::Edit4, ControlId::Edit5};
-
-QPushButton* PageButton(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumHeight(30);
-    return button;
-}
-
-QWidget* EmptyPage(const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}
-
-// The parameters of the PID regulator, shown only while it is chosen.
-QGroupBox* PidGroup(QWidget* parent) {
-    auto* group = new QGroupBox(QStringLiteral("Heizparameter"), parent);
-    group->setObjectName(QStringLiteral("GroupBox14"));
-    auto* grid = new QGridLayout(group);
-    const struct {
-        const char* label;
-        const char* control;
-        const char* unit;
-        bool list;
-    } rows[] = {{"Kp - P Kontroller:", "Edit18", "", false},
-                {"Ki - I Kontroller:", "Edit20", "sek.", false},
-                {"Kd - D Kontroller:", "Edit31", "sek.", false},
-                {"Regelbereich:", "ComboBox10", "K", true},
-                {"Period - Periodendauer:", "Edit32", "sek.", false}};
-    int row = 0;
-    for (const auto& r : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(r.label), group), row, 0);
-        QWidget* field = r.list ? static_cast<QWidget*>(new QComboBox(group)) : new QLineEdit(group);
-        field->setObjectName(QString::fromLatin1(r.control));
-        field->setMaximumWidth(100);
-        grid->addWidget(field, row, 1);
-        grid->addWidget(new QLabel(QString::fromUtf8(r.unit), group), row, 2);
-        ++row;
-    }
-    grid->setColumnStretch(3, 1);
-    return group;
-}
-
-QWidget* SettingsPage() {
-    QWidget* page = EmptyPage("TabSheetEinstellungen");
-    auto* layout = new QVBoxLayout(page);
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* extraFunctions = new QCheckBox(QStringLiteral("Zusatzfunktionen verwenden"), page);
-    extraFunctions->setObjectName(QStringLiteral("CheckBox3"));
-    left->addWidget(extraFunctions);
-    left->addWidget(PidGroup(page));
-    // The message log of the device communication.
-    left->addWidget(new MessageMemo(page), 1);
-    columns->addLayout(left, 1);
-    columns->addWidget(new ExtraFunctionGroup(page));
-    layout->addLayout(columns, 1);
-    auto* reset = new QHBoxLayout;
-    reset->addStretch(1);
-    reset->addWidget(PageButton("Button9", QStringLiteral("Einstellungen zurücksetzen"), page));
-    layout->addLayout(reset);
-    return page;
-}
 
 } // namespace
 
@@ -166,7 +106,9 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     setCentralWidget(tabs_);
     AddPages();
     memo_ = tabs_->findChild<MessageMemo*>(QStringLiteral("Memo1"));
-    extraFunctions_ = tabs_->findChild<ExtraFunctionGroup*>();
+    // The help shows the document as it is when its page or another comes up.
+    connect(tabs_, &QTabWidget::currentChanged, helpPage_, &HelpPage::Reload);
+    QCoreApplication::instance()->installEventFilter(new HintDuration(this));
 
     RestGridView* grid = processPage_->Grid();
     grid->setModel(model_);
@@ -191,16 +133,19 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     Sync();
 }
 
+MainWindow::~MainWindow() { delete binder_; }
+
 void MainWindow::AddPages() {
     tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
     logPage_ = new LogPage(tabs_);
     tabs_->addTab(logPage_, QStringLiteral("Log Auswertung"));
-    tabs_->addTab(SettingsPage(), QStringLiteral("Einstellungen"));
+    tabs_->addTab(new SettingsTab, QStringLiteral("Einstellungen"));
     kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_);
     tabs_->addTab(kbhPage_, QStringLiteral("KBH Rezept Import"));
-    tabs_->addTab(EmptyPage("TabSheetHilfe"), QStringLiteral("Hilfe"));
-    const int debug = tabs_->addTab(EmptyPage("TabSheetDebug"), QStringLiteral("Debug"));
-    tabs_->setTabVisible(debug, false);
+    helpPage_ = new HelpPage(form_.InstallPath() / "Help" / "Help.html", form_.WebBrowser());
+    tabs_->addTab(helpPage_, QStringLiteral("Hilfe"));
+    debugTab_ = tabs_->addTab(new DebugSheet, QStringLiteral("Debug"));
+    tabs_->setTabVisible(debugTab_, false);
 }
 
 void MainWindow::BuildPopupMenu() {
@@ -268,6 +213,11 @@ void MainWindow::ConnectControls() {
                 Handle([&] { editor.OnComboSelected(id, index); });
             });
         }
+    }
+    if (auto* code = qobject_cast<QLineEdit*>(renderer_.Widget(ControlId::Edit33))) {
+        connect(code, &QLineEdit::textEdited, this, [this](const QString& text) {
+            Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); });
+        });
     }
     TemperatureDisplay& temperature = form_.Temperature();
     if (auto* slider = qobject_cast<QScrollBar*>(renderer_.Widget(ControlId::ScrollBar2))) {
@@ -402,7 +352,13 @@ void MainWindow::Sync() {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(window.activePage);
     }
-    extraFunctions_->ShowNames(form_.Settings());
+    if (tabs_->isTabVisible(debugTab_) != window.debugPageVisible) {
+        tabs_->setTabVisible(debugTab_, window.debugPageVisible);
+    }
+    if (window.helpReloads != renderedHelpReloads_) {
+        renderedHelpReloads_ = window.helpReloads;
+        helpPage_->Reload();
+    }
     // The central widget, not the window: a dialog parented to the window
     // stays usable while the window is disabled behind it.
     tabs_->setEnabled(window.mainWindowEnabled);

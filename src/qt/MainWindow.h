@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include <QColor>
@@ -14,8 +15,8 @@ class QTabWidget;
 
 namespace maischtakt {
 
-class ExtraFunctionGroup;
 class KbhImportPage;
+class HelpPage;
 class MessageMemo;
 class SettingsBinder;
 
@@ -31,6 +32,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
+    // The binder goes first: a list that loses the focus while its window is
+    // being destroyed still signals a choice, which must reach no one.
+    ~MainWindow() override;
 
     void Sync();
     // Renders after a short moment, once for every request made until then:
@@ -70,7 +74,9 @@ private:
     SettingsBinder* binder_ = nullptr;
     MessageMemo* memo_ = nullptr;
     KbhImportPage* kbhPage_ = nullptr;
-    ExtraFunctionGroup* extraFunctions_ = nullptr;
+    HelpPage* helpPage_ = nullptr;
+    int debugTab_ = -1;
+    std::uint64_t renderedHelpReloads_ = 0;
     // The selected row and the row kept in view below it, as last scrolled to.
     std::pair<int, int> renderedView_{0, 0};
     QColor renderedBackground_;

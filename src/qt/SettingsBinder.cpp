@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "qt/Conversions.h"
@@ -15,6 +18,19 @@
 #include "ui/SettingsFields.h"
 
 namespace maischtakt {
+
+namespace {
+
+// The field got the focus from another control of the window.
+bool IsFieldEnter(const QEvent& event) {
+    if (event.type() != QEvent::FocusIn) {
+        return false;
+    }
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
 
 SettingsBinder::SettingsBinder(QWidget& root, const SettingsModel& settings, SettingsFields& fields,
                                std::function<void()> afterEvent, QObject* parent)
@@ -28,6 +44,12 @@ SettingsBinder::SettingsBinder(QWidget& root, const SettingsModel& settings, Set
             Bind(widget, *def);
         }
     }
+    for (QLabel* label : root.findChildren<QLabel*>()) {
+        const bool named = !label->objectName().isEmpty();
+        if (named && label->buddy() != nullptr) {
+            labels_.push_back(label);
+        }
+    }
     Render();
 }
 
@@ -37,16 +59,33 @@ void SettingsBinder::Handle(Change change) {
     afterEvent_();
 }
 
+void SettingsBinder::BindText(QWidget* widget, QLineEdit* edit, const SettingDef& def) {
+    const Setting setting = def.id;
+    connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
+        Handle([&] { fields_.OnTextChanged(setting, ToStdString(text)); });
+    });
+    // An editable list takes the focus and the keys for its edit.
+    widget->installEventFilter(this);
+    bindings_.push_back({widget, edit, &def});
+}
+
 void SettingsBinder::Bind(QWidget* widget, const SettingDef& def) {
     const Setting setting = def.id;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, setting](const QString& text) {
-            Handle([&] { fields_.OnTextChanged(setting, ToStdString(text)); });
-        });
-        edit->installEventFilter(this);
-    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        BindText(edit, edit, def);
+        return;
+    }
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
         for (const std::string& entry : SettingDefs::Entries(def)) {
             box->addItem(QString::fromStdString(entry));
+        }
+        if (box->isEditable()) {
+            // A chosen entry counts as typed.
+            connect(box, &QComboBox::activated, this, [this, setting, box](int index) {
+                Handle([&] { fields_.OnTextChanged(setting, ToStdString(box->itemText(index))); });
+            });
+            BindText(box, box->lineEdit(), def);
+            return;
         }
         connect(box, &QComboBox::activated, this, [this, setting, box](int index) {
             Handle([&] { fields_.OnSelected(setting, ToStdString(box->itemText(index))); });
@@ -54,46 +93,61 @@ void SettingsBinder::Bind(QWidget* widget, const SettingDef& def) {
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::clicked, this,
                 [this, setting](bool checked) { Handle([&] { fields_.OnChecked(setting, checked); }); });
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, setting](int position) {
+            Handle([&] { fields_.OnTextChanged(setting, std::to_string(position)); });
+        });
     } else {
         return;
     }
-    bindings_.push_back({widget, &def});
+    bindings_.push_back({widget, nullptr, &def});
 }
 
 void SettingsBinder::Render() {
     for (const Binding& binding : bindings_) {
-        const QSignalBlocker quiet(binding.widget);
-        const Setting setting = binding.def->id;
-        if (auto* edit = qobject_cast<QLineEdit*>(binding.widget)) {
-            const QString text = QString::fromStdString(settings_.Value(setting));
-            if (edit->text() != text) {
-                edit->setText(text);
-            }
-        } else if (auto* box = qobject_cast<QComboBox*>(binding.widget)) {
-            const auto selection = settings_.Selection(setting);
-            box->setCurrentIndex(selection ? static_cast<int>(*selection) : -1);
-        } else if (auto* check = qobject_cast<QCheckBox*>(binding.widget)) {
-            check->setChecked(settings_.Checked(setting));
+        RenderOne(binding);
+    }
+    for (QLabel* label : labels_) {
+        QWidget* field = label->buddy();
+        if (field->isHidden() != label->isHidden()) {
+            field->setHidden(label->isHidden());
         }
     }
 }
 
-bool SettingsBinder::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit == nullptr) {
-        return QObject::eventFilter(watched, event);
+void SettingsBinder::RenderOne(const Binding& binding) const {
+    const QSignalBlocker quiet(binding.widget);
+    const Setting setting = binding.def->id;
+    const QString text = QString::fromStdString(settings_.Value(setting));
+    if (QLineEdit* edit = binding.edit) {
+        const QSignalBlocker quietEdit(edit);
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    } else if (auto* box = qobject_cast<QComboBox*>(binding.widget)) {
+        const auto selection = settings_.Selection(setting);
+        box->setCurrentIndex(selection ? static_cast<int>(*selection) : -1);
+    } else if (auto* check = qobject_cast<QCheckBox*>(binding.widget)) {
+        check->setChecked(settings_.Checked(setting));
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(binding.widget)) {
+        slider->setValue(settings_.Position(setting));
     }
+}
+
+bool SettingsBinder::eventFilter(QObject* watched, QEvent* event) {
     const auto bound = std::find_if(bindings_.begin(), bindings_.end(),
-                                    [edit](const Binding& binding) { return binding.widget == edit; });
+                                    [watched](const Binding& binding) { return binding.widget == watched; });
     if (bound == bindings_.end()) {
-        return false;
+        return QObject::eventFilter(watched, event);
     }
     const Setting setting = bound->def->id;
     if (event->type() == QEvent::KeyPress) {
         const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
-        return typed && ApplyKeyAction(fields_.FilterKey(setting, *typed), *edit);
+        return typed && ApplyKeyAction(fields_.FilterKey(setting, *typed), *bound->widget);
     }
-    if (IsFieldExit(*event)) {
+    if (IsFieldEnter(*event)) {
+        Handle([&] { fields_.OnFieldEnter(setting); });
+    } else if (IsFieldExit(*event)) {
         Handle([&] { fields_.OnFieldExit(setting); });
     }
     return false;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace maischtakt {
@@ -16,7 +18,8 @@ struct SettingDef;
 // Binds the widgets that show settings, found by their objectName, to the
 // settings model: it renders the model's values into them and passes the
 // brewer's changes to the settings fields. Widgets of the window state are
-// rendered elsewhere; a check box that is both gets its check from here.
+// rendered elsewhere; a check box that is both gets its check from here. A
+// field whose label (its buddy) the window hides is hidden with it.
 class SettingsBinder : public QObject {
     Q_OBJECT
 public:
@@ -32,9 +35,13 @@ protected:
 private:
     struct Binding {
         QWidget* widget;
+        // The text of an edit or an editable list; none for other widgets.
+        QLineEdit* edit;
         const SettingDef* def;
     };
     void Bind(QWidget* widget, const SettingDef& def);
+    void BindText(QWidget* widget, QLineEdit* edit, const SettingDef& def);
+    void RenderOne(const Binding& binding) const;
     template <typename Change>
     void Handle(Change change);
 
@@ -42,6 +49,7 @@ private:
     SettingsFields& fields_;
     std::function<void()> afterEvent_;
     std::vector<Binding> bindings_;
+    std::vector<QLabel*> labels_;
 };
 
 } // namespace maischtakt

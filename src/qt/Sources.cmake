@@ -1,5 +1,9 @@
 list(APPEND QT_SOURCES
+  src/qt/ControlParametersPage.cpp
+  src/qt/ControlParametersPage.h
   src/qt/Conversions.h
+  src/qt/DebugSheet.cpp
+  src/qt/DebugSheet.h
   src/qt/ExtraFunctionGroup.cpp
   src/qt/ExtraFunctionGroup.h
   src/qt/FieldKeys.cpp
@@ -8,6 +12,12 @@ list(APPEND QT_SOURCES
   src/qt/KbhImportPage.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
+  src/qt/HardwarePage.cpp
+  src/qt/HardwarePage.h
+  src/qt/HelpPage.cpp
+  src/qt/HelpPage.h
+  src/qt/HintDuration.cpp
+  src/qt/HintDuration.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
   src/qt/LogCharts.cpp
@@ -24,6 +34,10 @@ list(APPEND QT_SOURCES
   src/qt/PictureCache.h
   src/qt/ProcessPage.cpp
   src/qt/ProcessPage.h
+  src/qt/ProgramPage.cpp
+  src/qt/ProgramPage.h
+  src/qt/QtBrowser.cpp
+  src/qt/QtBrowser.h
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
   src/qt/QtHttpPort.cpp
@@ -45,6 +59,10 @@ list(APPEND QT_SOURCES
   src/qt/RestTableModel.h
   src/qt/SettingsBinder.cpp
   src/qt/SettingsBinder.h
+  src/qt/SettingsRows.cpp
+  src/qt/SettingsRows.h
+  src/qt/SettingsTab.cpp
+  src/qt/SettingsTab.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
   src/qt/TitleRoom.h

@@ -53,16 +53,17 @@ std::string PeriodWithinRange(const std::string& text) {
     return std::to_string(std::clamp(*seconds, kPeriodMinimum, kPeriodMaximum));
 }
 
-// Reading keeps only the last field of a line, and a blank, a control
-// character or a ';' ends a field; a value written bare with one of them, or
+// Reading keeps only the last field of a line, and a blank or a control
+// character ends a field; a value written bare with one of them, or
 // beginning with '"', would come back cut ("ab cd" as "cd": an Edimax user
 // name would then fail at the plug). Such a value is written in double
-// quotes, which reading takes whole; every other value stays bare.
+// quotes, which reading takes whole; every other value stays bare. (The
+// model holds no ';', which would end a field too.)
 std::string QuotedWhereNeeded(std::string value) {
     const bool needsQuotes =
         (!value.empty() && value.front() == '"') ||
         std::any_of(value.begin(), value.end(),
-                    [](char c) { return c == ';' || (static_cast<unsigned char>(c) <= 32); });
+                    [](char c) { return static_cast<unsigned char>(c) <= 32; });
     if (!needsQuotes) {
         return value;
     }

@@ -146,9 +146,11 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
 }
 
 void SettingsModel::SetText(const SettingDef& def, std::string value) {
-    // A one-line field: a line break would split the line in the settings file.
+    // A one-line field: a line break would split the line in the settings
+    // file, and reading keeps only what follows the last ';'.
     std::replace(value.begin(), value.end(), '\r', ' ');
     std::replace(value.begin(), value.end(), '\n', ' ');
+    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
     if (value.empty()) {
         if (const auto replacement = EmptyTextReplacement(def.id)) {
             value = std::string(*replacement);

@@ -28,7 +28,7 @@ class CredentialStore;
 // user's changes and the file's alike: a list takes only one of its entries,
 // a slider stays in its range, the three stirrer-coupling check boxes exclude
 // each other, an empty PID factor becomes "0" and an empty period "20", and a
-// one-line value holds no line break.
+// one-line value holds no line break and no ";".
 class SettingsModel {
 public:
     SettingsModel();

@@ -44,8 +44,9 @@ constexpr ButtonText kButtonTexts[] = {
 } // namespace
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-                   UdpPort& udp, SoundPort& sound, HttpPort& http, std::filesystem::path installDir)
-    : clock_(clock), dialogs_(dialogs), http_(http), settings_(credentials),
+                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
+                   std::filesystem::path installDir)
+    : clock_(clock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
@@ -70,7 +71,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       temperature_(brew_, window_, table_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
-      settingsFields_(settings_, settingsEffects_, dialogs_), regulationSettings_(settings_),
+      regulationSettings_(settings_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
       deviceLink_({brew_, window_, settings_, runControl_, regulation_, operatingModes_, udp, clock_, sendeTimer_}),
@@ -79,7 +80,11 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
       tasmotaThermometer_({brew_, settings_, regulation_, http_, window_.Memo1, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}) {
+      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
+      debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
+      debugPage_(brew_, window_, clock_, debugTimer_),
+      versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -109,6 +114,7 @@ void MainForm::InitialiseWindowState() {
     editor_.Initialise();
     temperature_.Initialise();
     logEvaluation_.Initialise();
+    debugPage_.Initialise();
 }
 
 bool MainForm::FormCreate() {
@@ -128,6 +134,12 @@ bool MainForm::FormCreate() {
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
     deviceLink_.ConfigureUdp();
+    if (settings_.Checked(Setting::CheckBox5)) {
+        versionCheck_.Run();
+    } else {
+        versionCheck_.ShowSwitchedOff();
+    }
+    window_[ControlId::Edit15].text = " Buildno.: 02020100";
     settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
@@ -156,6 +168,7 @@ bool MainForm::FormCloseQuery() {
 void MainForm::ResetSettings() {
     SettingsReset reset(settingsFile_, installDir_, dialogs_);
     reset.ResetToStandard();
+    ++window_.helpReloads;
 }
 
 void MainForm::AppendMessage(const std::string& line) { window_.Memo1.Append(line); }
@@ -194,6 +207,7 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::BitBtn14: logEvaluation_.ScrollRight(); break;
     case ControlId::BitBtn15: logEvaluation_.ScrollLeft(); break;
     case ControlId::SpeedButton1: logEvaluation_.ShowOnTimes(); break;
+    case ControlId::Button1: debugPage_.Button1Click(); break;
     default: break;
     }
 }

@@ -24,6 +24,7 @@
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/KbhPage.h"
 #include "ui/OutputImages.h"
@@ -34,6 +35,7 @@
 #include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
 #include "ui/TimedStart.h"
+#include "ui/VersionCheck.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -46,6 +48,7 @@ class CredentialStore;
 class UdpPort;
 class SoundPort;
 class HttpPort;
+class Browser;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run; the Qt window renders its
@@ -53,7 +56,8 @@ class HttpPort;
 class MainForm : public ProcessEnvironment {
 public:
     MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             UdpPort& udp, SoundPort& sound, HttpPort& http, std::filesystem::path installDir);
+             UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
+             std::filesystem::path installDir);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -100,6 +104,9 @@ public:
     // it is in front: on a tab change, "Aktualisieren" and AutoUpdate.
     void RefreshLogView();
     LogEvaluation& Logs() { return logEvaluation_; }
+    DebugPage& Debug() { return debugPage_; }
+    // The user's browser, for the web links of the help page.
+    Browser& WebBrowser() { return browser_; }
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
@@ -134,6 +141,7 @@ private:
     const Clock& clock_;
     Dialogs& dialogs_;
     HttpPort& http_;
+    Browser& browser_;
     SettingsModel settings_;
     maischtakt::InstallDir installDir_;
     RestTable table_;
@@ -165,7 +173,6 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
-    SettingsFields settingsFields_;
     RegulationSettings regulationSettings_;
     OutputImages outputImages_;
     OperatingModes operatingModes_;
@@ -178,6 +185,10 @@ private:
     TasmotaThermometer tasmotaThermometer_;
     BrewLogWriter logWriter_;
     LogEvaluation logEvaluation_;
+    SettingsFields settingsFields_;
+    Timer& debugTimer_;
+    DebugPage debugPage_;
+    VersionCheck versionCheck_;
 };
 
 } // namespace maischtakt

@@ -74,7 +74,16 @@ void SettingsEffects::Edit8Change(std::optional<Setting> sender) {
 }
 
 void SettingsEffects::ShowExtraFunctionControls(bool visible) {
-    for (ControlId id : {ControlId::Label5, ControlId::Label8, ControlId::ComboBox4, ControlId::ComboBox5}) {
+    // The fields Edit13, Edit14 and Edit21 to Edit30 show with their labels.
+    constexpr ControlId kControls[] = {
+        ControlId::Label5,   ControlId::Label8,   ControlId::ComboBox4, ControlId::ComboBox5,
+        ControlId::Label14,  ControlId::Label15,  ControlId::Label21,   ControlId::Label22,
+        ControlId::Label23,  ControlId::Label24,  ControlId::Label25,   ControlId::Label26,
+        ControlId::Label27,  ControlId::Label28,  ControlId::Label29,   ControlId::Label30,
+        ControlId::Button30, ControlId::Button31, ControlId::Button32,  ControlId::Button33,
+        ControlId::Button34, ControlId::Button35, ControlId::Button36,  ControlId::Button37,
+        ControlId::Button38, ControlId::Button39};
+    for (ControlId id : kControls) {
         window_[id].visible = visible;
     }
 }

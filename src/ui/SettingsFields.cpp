@@ -1,6 +1,10 @@
 #include "ui/SettingsFields.h"
 
+#include <algorithm>
+#include <array>
+
 #include "settings/SettingsModel.h"
+#include "ui/DeviceLinkFields.h"
 #include "ui/FieldValidation.h"
 #include "ui/SettingsEffects.h"
 
@@ -16,9 +20,30 @@ bool IsPidFactor(Setting setting) {
 // The PID period in whole seconds, 10 to 60.
 bool IsPidPeriod(Setting setting) { return setting == Setting::Edit32; }
 
+template <std::size_t N>
+bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
+    return std::find(settings.begin(), settings.end(), setting) != settings.end();
+}
+
+// The rest-table column widths: digits only.
+constexpr std::array kWidthFields = {Setting::Edit8,  Setting::Edit9,  Setting::Edit10, Setting::Edit11,
+                                     Setting::Edit12, Setting::Edit13, Setting::Edit14, Setting::Edit16,
+                                     Setting::Edit17, Setting::Edit19};
+// The extra-function names, where Enter moves on to the next name.
+constexpr std::array kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23, Setting::Edit24,
+                                    Setting::Edit25, Setting::Edit26, Setting::Edit27, Setting::Edit28,
+                                    Setting::Edit29, Setting::Edit30};
+constexpr char32_t kEnter = U'\r';
+// The field separator of the settings file: a value cannot hold it.
+constexpr char32_t kSeparator = U';';
+
 } // namespace
 
 void SettingsFields::OnTextChanged(Setting setting, const std::string& text) {
+    if (DeviceLinkFields::Handles(setting)) {
+        link_.OnTextChanged(setting, text);
+        return;
+    }
     settings_.SetValue(setting, text);
     effects_.RunChangeHandler(setting);
 }
@@ -33,8 +58,12 @@ void SettingsFields::OnSelected(Setting setting, const std::string& entry) {
     effects_.RunChangeHandler(setting);
 }
 
+void SettingsFields::OnFieldEnter(Setting setting) { link_.OnFieldEnter(setting); }
+
 void SettingsFields::OnFieldExit(Setting setting) {
-    if (IsPidFactor(setting)) {
+    if (DeviceLinkFields::Handles(setting)) {
+        link_.OnFieldExit(setting);
+    } else if (IsPidFactor(setting)) {
         settings_.SetValue(setting, ValidateDecimalEdit(settings_.Value(setting), "0.0000", 0.0,
                                                         9999.9999, dialogs_));
     } else if (IsPidPeriod(setting)) {
@@ -47,8 +76,19 @@ void SettingsFields::OnFieldExit(Setting setting) {
 }
 
 KeyAction SettingsFields::FilterKey(Setting setting, char32_t key) const {
-    const bool numeric = IsPidFactor(setting) || IsPidPeriod(setting);
-    return numeric ? NumericFieldKey(key, IsPidFactor(setting)) : KeyAction::Insert;
+    if (IsPidFactor(setting) || IsPidPeriod(setting)) {
+        return NumericFieldKey(key, IsPidFactor(setting));
+    }
+    if (OneOf(kWidthFields, setting)) {
+        return NumericFieldKey(key, false);
+    }
+    if (key == kSeparator) {
+        return KeyAction::Drop;
+    }
+    if (OneOf(kNameFields, setting) && key == kEnter) {
+        return KeyAction::FocusNext;
+    }
+    return DeviceLinkFields::FilterKey(setting, key);
 }
 
 } // namespace maischtakt

@@ -13,5 +13,7 @@ list(APPEND CORE_SOURCES
   src/ui/DeviceLinkFields.cpp
   src/ui/InstanceGuard.cpp
   src/ui/KbhPage.cpp
+  src/ui/DebugPage.cpp
+  src/ui/VersionCheck.cpp
   src/ui/MainForm.cpp
 )

@@ -33,7 +33,11 @@ namespace maischtakt {
     X(Edit90) X(Edit89) X(ebID) X(ebName) X(ComboBox43) X(btnOpen) X(ScrollBar1) X(memMaisch)     \
     X(CheckBox44) X(CheckBox51) X(Edit91) X(Edit92)                                               \
     /* the page "Log Auswertung": load, zoom, scroll, on-times, save the charts */                  \
-    X(BitBtn12) X(Button19) X(Button24) X(BitBtn15) X(BitBtn14) X(SpeedButton1) X(SaveChartButton)
+    X(BitBtn12) X(Button19) X(Button24) X(BitBtn15) X(BitBtn14) X(SpeedButton1) X(SaveChartButton)                \
+    /* settings, help and debug pages: extra-function labels, version, build, access code, readouts */ \
+    X(Label14) X(Label15) X(Label21) X(Label22) X(Label23) X(Label24) X(Label25) X(Label26)        \
+    X(Label27) X(Label28) X(Label29) X(Label30) X(Memo2) X(Edit15) X(Edit33) X(Edit34) X(Edit35)   \
+    X(Edit36) X(Edit37) X(Edit38) X(Button1)
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,

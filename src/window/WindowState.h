@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     // The lines of the message log; the control Memo1 itself holds only
     // whether it is shown.
     MessageLog Memo1;
+    // The "Debug" tab, behind the access code.
+    bool debugPageVisible = false;
+    // Counts the requests to load the help page again.
+    std::uint64_t helpReloads = 0;
 
 private:
     std::array<ControlState, kControlCount> controls_;

@@ -7,6 +7,7 @@
 #include "maischtakt-sim/TempInstallDir.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
@@ -36,8 +37,9 @@ struct ProgramWithDevices {
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
+    RecordingBrowser browser;
     FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 HttpReply ReplyOf(const std::uint8_t* data, std::size_t size) {

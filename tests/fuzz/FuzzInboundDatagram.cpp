@@ -5,6 +5,7 @@
 #include "maischtakt-sim/TempInstallDir.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
@@ -28,8 +29,9 @@ struct RunningProgram {
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
+    RecordingBrowser browser;
     FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 } // namespace

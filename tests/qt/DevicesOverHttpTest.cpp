@@ -10,6 +10,7 @@
 #include "DeviceServer.h"
 #include "VirtualTimeWindow.h"
 #include "platform/FakeUdpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
@@ -34,7 +35,7 @@ struct RealHttpProgram {
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, install, std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(install / "log");
         std::filesystem::copy_file(install / "Setup" / "Standard_Setup.txt", install / "Setup" / "Setup.txt");
-        form = std::make_unique<MainForm>(clock, scheduler, dialogs, credentials, udp, sound, http, install);
+        form = std::make_unique<MainForm>(clock, scheduler, dialogs, credentials, udp, sound, http, browser, install);
         if (!form->FormCreate()) {
             qFatal("the start-up did not go through");
         }
@@ -68,6 +69,7 @@ struct RealHttpProgram {
     InMemoryCredentialStore credentials;
     FakeUdpPort udp;
     RecordingSoundPort sound;
+    RecordingBrowser browser;
     QtHttpPort http;
     std::unique_ptr<MainForm> form;
 };

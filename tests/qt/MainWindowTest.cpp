@@ -148,10 +148,11 @@ struct Rig : VirtualTimeWindow {
 };
 
 // The insides of a scrolling widget (its viewport, scroll bars and headers),
-// which scroll instead of being cut.
+// which scroll instead of being cut, and the edit inside an editable list.
 bool ScrollsItself(const QWidget* widget, const QWidget* page) {
     for (const QWidget* w = widget; w != nullptr && w != page; w = w->parentWidget()) {
-        if (qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QHeaderView*>(w) != nullptr ||
+        const bool insideList = w != widget && qobject_cast<const QComboBox*>(w) != nullptr;
+        if (insideList || qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QHeaderView*>(w) != nullptr ||
             w->objectName().startsWith(QStringLiteral("qt_scrollarea"))) {
             return true;
         }
@@ -1114,33 +1115,30 @@ void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
 
 void MainWindowTest::extraFunctionNamesStandBesideTheirModeButtons() {
     Rig rig;
+    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
     rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    rig.Find<QTabWidget>("TabSheetEinstellungen")->setCurrentIndex(1);
     rig.Settle();
-    const auto nameOf = [&rig](const char* button) {
-        // The name is the label on the button's row, to its left.
+    // The widget of a kind on the button's row, to its left.
+    const auto beside = [&rig]<typename Widget>(const char* button, Widget*) {
         QWidget* mode = rig.Find(button);
-        for (auto* label : mode->parentWidget()->findChildren<QLabel*>()) {
-            if (qAbs(label->geometry().center().y() - mode->geometry().center().y()) < 3 &&
-                label->geometry().right() < mode->geometry().left()) {
-                return label;
+        for (auto* widget : mode->parentWidget()->findChildren<Widget*>()) {
+            if (qAbs(widget->geometry().center().y() - mode->geometry().center().y()) < 4 &&
+                widget->geometry().right() < mode->geometry().left()) {
+                return widget;
             }
         }
-        qFatal("no name beside %s", button);
+        qFatal("nothing beside %s", button);
     };
-    QCOMPARE(nameOf("Button30")->text(), QStringLiteral("Zusatzfunktion 1"));
-    QCOMPARE(nameOf("Button39")->text(), QStringLiteral("Zusatzfunktion 10"));
+    QCOMPARE(beside("Button30", static_cast<QLabel*>(nullptr))->text(), QStringLiteral("Zusatzfunktion 1:"));
+    QCOMPARE(beside("Button39", static_cast<QLabel*>(nullptr))->text(), QStringLiteral("Zusatzfunktion 10:"));
+    QCOMPARE(beside("Button39", static_cast<QLineEdit*>(nullptr))->objectName(), QStringLiteral("Edit30"));
 
-    // A new name shows at the next render; one too long for its place is
-    // shortened, and shows whole as the hint.
-    rig.form->Settings().SetValue(Setting::Edit22, "Nachguss");
-    const std::string longName = "Hopfenseihe am Kesselauslauf mit Umwälzpumpe";
-    rig.form->Settings().SetValue(Setting::Edit23, longName);
-    rig.window->Sync();
-    QCOMPARE(nameOf("Button31")->text(), QStringLiteral("Nachguss"));
-    QLabel* shortened = nameOf("Button32");
-    QVERIFY(shortened->text().endsWith(QChar(0x2026)));
-    QVERIFY(shortened->width() >= shortened->minimumSizeHint().width());
-    QCOMPARE(shortened->toolTip(), QString::fromStdString(longName));
+    // A name typed beside its button reaches the rest editor's lists at once.
+    QLineEdit* second = beside("Button31", static_cast<QLineEdit*>(nullptr));
+    TypeInto(second, QStringLiteral("Nachguss"));
+    QCOMPARE(rig.form->Settings().Value(Setting::Edit22), std::string("Nachguss"));
+    QVERIFY(rig.Find<QComboBox>("ComboBox4")->findText(QStringLiteral("ZF2 ON - Nachguss")) >= 0);
 }
 
 void MainWindowTest::aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt() {
@@ -1332,12 +1330,21 @@ void MainWindowTest::everyPageFitsTheWindowInEveryState() {
             continue;
         }
         tabs->setCurrentIndex(page);
-        QApplication::processEvents();
-        const QStringList problems = CutOff(tabs->widget(page));
-        QVERIFY2(problems.isEmpty(), qPrintable(tabs->tabText(page) + QStringLiteral(": ") +
-                                                problems.join(QStringLiteral("; "))));
-        if (font == QStringLiteral("Arial")) {
-            rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(tabs->widget(page)->objectName(), state)));
+        // A page of pages, as "Einstellungen", is looked at page by page.
+        auto* inner = qobject_cast<QTabWidget*>(tabs->widget(page));
+        for (int sub = 0; sub < (inner != nullptr ? inner->count() : 1); ++sub) {
+            QWidget* sheet = inner != nullptr ? inner->widget(sub) : tabs->widget(page);
+            if (inner != nullptr) {
+                inner->setCurrentIndex(sub);
+            }
+            QApplication::processEvents();
+            // Taken first, to show what the check below finds.
+            if (font == QStringLiteral("Arial")) {
+                rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(sheet->objectName(), state)));
+            }
+            const QStringList problems = CutOff(tabs->widget(page));
+            QVERIFY2(problems.isEmpty(), qPrintable(sheet->objectName() + QStringLiteral(": ") +
+                                                    problems.join(QStringLiteral("; "))));
         }
     }
 }

@@ -96,3 +96,17 @@ set_tests_properties(LogPage PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 # maischtakt-log from the command line: help, a bad log, the on-times, a PNG.
 add_test(NAME MaischtaktLogTool
   COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/maischtakt-log-test $<TARGET_FILE:maischtakt-log> ${CMAKE_BINARY_DIR}/tool-tests)
+# The settings pages: every setting changed on its widget reaches the file,
+# and nothing the file cannot hold back gets there.
+add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_include_directories(settings_pages_tests PRIVATE tests)
+target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_test(NAME SettingsPages COMMAND settings_pages_tests)
+set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The version check through the Qt HTTP client against a web server on 127.0.0.1.
+add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
+target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)

@@ -11,7 +11,7 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
         prepare(install);
     }
     form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials,
-                                                 link != nullptr ? *link : udp, sound, http, install);
+                                                 link != nullptr ? *link : udp, sound, http, browser, install);
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -40,6 +41,7 @@ struct VirtualTimeWindow {
     maischtakt::FakeUdpPort udp;
     maischtakt::RecordingSoundPort sound;
     maischtakt::FakeHttpPort http;
+    maischtakt::RecordingBrowser browser;
     std::unique_ptr<maischtakt::MainForm> form;
     std::unique_ptr<maischtakt::MainWindow> window;
 };

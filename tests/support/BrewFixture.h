@@ -10,6 +10,7 @@
 
 #include "core/RestTable.h"
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
@@ -101,7 +102,8 @@ protected:
     FakeUdpPort udp;
     RecordingSoundPort sound;
     FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+    RecordingBrowser browser;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
     bool formCreated = false;
 };
 

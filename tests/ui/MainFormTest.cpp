@@ -22,7 +22,8 @@ protected:
     FakeUdpPort udp;
     RecordingSoundPort sound;
     FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, dir.Path()};
+    RecordingBrowser browser;
+    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) {
@@ -65,6 +66,25 @@ TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
     EXPECT_EQ(form.Window()[ControlId::ComboBox4].items[2], "ZF2 ON - Pumpe");
     EXPECT_EQ(form.Window()[ControlId::ComboBox5].items[12], "ZF2 OFF - Pumpe");
     EXPECT_TRUE(form.Window()[ControlId::GroupBox14].visible);
+}
+
+TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) {
+    for (const bool on : {false, true}) {
+        std::string bytes = ReadBytes(dir.Path() / "Setup" / "Standard_Setup.txt");
+        const std::string key = "Versionspr\xFC" "fung;";
+        bytes.replace(bytes.find(key) + key.size(), 1, on ? "1" : "0");
+        std::ofstream(dir.Path() / "Setup" / "Setup.txt", std::ios::binary) << bytes;
+        http.sent.clear();
+        http.open.clear();
+        form.Window()[ControlId::Memo2].text.clear();
+        ASSERT_TRUE(form.FormCreate());
+        EXPECT_EQ(http.sent.size(), on ? 1u : 0u);
+        EXPECT_EQ(form.Window()[ControlId::Memo2].text, on ? "" : "Versionsprüfung aus");
+        EXPECT_EQ(form.Window()[ControlId::Edit15].text, " Buildno.: 02020100");
+        EXPECT_TRUE(dialogs.questions.empty()) << "the reply has not come yet";
+    }
+    http.Answer(0, {200, "V 2.02\r\n", ""});
+    EXPECT_EQ(form.Window()[ControlId::Memo2].text, "Version aktuell");
 }
 
 using MainFormTest = BrewFixture;

@@ -12,4 +12,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/DeviceLinkFieldsTest.cpp
   tests/ui/SendTickTest.cpp
   tests/ui/KbhPageTest.cpp
+  tests/ui/VersionCheckTest.cpp
+  tests/ui/DebugPageTest.cpp
 )

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/FakeHttpPort.h"
+#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/KettleModel.h"
 #include "platform/RecordingSoundPort.h"
@@ -55,6 +56,7 @@ private:
     FakeUdpPort udp_;
     RecordingSoundPort sound_;
     FakeHttpPort http_;
+    RecordingBrowser browser_;
     MainForm form_;
     KettleModel kettle_;
     std::uint64_t startMs_ = 0;

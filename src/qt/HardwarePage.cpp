@@ -1,0 +1,115 @@
+#include "qt/HardwarePage.h"
+
+#include <array>
+#include <initializer_list>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "qt/MessageMemo.h"
+#include "qt/SettingsRows.h"
+
+namespace maischtakt {
+
+namespace {
+
+constexpr int kAddressWidth = 110;
+constexpr int kUserWidth = 80;
+
+constexpr std::array<const char*, 4> kOutputs = {"Heizung", "Rührwerk", "Pumpe", "Alarm"};
+
+// The controls of one output's device, left to right: its check box, then
+// the fields under the headings.
+struct DeviceRow {
+    const char* check;
+    std::array<const char*, 3> fields;
+};
+
+constexpr std::array<DeviceRow, 4> kTasmota = {{{"CheckBox8", {"Edit110", "ComboBox6", ""}},
+                                                {"CheckBox9", {"Edit111", "ComboBox7", ""}},
+                                                {"CheckBox10", {"Edit112", "ComboBox8", ""}},
+                                                {"CheckBox11", {"Edit113", "ComboBox9", ""}}}};
+constexpr std::array<DeviceRow, 4> kEdimax = {{{"CheckBox46", {"Edit97", "Edit101", "Edit105"}},
+                                               {"CheckBox47", {"Edit98", "Edit102", "Edit106"}},
+                                               {"CheckBox48", {"Edit99", "Edit103", "Edit107"}},
+                                               {"CheckBox49", {"Edit100", "Edit104", "Edit108"}}}};
+
+// A group with a row of headings over one row of controls per output.
+QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> headings,
+                       const std::array<DeviceRow, 4>& rows, QWidget* parent) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(4);
+    int column = 1;
+    for (const char* heading : headings) {
+        grid->addWidget(new QLabel(QString::fromUtf8(heading), group), 0, column++);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid->addWidget(SettingWidget(rows[i].check, kOutputs[i], 0, group), row, 0);
+        column = 1;
+        for (const char* control : rows[i].fields) {
+            if (*control != '\0') {
+                const int width = column == 1 ? kAddressWidth : kUserWidth;
+                grid->addWidget(SettingWidget(control, "", width, group), row, column);
+            }
+            ++column;
+        }
+    }
+    grid->setColumnStretch(column, 1);
+    return group;
+}
+
+} // namespace
+
+HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheetHardwareparameter"));
+    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    constexpr SettingsRow kSource[] = {{"", "ComboBox1"}};
+    left->addWidget(SettingsGroup("Temperaturmessung", kSource, this));
+    left->addWidget(BuildDeviceNode());
+    left->addWidget(DeviceGroup("Tasmota", {" IP-Adresse:", "Relais:"}, kTasmota, this));
+    left->addStretch(1);
+    columns->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->addWidget(DeviceGroup("Edimax", {" IP-Adresse:", "User-Name:", "Passwort:"}, kEdimax, this));
+    auto* memoBox = new QGroupBox(QStringLiteral("MemoBox"), this);
+    auto* memoLayout = new QVBoxLayout(memoBox);
+    memoLayout->addWidget(new MessageMemo(memoBox));
+    right->addWidget(memoBox, 1);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns, 1);
+}
+
+QWidget* HardwarePage::BuildDeviceNode() {
+    auto* group = new QGroupBox(QStringLiteral("Kesselknoten- / Sondenknoten-Setup"), this);
+    auto* grid = new QGridLayout(group);
+    const struct {
+        const char* label;
+        const char* control;
+        int width;
+        const char* hint;
+    } fields[] = {
+        {"IP-OUT:", "Edit96", kAddressWidth, ""},
+        {"Port-OUT:", "ComboBox36", 0,
+         "VORSICHT !!!!\nBitte darauf achten, dass der UDP-IN-Port \ndes Arduino/Wemos hier der Port-OUT ist !!!"},
+        {"Port-IN:", "ComboBox37", 0,
+         "VORSICHT !!!!\nBitte darauf achten, dass der UDP-OUT-Port \ndes Arduino/Wemos hier der Port-IN ist !!!"},
+    };
+    int column = 0;
+    for (const auto& field : fields) {
+        grid->addWidget(new QLabel(QString::fromUtf8(field.label), group), 0, column);
+        QWidget* widget = SettingWidget(field.control, "", field.width, group);
+        widget->setToolTip(QString::fromUtf8(field.hint));
+        grid->addWidget(widget, 1, column++);
+    }
+    grid->setColumnStretch(column, 1);
+    return group;
+}
+
+} // namespace maischtakt

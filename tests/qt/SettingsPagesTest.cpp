@@ -1,0 +1,285 @@
+#include <filesystem>
+#include <string>
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "qt/Conversions.h"
+#include "qt/GermanLocale.h"
+#include "settings/InstallDir.h"
+#include "settings/RecordingFollowUp.h"
+#include "settings/SettingDefs.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+#include "VirtualTimeWindow.h"
+
+using namespace maischtakt;
+
+namespace {
+
+// The window, with the extra functions on so that their fields show.
+struct PagesRig : VirtualTimeWindow {
+    PagesRig() {
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Find(const QString& name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", qPrintable(name));
+        }
+        return widget;
+    }
+
+    // Brings the tab and the settings page that hold the widget to the front.
+    static void ShowPageOf(QWidget* widget) {
+        for (QWidget* w = widget; w->parentWidget() != nullptr; w = w->parentWidget()) {
+            auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+            if (stack != nullptr) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+                    tabs->setCurrentWidget(w);
+                }
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    // The settings as the next start would read them from Setup.txt.
+    std::string Saved(Setting setting) {
+        scheduler.RunFor(clock, 500);
+        window->Sync();
+        SettingsModel reread(credentials);
+        InstallDir install(form->InstallPath());
+        RecordingFollowUp followUp;
+        SettingsFile file(reread, install, followUp);
+        if (!file.LoadSettings(install.SettingsFile())) {
+            qFatal("Setup.txt does not load");
+        }
+        return reread.Value(setting);
+    }
+    const std::string& Shown(Setting setting) const { return form->Settings().Value(setting); }
+};
+
+// Selects everything in the field and types the text, then leaves it with Tab.
+void TypeAndLeave(QWidget* field, QLineEdit* edit, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Pastes the text over the field's content, as from another program.
+void PasteAndLeave(QWidget* field, QLineEdit* edit, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// What the brewer types into a field: what each field's keys allow, and a
+// value its check on leaving keeps.
+QString TypedValue(const SettingDef& def) {
+    const std::string control(def.control);
+    const struct {
+        const char* control;
+        const char* text;
+    } special[] = {{"Edit93", "2.5"},  {"Edit94", "1.5"},   {"Edit18", "1.5"},  {"Edit20", "2.25"},
+                   {"Edit31", "0.5"},  {"Edit32", "30"},    {"ComboBox36", "6001"},
+                   {"ComboBox37", "6002"}, {"Edit7", "Sud 12"}};
+    for (const auto& s : special) {
+        if (control == s.control) {
+            return QString::fromLatin1(s.text);
+        }
+    }
+    const bool address = control == "Edit96" || (control >= "Edit97" && control <= "Edit99") ||
+                         control == "Edit100" || (control >= "Edit110" && control <= "Edit113");
+    if (address) {
+        return QStringLiteral("10.0.0.%1").arg(def.line);
+    }
+    if (def.kind == SettingKind::Password) {
+        return QStringLiteral("geheim%1").arg(def.line);
+    }
+    return def.escaped && def.line >= 71 && def.line <= 80 ? QStringLiteral("Nachguss %1").arg(def.line)
+                                                            : QString::number(def.line + 7);
+}
+
+// Changes the setting on its widget with the mouse or the keyboard.
+void Change(QWidget* widget, const SettingDef& def) {
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        // On the box itself: the row may be wider than its caption.
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        slider->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Right : Qt::Key_Left);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && !box->isEditable()) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else if (box != nullptr) {
+        TypeAndLeave(box, box->lineEdit(), TypedValue(def));
+    } else {
+        TypeAndLeave(widget, qobject_cast<QLineEdit*>(widget), TypedValue(def));
+    }
+}
+
+} // namespace
+
+class SettingsPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance()); }
+    void everySettingChangesInTheWindowAndReachesTheFile();
+    void passwordFieldsHideWhatIsTyped();
+    void theControllerIsChosenInTheFileOnly();
+    void whatAFileCannotHoldNeverReachesIt_data();
+    void whatAFileCannotHoldNeverReachesIt();
+    void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
+    void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
+
+private:
+    std::unique_ptr<GermanLocale> german_;
+};
+
+void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
+    PagesRig rig;
+    // The PID group shows only while its regulator is chosen, in the file.
+    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
+    rig.form->Effects().ComboBox2Change();
+    rig.window->Sync();
+    int walked = 0;
+    for (const SettingDef& def : SettingDefs::All()) {
+        if (def.kind == SettingKind::Constant || def.id == Setting::ComboBox2) {
+            continue;
+        }
+        const QString control = QString::fromLatin1(def.control.data(), static_cast<qsizetype>(def.control.size()));
+        QWidget* widget = rig.Find(control);
+        PagesRig::ShowPageOf(widget);
+        QVERIFY2(widget->isVisible(), qPrintable(control));
+        QVERIFY2(widget->isEnabled(), qPrintable(control));
+        const std::string before = rig.Shown(def.id);
+        Change(widget, def);
+        const std::string after = rig.Shown(def.id);
+        QVERIFY2(after != before, qPrintable(control + QStringLiteral(" stays ") + ToQString(before)));
+        QCOMPARE(rig.Saved(def.id), after);
+        if (def.id == Setting::CheckBox3) {
+            // Back on, so that the extra-function names after it show.
+            Change(widget, def);
+        }
+        ++walked;
+    }
+    QCOMPARE(walked, 99);
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{0});
+    // What the fields' checks made of the typed values.
+    QCOMPARE(rig.Shown(Setting::Edit18), std::string("1.5000"));
+    QCOMPARE(rig.Shown(Setting::Edit7), std::string("Sud 12"));
+    // The task-bar text follows the kettle name at the next tick.
+    QVERIFY2(rig.window->windowIconText().startsWith(QStringLiteral("Sud 12 - ")),
+             qPrintable(rig.window->windowIconText()));
+}
+
+void SettingsPagesTest::passwordFieldsHideWhatIsTyped() {
+    PagesRig rig;
+    for (const char* name : {"Edit105", "Edit106", "Edit107", "Edit108"}) {
+        QCOMPARE(rig.Find<QLineEdit>(QString::fromLatin1(name))->echoMode(), QLineEdit::Password);
+    }
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit101"))->echoMode(), QLineEdit::Normal);
+}
+
+void SettingsPagesTest::theControllerIsChosenInTheFileOnly() {
+    PagesRig rig;
+    QVERIFY(rig.window->findChild<QWidget*>(QStringLiteral("ComboBox2")) == nullptr);
+}
+
+void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("line break in the kettle name") << "Edit7" << "Sud\n12" << true << "Sud 12";
+    QTest::addRow("typed ; in a name") << "Edit21" << "Sud;1" << false << "Sud1";
+    QTest::addRow("pasted ; in a name") << "Edit22" << "Würze;2" << true << "Würze2";
+    QTest::addRow("; in a user name") << "Edit101" << "brau;er" << true << "brauer";
+    QTest::addRow("long name") << "Edit23" << QString(10000, QLatin1Char('x')) << true
+                               << QString(10000, QLatin1Char('x'));
+    QTest::addRow("port beyond the list") << "ComboBox36" << "99999" << false << "1000";
+    QTest::addRow("letters in a port") << "ComboBox37" << "50x02" << false << "5002";
+}
+
+void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    PagesRig rig;
+    rig.dialogs.answers.push_back(DialogAnswer::Ok);
+    QWidget* widget = rig.Find(control);
+    PagesRig::ShowPageOf(widget);
+    auto* box = qobject_cast<QComboBox*>(widget);
+    QLineEdit* edit = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    if (pasted) {
+        PasteAndLeave(widget, edit, text);
+    } else {
+        TypeAndLeave(widget, edit, text);
+    }
+    const Setting setting = SettingDefs::FindByControl(ToStdString(control))->id;
+    QCOMPARE(ToQString(rig.Shown(setting)), kept);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(ToQString(rig.Saved(setting)), kept);
+}
+
+void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser() {
+    PagesRig rig;
+    auto* view = rig.Find<QTextBrowser>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view->toPlainText().contains(QStringLiteral("Rastarten")));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit15"))->text(), QStringLiteral(" Buildno.: 02020100"));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit33"))->text(), QStringLiteral("DebugCode"));
+
+    // A changed document shows when a page comes up.
+    QFile help(rig.dir.filePath(QStringLiteral("Help/Help.html")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("<html><body><a href=\"#unten\">Unten</a> <a href=\"https://brauen.example/\">Web</a>"
+               "<p id=\"unten\">Neu</p></body></html>");
+    help.close();
+    rig.Find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+    QCOMPARE(view->toPlainText().trimmed(), QStringLiteral("Unten Web\nNeu"));
+
+    emit view->anchorClicked(QUrl(QStringLiteral("#unten")));
+    QCOMPARE(view->source().fragment(), QStringLiteral("unten"));
+    QVERIFY(rig.browser.opened.empty());
+    emit view->anchorClicked(QUrl(QStringLiteral("https://brauen.example/")));
+    QCOMPARE(rig.browser.opened, std::vector<std::string>{"https://brauen.example/"});
+}
+
+void SettingsPagesTest::theAccessCodeTypedOnTheHelpPageShowsTheDebugPage() {
+    PagesRig rig;
+    auto* tabs = rig.Find<QTabWidget>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(4);
+    auto* code = rig.Find<QLineEdit>(QStringLiteral("Edit33"));
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, QStringLiteral("305172"));
+    QVERIFY(tabs->isTabVisible(5));
+    QCOMPARE(tabs->tabText(5), QStringLiteral("Debug"));
+    tabs->setCurrentIndex(5);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetDebug.png"));
+    tabs->setCurrentIndex(4);
+    QTest::keyClick(code, Qt::Key_0);
+    QVERIFY(!tabs->isTabVisible(5));
+}
+
+QTEST_MAIN(SettingsPagesTest)
+#include "SettingsPagesTest.moc"
