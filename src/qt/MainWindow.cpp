@@ -106,8 +106,6 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     setCentralWidget(tabs_);
     AddPages();
     memo_ = tabs_->findChild<MessageMemo*>(QStringLiteral("Memo1"));
-    // The help shows the document as it is when its page or another comes up.
-    connect(tabs_, &QTabWidget::currentChanged, helpPage_, &HelpPage::Reload);
     QCoreApplication::instance()->installEventFilter(new HintDuration(this));
 
     RestGridView* grid = processPage_->Grid();

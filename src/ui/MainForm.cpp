@@ -238,6 +238,8 @@ void MainForm::PageChanged(int page) {
 
 void MainForm::RefreshLogView() {
     logEvaluation_.RefreshLogView();
+    // The help page shows Help.html as it is now.
+    ++window_.helpReloads;
     kbhPage_.RefreshFromLogPage();
 }
 

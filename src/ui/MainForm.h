@@ -100,8 +100,9 @@ public:
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
-    // The charts of the live or last log anew, and the KBH page's Sud when
-    // it is in front: on a tab change, "Aktualisieren" and AutoUpdate.
+    // The charts of the live or last log anew, the help document, and the
+    // KBH page's Sud when it is in front: on a tab change, "Aktualisieren"
+    // and AutoUpdate.
     void RefreshLogView();
     LogEvaluation& Logs() { return logEvaluation_; }
     DebugPage& Debug() { return debugPage_; }
