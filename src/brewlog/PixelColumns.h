@@ -15,8 +15,10 @@ public:
         if (span_ <= 0) {
             return 0;
         }
+        // Clamped before it becomes a whole number: a log whose clock went
+        // back lies far outside the range, beyond what an int can hold.
         const double share = static_cast<double>(x - from_) / static_cast<double>(span_);
-        return std::clamp(static_cast<int>(share * count_), 0, count_ - 1);
+        return static_cast<int>(std::clamp(share * count_, 0.0, static_cast<double>(count_ - 1)));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brewlog/LogChartModel.h"
+#include "brewlog/PixelColumns.h"
 #include "brewlog/LogTable.h"
 #include "brewlog/LogTime.h"
 #include "platform/DateTime.h"
@@ -144,6 +145,24 @@ TEST_F(LogChartModelTest, AWeekOfRowsReducesToAFewPointsPerPixelWithExactOnTimes
     EXPECT_GE(on, 800);
     EXPECT_EQ(model.Temperature().low, 58);
     EXPECT_DOUBLE_EQ(model.Temperature().high, 68.99);
+}
+
+} // namespace
+} // namespace maischtakt
+
+namespace maischtakt {
+namespace {
+
+// Moments outside the shown range fall into the first or last column, also
+// those of a clock that went back by years.
+TEST(PixelColumnsTest, MomentsOutsideTheRangeFallIntoTheEdgeColumns) {
+    const PixelColumns columns(1'000, 2'000, 100);
+    EXPECT_EQ(columns.Of(1'000), 0);
+    EXPECT_EQ(columns.Of(1'500), 50);
+    EXPECT_EQ(columns.Of(1'999), 99);
+    EXPECT_EQ(columns.Of(2'000), 99);
+    EXPECT_EQ(columns.Of(-200'000'000'000), 0);
+    EXPECT_EQ(columns.Of(200'000'000'000), 99);
 }
 
 } // namespace
