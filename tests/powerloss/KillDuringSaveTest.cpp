@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "SavedContents.h"
+#include "brewlog/LogTable.h"
 #include "core/RecipeFile.h"
 #include "settings/SettingsFile.h"
 #include "support/FileBytes.h"
@@ -113,6 +114,29 @@ TEST(KillDuringSave, TheKbhStateFileIsAlwaysWhole) {
         whole.insert(ReadBytes(file));
     }
     ExpectOnlyWholeFiles("kbh-state", powerloss::kImportStateName, whole);
+}
+
+// The brew log is appended to, not replaced: after a kill every line but the
+// last is whole, and the log page reads the file, the cut last line left out.
+TEST(KillDuringSave, TheBrewLogLosesAtMostTheLineBeingWritten) {
+    const TempDir temp;
+    fs::create_directories(temp.Path() / "log");
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<long> killAfterUs(1'000, 60'000);
+    for (int kill = 0; kill < kKills / 2; ++kill) {
+        const int written = SavesUntilKilled("brew-log", temp.Path(), killAfterUs(random));
+        const std::string bytes = ReadBytes(temp.Path() / powerloss::kBrewLogName);
+        std::size_t wholeLines = 0;
+        for (char c : bytes) {
+            wholeLines += c == '\n' ? 1 : 0;
+        }
+        // Every record handed to the system before the kill is there.
+        ASSERT_GE(wholeLines, static_cast<std::size_t>(written)) << "kill " << kill;
+        ASSERT_LE(wholeLines, static_cast<std::size_t>(written) + 1) << "kill " << kill;
+        LogTable table;
+        ASSERT_TRUE(table.Load(temp.Path() / powerloss::kBrewLogName)) << "kill " << kill;
+        EXPECT_GE(table.RowCount(), static_cast<int>(wholeLines));
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // code, alternating between two contents, and writes one byte to stdout
 // after each save. A timer of the kernel's sends it SIGKILL after the given
 // number of microseconds, wherever it is in a save then.
-//   save-loop settings|recipe|kbh-state FOLDER MICROSECONDS
+// The brew log is not replaced but appended to, one line per record.
+//   save-loop settings|recipe|kbh-state|brew-log FOLDER MICROSECONDS
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,10 @@
 #include <unistd.h>
 
 #include "SavedContents.h"
+#include "brewlog/BrewLogWriter.h"
+#include "brewlog/BrewLogFile.h"
+#include "core/BrewState.h"
+#include "platform/VirtualClock.h"
 #include "core/RecipeFile.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
@@ -78,13 +83,31 @@ void Progress() {
     }
 }
 
+// A brew of many hours, written as fast as the writer can: one record per
+// LogTimer tick of 5 s on the virtual clock.
+[[noreturn]] void WriteBrewLogForever(const std::filesystem::path& folder) {
+    BrewState brew;
+    VirtualClock clock;
+    BrewLogFile file;
+    if (!file.Open(folder / powerloss::kBrewLogName)) {
+        std::_Exit(3);
+    }
+    BrewLogWriter writer(file, brew, clock);
+    for (int record = 0;; ++record) {
+        brew.ActualTemperature = 20.0L + static_cast<long double>(record % 800) / 10.0L;
+        writer.AppendBrewLogRecord();
+        clock.Advance(5000);
+        Progress();
+    }
+}
+
 } // namespace
 } // namespace maischtakt
 
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
     if (argc != 4) {
-        std::fputs("usage: save-loop settings|recipe|kbh-state FOLDER MICROSECONDS\n", stderr);
+        std::fputs("usage: save-loop settings|recipe|kbh-state|brew-log FOLDER MICROSECONDS\n", stderr);
         return 1;
     }
     const std::filesystem::path folder = argv[2];
@@ -97,6 +120,9 @@ int main(int argc, char* argv[]) {
     }
     if (std::strcmp(argv[1], "kbh-state") == 0) {
         SaveImportStateForever(folder);
+    }
+    if (std::strcmp(argv[1], "brew-log") == 0) {
+        WriteBrewLogForever(folder);
     }
     std::fputs("unknown file kind\n", stderr);
     return 1;

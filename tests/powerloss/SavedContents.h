@@ -12,6 +12,7 @@ namespace maischtakt::powerloss {
 
 inline constexpr const char* kRecipeName = "Kill.rzt";
 inline constexpr const char* kImportStateName = "import/file.txt";
+inline constexpr const char* kBrewLogName = "log/Kill.log";
 
 inline void FillSettings(SettingsModel& model, int variant) {
     model.SetValue(Setting::Edit7, variant == 0 ? "Kessel A" : "Kessel B mit einem viel längeren Namen");
