@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(MAISCHTAKT_APP_ID "de.maischtakt.Maischtakt")
 set(MAISCHTAKT_SHARE_SUBDIR "${CMAKE_INSTALL_DATADIR}/maischtakt")
 
-install(TARGETS maischtakt maischtakt-sim kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The empty folders keep their marker file out; the program fills them.
 install(DIRECTORY data/ DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}" PATTERN ".keep" EXCLUDE)
 install(FILES packaging/${MAISCHTAKT_APP_ID}.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -30,6 +30,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "maischtakt")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package carries the programs without their debugging symbols.
+set(CPACK_STRIP_FILES ON)
 # Passwords are kept in the desktop's secret service when one runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
