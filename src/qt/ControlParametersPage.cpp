@@ -130,6 +130,11 @@ QGroupBox* ControlParametersPage::BuildManualHeating() {
     int row = AddSettingsRows(*grid, kHeatingModes, 0, group);
     // The pulse table: "Puls bis" temperature "°C:" on time, off time "sek.".
     auto* table = new QGridLayout;
+    // Narrow fields with some room between them: six columns share the
+    // group's width.
+    table->setHorizontalSpacing(4);
+    constexpr int kTemperatureWidth = 42;
+    constexpr int kTimeWidth = 60;
     table->addWidget(new QLabel(QStringLiteral("Ein"), group), 0, 3);
     table->addWidget(new QLabel(QStringLiteral("Aus"), group), 0, 4);
     int step = 1;
@@ -138,13 +143,16 @@ QGroupBox* ControlParametersPage::BuildManualHeating() {
         QWidget* temperature =
             *pulse.temperature != '\0' ? SettingWidget(pulse.temperature, "", 0, group) : FixedTemperature(group);
         temperature->setToolTip(QString::fromUtf8(kStepHint));
+        temperature->setFixedWidth(kTemperatureWidth);
         table->addWidget(temperature, step, 1);
         table->addWidget(new QLabel(QStringLiteral("°C:"), group), step, 2);
         QWidget* on = SettingWidget(pulse.on, "", 0, group);
         on->setToolTip(QString::fromUtf8(kPulseHint));
+        on->setFixedWidth(kTimeWidth);
         table->addWidget(on, step, 3);
         QWidget* off = SettingWidget(pulse.off, "", 0, group);
         off->setToolTip(QString::fromUtf8(kPauseHint));
+        off->setFixedWidth(kTimeWidth);
         table->addWidget(off, step, 4);
         table->addWidget(new QLabel(QStringLiteral("sek."), group), step, 5);
         ++step;
