@@ -8,7 +8,7 @@ namespace maischtakt {
 namespace {
 
 // The step line's width in pixels, as the charts draw their lines.
-constexpr qreal kLineWidth = 3;
+constexpr qreal kLineWidth = 1;
 
 } // namespace
 
