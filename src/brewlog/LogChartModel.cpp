@@ -5,9 +5,7 @@
 
 #include "brewlog/LineReducer.h"
 #include "brewlog/LogTable.h"
-#include "brewlog/LogTime.h"
 #include "brewlog/StepReducer.h"
-#include "text/NumberText.h"
 
 namespace maischtakt {
 
@@ -16,13 +14,6 @@ namespace {
 constexpr int kMeasuredColumn = 6;
 constexpr int kSetColumn = 7;
 constexpr int kFirstOutputColumn = 2;
-// A row whose date or time cannot be read.
-constexpr std::int64_t kNoTime = std::numeric_limits<std::int64_t>::min();
-
-std::optional<double> Number(const LogTable& table, int column, int row) {
-    return ParseDecimal(table.Cell(column, row));
-}
-
 } // namespace
 
 LogChartModel::LogChartModel() {
@@ -49,26 +40,9 @@ const std::array<std::string, LogChartModel::kStrips>& LogChartModel::StripTitle
 
 void LogChartModel::SetPixelColumns(int columns) { pixelColumns_ = std::max(1, columns); }
 
-void LogChartModel::ReadTimes(const LogTable& table, int start, int end) {
-    times_.clear();
-    // A log too short to draw anything still has its range t(S)..t(E-1).
-    timesFrom_ = std::max(0, std::min(start, end - 1));
-    for (int row = timesFrom_; row <= std::max(start, end - 1); ++row) {
-        times_.push_back(ParseLogTime(table.Cell(0, row), table.Cell(1, row)).value_or(kNoTime));
-    }
-}
-
-std::optional<std::int64_t> LogChartModel::Time(int row) const {
-    const int index = row - timesFrom_;
-    if (index < 0 || index >= static_cast<int>(times_.size()) || times_[static_cast<std::size_t>(index)] == kNoTime) {
-        return std::nullopt;
-    }
-    return times_[static_cast<std::size_t>(index)];
-}
-
-bool LogChartModel::SetTimeRange(LogChart& chart, int start, int end) const {
-    const auto from = Time(start);
-    const auto to = Time(end - 1);
+bool LogChartModel::SetTimeRange(const LogTable& table, LogChart& chart, int start, int end) {
+    const auto from = table.Time(start);
+    const auto to = table.Time(end - 1);
     if (!from || !to) {
         return false;
     }
@@ -79,12 +53,11 @@ bool LogChartModel::SetTimeRange(LogChart& chart, int start, int end) const {
 
 void LogChartModel::Draw(const LogTable& table, int start, int end) {
     ++revision_;
-    ReadTimes(table, start, end);
     if (!DrawTemperature(table, start, end) || !DrawStrip(table, 0, start, end)) {
         return;
     }
-    const auto from = Time(start);
-    const auto to = Time(end - 1);
+    const auto from = table.Time(start);
+    const auto to = table.Time(end - 1);
     if (!from || !to) {
         return;
     }
@@ -100,7 +73,7 @@ bool LogChartModel::DrawTemperature(const LogTable& table, int start, int end) {
     for (ChartSeries& series : temperature_.series) {
         series.clear();
     }
-    if (!SetTimeRange(temperature_, start, end)) {
+    if (!SetTimeRange(table, temperature_, start, end)) {
         return false;
     }
     double low = std::numeric_limits<double>::infinity();
@@ -119,8 +92,8 @@ bool LogChartModel::DrawTemperatureSeries(const LogTable& table, int column, int
                                           double& low, double& high) const {
     LineReducer line(PixelColumns(temperature_.from, temperature_.to, pixelColumns_), out);
     for (int row = start; row < end; ++row) {
-        const auto time = Time(row);
-        const auto value = Number(table, column, row);
+        const auto time = table.Time(row);
+        const auto value = table.Number(column, row);
         if (!time || !value) {
             line.Finish();
             return false;
@@ -138,7 +111,7 @@ bool LogChartModel::DrawTemperatureSeries(const LogTable& table, int column, int
 bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int end) {
     LogChart& strip = strips_[static_cast<std::size_t>(output)];
     strip.series[0].clear();
-    if (!SetTimeRange(strip, start, end)) {
+    if (!SetTimeRange(table, strip, start, end)) {
         return false;
     }
     const int column = kFirstOutputColumn + output;
@@ -146,10 +119,10 @@ bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int 
     onTime = 0;
     StepReducer steps(PixelColumns(strip.from, strip.to, pixelColumns_), strip.series[0]);
     for (int row = start; row < end; ++row) {
-        const auto time = Time(row);
+        const auto time = table.Time(row);
         // The state before a later row is the one its predecessor has read.
-        const auto before = row == start ? Number(table, column, row - 1) : std::optional<double>(0);
-        const auto state = before ? Number(table, column, row) : std::nullopt;
+        const auto before = row == start ? table.Number(column, row - 1) : std::optional<double>(0);
+        const auto state = before ? table.Number(column, row) : std::nullopt;
         if (!time || !state) {
             steps.Finish();
             return false;
@@ -160,7 +133,7 @@ bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int 
         }
         steps.Add(*time, *state);
         if (*state > 0) {
-            onTime += *time - *Time(row - 1);
+            onTime += *time - *table.Time(row - 1);
         }
     }
     steps.Finish();

@@ -62,20 +62,14 @@ public:
     static const std::array<std::string, kStrips>& StripTitles();
 
 private:
-    // The moments of the rows start..end-1, each read once per drawing.
-    void ReadTimes(const LogTable& table, int start, int end);
-    std::optional<std::int64_t> Time(int row) const;
     bool DrawTemperature(const LogTable& table, int start, int end);
     bool DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out,
                                double& low, double& high) const;
     bool DrawStrip(const LogTable& table, int output, int start, int end);
-    bool SetTimeRange(LogChart& chart, int start, int end) const;
+    static bool SetTimeRange(const LogTable& table, LogChart& chart, int start, int end);
 
     int pixelColumns_ = 1000;
     unsigned revision_ = 0;
-    // times_[i] is the moment of row timesFrom_ + i.
-    std::vector<std::int64_t> times_;
-    int timesFrom_ = 0;
     LogChart temperature_;
     std::array<LogChart, kStrips> strips_;
     OnTimeTotals totals_;

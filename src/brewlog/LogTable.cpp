@@ -1,10 +1,16 @@
 #include "brewlog/LogTable.h"
 
+#include "brewlog/LogTime.h"
 #include "settings/FileReader.h"
+#include "text/NumberText.h"
 
 namespace maischtakt {
 
-LogTable::LogTable() : rows_(kInitialRows) {}
+LogTable::LogTable() : rows_(kInitialRows), times_(kInitialRows, kNoTime) {
+    for (std::vector<double>& column : numbers_) {
+        column.assign(kInitialRows, kNoNumber);
+    }
+}
 
 bool LogTable::Load(const std::filesystem::path& path) {
     auto text = FileReader::ReadAll(path, kMaxBytes);
@@ -20,6 +26,10 @@ bool LogTable::Load(const std::filesystem::path& path) {
 void LogTable::Assign(std::string text) {
     text_ = std::move(text);
     rows_.clear();
+    times_.clear();
+    for (std::vector<double>& column : numbers_) {
+        column.clear();
+    }
     std::size_t begin = 0;
     const std::size_t size = text_.size();
     while (begin < size) {
@@ -48,6 +58,15 @@ void LogTable::CutLine(std::size_t begin, std::size_t end) {
         }
     }
     rows_.push_back(row);
+    ReadRow(RowCount() - 1);
+}
+
+void LogTable::ReadRow(int row) {
+    times_.push_back(ParseLogTime(Cell(0, row), Cell(1, row)).value_or(kNoTime));
+    for (int c = 0; c < kNumberColumns; ++c) {
+        numbers_[static_cast<std::size_t>(c)].push_back(
+            ParseDecimal(Cell(kFirstNumberColumn + c, row)).value_or(kNoNumber));
+    }
 }
 
 std::string_view LogTable::Cell(int column, int row) const {

@@ -1,6 +1,5 @@
 #include "qt/LogCharts.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -16,6 +15,7 @@
 
 #include "brewlog/LogChartModel.h"
 #include "qt/Conversions.h"
+#include "qt/StripSteps.h"
 
 namespace maischtakt {
 
@@ -33,6 +33,9 @@ constexpr int kTemperatureTop = 8;
 constexpr int kTemperatureStretch = 3;
 constexpr int kTimeTicks = 11;
 constexpr std::int64_t kShortestRangeMs = 1000;
+// A chart stacks its plot (0), grid (2), axes (3) and series (4); a strip's
+// steps go where its series would.
+constexpr qreal kStepsZ = 4;
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -109,15 +112,9 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < kStrips; ++i) {
         TimeChart& strip = charts_[i + 1];
         const QColor colour = i + 1 == kStrips ? kRed : kGreen;
-        stripLines_[i] = Line(stripTitles[i], colour, strip.chart);
-        stripAreas_[i] = new QAreaSeries(stripLines_[i]);
-        stripAreas_[i]->setName(ToQString(stripTitles[i]));
-        stripAreas_[i]->setColor(colour);
-        stripAreas_[i]->setBorderColor(colour);
-        strip.chart->addSeries(stripAreas_[i]);
-        stripAreas_[i]->attachAxis(strip.time);
-        stripAreas_[i]->attachAxis(strip.values);
         strip.values->setRange(LogChartModel::kStripLow, LogChartModel::kStripHigh);
+        stripSteps_[i] = new StripSteps(colour, strip.chart);
+        stripSteps_[i]->setZValue(kStepsZ);
     }
 }
 
@@ -131,13 +128,15 @@ LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
     made.chart->legend()->hide();
     made.chart->setAnimationOptions(QChart::NoAnimation);
     made.time = new QDateTimeAxis(made.chart);
-    made.time->setFormat(QStringLiteral("hh:mm:ss"));
+    // The strips show no labels; an empty format spares laying out the
+    // texts that the axis measures even when it hides them.
+    made.time->setFormat(timeLabels ? QStringLiteral("hh:mm:ss") : QString());
     made.time->setTickCount(kTimeTicks);
     made.time->setLabelsAngle(-90);
     made.time->setLabelsVisible(timeLabels);
     made.values = new QValueAxis(made.chart);
     made.values->setLabelsVisible(timeLabels);
-    made.values->setLabelFormat(QStringLiteral("%.0f"));
+    made.values->setLabelFormat(timeLabels ? QStringLiteral("%.0f") : QString());
     made.chart->addAxis(made.time, Qt::AlignBottom);
     made.chart->addAxis(made.values, Qt::AlignLeft);
     auto* view = new QChartView(made.chart, this);
@@ -162,7 +161,7 @@ void LogCharts::Show(const LogChartModel& model) {
     PlaceCharts();
 }
 
-void LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
+std::pair<qint64, qint64> LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
     const qint64 offset = LocalOffsetMs(chart.from);
     const std::int64_t first = std::min(chart.from, chart.to);
     // A time axis once given an empty range lays out neither labels nor grid
@@ -170,9 +169,15 @@ void LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
     // and for a single drawn row, it spans one second.
     const std::int64_t last = std::max(std::max(chart.from, chart.to), first + kShortestRangeMs);
     target.time->setRange(QDateTime::fromMSecsSinceEpoch(first - offset), QDateTime::fromMSecsSinceEpoch(last - offset));
+    return {first - offset, last - offset};
 }
 
 void LogCharts::ShowTemperature(const LogChart& chart) {
+    // Each new axis range lays the lines out again: emptied first, only the
+    // last call lays out the new points.
+    for (QLineSeries* series : temperatures_) {
+        series->clear();
+    }
     ShowRange(charts_[0], chart);
     charts_[0].values->setRange(chart.low, chart.high);
     const qint64 offset = LocalOffsetMs(chart.from);
@@ -183,8 +188,10 @@ void LogCharts::ShowTemperature(const LogChart& chart) {
 
 void LogCharts::ShowStrip(int output, const LogChart& chart) {
     TimeChart& strip = charts_[static_cast<std::size_t>(output) + 1];
-    ShowRange(strip, chart);
-    stripLines_[static_cast<std::size_t>(output)]->replace(Points(chart.series[0], LocalOffsetMs(chart.from)));
+    const auto [first, last] = ShowRange(strip, chart);
+    const QList<QPointF> steps = Points(chart.series[0], LocalOffsetMs(chart.from));
+    stripSteps_[static_cast<std::size_t>(output)]->SetSteps(steps, static_cast<double>(first), static_cast<double>(last),
+                                                            chart.low, chart.high);
 }
 
 int LogCharts::PlotWidth() const { return std::max(1, width() - kLegendWidth - kPlotLeft - kPlotRight); }
@@ -196,6 +203,9 @@ void LogCharts::PlaceCharts() {
         const int bottom = i == 0 ? kTimeLabelRoom : kStripMargin;
         const QRectF plot(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom));
         charts_[i].chart->setPlotArea(plot);
+        if (i > 0) {
+            stripSteps_[i - 1]->SetPlot(plot);
+        }
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include <QImage>
 #include <QWidget>
 
-class QAreaSeries;
 class QChart;
 class QChartView;
 class QDateTimeAxis;
@@ -16,6 +16,7 @@ class QValueAxis;
 namespace maischtakt {
 
 class LogChartModel;
+class StripSteps;
 struct LogChart;
 
 // The five charts of a brew log, one above the other: temperatures over the
@@ -52,14 +53,14 @@ private:
     TimeChart MakeChart(int index, bool timeLabels);
     void ShowTemperature(const LogChart& chart);
     void ShowStrip(int output, const LogChart& chart);
-    static void ShowRange(TimeChart& target, const LogChart& chart);
+    // Sets the time axis; its ends as the axis counts them.
+    static std::pair<qint64, qint64> ShowRange(TimeChart& target, const LogChart& chart);
     void PlaceCharts();
 
     std::array<QChartView*, kStrips + 1> views_{};
     std::array<TimeChart, kStrips + 1> charts_{};
     std::array<QLineSeries*, 2> temperatures_{};
-    std::array<QLineSeries*, kStrips> stripLines_{};
-    std::array<QAreaSeries*, kStrips> stripAreas_{};
+    std::array<StripSteps*, kStrips> stripSteps_{};
     unsigned shownRevision_ = 0;
     bool shownOnce_ = false;
 };

@@ -63,6 +63,8 @@ list(APPEND QT_SOURCES
   src/qt/SettingsRows.h
   src/qt/SettingsTab.cpp
   src/qt/SettingsTab.h
+  src/qt/StripSteps.cpp
+  src/qt/StripSteps.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
   src/qt/TitleRoom.h

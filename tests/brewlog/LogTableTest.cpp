@@ -31,6 +31,39 @@ TEST(LogTable, CutsEachLineAtItsSemicolonsAndDropsTheRest) {
     EXPECT_EQ(table.Cell(8, 0), "");
 }
 
+// What a drawing reads is read once, at the load: the moments and the
+// numbers of cells 2..7, none where a cell cannot be read.
+TEST(LogTable, ReadsTimesAndNumbersWhenLoaded) {
+    LogTable table;
+    EXPECT_FALSE(table.Time(0));
+    EXPECT_FALSE(table.Number(6, 0));
+    table.Assign("31.01.2026;23:59:55;1;0;0;2;63.25;64;\r\n"
+                 "01.02.2026;00:00:00;x;0;0;0;;64;\r\n"
+                 "01.02.2026;00:00");
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(*table.Time(1) - *table.Time(0), 5000);
+    EXPECT_EQ(table.Time(0), ParseLogTime("31.01.2026", "23:59:55"));
+    EXPECT_FALSE(table.Time(2));
+    EXPECT_EQ(table.Number(2, 0), 1.0);
+    EXPECT_EQ(table.Number(5, 0), 2.0);
+    EXPECT_EQ(table.Number(6, 0), 63.25);
+    EXPECT_EQ(table.Number(7, 1), 64.0);
+    EXPECT_FALSE(table.Number(2, 1));
+    EXPECT_FALSE(table.Number(6, 1));
+    EXPECT_FALSE(table.Number(2, 2));
+    // Outside the table, and the date and time cells, hold no number.
+    EXPECT_FALSE(table.Number(6, 3));
+    EXPECT_FALSE(table.Number(6, -1));
+    EXPECT_FALSE(table.Number(1, 0));
+    EXPECT_FALSE(table.Number(8, 0));
+    EXPECT_FALSE(table.Time(-1));
+    EXPECT_FALSE(table.Time(3));
+    // A new text replaces what was read before.
+    table.Assign("01.02.2026;00:00:05;0;0;0;0;70;72;\r\n");
+    EXPECT_EQ(table.Number(6, 0), 70.0);
+    EXPECT_FALSE(table.Number(6, 1));
+}
+
 TEST(LogTable, AFileThatCannotBeReadLeavesTheTableAsItWas) {
     TempDir dir;
     WriteBytes(dir.Path() / "a.log", "15.03.2021;14:22:05;1;0;0;0;63.5;64;\r\n");

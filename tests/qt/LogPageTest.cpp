@@ -71,6 +71,19 @@ int VerticalGridLines(QChartView* view) {
     return lines;
 }
 
+// The share of a chart's plot painted in a colour.
+double ShareOfPlotIn(QChartView* view, const QColor& colour) {
+    const QImage image = view->grab().toImage();
+    const QRect plot = view->chart()->plotArea().toRect();
+    int painted = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            painted += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return static_cast<double>(painted) / (plot.width() * plot.height());
+}
+
 } // namespace
 
 class LogPageTest : public QObject {
@@ -79,6 +92,7 @@ private slots:
     void showsTheSampleLogZoomsAndScrolls();
     void savesTheShownChartsAsPng();
     void labelsTheTimeAxisAndDrawsItsGrid();
+    void fillsTheStripsBelowTheirSteps();
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
@@ -145,6 +159,20 @@ void LogPageTest::labelsTheTimeAxisAndDrawsItsGrid() {
     QVERIFY(zoomed.front() > whole.front());
     QVERIFY(zoomed.back() < whole.back());
     rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample.png"));
+}
+
+// The sample log stirs for most of its first hour and never cools: the
+// stirrer's strip is mostly filled, the cooling's shows its line at zero only.
+void LogPageTest::fillsTheStripsBelowTheirSteps() {
+    VirtualTimeWindow rig;
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    const QColor green(0, 128, 0);
+    const double stirrer = ShareOfPlotIn(View(rig, 3), green);
+    const double cooling = ShareOfPlotIn(View(rig, 4), green);
+    QVERIFY2(stirrer > 0.5, qPrintable(QString::number(stirrer)));
+    QVERIFY2(cooling > 0 && cooling < 0.1, qPrintable(QString::number(cooling)));
+    QCOMPARE(ShareOfPlotIn(View(rig, 5), QColor(255, 0, 0)) > 0, true);
 }
 
 QTEST_MAIN(LogPageTest)

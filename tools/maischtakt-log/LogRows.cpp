@@ -1,7 +1,6 @@
 #include "maischtakt-log/LogRows.h"
 
 #include "brewlog/LogTable.h"
-#include "brewlog/LogTime.h"
 #include "platform/DateTime.h"
 
 namespace maischtakt {
@@ -11,7 +10,7 @@ namespace {
 // A row whose date or time cannot be read belongs to no range; the drawing
 // decides what it does with it.
 std::optional<std::int64_t> TimeOfDay(const LogTable& table, int row) {
-    const auto time = ParseLogTime(table.Cell(0, row), table.Cell(1, row));
+    const auto time = table.Time(row);
     if (!time) {
         return std::nullopt;
     }
