@@ -123,9 +123,13 @@ TEST(KillDuringSave, TheBrewLogLosesAtMostTheLineBeingWritten) {
     fs::create_directories(temp.Path() / "log");
     std::mt19937 random(20261222);
     std::uniform_int_distribution<long> killAfterUs(1'000, 60'000);
+    const fs::path log = temp.Path() / powerloss::kBrewLogName;
     for (int kill = 0; kill < kKills / 2; ++kill) {
+        // Each run starts a log of its own, as a fresh start of a brew does;
+        // a kill before the file is made leaves none.
+        fs::remove(log);
         const int written = SavesUntilKilled("brew-log", temp.Path(), killAfterUs(random));
-        const std::string bytes = ReadBytes(temp.Path() / powerloss::kBrewLogName);
+        const std::string bytes = ReadBytes(log);
         std::size_t wholeLines = 0;
         for (char c : bytes) {
             wholeLines += c == '\n' ? 1 : 0;
@@ -133,8 +137,11 @@ TEST(KillDuringSave, TheBrewLogLosesAtMostTheLineBeingWritten) {
         // Every record handed to the system before the kill is there.
         ASSERT_GE(wholeLines, static_cast<std::size_t>(written)) << "kill " << kill;
         ASSERT_LE(wholeLines, static_cast<std::size_t>(written) + 1) << "kill " << kill;
+        if (wholeLines == 0) {
+            continue;
+        }
         LogTable table;
-        ASSERT_TRUE(table.Load(temp.Path() / powerloss::kBrewLogName)) << "kill " << kill;
+        ASSERT_TRUE(table.Load(log)) << "kill " << kill;
         EXPECT_GE(table.RowCount(), static_cast<int>(wholeLines));
     }
 }
