@@ -77,13 +77,11 @@ private:
     std::size_t consumed_ = 0;
 };
 
+// A whole number as Format writes it: no sign but "-", no leading zeros.
 std::optional<std::int64_t> ParseWhole(std::string_view text) {
     std::int64_t value = 0;
-    if (text.empty() || text.front() == '+') {
-        return std::nullopt;
-    }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size() || std::to_string(value) != text) {
         return std::nullopt;
     }
     return value;
@@ -105,8 +103,11 @@ std::optional<DateTime> ParseStamp(std::string_view text) {
     if (text.size() != 19) {
         return std::nullopt;
     }
+    // Two or four digits each; the text formatted back decides.
     const auto field = [&](std::size_t at, std::size_t length) {
-        return ParseWhole(text.substr(at, length)).value_or(-1);
+        std::int64_t value = -1;
+        std::from_chars(text.data() + at, text.data() + at + length, value);
+        return value;
     };
     const std::int64_t day = field(0, 2), month = field(3, 2), year = field(6, 4);
     const std::int64_t hour = field(11, 2), minute = field(14, 2), second = field(17, 2);

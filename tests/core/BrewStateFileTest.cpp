@@ -87,6 +87,7 @@ TEST(BrewStateFile, RejectsValuesOutOfRangeEvenWithAFittingChecksum) {
              {"Geschrieben;14.03.2026", "Geschrieben;31.02.2026"},
              {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;+754321"},
              {"Rasten;2", "Rasten;0"},
+             {"Rasten;2", "Rasten;02"},
          }) {
         const std::string body = Replace(good, from, to);
         EXPECT_FALSE(BrewStateFile::Parse(body + "Prüfsumme;" + BrewStateFile::ChecksumOf(body) + "\r\n")) << to;

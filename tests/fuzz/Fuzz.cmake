@@ -58,3 +58,7 @@ maischtakt_fuzz_harness(kbh_state RUNS 4000
   SOURCES tests/fuzz/FuzzKbhImportState.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/kbh_state
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(brew_state RUNS 4000
+  SOURCES tests/fuzz/FuzzBrewState.cpp
+  SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/brew_state
+  LIBRARIES maischtakt_sim)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/BrewStateFile.h"
+#include "maischtakt-sim/SimulatedBrew.h"
 #include "support/FileBytes.h"
 
 namespace maischtakt::test {
@@ -16,30 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program started anew on the same folder, at a later wall-clock time.
-struct Restarted {
-    Restarted(const fs::path& dir, DateTime at, DialogAnswer answer)
-        : clock(at), form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir) {
-        dialogs.answers.push_back(answer);
-        created = form.FormCreate();
+// The program started anew on the same folder, at a later wall-clock time,
+// with the brewer's answer to its first question.
+struct Restarted : SimulatedBrew {
+    Restarted(const fs::path& dir, DateTime at, DialogAnswer answer) : SimulatedBrew(dir, KettleParameters(), at) {
+        Dialogs().answers.push_back(answer);
+        created = Form().FormCreate();
     }
-    void RunSeconds(double seconds) { scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0)); }
+    void RunSeconds(double seconds) {
+        for (double ms = 0; ms < seconds * 1000.0; ms += static_cast<double>(kStepMs)) {
+            Step();
+        }
+    }
     bool AnyOutputOn() {
-        const BrewState& brew = form.Brew();
+        const BrewState& brew = Form().Brew();
         return std::any_of(brew.Outputs.begin(), brew.Outputs.end(), [](int on) { return on != 0; }) ||
                std::any_of(brew.ExtraFunctionActive.begin(), brew.ExtraFunctionActive.end(),
                            [](bool on) { return on; });
     }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    FakeHttpPort http;
-    RecordingBrowser browser;
-    MainForm form;
     bool created = false;
 };
 
@@ -62,7 +58,7 @@ protected:
     }
     std::vector<std::string> Questions(Restarted& restarted) {
         std::vector<std::string> texts;
-        for (const auto& question : restarted.dialogs.questions) {
+        for (const auto& question : restarted.Dialogs().questions) {
             texts.push_back(question.text);
         }
         return texts;
@@ -76,20 +72,20 @@ TEST_F(BrewResumeTest, AsksAndGoesOnPausedWithTheHoldingTimeDone) {
     const std::string logBefore = ReadBytes(Brew().BrewLogFileName);
 
     auto again = Restart(30, DialogAnswer::Yes);
-    ASSERT_EQ(again->dialogs.questions.size(), 1u);
-    const auto& question = again->dialogs.questions.front();
+    ASSERT_EQ(again->Dialogs().questions.size(), 1u);
+    const auto& question = again->Dialogs().questions.front();
     EXPECT_EQ(question.text, "Der Brauvorgang „noname“ vom 14.03.2026 09:04 wurde unterbrochen "
                              "(Rast 1, noch 6 min.). Fortsetzen?");
     EXPECT_EQ(question.defaultButton, DialogAnswer::No);
 
-    BrewState& brew = again->form.Brew();
-    RestTable& table = again->form.Table();
+    BrewState& brew = again->Form().Brew();
+    RestTable& table = again->Form().Table();
     EXPECT_EQ(brew.processState, ProcessState::Paused);
     EXPECT_EQ(table.ColumnCount(), RestTable::kRunColumns);
     EXPECT_EQ(table.Cell(1, RestTable::StartTime), "14.03.2026 09:00:00");
-    EXPECT_TRUE(again->form.Window()[ControlId::BitBtn1].enabled);
-    EXPECT_FALSE(again->form.Window()[ControlId::BitBtn2].enabled);
-    EXPECT_EQ(again->form.Window()[ControlId::Image5].picture, "Graphics/Automatik-pause.bmp");
+    EXPECT_TRUE(again->Form().Window()[ControlId::BitBtn1].enabled);
+    EXPECT_FALSE(again->Form().Window()[ControlId::BitBtn2].enabled);
+    EXPECT_EQ(again->Form().Window()[ControlId::Image5].picture, "Graphics/Automatik-pause.bmp");
 
     // Paused for as long as the brewer likes: nothing switches on, the
     // holding time stands still, and the same brew log goes on.
@@ -98,10 +94,10 @@ TEST_F(BrewResumeTest, AsksAndGoesOnPausedWithTheHoldingTimeDone) {
     EXPECT_FALSE(again->AnyOutputOn());
     const std::string logAfter = ReadBytes(brew.BrewLogFileName);
     EXPECT_EQ(logAfter.rfind(logBefore, 0), 0u) << "every line before the cut is kept";
-    // No reading has come in since the restart: 0 °C.
-    EXPECT_EQ(logAfter.substr(logBefore.size(), 35), "14.03.2026;09:34:35;0;0;0;0;0;15;\r\n");
+    // The kettle of the restarted program reads 20 °C.
+    EXPECT_EQ(logAfter.substr(logBefore.size(), 36), "14.03.2026;09:34:35;0;0;0;0;20;15;\r\n");
 
-    again->form.ClickButton(ControlId::BitBtn1);
+    again->Form().ClickButton(ControlId::BitBtn1);
     again->RunSeconds(0.5);
     EXPECT_TRUE(brew.ExtraFunctionActive[3]) << "what the brew had switched on runs again after Start";
     // 4.5 of 10 minutes were done; at most the time since the last write of
@@ -122,11 +118,11 @@ TEST_F(BrewResumeTest, AWaitingBrewerCallComesBackAfterStart) {
                                                           "unterbrochen (Rast 3, noch 20 min.). Fortsetzen?"});
     again->RunSeconds(60);
     EXPECT_FALSE(again->AnyOutputOn()) << "no alarm before Start";
-    again->form.ClickButton(ControlId::BitBtn1);
+    again->Form().ClickButton(ControlId::BitBtn1);
     again->RunSeconds(1);
-    EXPECT_TRUE(again->form.Window()[ControlId::Panel8].visible);
-    EXPECT_EQ(again->form.Window()[ControlId::Label16].text, "Jod-Probe");
-    EXPECT_EQ(again->form.Brew().CurrentRest, 3);
+    EXPECT_TRUE(again->Form().Window()[ControlId::Panel8].visible);
+    EXPECT_EQ(again->Form().Window()[ControlId::Label16].text, "Jod-Probe");
+    EXPECT_EQ(again->Form().Brew().CurrentRest, 3);
 }
 
 TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
@@ -134,11 +130,11 @@ TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
     RunMinutes(2);
     const fs::path file = StateFile();
     auto again = Restart(1, DialogAnswer::No);
-    EXPECT_EQ(again->dialogs.questions.size(), 1u);
+    EXPECT_EQ(again->Dialogs().questions.size(), 1u);
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(again->form.Brew().processState, ProcessState::Stopped);
-    EXPECT_EQ(again->form.Table().ColumnCount(), RestTable::kStoppedColumns);
-    EXPECT_TRUE(again->form.Window().Memo1.Lines().empty());
+    EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);
+    EXPECT_EQ(again->Form().Table().ColumnCount(), RestTable::kStoppedColumns);
+    EXPECT_TRUE(again->Form().Window().Memo1.Lines().empty());
 }
 
 TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
@@ -159,12 +155,12 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
             WriteBytes(file, bytes);
         }
         auto again = Restart(c.minutesLater, DialogAnswer::Yes);
-        EXPECT_TRUE(again->dialogs.questions.empty()) << c.what;
+        EXPECT_TRUE(again->Dialogs().questions.empty()) << c.what;
         EXPECT_FALSE(fs::exists(file)) << c.what;
-        EXPECT_EQ(again->form.Window().Memo1.Lines(),
+        EXPECT_EQ(again->Form().Window().Memo1.Lines(),
                   std::deque<std::string>{"Brauzustand " + file.filename().string() + c.line + " und wurde verworfen."})
             << c.what;
-        EXPECT_EQ(again->form.Brew().processState, ProcessState::Stopped);
+        EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);
         dialogs.answers.push_back(DialogAnswer::Yes);
         Click(ControlId::BitBtn3);
     }
