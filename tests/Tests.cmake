@@ -22,7 +22,7 @@ include(tests/ui/Tests.cmake)
 include(tests/kbh/Tests.cmake)
 add_executable(maischtakt_tests ${CORE_TEST_SOURCES})
 target_include_directories(maischtakt_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(maischtakt_tests PRIVATE maischtakt_core GTest::gtest GTest::gtest_main maischtakt_warnings)
+target_link_libraries(maischtakt_tests PRIVATE maischtakt_core maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(maischtakt_tests PRIVATE
   MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"

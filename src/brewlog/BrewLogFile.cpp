@@ -2,9 +2,13 @@
 
 namespace maischtakt {
 
-bool BrewLogFile::Open(const std::filesystem::path& path) {
+bool BrewLogFile::Open(const std::filesystem::path& path) { return OpenWith(path, std::ios::trunc); }
+
+bool BrewLogFile::Append(const std::filesystem::path& path) { return OpenWith(path, std::ios::app); }
+
+bool BrewLogFile::OpenWith(const std::filesystem::path& path, std::ios::openmode mode) {
     Close();
-    file_.open(path, std::ios::binary | std::ios::trunc);
+    file_.open(path, std::ios::binary | mode);
     if (!file_.is_open()) {
         return false;
     }

@@ -14,6 +14,9 @@ public:
     // Creates or truncates the file. False when it cannot be created, for
     // example because its folder is missing.
     bool Open(const std::filesystem::path& path);
+    // Opens the file of an interrupted run to go on writing at its end;
+    // creates it when it is gone. False when it cannot be opened.
+    bool Append(const std::filesystem::path& path);
     void Close();
     // Appends the text and hands it to the operating system at once, so a
     // crash of the program loses at most the line being written. False when
@@ -23,6 +26,8 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    bool OpenWith(const std::filesystem::path& path, std::ios::openmode mode);
+
     std::ofstream file_;
     std::filesystem::path path_;
 };

@@ -12,6 +12,16 @@ namespace maischtakt {
 bool RunColumns::Shown() const { return table_.ColumnCount() > RestTable::kStoppedColumns; }
 
 void RunColumns::Add() {
+    Show();
+    for (int row = 1; row < table_.RowCount(); ++row) {
+        table_.SetCell(row, RestTable::Remaining, table_.Cell(row, RestTable::Duration));
+        table_.SetCell(row, RestTable::Progress, "0");
+        table_.SetCell(row, RestTable::StartTime, "");
+        table_.SetCell(row, RestTable::EndTime, "");
+    }
+}
+
+void RunColumns::Show() {
     table_.SetColumnCount(RestTable::kRunColumns);
     for (int c = RestTable::Stirrer; c <= RestTable::BrewerCall; ++c) {
         table_.SetColumnWidth(c, -1);
@@ -30,12 +40,6 @@ void RunColumns::Add() {
     table_.SetColumnWidth(RestTable::Progress, 102);
     widthFrom(RestTable::StartTime, Setting::Edit17);
     widthFrom(RestTable::EndTime, Setting::Edit16);
-    for (int row = 1; row < table_.RowCount(); ++row) {
-        table_.SetCell(row, RestTable::Remaining, table_.Cell(row, RestTable::Duration));
-        table_.SetCell(row, RestTable::Progress, "0");
-        table_.SetCell(row, RestTable::StartTime, "");
-        table_.SetCell(row, RestTable::EndTime, "");
-    }
 }
 
 void RunColumns::Remove() {

@@ -17,6 +17,9 @@ public:
     // Shows them for a fresh run: every rest with its full time, status 0
     // and no times; columns 5..8 are hidden meanwhile.
     void Add();
+    // Shows them with the cells as they are: a brew resumed after a restart
+    // brings its own.
+    void Show();
     // Empties and removes them and brings back the stopped grid's widths.
     void Remove();
 

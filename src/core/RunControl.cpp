@@ -47,6 +47,37 @@ bool RunControl::OpenBrewLog() {
     return true;
 }
 
+void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
+    BrewState& brew = ctx_.brew;
+    WindowState& w = ctx_.window;
+    if (!logFile.empty()) {
+        if (brewLog_.Append(logFile)) {
+            brew.BrewLogFileName = logFile.string();
+            ctx_.timers.LogTimer.SetEnabled(true);
+            EnableLogButtons();
+        } else {
+            w.Memo1.Append("Brau-Log-Datei " + logFile.string() + " kann nicht fortgesetzt werden.");
+        }
+    }
+    runColumns_.Show();
+    SetStatusPicture("Automatik-pause.bmp");
+    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn6,
+                         ControlId::BitBtn7, ControlId::BitBtn8, ControlId::BitBtn16, ControlId::CheckBox3}) {
+        w[id].enabled = false;
+    }
+    w[ControlId::BitBtn1].enabled = true;
+    w[ControlId::BitBtn3].enabled = true;
+    w[ControlId::UpDown2].visible = true;
+    w[ControlId::UpDown2].position = brew.SetTemperature;
+    w.layout = GridLayout::Edit;
+    w.popupMenuEnabled = true;
+    w.RowSelectionLocked = false;
+    w.ShowHintPanelFor(ctx_.table.RowCount());
+    brew.StopAcknowledged = false;
+    brew.processState = ProcessState::Paused;
+    brew.PauseStartTick = ctx_.clock.TickMs();
+}
+
 void RunControl::EnableLogButtons() {
     WindowState& w = ctx_.window;
     w[ControlId::Button18].enabled = true;

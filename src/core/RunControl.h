@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/ProcessContext.h"
 #include "core/RunColumns.h"
 
@@ -25,6 +27,12 @@ public:
     void AcknowledgeBanner();
     // OK of the red banner: supervision alarm.
     void AcknowledgeAlarm();
+    // Puts a brew that was running or paused when the program was killed or
+    // the power failed back into Paused, never Running: nothing switches
+    // on before the brewer presses Start. The table and the sequencer's
+    // state are already restored; logFile, when not empty, is the run's
+    // brew log, which goes on at its end.
+    void ResumeInterrupted(const std::filesystem::path& logFile);
 
 private:
     bool OpenBrewLog();

@@ -6,4 +6,6 @@ list(APPEND CORE_SOURCES
   src/core/RunColumns.cpp
   src/core/Sequencer.cpp
   src/core/RunControl.cpp
+  src/core/BrewStateFile.cpp
+  src/core/BrewStateKeeper.cpp
 )

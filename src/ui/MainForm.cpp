@@ -48,7 +48,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    std::filesystem::path installDir)
     : clock_(clock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)),
-      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] { sequencer_.ProcessTick(); })),
+      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
+          sequencer_.ProcessTick();
+          brewStateKeeper_.Follow();
+      })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
       sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
       logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
@@ -84,7 +87,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
-      versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER) {
+      versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
+      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.Memo1),
+      brewResume_({table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_,
+                   *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -143,6 +149,7 @@ bool MainForm::FormCreate() {
     settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
+    brewResume_.OfferResume();
     return true;
 }
 
@@ -210,6 +217,8 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::Button1: debugPage_.Button1Click(); break;
     default: break;
     }
+    // Start, pause and stop reach the state file at once, not a tick later.
+    brewStateKeeper_.Follow();
 }
 
 void MainForm::PressButton(ControlId button) {

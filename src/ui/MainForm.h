@@ -7,6 +7,7 @@
 #include "brewlog/BrewLogWriter.h"
 #include "brewlog/LogEvaluation.h"
 #include "core/BrewState.h"
+#include "core/BrewStateKeeper.h"
 #include "core/ProcessEnvironment.h"
 #include "core/ProcessTimers.h"
 #include "core/RestTable.h"
@@ -24,6 +25,7 @@
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "ui/BrewResume.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/KbhPage.h"
@@ -97,6 +99,7 @@ public:
     // The HTTP client of the Tasmota devices, Edimax plugs and version check.
     HttpPort& Http() { return http_; }
     KbhPage& Kbh() { return kbhPage_; }
+    BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -190,6 +193,8 @@ private:
     Timer& debugTimer_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
+    BrewStateKeeper brewStateKeeper_;
+    BrewResume brewResume_;
 };
 
 } // namespace maischtakt

@@ -15,5 +15,6 @@ list(APPEND CORE_SOURCES
   src/ui/KbhPage.cpp
   src/ui/DebugPage.cpp
   src/ui/VersionCheck.cpp
+  src/ui/BrewResume.cpp
   src/ui/MainForm.cpp
 )

@@ -62,3 +62,7 @@ maischtakt_fuzz_harness(brew_log RUNS 10000
   SOURCES tests/fuzz/FuzzBrewLog.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/brew_log
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(brew_state RUNS 4000
+  SOURCES tests/fuzz/FuzzBrewState.cpp
+  SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/brew_state
+  LIBRARIES maischtakt_sim)

@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "PipedChild.h"
 #include "SavedContents.h"
 #include "brewlog/LogTable.h"
 #include "core/RecipeFile.h"
 #include "settings/SettingsFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace maischtakt {
 namespace {
@@ -36,29 +29,9 @@ constexpr int kKills = 120;
 
 // Runs the save loop until its kill; returns how many saves it completed.
 int SavesUntilKilled(const std::string& kind, const fs::path& folder, long killAfterUs) {
-    int pipeEnds[2];
-    EXPECT_EQ(::pipe(pipeEnds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string program = MAISCHTAKT_SAVE_LOOP;
-    const std::string folderText = folder.string();
-    const std::string delay = std::to_string(killAfterUs);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
-                            const_cast<char*>(folderText.c_str()), const_cast<char*>(delay.c_str()), nullptr};
-    pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
     int saves = 0;
-    char ticks[256];
-    for (ssize_t got = 0; (got = ::read(pipeEnds[0], ticks, sizeof ticks)) > 0;) {
-        saves += static_cast<int>(got);
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const int status = powerloss::RunPiped({MAISCHTAKT_SAVE_LOOP, kind, folder.string(), std::to_string(killAfterUs)},
+                                           [&saves](std::string_view ticks) { saves += static_cast<int>(ticks.size()); });
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save loop ended by itself";
     return saves;
 }

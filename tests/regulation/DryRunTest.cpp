@@ -8,6 +8,10 @@
 
 #include "text/NumberText.h"
 #include "maischtakt-sim/DryRun.h"
+#include "maischtakt-sim/SimulatedBrew.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "platform/AtomicFile.h"
+#include "settings/SettingsFile.h"
 #include "maischtakt-sim/Timeline.h"
 #include "maischtakt-sim/TraceWriter.h"
 #include "support/FileBytes.h"
@@ -38,6 +42,33 @@ std::vector<std::vector<std::string>> CsvLines(const std::string& text) {
         lines.push_back(fields);
     }
     return lines;
+}
+
+// The killed half of the run happens in tests/powerloss; here the program
+// leaves its state as it would at a kill, by running no further.
+TEST(DryRun, ResumesTheInterruptedBrewOfItsFolderToTheEnd) {
+    const TempDir dir;
+    SimOptions resume;
+    resume.installDir = dir.Path();
+    resume.resume = true;
+    const DryRunResult nothing = DryRun(resume).Run(nullptr);
+    EXPECT_EQ(nothing.outcome, DryRunOutcome::BadInput);
+    EXPECT_NE(nothing.message.find("no interrupted brew"), std::string::npos) << nothing.message;
+
+    TempInstallDir::CreateFolders(dir.Path());
+    ASSERT_FALSE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())));
+    {
+        SimulatedBrew first(dir.Path(), KettleParameters());
+        ASSERT_TRUE(first.StartProgram(true) && first.LoadRecipe(kData / "regulation" / "short.rzt") &&
+                    first.StartBrew());
+        while (first.Form().Brew().CurrentRest < 2) {
+            first.Step();
+        }
+    }
+    const DryRunResult resumed = DryRun(resume).Run(nullptr);
+    EXPECT_EQ(resumed.outcome, DryRunOutcome::Finished) << resumed.message;
+    ASSERT_FALSE(resumed.rests.empty());
+    EXPECT_EQ(resumed.rests.front().ended, 0u) << "ended before the restart";
 }
 
 TEST(DryRun, BrewsAShortScheduleToItsEnd) {

@@ -60,7 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--volume", "viel", "a.rzt"}, "--volume takes a number"},
                       BadLine{{"--volume=0", "a.rzt"}, "--volume takes a number from 0.5"},
                       BadLine{{"--power", "-1", "a.rzt"}, "--power takes a number"},
-                      BadLine{{"--ack-after", "1,5", "a.rzt"}, "--ack-after takes a number"}));
+                      BadLine{{"--ack-after", "1,5", "a.rzt"}, "--ack-after takes a number"},
+                      BadLine{{"--kill-at", "30", "a.rzt"}, "need --install-dir"},
+                      BadLine{{"--resume"}, "need --install-dir"},
+                      BadLine{{"--install-dir", "d", "--resume", "a.rzt"}, "takes the recipe from"},
+                      BadLine{{"--install-dir", "d", "--resume", "--kill-at", "3"}, "two runs"}));
+
+TEST(SimCommandLine, KillsAndResumesInAFolderOfItsOwn) {
+    const auto killed = SimCommandLine::Parse({"--install-dir", "brew", "--kill-at=42.5", "a.rzt"});
+    ASSERT_TRUE(killed.options) << killed.error;
+    EXPECT_EQ(killed.options->installDir, std::filesystem::path("brew"));
+    EXPECT_EQ(killed.options->killAtMinutes, 42.5);
+    EXPECT_FALSE(killed.options->resume);
+    const auto resumed = SimCommandLine::Parse({"--install-dir", "brew", "--resume", "--off", "90"});
+    ASSERT_TRUE(resumed.options) << resumed.error;
+    EXPECT_TRUE(resumed.options->resume);
+    EXPECT_EQ(resumed.options->offMinutes, 90);
+}
 
 TEST(SimCommandLine, AsksForHelpWithEitherSpelling) {
     EXPECT_TRUE(SimCommandLine::Parse({"brew.rzt", "--help"}).help);

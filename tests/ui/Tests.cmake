@@ -14,4 +14,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/KbhPageTest.cpp
   tests/ui/VersionCheckTest.cpp
   tests/ui/DebugPageTest.cpp
+  tests/ui/BrewResumeTest.cpp
 )

@@ -18,8 +18,13 @@ void BrewObserver::Begin() {
         rest.type = table_.Cell(row, RestTable::Type);
         rest.setTemperature = ParseInteger(table_.Cell(row, RestTable::Temperature)).value_or(0);
         rest.minutes = table_.Cell(row, RestTable::Duration);
+        // A resumed brew brings the rests that ended before the restart.
+        if (row < brew_.CurrentRest) {
+            rest.ended = 0;
+        }
         rests_.push_back(rest);
     }
+    previousRest_ = brew_.CurrentRest;
     previousState_ = brew_.processState;
 }
 

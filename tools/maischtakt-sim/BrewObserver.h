@@ -22,7 +22,8 @@ public:
     BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window)
         : table_(table), brew_(brew), window_(window) {}
 
-    // Takes the rests of the schedule as they stand at the start.
+    // Takes the rests of the schedule as they stand at the start; those
+    // before the current one have ended already.
     void Begin();
     // Notes what happened in the step that ended at ms.
     void Observe(std::uint64_t ms);

@@ -1,6 +1,9 @@
 #include "maischtakt-sim/DryRun.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "maischtakt-sim/BrewObserver.h"
@@ -8,6 +11,7 @@
 #include "maischtakt-sim/TempInstallDir.h"
 #include "maischtakt-sim/TraceWriter.h"
 #include "text/NumberText.h"
+#include "core/BrewStateFile.h"
 #include "platform/AtomicFile.h"
 #include "settings/FileReader.h"
 #include "settings/SettingsFile.h"
@@ -69,20 +73,57 @@ bool DryRun::WriteSettings(const std::filesystem::path& installDir) const {
 }
 
 DryRunResult DryRun::Run(std::ostream* trace) const {
+    if (options_.resume) {
+        return Resume(trace);
+    }
     if (std::string missing = CheckFiles(); !missing.empty()) {
         return Failure(DryRunOutcome::BadInput, missing);
     }
-    TempInstallDir installDir;
-    if (!WriteSettings(installDir.Path())) {
+    std::optional<TempInstallDir> temporary;
+    std::filesystem::path installDir;
+    if (options_.installDir) {
+        installDir = *options_.installDir;
+        TempInstallDir::CreateFolders(installDir);
+    } else {
+        installDir = temporary.emplace().Path();
+    }
+    if (!WriteSettings(installDir)) {
         return Failure(DryRunOutcome::BadInput, "settings file cannot be read: " + options_.settings->string());
     }
-    SimulatedBrew brew(installDir.Path(), options_.kettle);
-    if (!brew.StartProgram(options_.brewLog.has_value())) {
+    SimulatedBrew brew(installDir, options_.kettle);
+    if (!brew.StartProgram(options_.brewLog.has_value() || options_.killAtMinutes.has_value())) {
         return Failure(DryRunOutcome::BadInput, "settings file is damaged: " + options_.settings->string());
     }
     if (!brew.LoadRecipe(options_.recipe)) {
         return Failure(DryRunOutcome::BadInput, "recipe file is damaged: " + options_.recipe.string());
     }
+    return StartAndBrew(brew, trace);
+}
+
+// The program starts again on the folder of a killed run, some minutes
+// after the state file was last written, and the brewer answers Yes.
+DryRunResult DryRun::Resume(std::ostream* trace) const {
+    const std::filesystem::path installDir = *options_.installDir;
+    std::optional<DateTime> written;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(installDir / "log", error)) {
+        if (const auto saved = BrewStateFile::Read(entry.path()); saved && (!written || saved->written > *written)) {
+            written = saved->written;
+        }
+    }
+    if (!written) {
+        return Failure(DryRunOutcome::BadInput, "no interrupted brew in " + (installDir / "log").string());
+    }
+    SimulatedBrew brew(installDir, options_.kettle,
+                       written->PlusMilliseconds(static_cast<std::int64_t>(options_.offMinutes * 60'000.0)));
+    brew.Dialogs().answers.push_back(DialogAnswer::Yes);
+    if (!brew.StartProgram(true) || brew.Form().Brew().processState != ProcessState::Paused) {
+        return Failure(DryRunOutcome::BadInput, "the program did not resume the brew in " + installDir.string());
+    }
+    return StartAndBrew(brew, trace);
+}
+
+DryRunResult DryRun::StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const {
     if (!brew.StartBrew()) {
         return Failure(DryRunOutcome::BadInput, "the program did not start the schedule");
     }
@@ -112,6 +153,9 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
     const auto longestMs = static_cast<std::uint64_t>(options_.longestHours * 3'600'000.0 + 0.5);
     std::vector<PendingOk> pending;
     std::optional<std::uint64_t> stoppedAt;
+    const std::uint64_t killAtMs = options_.killAtMinutes
+                                       ? static_cast<std::uint64_t>(*options_.killAtMinutes * 60'000.0 + 0.5)
+                                       : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t ms = 0;
     for (;;) {
         observer.Observe(ms);
@@ -130,10 +174,23 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         if (ms >= longestMs || (stoppedAt && ms >= *stoppedAt + kAfterStopMs)) {
             break;
         }
+        if (ms >= killAtMs) {
+            KillNow(trace);
+        }
         brew.Step();
         ms = brew.Ms();
     }
     return Conclude(observer, stoppedAt, stoppedAt.value_or(ms), static_cast<double>(form.Brew().ActualTemperature));
+}
+
+// As a power cut: no destructor runs, no file is closed. Only the trace,
+// which is the dry run's own and not the program's, is flushed first.
+void DryRun::KillNow(std::ostream* trace) {
+    if (trace != nullptr) {
+        trace->flush();
+    }
+    std::raise(SIGKILL);
+    std::abort();
 }
 
 void DryRun::PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer, std::vector<PendingOk>& pending) {

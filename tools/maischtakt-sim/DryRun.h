@@ -52,7 +52,10 @@ private:
     std::string CheckFiles() const;
     bool WriteSettings(const std::filesystem::path& installDir) const;
     bool CopyBrewLog(const std::filesystem::path& written) const;
+    DryRunResult Resume(std::ostream* trace) const;
+    DryRunResult StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const;
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
+    [[noreturn]] static void KillNow(std::ostream* trace);
     static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer,
                             std::vector<PendingOk>& pending);
     DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,

@@ -19,12 +19,14 @@ const std::vector<SimNumberOption>& NumberOptions() {
         {"--cooling-power", 0, 1'000'000, [](SimOptions& o, double v) { o.kettle.coolingPowerW = v; }},
         {"--start-temp", -50, 100, [](SimOptions& o, double v) { o.kettle.startC = v; }},
         {"--ambient", -50, 100, [](SimOptions& o, double v) { o.kettle.ambientC = v; }},
+        {"--kill-at", 0, 43'200, [](SimOptions& o, double v) { o.killAtMinutes = v; }},
+        {"--off", 0, 1'440, [](SimOptions& o, double v) { o.offMinutes = v; }},
     };
     return options;
 }
 
 bool TakesPath(std::string_view name) {
-    return name == "--settings" || name == "--trace" || name == "--brew-log";
+    return name == "--settings" || name == "--trace" || name == "--brew-log" || name == "--install-dir";
 }
 
 SimCommandLine::Parsed Failure(std::string message) {
@@ -40,6 +42,10 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
     std::optional<std::filesystem::path> recipe;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
+        if (name == "--resume") {
+            options.resume = true;
+            continue;
+        }
         if (name == "--help" || name == "-h") {
             Parsed parsed;
             parsed.help = true;
@@ -72,14 +78,25 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
             options.settings = *value;
         } else if (name == "--brew-log") {
             options.brewLog = *value;
+        } else if (name == "--install-dir") {
+            options.installDir = *value;
         } else {
             options.trace = *value;
         }
     }
-    if (!recipe) {
+    if ((options.killAtMinutes || options.resume) && !options.installDir) {
+        return Failure("--kill-at and --resume need --install-dir");
+    }
+    if (options.resume && options.killAtMinutes) {
+        return Failure("--kill-at and --resume are two runs");
+    }
+    if (options.resume && recipe) {
+        return Failure("--resume takes the recipe from the interrupted brew");
+    }
+    if (!recipe && !options.resume) {
         return Failure("no recipe file given");
     }
-    options.recipe = *recipe;
+    options.recipe = recipe.value_or("");
     Parsed parsed;
     parsed.options = options;
     return parsed;
@@ -91,7 +108,9 @@ std::string SimCommandLine::Help() {
     return "Usage: maischtakt-sim [--settings Setup.txt] [--trace FILE] [--brew-log FILE]\n"
            "                      [--ack-after SECONDS] [--longest HOURS]\n"
            "                      [--volume LITRES] [--power WATTS] [--cooling-power WATTS]\n"
-           "                      [--start-temp C] [--ambient C] RECIPE.rzt\n"
+           "                      [--start-temp C] [--ambient C]\n"
+           "                      [--install-dir DIR [--kill-at MINUTES]] RECIPE.rzt\n"
+           "       maischtakt-sim --install-dir DIR --resume [--off MINUTES] [options]\n"
            "\n"
            "A dry run of a brewing schedule: Maischtakt's own sequencer, run control and\n"
            "output regulation brew the recipe on a simulated kettle in virtual time, so a\n"
@@ -135,6 +154,16 @@ std::string SimCommandLine::Help() {
            "  --ambient C          air and coolant temperature (default " + FormatFixed(kettle.ambientC, 1) +
            "); the kettle\n"
            "                       loses " + FormatFixed(kettle.heatLossWPerK, 0) + " W per kelvin above it\n"
+           "  --install-dir DIR    brew in this installation folder and keep it (default:\n"
+           "                       a temporary folder, removed at the end)\n"
+           "  --kill-at MINUTES    kill the program with SIGKILL this many minutes into the\n"
+           "                       brew, as a power cut would; the brew state file stays in\n"
+           "                       DIR/log\n"
+           "  --resume             start the program again on DIR after a --kill-at run: it\n"
+           "                       finds the interrupted brew, the brewer answers Yes and\n"
+           "                       presses Start, and the brew goes on to its end\n"
+           "  --off MINUTES        how long the program was off before --resume (default " +
+           FormatFixed(defaults.offMinutes, 0) + ")\n"
            "  --help               this text\n"
            "\n"
            "Output: the course of the brew as a timeline (rests beginning, set temperatures\n"
@@ -143,10 +172,13 @@ std::string SimCommandLine::Help() {
            "overshoot beyond the set temperature and the largest deviation while holding,\n"
            "all on the temperature the program reads.\n"
            "\n"
+           "With --resume the times count from the restart; rests that ended before it\n"
+           "show 0:00:00.\n"
+           "\n"
            "Exit status: 0 when the schedule ran to its end; 1 for a wrong command line or a\n"
            "missing or damaged recipe or settings file; 2 when the schedule had not ended\n"
            "within --longest hours (a rest that the kettle cannot reach); 3 when the\n"
-           "program stopped the schedule before its end.\n";
+           "program stopped the schedule before its end; 137 (killed) with --kill-at.\n";
 }
 
 } // namespace maischtakt

@@ -18,6 +18,14 @@ struct SimOptions {
     std::optional<std::filesystem::path> brewLog;
     double ackAfterSeconds = 30;  // until the brewer presses OK on a banner
     double longestHours = 24;     // a schedule not ended by then has a rest the kettle cannot reach
+    // The installation folder to brew in, kept after the run; none: a
+    // temporary one, removed at the end.
+    std::optional<std::filesystem::path> installDir;
+    // The program is killed with SIGKILL after this many minutes of the brew.
+    std::optional<double> killAtMinutes;
+    // Goes on with the brew interrupted in installDir instead of a recipe.
+    bool resume = false;
+    double offMinutes = 10;  // how long the program was off before --resume
     KettleParameters kettle;
 };
 

@@ -22,7 +22,9 @@ namespace maischtakt {
 // the sensor watchdog as a device link does.
 class SimulatedBrew {
 public:
-    SimulatedBrew(const std::filesystem::path& installDir, const KettleParameters& kettle);
+    // wallClock is the local date and time at which the program starts.
+    SimulatedBrew(const std::filesystem::path& installDir, const KettleParameters& kettle,
+                  DateTime wallClock = kDefaultStart);
     SimulatedBrew(const SimulatedBrew&) = delete;
     SimulatedBrew& operator=(const SimulatedBrew&) = delete;
 
@@ -42,9 +44,12 @@ public:
     std::uint64_t Ms() const { return clock_.ElapsedMs() - startMs_; }
 
     MainForm& Form() { return form_; }
+    // What the program asked, and the answers it will get.
+    ScriptedDialogs& Dialogs() { return dialogs_; }
     const KettleModel& Kettle() const { return kettle_; }
 
     static constexpr std::uint64_t kStepMs = 100;
+    static inline const DateTime kDefaultStart = DateTime::FromCivil(2026, 1, 10, 8, 0, 0);
 
 private:
     void SendReading();

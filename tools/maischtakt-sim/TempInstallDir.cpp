@@ -12,8 +12,12 @@ TempInstallDir::TempInstallDir() {
         path_ = std::filesystem::temp_directory_path() /
                 ("maischtakt-sim-" + std::to_string(random()) + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
+    CreateFolders(path_);
+}
+
+void TempInstallDir::CreateFolders(const std::filesystem::path& installDir) {
     for (const char* folder : {"Setup", "log", "Rezepte", "settings"}) {
-        std::filesystem::create_directory(path_ / folder);
+        std::filesystem::create_directories(installDir / folder);
     }
 }
 

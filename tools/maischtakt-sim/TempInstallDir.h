@@ -15,6 +15,8 @@ public:
     TempInstallDir& operator=(const TempInstallDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The folders that the program writes into, in an installation folder.
+    static void CreateFolders(const std::filesystem::path& installDir);
 
 private:
     std::filesystem::path path_;
