@@ -53,6 +53,7 @@ bool LogChartModel::SetTimeRange(const LogTable& table, LogChart& chart, int sta
 
 void LogChartModel::Draw(const LogTable& table, int start, int end) {
     ++revision_;
+    FindGaps(table, start, end);
     if (!DrawTemperature(table, start, end) || !DrawStrip(table, 0, start, end)) {
         return;
     }
@@ -66,6 +67,18 @@ void LogChartModel::Draw(const LogTable& table, int start, int end) {
         if (!DrawStrip(table, output, start, end)) {
             return;
         }
+    }
+}
+
+void LogChartModel::FindGaps(const LogTable& table, int start, int end) {
+    gaps_.clear();
+    std::optional<std::int64_t> previous = start < end ? table.Time(start) : std::nullopt;
+    for (int row = start + 1; previous && row < end; ++row) {
+        const auto time = table.Time(row);
+        if (time && *time - *previous > kGapMs) {
+            gaps_.push_back({*previous, *time});
+        }
+        previous = time;
     }
 }
 

@@ -13,6 +13,14 @@ namespace maischtakt {
 
 class LogTable;
 
+// A stretch of time with no line in the log: the program was not running
+// (a crash or power cut, resumed later), in the count of ParseLogTime.
+struct LogGap {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    friend bool operator==(const LogGap&, const LogGap&) = default;
+};
+
 // One of the five charts: its time range, its vertical range and its series.
 struct LogChart {
     std::int64_t from = 0;
@@ -36,6 +44,9 @@ public:
     // The strips' vertical axis, fixed.
     static constexpr double kStripLow = -0.05;
     static constexpr double kStripHigh = 1.05;
+    // Lines come every 5 s while a brew is logged, pauses included; a minute
+    // without one means the program was not running.
+    static constexpr std::int64_t kGapMs = 60'000;
     // Kelvin above and below the drawn temperatures.
     static constexpr double kTemperatureMargin = 2;
     // The temperature axis while no temperature is drawn.
@@ -54,6 +65,9 @@ public:
     const LogChart& Temperature() const { return temperature_; }
     const LogChart& Strip(int output) const { return strips_[static_cast<std::size_t>(output)]; }
     const OnTimeTotals& Totals() const { return totals_; }
+    // The gaps between the drawn rows, in time order, up to the first row
+    // whose time cannot be read.
+    const std::vector<LogGap>& Gaps() const { return gaps_; }
     // Counts every drawing, so a painter repaints only what changed.
     unsigned Revision() const { return revision_; }
 
@@ -67,12 +81,14 @@ private:
                                double& low, double& high) const;
     bool DrawStrip(const LogTable& table, int output, int start, int end);
     static bool SetTimeRange(const LogTable& table, LogChart& chart, int start, int end);
+    void FindGaps(const LogTable& table, int start, int end);
 
     int pixelColumns_ = 1000;
     unsigned revision_ = 0;
     LogChart temperature_;
     std::array<LogChart, kStrips> strips_;
     OnTimeTotals totals_;
+    std::vector<LogGap> gaps_;
 };
 
 } // namespace maischtakt

@@ -15,6 +15,7 @@
 
 #include "brewlog/LogChartModel.h"
 #include "qt/Conversions.h"
+#include "qt/GapBands.h"
 #include "qt/StripSteps.h"
 
 namespace maischtakt {
@@ -36,6 +37,8 @@ constexpr std::int64_t kShortestRangeMs = 1000;
 // A chart stacks its plot (0), grid (2), axes (3) and series (4); a strip's
 // steps go where its series would.
 constexpr qreal kStepsZ = 4;
+// The gaps lie over everything drawn.
+constexpr qreal kGapsZ = 5;
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
@@ -116,6 +119,10 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
         stripSteps_[i] = new StripSteps(colour, strip.chart);
         stripSteps_[i]->setZValue(kStepsZ);
     }
+    for (std::size_t i = 0; i < gapBands_.size(); ++i) {
+        gapBands_[i] = new GapBands(i == 0, charts_[i].chart);
+        gapBands_[i]->setZValue(kGapsZ);
+    }
 }
 
 LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
@@ -157,19 +164,25 @@ void LogCharts::Show(const LogChartModel& model) {
     for (int output = 0; output < kStrips; ++output) {
         ShowStrip(output, model.Strip(output));
     }
+    ShowGaps(model);
     // New axis ranges are laid out with the plot.
     PlaceCharts();
 }
 
-std::pair<qint64, qint64> LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
+std::pair<qint64, qint64> LogCharts::AxisEnds(const LogChart& chart) {
     const qint64 offset = LocalOffsetMs(chart.from);
     const std::int64_t first = std::min(chart.from, chart.to);
     // A time axis once given an empty range lays out neither labels nor grid
     // lines again, whatever range follows: before the first log is drawn,
     // and for a single drawn row, it spans one second.
     const std::int64_t last = std::max(std::max(chart.from, chart.to), first + kShortestRangeMs);
-    target.time->setRange(QDateTime::fromMSecsSinceEpoch(first - offset), QDateTime::fromMSecsSinceEpoch(last - offset));
     return {first - offset, last - offset};
+}
+
+std::pair<qint64, qint64> LogCharts::ShowRange(TimeChart& target, const LogChart& chart) {
+    const auto ends = AxisEnds(chart);
+    target.time->setRange(QDateTime::fromMSecsSinceEpoch(ends.first), QDateTime::fromMSecsSinceEpoch(ends.second));
+    return ends;
 }
 
 void LogCharts::ShowTemperature(const LogChart& chart) {
@@ -194,6 +207,19 @@ void LogCharts::ShowStrip(int output, const LogChart& chart) {
                                                             chart.low, chart.high);
 }
 
+void LogCharts::ShowGaps(const LogChartModel& model) {
+    for (std::size_t i = 0; i < gapBands_.size(); ++i) {
+        const LogChart& chart = i == 0 ? model.Temperature() : model.Strip(static_cast<int>(i) - 1);
+        const qint64 offset = LocalOffsetMs(chart.from);
+        QList<QPair<double, double>> gaps;
+        for (const LogGap& gap : model.Gaps()) {
+            gaps.append({static_cast<double>(gap.from - offset), static_cast<double>(gap.to - offset)});
+        }
+        const auto [first, last] = AxisEnds(chart);
+        gapBands_[i]->SetGaps(gaps, static_cast<double>(first), static_cast<double>(last));
+    }
+}
+
 int LogCharts::PlotWidth() const { return std::max(1, width() - kLegendWidth - kPlotLeft - kPlotRight); }
 
 void LogCharts::PlaceCharts() {
@@ -203,6 +229,7 @@ void LogCharts::PlaceCharts() {
         const int bottom = i == 0 ? kTimeLabelRoom : kStripMargin;
         const QRectF plot(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom));
         charts_[i].chart->setPlotArea(plot);
+        gapBands_[i]->SetPlot(plot);
         if (i > 0) {
             stripSteps_[i - 1]->SetPlot(plot);
         }

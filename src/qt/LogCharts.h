@@ -17,6 +17,7 @@ namespace maischtakt {
 
 class LogChartModel;
 class StripSteps;
+class GapBands;
 struct LogChart;
 
 // The five charts of a brew log, one above the other: temperatures over the
@@ -53,6 +54,10 @@ private:
     TimeChart MakeChart(int index, bool timeLabels);
     void ShowTemperature(const LogChart& chart);
     void ShowStrip(int output, const LogChart& chart);
+    // Marks where the log has no lines, on every chart.
+    void ShowGaps(const LogChartModel& model);
+    // The time axis's ends for a chart, as the axis counts them.
+    static std::pair<qint64, qint64> AxisEnds(const LogChart& chart);
     // Sets the time axis; its ends as the axis counts them.
     static std::pair<qint64, qint64> ShowRange(TimeChart& target, const LogChart& chart);
     void PlaceCharts();
@@ -61,6 +66,7 @@ private:
     std::array<TimeChart, kStrips + 1> charts_{};
     std::array<QLineSeries*, 2> temperatures_{};
     std::array<StripSteps*, kStrips> stripSteps_{};
+    std::array<GapBands*, kStrips + 1> gapBands_{};
     unsigned shownRevision_ = 0;
     bool shownOnce_ = false;
 };

@@ -10,6 +10,8 @@ list(APPEND QT_SOURCES
   src/qt/FieldKeys.h
   src/qt/KbhImportPage.cpp
   src/qt/KbhImportPage.h
+  src/qt/GapBands.cpp
+  src/qt/GapBands.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
   src/qt/HardwarePage.cpp

@@ -68,6 +68,24 @@ TEST_F(LogChartModelTest, TheFirstDrawnRowStartsFromTheStateOfRowZero) {
     EXPECT_EQ(model.Totals().outputs[0], 0);
 }
 
+// A brew resumed after a power cut continues the same log: the time stamps
+// jump, and the charts mark the stretch without lines. Pauses log every 5 s
+// and a minute is still none.
+TEST_F(LogChartModelTest, AStretchOfMoreThanAMinuteWithoutLinesIsAGap) {
+    std::string text = LogText({{0}, {1}, {1}});
+    text += "15.03.2021;10:01:10;1;0;0;0;60;63;\r\n"   // 60 s after 10:00:10: no gap
+            "15.03.2021;10:02:20;1;0;0;0;60;63;\r\n"   // 70 s: the program was off
+            "15.03.2021;10:02:25;1;0;0;0;60;63;\r\n"
+            "15.03.2021;10:40:25;0;0;0;0;61;63;\r\n"
+            "15.03.2021;10:40:30;0;0;0;0;61;63;\r\n";
+    Draw(text);
+    const std::vector<LogGap> expected = {{At("10:01:10"), At("10:02:20")}, {At("10:02:25"), At("10:40:25")}};
+    EXPECT_EQ(model.Gaps(), expected);
+
+    Draw(LogText({{0}, {1}, {1}, {0}}));
+    EXPECT_TRUE(model.Gaps().empty());
+}
+
 TEST_F(LogChartModelTest, FewerThanThreeLinesDrawNoPoints) {
     for (const std::string& text : {LogText({{1}, {1}}), LogText({{1}}), std::string()}) {
         Draw(text);

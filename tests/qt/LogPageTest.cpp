@@ -1,6 +1,11 @@
 // The page "Log Auswertung" in the window: the sample log on the first visit,
 // zoom and scroll by mouse, the on-times button and "Grafik speichern".
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
@@ -84,6 +89,34 @@ double ShareOfPlotIn(QChartView* view, const QColor& colour) {
     return static_cast<double>(painted) / (plot.width() * plot.height());
 }
 
+// The most common colour of a pixel column of a chart's plot, and the share
+// of the column in that colour.
+std::pair<QColor, double> CommonColourOfColumn(const QImage& image, const QRect& plot, double share) {
+    const int x = plot.left() + static_cast<int>(plot.width() * share);
+    QMap<QRgb, int> counts;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        ++counts[image.pixel(x, y)];
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return {QColor(most.key()), static_cast<double>(most.value()) / plot.height()};
+}
+
+// A sample log of a brew that the program lost for 50 minutes: ten minutes
+// of lines every 5 s, nothing from 08:10 to 09:00, ten minutes again.
+void WriteLogWithAGap(const std::filesystem::path& install) {
+    std::string text;
+    for (int hour : {8, 9}) {
+        for (int second = 0; second <= 600; second += 5) {
+            const QString time = QStringLiteral("%1:%2:%3")
+                                     .arg(hour, 2, 10, QLatin1Char('0'))
+                                     .arg(second / 60, 2, 10, QLatin1Char('0'))
+                                     .arg(second % 60, 2, 10, QLatin1Char('0'));
+            text += "10.01.2026;" + time.toStdString() + ";1;1;0;0;" + std::to_string(50 + second / 60) + ";63;\r\n";
+        }
+    }
+    std::ofstream(install / "log" / "Test-Log.log", std::ios::binary) << text;
+}
+
 } // namespace
 
 class LogPageTest : public QObject {
@@ -93,6 +126,7 @@ private slots:
     void savesTheShownChartsAsPng();
     void labelsTheTimeAxisAndDrawsItsGrid();
     void fillsTheStripsBelowTheirSteps();
+    void marksTheStretchWithoutLinesOnEveryChart();
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
@@ -173,6 +207,32 @@ void LogPageTest::fillsTheStripsBelowTheirSteps() {
     QVERIFY2(stirrer > 0.5, qPrintable(QString::number(stirrer)));
     QVERIFY2(cooling > 0 && cooling < 0.1, qPrintable(QString::number(cooling)));
     QCOMPARE(ShareOfPlotIn(View(rig, 5), QColor(255, 0, 0)) > 0, true);
+}
+
+// A brew resumed after a power cut: the 50 minutes without lines lie under
+// a hatched band on all five charts instead of a line drawn across them.
+void LogPageTest::marksTheStretchWithoutLinesOnEveryChart() {
+    VirtualTimeWindow rig(WriteLogWithAGap);
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-gap.png"));
+    for (int chart = 1; chart <= 5; ++chart) {
+        QChartView* view = View(rig, chart);
+        const QImage image = view->grab().toImage();
+        const QRect plot = view->chart()->plotArea().toRect();
+        // Before the gap the plot's background (or a strip's fill) takes most
+        // of a column; inside the gap (08:10..09:00 of 08:00..09:10), between
+        // two grid lines, none of it shows.
+        const auto [background, before] = CommonColourOfColumn(image, plot, 0.05);
+        QVERIFY2(before > 0.3, qPrintable(QStringLiteral("chart %1: %2").arg(chart).arg(before)));
+        int untouched = 0;
+        const int x = plot.left() + plot.width() * 45 / 100;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            untouched += QColor(image.pixel(x, y)) == background ? 1 : 0;
+        }
+        QVERIFY2(untouched == 0, qPrintable(QStringLiteral("chart %1: %2 pixels").arg(chart).arg(untouched)));
+    }
 }
 
 QTEST_MAIN(LogPageTest)
