@@ -49,6 +49,9 @@ SavedBrew BrewStateKeeper::Capture() const {
 }
 
 void BrewStateKeeper::Follow() {
+    if (!keeping_) {
+        return;
+    }
     if (brew_.processState == ProcessState::Stopped) {
         Remove();
         return;

@@ -29,6 +29,10 @@ public:
 
     // After every sequencer tick and every button of the window.
     void Follow();
+    // Whether brews are kept at all. The dry run keeps none unless it is to
+    // be killed or resumed: its hours pass in milliseconds, and each write
+    // waits for the disk.
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
     // Takes over the file of a brew resumed after a restart. Its extra
     // functions stay off until the brewer presses Start; they are kept in
     // the file meanwhile.
@@ -72,6 +76,7 @@ private:
     std::int64_t writtenTick_ = 0;
     std::array<bool, kExtraFunctions + 1> held_{};
     bool failureReported_ = false;
+    bool keeping_ = true;
 };
 
 } // namespace maischtakt

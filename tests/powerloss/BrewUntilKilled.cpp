@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     const auto pauseMs = argc == 4 ? std::strtoull(argv[3], nullptr, 10) : killMs + 1;
     powerloss::LayBrewInstallation(folder);
     SimulatedBrew brew(folder, powerloss::BrewKettle());
-    if (!brew.StartProgram(true) || !brew.LoadRecipe(folder / powerloss::kBrewRecipe) || !brew.StartBrew()) {
+    if (!brew.StartProgram(true, true) || !brew.LoadRecipe(folder / powerloss::kBrewRecipe) || !brew.StartBrew()) {
         return 2;
     }
     powerloss::KettleSideBrewer brewer(brew);

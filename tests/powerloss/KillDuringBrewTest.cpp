@@ -55,7 +55,7 @@ Phases PhasesOfAnUncutBrew() {
     const TempDir dir;
     powerloss::LayBrewInstallation(dir.Path());
     SimulatedBrew brew(dir.Path(), powerloss::BrewKettle());
-    EXPECT_TRUE(brew.StartProgram(true) && brew.LoadRecipe(dir.Path() / powerloss::kBrewRecipe) && brew.StartBrew());
+    EXPECT_TRUE(brew.StartProgram(true, true) && brew.LoadRecipe(dir.Path() / powerloss::kBrewRecipe) && brew.StartBrew());
     powerloss::KettleSideBrewer brewer(brew);
     Phases phases;
     while (brew.Form().Brew().processState != ProcessState::Stopped && brew.Ms() < kLongestMs) {
@@ -113,7 +113,7 @@ Held ResumeToTheEnd(const fs::path& folder, const std::string& what) {
     EXPECT_TRUE(saved) << what;
     SimulatedBrew brew(folder, powerloss::BrewKettle(), saved.value_or(SavedBrew()).written.PlusMilliseconds(600'000));
     brew.Dialogs().answers.push_back(DialogAnswer::Yes);
-    EXPECT_TRUE(brew.StartProgram(true));
+    EXPECT_TRUE(brew.StartProgram(true, true));
     EXPECT_EQ(brew.Dialogs().questions.size(), 1u) << what;
     const BrewState& state = brew.Form().Brew();
     EXPECT_EQ(state.processState, ProcessState::Paused) << what;

@@ -59,7 +59,7 @@ TEST(DryRun, ResumesTheInterruptedBrewOfItsFolderToTheEnd) {
     ASSERT_FALSE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())));
     {
         SimulatedBrew first(dir.Path(), KettleParameters());
-        ASSERT_TRUE(first.StartProgram(true) && first.LoadRecipe(kData / "regulation" / "short.rzt") &&
+        ASSERT_TRUE(first.StartProgram(true, true) && first.LoadRecipe(kData / "regulation" / "short.rzt") &&
                     first.StartBrew());
         while (first.Form().Brew().CurrentRest < 2) {
             first.Step();

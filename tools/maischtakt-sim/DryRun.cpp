@@ -91,7 +91,9 @@ DryRunResult DryRun::Run(std::ostream* trace) const {
         return Failure(DryRunOutcome::BadInput, "settings file cannot be read: " + options_.settings->string());
     }
     SimulatedBrew brew(installDir, options_.kettle);
-    if (!brew.StartProgram(options_.brewLog.has_value() || options_.killAtMinutes.has_value())) {
+    // A brew state file only where a later --resume can find it.
+    const bool keepBrewState = options_.killAtMinutes.has_value() || options_.installDir.has_value();
+    if (!brew.StartProgram(options_.brewLog.has_value() || options_.killAtMinutes.has_value(), keepBrewState)) {
         return Failure(DryRunOutcome::BadInput, "settings file is damaged: " + options_.settings->string());
     }
     if (!brew.LoadRecipe(options_.recipe)) {
@@ -117,7 +119,7 @@ DryRunResult DryRun::Resume(std::ostream* trace) const {
     SimulatedBrew brew(installDir, options_.kettle,
                        written->PlusMilliseconds(static_cast<std::int64_t>(options_.offMinutes * 60'000.0)));
     brew.Dialogs().answers.push_back(DialogAnswer::Yes);
-    if (!brew.StartProgram(true) || brew.Form().Brew().processState != ProcessState::Paused) {
+    if (!brew.StartProgram(true, true) || brew.Form().Brew().processState != ProcessState::Paused) {
         return Failure(DryRunOutcome::BadInput, "the program did not resume the brew in " + installDir.string());
     }
     return StartAndBrew(brew, trace);

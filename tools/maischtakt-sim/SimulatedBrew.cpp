@@ -24,7 +24,8 @@ SimulatedBrew::SimulatedBrew(const std::filesystem::path& installDir, const Kett
     dialogs_.defaultAnswer = DialogAnswer::No;
 }
 
-bool SimulatedBrew::StartProgram(bool writeBrewLog) {
+bool SimulatedBrew::StartProgram(bool writeBrewLog, bool keepBrewState) {
+    form_.StateKeeper().SetKeeping(keepBrewState);
     if (!form_.FormCreate()) {
         return false;
     }

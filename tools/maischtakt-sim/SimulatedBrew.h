@@ -31,7 +31,7 @@ public:
     // The program's start-up; false when it would not go on with the
     // settings it found (a damaged settings file). The brew log is written
     // only when asked for.
-    bool StartProgram(bool writeBrewLog);
+    bool StartProgram(bool writeBrewLog, bool keepBrewState);
     // Loads the recipe as the "  Laden    " button does; false when the
     // program found it damaged.
     bool LoadRecipe(const std::filesystem::path& recipe);
