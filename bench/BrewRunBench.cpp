@@ -53,6 +53,9 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         RecordingBrowser browser;
         MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir);
         form.Settings().SetChecked(Setting::CheckBox32, false);
+        // The sequencing and regulation, not the disk: at the kettle the
+        // brew state file is written every 10 s of real time.
+        form.StateKeeper().SetKeeping(false);
         // The send tick, which takes each reading over, starts with the sockets.
         form.Link().ConfigureUdp();
         RestTable& table = form.Table();
