@@ -6,4 +6,5 @@ list(APPEND CORE_SOURCES
   src/core/RunColumns.cpp
   src/core/Sequencer.cpp
   src/core/RunControl.cpp
+  src/core/BrewEstimate.cpp
 )

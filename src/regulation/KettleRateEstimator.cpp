@@ -1,0 +1,113 @@
+#include "regulation/KettleRateEstimator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace maischtakt {
+namespace {
+
+constexpr double kMinuteMs = 60'000;
+// The probe follows a switch of the heater with a lag of some seconds; the
+// first half minute of a stretch shows that lag, not the kettle.
+constexpr std::int64_t kSettleMs = 30'000;
+// Readings further apart than this belong to different stretches: the
+// process was paused in between, with every output off.
+constexpr std::int64_t kLargestGapMs = 2'000;
+// A piece shorter than this is left out: the readings' tenths of a degree
+// would swamp its slope.
+constexpr double kShortestPieceMinutes = 1.0;
+constexpr double kLongestPieceMinutes = 5.0;
+// Older pieces weigh e^-1 as much after this time.
+constexpr double kFadeMinutes = 10.0;
+// Near the boil the water rises ever slower and then not at all, whatever
+// the heater's power; heating there teaches nothing.
+constexpr double kNearBoilC = 95.0;
+// The rate follows the temperature once the pieces' temperatures spread by
+// this much (a standard deviation); a line through a narrower spread would
+// mostly follow the readings' tenths.
+constexpr double kTemperatureSpreadK = 4.0;
+// Far from where it was learned the line may not go below this share of
+// the mean rate.
+constexpr double kLeastShareOfMean = 0.25;
+
+} // namespace
+
+KettleRateEstimator::Regime KettleRateEstimator::RegimeOf(bool heaterOn, bool coolingOn) {
+    if (heaterOn) {
+        return coolingOn ? Regime::Mixed : Regime::Heating;
+    }
+    return coolingOn ? Regime::Cooling : Regime::Losing;
+}
+
+void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn) {
+    Regime regime = RegimeOf(heaterOn, coolingOn);
+    if (regime == Regime::Heating && temperatureC >= kNearBoilC) {
+        regime = Regime::Mixed;
+    }
+    if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
+        ClosePiece(lastSampleMs_);
+        BeginStretch(tickMs, regime);
+    }
+    sampled_ = true;
+    lastSampleMs_ = tickMs;
+    if (regime_ == Regime::Mixed || tickMs - stretchBeganMs_ < kSettleMs) {
+        return;
+    }
+    piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+    if (piece_.Span() >= kLongestPieceMinutes) {
+        ClosePiece(tickMs);
+    }
+}
+
+void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime) {
+    regime_ = regime;
+    stretchBeganMs_ = tickMs;
+    piece_.Clear();
+}
+
+std::optional<double> KettleRateEstimator::PieceRate() const {
+    const std::optional<double> slope = piece_.Slope();
+    if (!slope || piece_.Span() < kShortestPieceMinutes) {
+        return std::nullopt;
+    }
+    return regime_ == Regime::Heating ? *slope : -*slope;
+}
+
+void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
+    const std::optional<double> rate = PieceRate();
+    const double minutes = piece_.Span();
+    const double meanC = piece_.Weight() > 0 ? piece_.MeanY() : 0;
+    piece_.Clear();
+    if (regime_ == Regime::Mixed || !rate) {
+        return;
+    }
+    RateMemory& memory = memory_[static_cast<std::size_t>(regime_)];
+    memory.byTemperature.Fade(std::exp(-static_cast<double>(tickMs - memory.fadedAtMs) / kMinuteMs / kFadeMinutes));
+    memory.byTemperature.Add(meanC, *rate, minutes);
+    memory.fadedAtMs = tickMs;
+}
+
+std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
+    LineFit fit = memory_[static_cast<std::size_t>(regime)].byTemperature;
+    // The piece still growing counts with what it has so far.
+    if (regime == regime_) {
+        if (const std::optional<double> rate = PieceRate()) {
+            fit.Add(piece_.MeanY(), *rate, piece_.Span());
+        }
+    }
+    if (fit.Weight() <= 0) {
+        return std::nullopt;
+    }
+    double rate = fit.MeanY();
+    const std::optional<double> slope = fit.Slope();
+    if (slope && fit.SpreadX() >= kTemperatureSpreadK * kTemperatureSpreadK) {
+        rate = std::max(rate + *slope * (atC - fit.MeanX()), rate * kLeastShareOfMean);
+    }
+    // A fall that is no fall (the reading stood still) gives no time to wait for.
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
+}
+
+} // namespace maischtakt
