@@ -6,6 +6,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/regulation/SupervisionTest.cpp
   tests/regulation/WholeBrewTest.cpp
   tests/regulation/DecimalBoundaryTest.cpp
+  tests/regulation/KettleRateEstimatorTest.cpp
 )
 
 # The dry-run tool: its classes, and the program itself on the command line.
