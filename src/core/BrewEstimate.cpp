@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/BrewState.h"
 #include "core/RestTable.h"
@@ -27,8 +28,10 @@ std::int64_t Ms(double minutes) { return static_cast<std::int64_t>(std::llround(
 void BrewEstimate::Begin() {
     rates_.Reset();
     approach_ = Approach();
-    approachShare_ = 0;
-    approachMinutes_ = 0;
+    approaches_.clear();
+    approachDuty_.reset();
+    approachDeadMinutes_ = 0;
+    approachDeadKelvin_ = 0;
     endMs_.reset();
     rests_.clear();
 }
@@ -45,6 +48,7 @@ void BrewEstimate::Observe(std::int64_t tickMs) {
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
+    approachDuty_ = ApproachDuty();
     Project(tickMs);
 }
 
@@ -60,7 +64,7 @@ double BrewEstimate::ApproachZone() const {
 void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     const int row = brew_.CurrentRest;
     if (approach_.row != row) {
-        approach_ = Approach{row, std::nullopt, 0};
+        approach_ = Approach{row, std::nullopt, 0, std::nullopt, 0};
     }
     if (row >= table_.RowCount() || table_.Cell(row, RestTable::Type) != "Heizrast") {
         return;
@@ -70,45 +74,104 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     // last rest's.
     const double set = ParseInteger(table_.Cell(row, RestTable::Temperature)).value_or(0);
     if (!brew_.RestTimerRunning) {
-        if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - ApproachZone() && actual < set) {
+        FollowApproach(tickMs, actual, set);
+        return;
+    }
+    if (approach_.pulsingMs) {
+        const double kelvin = set - approach_.pulsingC;
+        const double minutes = static_cast<double>(tickMs - *approach_.pulsingMs) / kMsPerMinute;
+        if (kelvin >= kShortestApproachK && minutes > 0) {
+            approaches_.push_back({set - kelvin / 2, kelvin / minutes, minutes});
+            approachDeadMinutes_ += static_cast<double>(*approach_.pulsingMs - *approach_.enteredMs) / kMsPerMinute;
+            approachDeadKelvin_ += approach_.pulsingC - approach_.enteredC;
+        }
+    }
+    approach_.enteredMs.reset();
+    approach_.pulsingMs.reset();
+}
+
+// The heater goes off as the kettle enters the zone while the gradient of
+// the last minute is above the limit, and pulses from its next switch-on.
+void BrewEstimate::FollowApproach(std::int64_t tickMs, double actual, double set) {
+    if (!approach_.enteredMs) {
+        if (!brew_.BrewerCallPending && actual >= set - ApproachZone() && actual < set) {
             approach_.enteredMs = tickMs;
             approach_.enteredC = actual;
         }
-        return;
     }
-    if (approach_.enteredMs) {
-        const double kelvin = set - approach_.enteredC;
-        const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
-        const std::optional<double> heating = rates_.HeatingRate(set - ApproachZone() / 2);
-        if (kelvin >= kShortestApproachK && minutes > 0 && heating) {
-            approachShare_ += kelvin / *heating;
-            approachMinutes_ += minutes;
-        }
-        approach_.enteredMs.reset();
+    if (approach_.enteredMs && !approach_.pulsingMs &&
+        brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0) {
+        approach_.pulsingMs = tickMs;
+        approach_.pulsingC = actual;
     }
 }
 
-// The minutes for the last kelvins before setC. Learned from the
-// approaches of this brew, as the share of the heating rate that they
-// reached, since the kettle heats slower the hotter it is; before the first, from what pulsing in the
-// zone's band leaves of the heating rate, and the gradient limit: entering
-// the zone faster than it allows cuts the heater until the gradient of the
-// last minute has come down to it.
-std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC) const {
-    const double zone = ApproachZone();
-    const std::optional<double> heating = rates_.HeatingRate(setC - zone / 2);
+// The heater's share of the time while it pulsed toward a set temperature:
+// what the kettle rose there plus what it lost to the air, against the
+// heater's whole rate, weighted by minutes. Worked out anew from the rates
+// as they are now, since the first approaches come before any loss is known.
+std::optional<double> BrewEstimate::ApproachDuty() const {
+    double dutyMinutes = 0;
+    double minutes = 0;
+    for (const ApproachRecord& approach : approaches_) {
+        const std::optional<double> gross = GrossRate(approach.middleC);
+        if (gross) {
+            const double loss = rates_.LossRate(approach.middleC).value_or(0);
+            dutyMinutes += (approach.rate + loss) / *gross * approach.minutes;
+            minutes += approach.minutes;
+        }
+    }
+    if (minutes <= 0) {
+        return std::nullopt;
+    }
+    return dutyMinutes / minutes;
+}
+
+// What the heater alone would do, without the loss to the air: the heating
+// rate plus the loss rate at the same temperature. It stays the same at
+// every temperature; the sum of two learned lines shows how well they agree.
+std::optional<double> BrewEstimate::GrossRate(double atC) const {
+    const std::optional<double> heating = rates_.HeatingRate(atC);
     if (!heating) {
         return std::nullopt;
     }
-    if (approachMinutes_ > 0) {
-        return kelvin / (approachShare_ / approachMinutes_ * *heating);
+    return *heating + rates_.LossRate(atC).value_or(0);
+}
+
+// The minutes for the last kelvins before setC, where the heater pulses
+// and the gradient limit cuts it. The heater's share of the time there is
+// learned from the approaches of this brew: what it reached there plus the
+// loss to the air, against the heater's whole rate. Before the first, that
+// share is the pulse band's, and the gradient limit: entering the zone
+// faster than it allows cuts the heater until the gradient of the last
+// minute has come down to it.
+std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
+    const double middle = setC - ApproachZone() / 2;
+    const std::optional<double> gross = GrossRate(middle);
+    if (!gross) {
+        return std::nullopt;
     }
-    double rate = *heating;
+    const double loss = rates_.LossRate(middle).value_or(0);
+    if (!approachDuty_) {
+        return UnlearnedApproachMinutes(kelvin, middle, *gross - loss, loss, deadSpentMinutes);
+    }
+    const double rate = *approachDuty_ * *gross - loss;
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<double>(approaches_.size());
+    const double dead = std::max(0.0, approachDeadMinutes_ / count - deadSpentMinutes);
+    const double deadKelvin = dead > 0 ? approachDeadKelvin_ / count : 0;
+    return dead + std::max(0.0, kelvin - deadKelvin) / rate;
+}
+
+std::optional<double> BrewEstimate::UnlearnedApproachMinutes(double kelvin, double middleC, double heating,
+                                                             double loss, double deadSpentMinutes) const {
+    double rate = heating;
     if (settings_.PulsedHeating()) {
-        const double middle = setC - zone / 2;
         int band = 5;
         for (int b = 4; b >= 1; --b) {
-            if (middle < settings_.BandBound(b)) {
+            if (middleC < settings_.BandBound(b)) {
                 band = b;
             }
         }
@@ -116,14 +179,14 @@ std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC) con
         const int off = settings_.BandOffSeconds(band) * kTicksPerSecond;
         // A pulse period of on + off ticks keeps the heater on for on - 1.
         const double duty = on + off > 0 ? std::max(0, on - 1) / static_cast<double>(on + off) : 1.0;
-        rate = duty * *heating - (1 - duty) * rates_.LossRate(setC).value_or(0);
+        rate = duty * (heating + loss) - loss;
     }
     double deadMinutes = 0;
     if (settings_.GradientLimitOn()) {
         const double limit = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
         rate = rate > 0 ? std::min(rate, limit) : limit;
-        if (*heating > limit) {
-            deadMinutes = kGradientMinutes * (1 - limit / *heating);
+        if (heating > limit) {
+            deadMinutes = std::max(0.0, kGradientMinutes * (1 - limit / heating) - deadSpentMinutes);
         }
     }
     if (rate <= 0) {
@@ -139,7 +202,18 @@ std::optional<double> BrewEstimate::FallRate(double atC) const {
     return rates_.LossRate(atC);
 }
 
-std::optional<double> BrewEstimate::MinutesToStart(int row, double fromC, int setC) const {
+// How much of the zone's dead time the current approach has behind it.
+double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
+    if (approach_.row != row || !approach_.enteredMs) {
+        return 0;
+    }
+    if (approach_.pulsingMs) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
+}
+
+std::optional<double> BrewEstimate::MinutesToStart(int row, double fromC, int setC, double deadSpentMinutes) const {
     const std::string& type = table_.Cell(row, RestTable::Type);
     const double set = setC;
     if (type == "Zeitrast") {
@@ -160,10 +234,10 @@ std::optional<double> BrewEstimate::MinutesToStart(int row, double fromC, int se
     }
     const double zoneStart = set - ApproachZone();
     if (fromC >= zoneStart) {
-        return ApproachMinutes(set - fromC, setC);
+        return ApproachMinutes(set - fromC, setC, deadSpentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
-    const std::optional<double> approach = ApproachMinutes(set - zoneStart, setC);
+    const std::optional<double> approach = ApproachMinutes(set - zoneStart, setC, 0);
     if (!heating || !approach) {
         return std::nullopt;
     }
@@ -226,7 +300,8 @@ void BrewEstimate::Project(std::int64_t tickMs) {
         if (!minutes) {
             minutes = ParseInteger(table_.Cell(row, RestTable::Duration));
         }
-        const std::optional<double> toStart = MinutesToStart(row, kettleC, set);
+        const std::optional<double> toStart =
+            MinutesToStart(row, kettleC, set, row == current ? DeadSpentMinutes(row, tickMs) : 0);
         if (!minutes || !toStart) {
             return;
         }

@@ -50,13 +50,22 @@ private:
         int row = 0;
         std::optional<std::int64_t> enteredMs;
         double enteredC = 0;
+        std::optional<std::int64_t> pulsingMs;
+        double pulsingC = 0;
     };
 
     void LearnApproach(std::int64_t tickMs);
+    void FollowApproach(std::int64_t tickMs, double actual, double set);
+    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
     void Project(std::int64_t tickMs);
     double ApproachZone() const;
-    std::optional<double> ApproachMinutes(double kelvin, int setC) const;
-    std::optional<double> MinutesToStart(int row, double fromC, int setC) const;
+    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
+    // From the settings alone, before this brew has finished an approach.
+    std::optional<double> UnlearnedApproachMinutes(double kelvin, double middleC, double heating, double loss,
+                                                   double deadSpentMinutes) const;
+    std::optional<double> GrossRate(double atC) const;
+    std::optional<double> ApproachDuty() const;
+    std::optional<double> MinutesToStart(int row, double fromC, int setC, double deadSpentMinutes) const;
     double AtBegin(int row, double fromC, int setC) const;
     // Where the kettle stands after holding from fromC for minutes.
     double AfterHolding(double fromC, int setC, double minutes) const;
@@ -67,9 +76,18 @@ private:
     const RegulationSettings& settings_;
     KettleRateEstimator rates_;
     Approach approach_;
-    // Minutes the approaches would have taken at the heating rate, and took.
-    double approachShare_ = 0;
-    double approachMinutes_ = 0;
+    // An approach's pulsing part: its middle in °C, K/min and minutes.
+    struct ApproachRecord {
+        double middleC = 0;
+        double rate = 0;
+        double minutes = 0;
+    };
+    std::vector<ApproachRecord> approaches_;
+    std::optional<double> approachDuty_;  // of this tick
+    // From entering the zone to the first pulse, summed over the approaches:
+    // minutes, and kelvins the probe still rose.
+    double approachDeadMinutes_ = 0;
+    double approachDeadKelvin_ = 0;
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
 };

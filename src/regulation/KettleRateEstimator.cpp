@@ -18,7 +18,7 @@ constexpr std::int64_t kLargestGapMs = 2'000;
 constexpr double kShortestPieceMinutes = 1.0;
 constexpr double kLongestPieceMinutes = 5.0;
 // Older pieces weigh e^-1 as much after this time.
-constexpr double kFadeMinutes = 10.0;
+constexpr double kFadeMinutes = 60.0;
 // Near the boil the water rises ever slower and then not at all, whatever
 // the heater's power; heating there teaches nothing.
 constexpr double kNearBoilC = 95.0;
