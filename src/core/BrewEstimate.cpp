@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/BrewState.h"
 #include "core/RestTable.h"
@@ -29,9 +28,7 @@ void BrewEstimate::Begin() {
     rates_.Reset();
     approach_ = Approach();
     approaches_.clear();
-    approachDuty_.reset();
-    approachDeadMinutes_ = 0;
-    approachDeadKelvin_ = 0;
+    approachDead_.reset();
     endMs_.reset();
     rests_.clear();
 }
@@ -48,7 +45,7 @@ void BrewEstimate::Observe(std::int64_t tickMs) {
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
-    approachDuty_ = ApproachDuty();
+    approachDead_ = ApproachDeadMinutes();
     Project(tickMs);
 }
 
@@ -64,7 +61,7 @@ double BrewEstimate::ApproachZone() const {
 void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     const int row = brew_.CurrentRest;
     if (approach_.row != row) {
-        approach_ = Approach{row, std::nullopt, 0, std::nullopt, 0};
+        approach_ = Approach{row, std::nullopt, 0};
     }
     if (row >= table_.RowCount() || table_.Cell(row, RestTable::Type) != "Heizrast") {
         return;
@@ -74,62 +71,24 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     // last rest's.
     const double set = ParseInteger(table_.Cell(row, RestTable::Temperature)).value_or(0);
     if (!brew_.RestTimerRunning) {
-        FollowApproach(tickMs, actual, set);
-        return;
-    }
-    if (approach_.pulsingMs) {
-        const double kelvin = set - approach_.pulsingC;
-        const double minutes = static_cast<double>(tickMs - *approach_.pulsingMs) / kMsPerMinute;
-        if (kelvin >= kShortestApproachK && minutes > 0) {
-            approaches_.push_back({set - kelvin / 2, kelvin / minutes, minutes});
-            approachDeadMinutes_ += static_cast<double>(*approach_.pulsingMs - *approach_.enteredMs) / kMsPerMinute;
-            approachDeadKelvin_ += approach_.pulsingC - approach_.enteredC;
-        }
-    }
-    approach_.enteredMs.reset();
-    approach_.pulsingMs.reset();
-}
-
-// The heater goes off as the kettle enters the zone while the gradient of
-// the last minute is above the limit, and pulses from its next switch-on.
-void BrewEstimate::FollowApproach(std::int64_t tickMs, double actual, double set) {
-    if (!approach_.enteredMs) {
-        if (!brew_.BrewerCallPending && actual >= set - ApproachZone() && actual < set) {
+        if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - ApproachZone() && actual < set) {
             approach_.enteredMs = tickMs;
             approach_.enteredC = actual;
         }
+        return;
     }
-    if (approach_.enteredMs && !approach_.pulsingMs &&
-        brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0) {
-        approach_.pulsingMs = tickMs;
-        approach_.pulsingC = actual;
-    }
-}
-
-// The heater's share of the time while it pulsed toward a set temperature:
-// what the kettle rose there plus what it lost to the air, against the
-// heater's whole rate, weighted by minutes. Worked out anew from the rates
-// as they are now, since the first approaches come before any loss is known.
-std::optional<double> BrewEstimate::ApproachDuty() const {
-    double dutyMinutes = 0;
-    double minutes = 0;
-    for (const ApproachRecord& approach : approaches_) {
-        const std::optional<double> gross = GrossRate(approach.middleC);
-        if (gross) {
-            const double loss = rates_.LossRate(approach.middleC).value_or(0);
-            dutyMinutes += (approach.rate + loss) / *gross * approach.minutes;
-            minutes += approach.minutes;
+    if (approach_.enteredMs) {
+        const double kelvin = set - approach_.enteredC;
+        const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
+        if (kelvin >= kShortestApproachK && minutes > 0) {
+            approaches_.push_back({set - kelvin / 2, kelvin, minutes});
         }
+        approach_.enteredMs.reset();
     }
-    if (minutes <= 0) {
-        return std::nullopt;
-    }
-    return dutyMinutes / minutes;
 }
 
 // What the heater alone would do, without the loss to the air: the heating
-// rate plus the loss rate at the same temperature. It stays the same at
-// every temperature; the sum of two learned lines shows how well they agree.
+// rate plus the loss rate at the same temperature.
 std::optional<double> BrewEstimate::GrossRate(double atC) const {
     const std::optional<double> heating = rates_.HeatingRate(atC);
     if (!heating) {
@@ -138,61 +97,86 @@ std::optional<double> BrewEstimate::GrossRate(double atC) const {
     return *heating + rates_.LossRate(atC).value_or(0);
 }
 
-// The minutes for the last kelvins before setC, where the heater pulses
-// and the gradient limit cuts it. The heater's share of the time there is
-// learned from the approaches of this brew: what it reached there plus the
-// loss to the air, against the heater's whole rate. Before the first, that
-// share is the pulse band's, and the gradient limit: entering the zone
-// faster than it allows cuts the heater until the gradient of the last
-// minute has come down to it.
-std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
-    const double middle = setC - ApproachZone() / 2;
-    const std::optional<double> gross = GrossRate(middle);
+// The heater's share of the time in the pulse band of a temperature.
+double BrewEstimate::PulseDuty(double atC) const {
+    if (!settings_.PulsedHeating()) {
+        return 1;
+    }
+    int band = 5;
+    for (int b = 4; b >= 1; --b) {
+        if (atC < settings_.BandBound(b)) {
+            band = b;
+        }
+    }
+    const int on = settings_.BandOnSeconds(band) * kTicksPerSecond;
+    const int off = settings_.BandOffSeconds(band) * kTicksPerSecond;
+    // A pulse period of on + off ticks keeps the heater on for on - 1.
+    return on + off > 0 ? std::max(0, on - 1) / static_cast<double>(on + off) : 1.0;
+}
+
+// The rise while the heater pulses: its share of the heater's whole rate,
+// less the loss to the air, and no faster than the gradient limit allows.
+std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+    const std::optional<double> gross = GrossRate(atC);
     if (!gross) {
         return std::nullopt;
     }
-    const double loss = rates_.LossRate(middle).value_or(0);
-    if (!approachDuty_) {
-        return UnlearnedApproachMinutes(kelvin, middle, *gross - loss, loss, deadSpentMinutes);
-    }
-    const double rate = *approachDuty_ * *gross - loss;
-    if (rate <= 0) {
-        return std::nullopt;
-    }
-    const auto count = static_cast<double>(approaches_.size());
-    const double dead = std::max(0.0, approachDeadMinutes_ / count - deadSpentMinutes);
-    const double deadKelvin = dead > 0 ? approachDeadKelvin_ / count : 0;
-    return dead + std::max(0.0, kelvin - deadKelvin) / rate;
-}
-
-std::optional<double> BrewEstimate::UnlearnedApproachMinutes(double kelvin, double middleC, double heating,
-                                                             double loss, double deadSpentMinutes) const {
-    double rate = heating;
-    if (settings_.PulsedHeating()) {
-        int band = 5;
-        for (int b = 4; b >= 1; --b) {
-            if (middleC < settings_.BandBound(b)) {
-                band = b;
-            }
-        }
-        const int on = settings_.BandOnSeconds(band) * kTicksPerSecond;
-        const int off = settings_.BandOffSeconds(band) * kTicksPerSecond;
-        // A pulse period of on + off ticks keeps the heater on for on - 1.
-        const double duty = on + off > 0 ? std::max(0, on - 1) / static_cast<double>(on + off) : 1.0;
-        rate = duty * (heating + loss) - loss;
-    }
-    double deadMinutes = 0;
+    double rate = PulseDuty(atC) * *gross - rates_.LossRate(atC).value_or(0);
     if (settings_.GradientLimitOn()) {
         const double limit = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
         rate = rate > 0 ? std::min(rate, limit) : limit;
-        if (heating > limit) {
-            deadMinutes = std::max(0.0, kGradientMinutes * (1 - limit / heating) - deadSpentMinutes);
-        }
     }
     if (rate <= 0) {
         return std::nullopt;
     }
-    return kelvin / rate + (kelvin > 0 ? deadMinutes : 0);
+    return rate;
+}
+
+// The minutes the approaches of this brew took beyond their pulsing: the
+// gradient limit's stops as the kettle enters the zone, the probe's lag.
+// Worked out anew from the rates as they are now, since the first
+// approaches come before any loss to the air is known.
+std::optional<double> BrewEstimate::ApproachDeadMinutes() const {
+    double dead = 0;
+    int counted = 0;
+    for (const ApproachRecord& approach : approaches_) {
+        if (const std::optional<double> rate = PulsingRate(approach.middleC)) {
+            dead += approach.minutes - approach.kelvin / *rate;
+            ++counted;
+        }
+    }
+    if (counted == 0) {
+        return std::nullopt;
+    }
+    return std::max(0.0, dead / counted);
+}
+
+// Before the first approach of this brew, the gradient limit's stop: entering
+// the zone faster than it allows cuts the heater until the gradient of the
+// last minute has come down to it.
+double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
+    if (!settings_.GradientLimitOn()) {
+        return 0;
+    }
+    const std::optional<double> heating = rates_.HeatingRate(atC);
+    const double limit = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
+    return heating && *heating > limit ? kGradientMinutes * (1 - limit / *heating) : 0;
+}
+
+// The minutes for the last kelvins before setC, where the heater pulses
+// and the gradient limit cuts it; deadSpentMinutes of its dead time have
+// passed already.
+std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
+    const double middle = setC - ApproachZone() / 2;
+    const std::optional<double> rate = PulsingRate(middle);
+    if (!rate) {
+        return std::nullopt;
+    }
+    if (kelvin <= 0) {
+        return 0.0;
+    }
+    const double dead = approachDead_ ? *approachDead_ : UnlearnedDeadMinutes(middle);
+    return std::max(0.0, dead - deadSpentMinutes) + kelvin / *rate;
 }
 
 std::optional<double> BrewEstimate::FallRate(double atC) const {
@@ -206,9 +190,6 @@ std::optional<double> BrewEstimate::FallRate(double atC) const {
 double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
     if (approach_.row != row || !approach_.enteredMs) {
         return 0;
-    }
-    if (approach_.pulsingMs) {
-        return std::numeric_limits<double>::infinity();
     }
     return static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
 }

@@ -50,21 +50,24 @@ private:
         int row = 0;
         std::optional<std::int64_t> enteredMs;
         double enteredC = 0;
-        std::optional<std::int64_t> pulsingMs;
-        double pulsingC = 0;
+    };
+    // A finished approach: its middle in °C, its kelvins and minutes.
+    struct ApproachRecord {
+        double middleC = 0;
+        double kelvin = 0;
+        double minutes = 0;
     };
 
     void LearnApproach(std::int64_t tickMs);
-    void FollowApproach(std::int64_t tickMs, double actual, double set);
-    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
     void Project(std::int64_t tickMs);
     double ApproachZone() const;
-    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
-    // From the settings alone, before this brew has finished an approach.
-    std::optional<double> UnlearnedApproachMinutes(double kelvin, double middleC, double heating, double loss,
-                                                   double deadSpentMinutes) const;
     std::optional<double> GrossRate(double atC) const;
-    std::optional<double> ApproachDuty() const;
+    double PulseDuty(double atC) const;
+    std::optional<double> PulsingRate(double atC) const;
+    std::optional<double> ApproachDeadMinutes() const;
+    double UnlearnedDeadMinutes(double atC) const;
+    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
+    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
     std::optional<double> MinutesToStart(int row, double fromC, int setC, double deadSpentMinutes) const;
     double AtBegin(int row, double fromC, int setC) const;
     // Where the kettle stands after holding from fromC for minutes.
@@ -76,18 +79,8 @@ private:
     const RegulationSettings& settings_;
     KettleRateEstimator rates_;
     Approach approach_;
-    // An approach's pulsing part: its middle in °C, K/min and minutes.
-    struct ApproachRecord {
-        double middleC = 0;
-        double rate = 0;
-        double minutes = 0;
-    };
     std::vector<ApproachRecord> approaches_;
-    std::optional<double> approachDuty_;  // of this tick
-    // From entering the zone to the first pulse, summed over the approaches:
-    // minutes, and kelvins the probe still rose.
-    double approachDeadMinutes_ = 0;
-    double approachDeadKelvin_ = 0;
+    std::optional<double> approachDead_;  // of this tick, from approaches_
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
 };
