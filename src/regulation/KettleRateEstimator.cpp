@@ -50,13 +50,13 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     }
     sampled_ = true;
     lastSampleMs_ = tickMs;
-    if (regime_ == Regime::Mixed || tickMs - stretchBeganMs_ < kSettleMs) {
-        return;
+    if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
+        piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+        if (piece_.Span() >= kLongestPieceMinutes) {
+            ClosePiece(tickMs);
+        }
     }
-    piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
-    if (piece_.Span() >= kLongestPieceMinutes) {
-        ClosePiece(tickMs);
-    }
+    RefreshLines();
 }
 
 void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime) {
@@ -87,21 +87,40 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.fadedAtMs = tickMs;
 }
 
-std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
-    LineFit fit = memory_[static_cast<std::size_t>(regime)].byTemperature;
-    // The piece still growing counts with what it has so far.
-    if (regime == regime_) {
-        if (const std::optional<double> rate = PieceRate()) {
-            fit.Add(piece_.MeanY(), *rate, piece_.Span());
+// Worked out once per reading: the schedule asks for rates dozens of times
+// a tick.
+void KettleRateEstimator::RefreshLines() {
+    for (std::size_t r = 0; r < kRegimes; ++r) {
+        LineFit fit = memory_[r].byTemperature;
+        // The piece still growing counts with what it has so far.
+        if (static_cast<std::size_t>(regime_) == r) {
+            if (const std::optional<double> rate = PieceRate()) {
+                fit.Add(piece_.MeanY(), *rate, piece_.Span());
+            }
+        }
+        RateLine& line = lines_[r];
+        line = RateLine{};
+        if (fit.Weight() <= 0) {
+            continue;
+        }
+        line.known = true;
+        line.meanRate = fit.MeanY();
+        line.meanC = fit.MeanX();
+        const std::optional<double> slope = fit.Slope();
+        if (slope && fit.SpreadX() >= kTemperatureSpreadK * kTemperatureSpreadK) {
+            line.slope = *slope;
         }
     }
-    if (fit.Weight() <= 0) {
+}
+
+std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(regime)];
+    if (!line.known) {
         return std::nullopt;
     }
-    double rate = fit.MeanY();
-    const std::optional<double> slope = fit.Slope();
-    if (slope && fit.SpreadX() >= kTemperatureSpreadK * kTemperatureSpreadK) {
-        rate = std::max(rate + *slope * (atC - fit.MeanX()), rate * kLeastShareOfMean);
+    double rate = line.meanRate;
+    if (line.slope != 0) {
+        rate = std::max(rate + line.slope * (atC - line.meanC), rate * kLeastShareOfMean);
     }
     // A fall that is no fall (the reading stood still) gives no time to wait for.
     if (rate <= 0) {

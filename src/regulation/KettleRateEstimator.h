@@ -44,7 +44,17 @@ private:
         std::int64_t fadedAtMs = 0;
     };
 
+    // A regime's rate against °C as of the last reading; a slope of 0 while
+    // the pieces spread over too few kelvins.
+    struct RateLine {
+        bool known = false;
+        double meanRate = 0;
+        double meanC = 0;
+        double slope = 0;
+    };
+
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    void RefreshLines();
     std::optional<double> Rate(Regime regime, double atC) const;
     // This piece's slope, positive for the regime's direction.
     std::optional<double> PieceRate() const;
@@ -53,6 +63,7 @@ private:
     void ClosePiece(std::int64_t tickMs);
 
     std::array<RateMemory, kRegimes> memory_{};
+    std::array<RateLine, kRegimes> lines_{};
     Regime regime_ = Regime::Mixed;
     std::int64_t stretchBeganMs_ = 0;
     std::int64_t lastSampleMs_ = 0;
