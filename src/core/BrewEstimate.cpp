@@ -5,18 +5,14 @@
 
 #include "core/BrewState.h"
 #include "core/RestTable.h"
-#include "regulation/RegulationSettings.h"
-#include "text/NumberText.h"
 
 namespace maischtakt {
 namespace {
 
 constexpr double kMsPerMinute = 60'000;
-// TemperatureGradient spans 119 samples of 500 ms.
-constexpr double kGradientMinutes = 59.5 / 60.0;
+constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
 // An approach of less than this says too little of the zone's rate.
 constexpr double kShortestApproachK = 0.5;
-constexpr int kTicksPerSecond = 10;
 
 const BrewEstimate::RestTimes kNoTimes;
 
@@ -41,6 +37,8 @@ const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
 }
 
 void BrewEstimate::Observe(std::int64_t tickMs) {
+    inputs_.Refresh();
+    heater_.Refresh();
     rates_.AddSample(tickMs, static_cast<double>(brew_.ActualTemperature),
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
@@ -49,29 +47,21 @@ void BrewEstimate::Observe(std::int64_t tickMs) {
     Project(tickMs);
 }
 
-// The zone in which heating toward a set temperature slows down: the
-// pulsing band, where the gradient limit acts too.
-double BrewEstimate::ApproachZone() const {
-    if (settings_.PidRegulator() || (!settings_.PulsedHeating() && !settings_.GradientLimitOn())) {
-        return 0;
-    }
-    return static_cast<double>(settings_.PulseZone());
-}
-
 void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     const int row = brew_.CurrentRest;
     if (approach_.row != row) {
         approach_ = Approach{row, std::nullopt, 0};
     }
-    if (row >= table_.RowCount() || table_.Cell(row, RestTable::Type) != "Heizrast") {
+    const EstimateRests::Rest& rest = inputs_[row];
+    if (rest.kind != EstimateRests::Kind::Heizrast) {
         return;
     }
     const double actual = static_cast<double>(brew_.ActualTemperature);
     // The row's own: on the tick a rest ends, SetTemperature is still the
     // last rest's.
-    const double set = ParseInteger(table_.Cell(row, RestTable::Temperature)).value_or(0);
+    const double set = rest.setC;
     if (!brew_.RestTimerRunning) {
-        if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - ApproachZone() && actual < set) {
+        if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - heater_.Zone() && actual < set) {
             approach_.enteredMs = tickMs;
             approach_.enteredC = actual;
         }
@@ -87,43 +77,18 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     }
 }
 
-// What the heater alone would do, without the loss to the air: the heating
-// rate plus the loss rate at the same temperature.
-std::optional<double> BrewEstimate::GrossRate(double atC) const {
+// The rise while the heater pulses: its share of what the heater alone would
+// do (the heating rate plus the loss to the air at the same temperature),
+// less the loss, and no faster than the gradient limit allows.
+std::optional<double> BrewEstimate::PulsingRate(double atC) const {
     const std::optional<double> heating = rates_.HeatingRate(atC);
     if (!heating) {
         return std::nullopt;
     }
-    return *heating + rates_.LossRate(atC).value_or(0);
-}
-
-// The heater's share of the time in the pulse band of a temperature.
-double BrewEstimate::PulseDuty(double atC) const {
-    if (!settings_.PulsedHeating()) {
-        return 1;
-    }
-    int band = 5;
-    for (int b = 4; b >= 1; --b) {
-        if (atC < settings_.BandBound(b)) {
-            band = b;
-        }
-    }
-    const int on = settings_.BandOnSeconds(band) * kTicksPerSecond;
-    const int off = settings_.BandOffSeconds(band) * kTicksPerSecond;
-    // A pulse period of on + off ticks keeps the heater on for on - 1.
-    return on + off > 0 ? std::max(0, on - 1) / static_cast<double>(on + off) : 1.0;
-}
-
-// The rise while the heater pulses: its share of the heater's whole rate,
-// less the loss to the air, and no faster than the gradient limit allows.
-std::optional<double> BrewEstimate::PulsingRate(double atC) const {
-    const std::optional<double> gross = GrossRate(atC);
-    if (!gross) {
-        return std::nullopt;
-    }
-    double rate = PulseDuty(atC) * *gross - rates_.LossRate(atC).value_or(0);
-    if (settings_.GradientLimitOn()) {
-        const double limit = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
+    const double loss = rates_.LossRate(atC).value_or(0);
+    double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
+    if (heater_.GradientLimitOn()) {
+        const double limit = heater_.GradientLimit();
         rate = rate > 0 ? std::min(rate, limit) : limit;
     }
     if (rate <= 0) {
@@ -155,11 +120,11 @@ std::optional<double> BrewEstimate::ApproachDeadMinutes() const {
 // the zone faster than it allows cuts the heater until the gradient of the
 // last minute has come down to it.
 double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
-    if (!settings_.GradientLimitOn()) {
+    if (!heater_.GradientLimitOn()) {
         return 0;
     }
     const std::optional<double> heating = rates_.HeatingRate(atC);
-    const double limit = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
+    const double limit = heater_.GradientLimit();
     return heating && *heating > limit ? kGradientMinutes * (1 - limit / *heating) : 0;
 }
 
@@ -167,7 +132,7 @@ double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
 // and the gradient limit cuts it; deadSpentMinutes of its dead time have
 // passed already.
 std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
-    const double middle = setC - ApproachZone() / 2;
+    const double middle = setC - heater_.Zone() / 2;
     const std::optional<double> rate = PulsingRate(middle);
     if (!rate) {
         return std::nullopt;
@@ -194,31 +159,31 @@ double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
     return static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
 }
 
-std::optional<double> BrewEstimate::MinutesToStart(int row, double fromC, int setC, double deadSpentMinutes) const {
-    const std::string& type = table_.Cell(row, RestTable::Type);
-    const double set = setC;
-    if (type == "Zeitrast") {
+std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC,
+                                                   double deadSpentMinutes) const {
+    const double set = rest.setC;
+    if (rest.kind == EstimateRests::Kind::Zeitrast) {
         return 0.0;
     }
-    if (type == "Kühlrast") {
+    if (rest.kind == EstimateRests::Kind::Kuehlrast) {
         if (fromC <= set) {
             return 0.0;
         }
         const std::optional<double> fall = FallRate((fromC + set) / 2);
         return fall ? std::optional<double>((fromC - set) / *fall) : std::nullopt;
     }
-    if (type != "Heizrast") {
+    if (rest.kind != EstimateRests::Kind::Heizrast) {
         return std::nullopt;
     }
     if (fromC >= set) {
         return 0.0;
     }
-    const double zoneStart = set - ApproachZone();
+    const double zoneStart = set - heater_.Zone();
     if (fromC >= zoneStart) {
-        return ApproachMinutes(set - fromC, setC, deadSpentMinutes);
+        return ApproachMinutes(set - fromC, rest.setC, deadSpentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
-    const std::optional<double> approach = ApproachMinutes(set - zoneStart, setC, 0);
+    const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
     if (!heating || !approach) {
         return std::nullopt;
     }
@@ -227,13 +192,12 @@ std::optional<double> BrewEstimate::MinutesToStart(int row, double fromC, int se
 
 // A Heizrast begins at its set temperature or above, a Kühlrast at it or
 // below; a Zeitrast wherever the kettle stands.
-double BrewEstimate::AtBegin(int row, double fromC, int setC) const {
-    const std::string& type = table_.Cell(row, RestTable::Type);
-    if (type == "Heizrast") {
-        return std::max(fromC, static_cast<double>(setC));
+double BrewEstimate::AtBegin(const EstimateRests::Rest& rest, double fromC) {
+    if (rest.kind == EstimateRests::Kind::Heizrast) {
+        return std::max(fromC, static_cast<double>(rest.setC));
     }
-    if (type == "Kühlrast") {
-        return std::min(fromC, static_cast<double>(setC));
+    if (rest.kind == EstimateRests::Kind::Kuehlrast) {
+        return std::min(fromC, static_cast<double>(rest.setC));
     }
     return fromC;
 }
@@ -263,7 +227,8 @@ void BrewEstimate::Project(std::int64_t tickMs) {
     std::int64_t at = tickMs;
     for (int row = current; row < rows; ++row) {
         RestTimes& times = rests_[static_cast<std::size_t>(row)];
-        const int set = ParseInteger(table_.Cell(row, RestTable::Temperature)).value_or(0);
+        const EstimateRests::Rest& rest = inputs_[row];
+        const int set = rest.setC;
         if (row == current && brew_.RestTimerRunning) {
             // The sequencer's own end test: a forced end comes on the next tick.
             const std::int64_t end =
@@ -273,23 +238,16 @@ void BrewEstimate::Project(std::int64_t tickMs) {
             at = end;
             continue;
         }
-        // "Restzeit" holds what the skip and extend buttons made of "Dauer".
-        std::optional<std::int32_t> minutes;
-        if (table_.ColumnCount() > RestTable::Remaining) {
-            minutes = ParseInteger(table_.Cell(row, RestTable::Remaining));
-        }
-        if (!minutes) {
-            minutes = ParseInteger(table_.Cell(row, RestTable::Duration));
-        }
+        const std::optional<std::int32_t> minutes = rest.minutes;
         const std::optional<double> toStart =
-            MinutesToStart(row, kettleC, set, row == current ? DeadSpentMinutes(row, tickMs) : 0);
+            MinutesToStart(rest, kettleC, row == current ? DeadSpentMinutes(row, tickMs) : 0);
         if (!minutes || !toStart) {
             return;
         }
         const std::int64_t begin = at + Ms(*toStart);
         const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000};
         times = {begin, end, false, false};
-        kettleC = AfterHolding(AtBegin(row, kettleC, set), set, *minutes);
+        kettleC = AfterHolding(AtBegin(rest, kettleC), set, *minutes);
         at = end;
     }
     endMs_ = at;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/EstimateRests.h"
+#include "regulation/ApproachSettings.h"
 #include "regulation/KettleRateEstimator.h"
 
 namespace maischtakt {
@@ -26,7 +28,7 @@ public:
     };
 
     BrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings)
-        : table_(table), brew_(brew), settings_(settings) {}
+        : table_(table), brew_(brew), inputs_(table), heater_(settings) {}
 
     // A fresh start: nothing is known of this kettle yet.
     void Begin();
@@ -60,23 +62,21 @@ private:
 
     void LearnApproach(std::int64_t tickMs);
     void Project(std::int64_t tickMs);
-    double ApproachZone() const;
-    std::optional<double> GrossRate(double atC) const;
-    double PulseDuty(double atC) const;
     std::optional<double> PulsingRate(double atC) const;
     std::optional<double> ApproachDeadMinutes() const;
     double UnlearnedDeadMinutes(double atC) const;
     double DeadSpentMinutes(int row, std::int64_t tickMs) const;
     std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
-    std::optional<double> MinutesToStart(int row, double fromC, int setC, double deadSpentMinutes) const;
-    double AtBegin(int row, double fromC, int setC) const;
+    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double deadSpentMinutes) const;
+    static double AtBegin(const EstimateRests::Rest& rest, double fromC);
     // Where the kettle stands after holding from fromC for minutes.
     double AfterHolding(double fromC, int setC, double minutes) const;
     std::optional<double> FallRate(double atC) const;
 
     const RestTable& table_;
     const BrewState& brew_;
-    const RegulationSettings& settings_;
+    EstimateRests inputs_;
+    ApproachSettings heater_;
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;

@@ -7,4 +7,5 @@ list(APPEND CORE_SOURCES
   src/core/Sequencer.cpp
   src/core/RunControl.cpp
   src/core/BrewEstimate.cpp
+  src/core/EstimateRests.cpp
 )

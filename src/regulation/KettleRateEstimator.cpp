@@ -26,9 +26,6 @@ constexpr double kNearBoilC = 95.0;
 // this much (a standard deviation); a line through a narrower spread would
 // mostly follow the readings' tenths.
 constexpr double kTemperatureSpreadK = 4.0;
-// Far from where it was learned the line may not go below this share of
-// the mean rate.
-constexpr double kLeastShareOfMean = 0.25;
 
 } // namespace
 
@@ -111,22 +108,6 @@ void KettleRateEstimator::RefreshLines() {
             line.slope = *slope;
         }
     }
-}
-
-std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
-    const RateLine& line = lines_[static_cast<std::size_t>(regime)];
-    if (!line.known) {
-        return std::nullopt;
-    }
-    double rate = line.meanRate;
-    if (line.slope != 0) {
-        rate = std::max(rate + line.slope * (atC - line.meanC), rate * kLeastShareOfMean);
-    }
-    // A fall that is no fall (the reading stood still) gives no time to wait for.
-    if (rate <= 0) {
-        return std::nullopt;
-    }
-    return rate;
 }
 
 } // namespace maischtakt

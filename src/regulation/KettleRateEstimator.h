@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,8 +54,13 @@ private:
         double slope = 0;
     };
 
+    // Far from where it was learned the line may not go below this share of
+    // the mean rate.
+    static constexpr double kLeastShareOfMean = 0.25;
+
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
     void RefreshLines();
+    // Inline: the schedule asks for rates dozens of times a tick.
     std::optional<double> Rate(Regime regime, double atC) const;
     // This piece's slope, positive for the regime's direction.
     std::optional<double> PieceRate() const;
@@ -70,5 +76,21 @@ private:
     bool sampled_ = false;
     LineFit piece_;  // minutes against °C
 };
+
+inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(regime)];
+    if (!line.known) {
+        return std::nullopt;
+    }
+    double rate = line.meanRate;
+    if (line.slope != 0) {
+        rate = std::max(rate + line.slope * (atC - line.meanC), rate * kLeastShareOfMean);
+    }
+    // A fall that is no fall (the reading stood still) gives no time to wait for.
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
+}
 
 } // namespace maischtakt

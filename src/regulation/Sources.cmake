@@ -11,4 +11,5 @@ list(APPEND CORE_SOURCES
   src/regulation/OutputRegulation.cpp
   src/regulation/LineFit.cpp
   src/regulation/KettleRateEstimator.cpp
+  src/regulation/ApproachSettings.cpp
 )
