@@ -6,4 +6,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/core/LongUptimeTest.cpp
   tests/core/ExtremeCellsTest.cpp
   tests/core/RestPresetsTest.cpp
+  tests/core/BrewEstimateTest.cpp
 )
