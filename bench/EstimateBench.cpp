@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <iterator>
-#include <string>
 
+#include "EightRests.h"
 #include "core/BrewEstimate.h"
 #include "core/BrewState.h"
 #include "core/RestTable.h"
@@ -16,30 +15,7 @@
 namespace maischtakt {
 namespace {
 
-struct RestSpec {
-    int temperature;
-    int minutes;
-    const char* type;
-};
-
-constexpr RestSpec kSchedule[] = {
-    {45, 5, "Heizrast"},  {45, 15, "Heizrast"}, {57, 10, "Heizrast"}, {63, 40, "Heizrast"},
-    {67, 30, "Heizrast"}, {72, 30, "Heizrast"}, {78, 10, "Heizrast"}, {99, 40, "Zeitrast"},
-};
 constexpr std::int64_t kTickMs = 500;
-
-void FillTable(RestTable& table) {
-    const int rests = static_cast<int>(std::size(kSchedule));
-    table.SetRowCount(rests + 1);
-    for (int r = 1; r <= rests; ++r) {
-        table.InitRestDefaults(r, false);
-        const RestSpec& spec = kSchedule[r - 1];
-        table.SetCell(r, RestTable::Number, std::to_string(r));
-        table.SetCell(r, RestTable::Temperature, std::to_string(spec.temperature));
-        table.SetCell(r, RestTable::Duration, std::to_string(spec.minutes));
-        table.SetCell(r, RestTable::Type, spec.type);
-    }
-}
 
 // One reading: heating at 1.5 K/min toward 45 °C, then holding it, the heater
 // pulsing 5 s on and 5 s off with a loss of 0.3 K/min between.
@@ -52,7 +28,7 @@ void Step(BrewState& brew, std::int64_t tickMs) {
 
 void BM_EstimatePerTick(benchmark::State& state) {
     RestTable table;
-    FillTable(table);
+    FillEightRests(table);
     SettingsModel model;
     const RegulationSettings settings(model);
     BrewState brew;
