@@ -17,6 +17,12 @@ std::string ClockText(std::int64_t wallMinute) {
 
 } // namespace
 
+EndOfBrewDisplay::EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
+                                   const RegulationSettings& settings, const Clock& clock)
+    : table_(table), brew_(brew), window_(window), clock_(clock), estimate_(table, brew, settings) {
+    Hide();
+}
+
 void EndOfBrewDisplay::ProcessTick() {
     const ProcessState state = brew_.processState;
     if (state != ProcessState::Running) {

@@ -20,9 +20,9 @@ class Clock;
 // nothing in between; while no process runs nothing is estimated.
 class EndOfBrewDisplay {
 public:
+    // The line stays hidden until a process runs.
     EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                     const RegulationSettings& settings, const Clock& clock)
-        : table_(table), brew_(brew), window_(window), clock_(clock), estimate_(table, brew, settings) {}
+                     const RegulationSettings& settings, const Clock& clock);
 
     // After each sequencer tick.
     void ProcessTick();
