@@ -145,7 +145,8 @@ QWidget* ProcessPage::BuildStatusRow() {
 
     // Actual temperature, measured or simulated by the slider.
     auto* ist = new Panel(QStringLiteral("Panel1"), row);
-    ist->setMinimumWidth(290);
+    // Narrow enough to leave room for the estimate line beside the set temperature.
+    ist->setMinimumWidth(200);
     ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
     ist->Caption()->setAlignment(Qt::AlignCenter);
     QLabel* mode = SmallCaption(QString(), ist);

@@ -555,6 +555,8 @@ void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInThe
         }
     }
     rig.Screenshot("process-estimate.png");
+    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageControl1")->currentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
     rig.Click("BitBtn2");
     rig.Run(1000);
