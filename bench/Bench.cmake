@@ -1,6 +1,6 @@
 find_package(benchmark REQUIRED)
 
-add_executable(brew_bench bench/BrewRunBench.cpp)
+add_executable(brew_bench bench/BrewRunBench.cpp bench/EightRests.cpp)
 target_link_libraries(brew_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)
 
 # Reading and writing the settings file, which the program rewrites every 500 ms.
@@ -44,3 +44,7 @@ add_executable(log_evaluation_bench bench/LogEvaluationBench.cpp bench/WidgetBen
 target_include_directories(log_evaluation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(log_evaluation_bench PRIVATE maischtakt_week_log maischtakt_qt benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(log_evaluation_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# The end-of-brew estimate's cost per sequencer tick, with eight rests ahead.
+add_executable(estimate_bench bench/EstimateBench.cpp bench/EightRests.cpp)
+target_link_libraries(estimate_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "EightRests.h"
 #include "core/RestTable.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/RecordingBrowser.h"
@@ -20,21 +21,6 @@
 
 namespace maischtakt {
 namespace {
-
-struct RestSpec {
-    const char* name;
-    int temperature;
-    int minutes;
-    const char* type;
-};
-
-// Eight rests, three hours of holding time in all.
-constexpr RestSpec kSchedule[] = {
-    {"Einmaischen", 45, 5, "Heizrast"},   {"Weizenrast", 45, 15, "Heizrast"},
-    {"Eiweißrast", 57, 10, "Heizrast"},   {"Maltoserast", 63, 40, "Heizrast"},
-    {"Kombirast", 67, 30, "Heizrast"},    {"Verzuckerung", 72, 30, "Heizrast"},
-    {"Abmaischen", 78, 10, "Heizrast"},   {"Hopfenkochen", 99, 40, "Zeitrast"},
-};
 
 void BM_ThreeHourSchedule(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "maischtakt-bench";
@@ -58,18 +44,7 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         form.StateKeeper().SetKeeping(false);
         // The send tick, which takes each reading over, starts with the sockets.
         form.Link().ConfigureUdp();
-        RestTable& table = form.Table();
-        const int rests = static_cast<int>(std::size(kSchedule));
-        table.SetRowCount(rests + 1);
-        for (int r = 1; r <= rests; ++r) {
-            table.InitRestDefaults(r, false);
-            const RestSpec& spec = kSchedule[r - 1];
-            table.SetCell(r, RestTable::Number, std::to_string(r));
-            table.SetCell(r, RestTable::Name, spec.name);
-            table.SetCell(r, RestTable::Temperature, std::to_string(spec.temperature));
-            table.SetCell(r, RestTable::Duration, std::to_string(spec.minutes));
-            table.SetCell(r, RestTable::Type, spec.type);
-        }
+        FillEightRests(form.Table());
         form.ClickButton(ControlId::BitBtn1);
         // The kettle follows the set temperature closely, a degree per minute.
         const std::uint64_t start = clock.ElapsedMs();

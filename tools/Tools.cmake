@@ -8,6 +8,7 @@ add_library(maischtakt_sim STATIC
   tools/maischtakt-sim/TraceWriter.cpp
   tools/maischtakt-sim/DryRun.cpp
   tools/maischtakt-sim/Timeline.cpp
+  tools/maischtakt-sim/EstimateAccuracy.cpp
 )
 target_include_directories(maischtakt_sim PUBLIC tools)
 target_link_libraries(maischtakt_sim PUBLIC maischtakt_core PRIVATE maischtakt_warnings)

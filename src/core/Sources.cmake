@@ -8,4 +8,6 @@ list(APPEND CORE_SOURCES
   src/core/RunControl.cpp
   src/core/BrewStateFile.cpp
   src/core/BrewStateKeeper.cpp
+  src/core/BrewEstimate.cpp
+  src/core/EstimateRests.cpp
 )

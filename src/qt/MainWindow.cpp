@@ -96,7 +96,7 @@ void MainWindow::Handle(Handler handler) {
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent)
     : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
-      model_(new RestTableModel(form.Table(), form.Brew(), this)), popupMenu_(new QMenu(this)) {
+      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)), popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("Form1"));
     // Before the pages are built: their larger captions are sized from it.
     setFont(QFont(QStringLiteral("Arial"), kFontPoints));

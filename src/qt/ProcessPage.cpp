@@ -136,9 +136,17 @@ QWidget* ProcessPage::BuildStatusRow() {
     sollLayout->setColumnStretch(0, 1);
     layout->addWidget(soll);
 
+    // When the brew will be done, while a process runs.
+    auto* estimate = new QLabel(row);
+    estimate->setObjectName(QStringLiteral("EstimateLabel"));
+    estimate->setFont(Scaled(estimate->font(), 1.1, true));
+    estimate->hide();
+    layout->addWidget(estimate, 0, Qt::AlignVCenter);
+
     // Actual temperature, measured or simulated by the slider.
     auto* ist = new Panel(QStringLiteral("Panel1"), row);
-    ist->setMinimumWidth(290);
+    // Narrow enough to leave room for the estimate line beside the set temperature.
+    ist->setMinimumWidth(200);
     ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
     ist->Caption()->setAlignment(Qt::AlignCenter);
     QLabel* mode = SmallCaption(QString(), ist);

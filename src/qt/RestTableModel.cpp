@@ -38,8 +38,9 @@ void ReportRuns(int count, Changed changed, Report report) {
 
 } // namespace
 
-RestTableModel::RestTableModel(const RestTable& table, const BrewState& brew, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), brew_(brew) {
+RestTableModel::RestTableModel(const RestTable& table, const BrewState& brew,
+                               const std::vector<std::string>& rowHints, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), brew_(brew), rowHints_(rowHints) {
     Reshape(table.RestCount(), table.ColumnCount());
 }
 
@@ -63,7 +64,16 @@ const RestTableModel::ShownCell* RestTableModel::Reported(const QModelIndex& ind
 
 QVariant RestTableModel::data(const QModelIndex& index, int role) const {
     const ShownCell* cell = Reported(index);
-    if (role != Qt::DisplayRole || cell == nullptr) {
+    if (cell == nullptr) {
+        return {};
+    }
+    // The tool tip is asked for only when the pointer rests on a row, so it
+    // changes nothing the grid paints.
+    if (role == Qt::ToolTipRole) {
+        const auto row = static_cast<std::size_t>(TableRow(index.row()));
+        return row < rowHints_.size() && !rowHints_[row].empty() ? QVariant(ToQString(rowHints_[row])) : QVariant();
+    }
+    if (role != Qt::DisplayRole) {
         return {};
     }
     return ToQString(cell->text);

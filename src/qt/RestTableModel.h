@@ -19,7 +19,9 @@ struct BrewState;
 class RestTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    RestTableModel(const RestTable& table, const BrewState& brew, QObject* parent = nullptr);
+    // rowHints: the tool tip of each table row, read when the view asks.
+    RestTableModel(const RestTable& table, const BrewState& brew, const std::vector<std::string>& rowHints,
+                   QObject* parent = nullptr);
 
     static int TableRow(int modelRow) { return modelRow + 1; }
     static int ModelRow(int tableRow) { return tableRow - 1; }
@@ -63,6 +65,7 @@ private:
 
     const RestTable& table_;
     const BrewState& brew_;
+    const std::vector<std::string>& rowHints_;
     int rows_ = 0;
     int columns_ = 0;
     // Row by row, rows_ x columns_.

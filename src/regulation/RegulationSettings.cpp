@@ -69,4 +69,6 @@ long double RegulationSettings::OvershootLimit() const { return Decimal(Setting:
 long double RegulationSettings::UndershootLimit() const { return Decimal(Setting::ComboBox56); }
 bool RegulationSettings::HendiBreak() const { return Flag(Setting::CheckBox6); }
 
+std::uint64_t RegulationSettings::Revision() const { return settings_.Revision(); }
+
 } // namespace maischtakt

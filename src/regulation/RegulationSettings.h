@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "settings/Setting.h"
 
 namespace maischtakt {
@@ -54,6 +56,10 @@ public:
     long double OvershootLimit() const;        // ComboBox55, K
     long double UndershootLimit() const;       // ComboBox56, K
     bool HendiBreak() const;                   // CheckBox6
+
+    // Counts every change of a setting, so that a reader can keep what it
+    // worked out from them until the next change.
+    std::uint64_t Revision() const;
 
     static constexpr int kMinPeriodSeconds = 10;
     static constexpr int kMaxPeriodSeconds = 60;

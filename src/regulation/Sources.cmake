@@ -9,4 +9,7 @@ list(APPEND CORE_SOURCES
   src/regulation/CoolingControl.cpp
   src/regulation/AlarmControl.cpp
   src/regulation/OutputRegulation.cpp
+  src/regulation/LineFit.cpp
+  src/regulation/KettleRateEstimator.cpp
+  src/regulation/ApproachSettings.cpp
 )

@@ -28,6 +28,7 @@
 #include "ui/BrewResume.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
+#include "ui/EndOfBrewDisplay.h"
 #include "ui/KbhPage.h"
 #include "ui/OutputImages.h"
 #include "ui/RecipeCommands.h"
@@ -89,6 +90,7 @@ public:
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
     TemperatureDisplay& Temperature() { return temperature_; }
+    const EndOfBrewDisplay& EndOfBrew() const { return endOfBrew_; }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
     SettingsFields& Fields() { return settingsFields_; }
@@ -178,6 +180,7 @@ private:
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
     RegulationSettings regulationSettings_;
+    EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
     OperatingModes operatingModes_;
     OutputDispatch outputDispatch_;

@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   src/ui/RestEditor.cpp
   src/ui/TimedStart.cpp
   src/ui/TemperatureDisplay.cpp
+  src/ui/EndOfBrewDisplay.cpp
   src/ui/RestTableCommands.cpp
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp

@@ -23,6 +23,8 @@ namespace maischtakt {
     /* temperatures and outputs */                                                                 \
     X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
     X(Image4) X(Image6) X(Label17)                                                                 \
+    /* the end-of-brew estimate beside the set temperature */                                      \
+    X(EstimateLabel)                                                                               \
     /* operating modes: the four outputs under their pictures, the ten extra functions */          \
     X(Button4) X(Button5) X(Button6) X(Button7)                                                    \
     X(Button30) X(Button31) X(Button32) X(Button33) X(Button34) X(Button35) X(Button36) X(Button37) \

@@ -77,6 +77,9 @@ public:
     MessageLog Memo1;
     // The "Debug" tab, behind the access code.
     bool debugPageVisible = false;
+    // The tool tip of each rest row, by table row: the estimated begin and
+    // end of a rest that has not ended while a process runs, else empty.
+    std::vector<std::string> restRowHints;
     // Counts the requests to load the help page again.
     std::uint64_t helpReloads = 0;
 

@@ -250,6 +250,7 @@ private slots:
     void editorFieldsGoIntoTheSelectedRest();
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
+    void theEstimateShowsWhileRunningBesideTheSetTemperatureAndInTheRowsToolTips();
     void simulationSliderTakesTheKeyboard();
     void theRunningRestAndTheTwoAfterItStayInView();
     void gridDrawsCellsAsTheirLookSays();
@@ -515,6 +516,64 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     }
     rig.Run(500);
     QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kStoppedColumns);
+}
+
+// The wall-clock time of a minute after start, as the estimate writes it.
+QString ClockAt(const DateTime& start, int minutes) {
+    const DateTime at = start.PlusMilliseconds(std::int64_t{minutes} * 60'000);
+    return QString::asprintf("%02d:%02d", at.Hour(), at.Minute());
+}
+
+void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInTheRowsToolTips() {
+    Rig rig;
+    // Zeitrasts start wherever the kettle stands, so they are foreseen
+    // before anything of the kettle is learned.
+    RestTable& table = rig.form->Table();
+    table.SetRowCount(3);
+    for (int row = 1; row <= 2; ++row) {
+        table.InitRestDefaults(row, false);
+        table.SetCell(row, RestTable::Duration, row == 1 ? "30" : "20");
+        table.SetCell(row, RestTable::Type, "Zeitrast");
+    }
+    // Started on a whole minute, the estimated minutes are clear of rounding.
+    const std::int64_t intoMinute = rig.clock.Now().Milliseconds() % 60'000;
+    rig.Run(static_cast<std::uint64_t>((60'000 - intoMinute) % 60'000));
+    auto* line = rig.Find<QLabel>("EstimateLabel");
+    QVERIFY(line->isHidden());
+    const DateTime start = rig.clock.Now();
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), QStringLiteral("Fertig ca. ") + ClockAt(start, 50));
+    const QAbstractItemModel* model = rig.Grid()->model();
+    const auto tip = [model](int row) { return model->data(model->index(row - 1, 1), Qt::ToolTipRole).toString(); };
+    QCOMPARE(tip(1), QStringLiteral("Beginn %1, Ende ca. %2").arg(ClockAt(start, 0), ClockAt(start, 30)));
+    QCOMPARE(tip(2), QStringLiteral("Beginn ca. %1, Ende ca. %2").arg(ClockAt(start, 30), ClockAt(start, 50)));
+    for (int row = 1; row <= 2; ++row) {
+        for (int column = 0; column < RestTable::kRunColumns; ++column) {
+            QCOMPARE(rig.Cell(row, column), ToQString(table.Cell(row, column)));
+        }
+    }
+    rig.Screenshot("process-estimate.png");
+    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageControl1")->currentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+
+    rig.Click("BitBtn2");
+    rig.Run(1000);
+    QVERIFY(line->isHidden());
+    QVERIFY(tip(2).isEmpty());
+    // Ten minutes of pause put the end ten minutes later.
+    rig.Run(10 * 60'000);
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), QStringLiteral("Fertig ca. ") + ClockAt(start, 60));
+
+    rig.dialogs.answers.push_back(DialogAnswer::Yes);
+    rig.Click("BitBtn3");
+    rig.Run(1000);
+    QVERIFY(line->isHidden());
+    QVERIFY(tip(1).isEmpty());
 }
 
 void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {

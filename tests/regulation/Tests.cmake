@@ -6,16 +6,19 @@ list(APPEND CORE_TEST_SOURCES
   tests/regulation/SupervisionTest.cpp
   tests/regulation/WholeBrewTest.cpp
   tests/regulation/DecimalBoundaryTest.cpp
+  tests/regulation/KettleRateEstimatorTest.cpp
 )
 
 # The dry-run tool: its classes, and the program itself on the command line.
 add_executable(maischtakt_sim_tests
   tests/regulation/SimCommandLineTest.cpp
   tests/regulation/DryRunTest.cpp
+  tests/regulation/EstimateGoalTest.cpp
 )
 target_include_directories(maischtakt_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
-target_compile_definitions(maischtakt_sim_tests PRIVATE MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+target_compile_definitions(maischtakt_sim_tests PRIVATE MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+                           MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 gtest_discover_tests(maischtakt_sim_tests DISCOVERY_TIMEOUT 60)
 
 add_test(NAME maischtakt-sim.help COMMAND maischtakt-sim --help)

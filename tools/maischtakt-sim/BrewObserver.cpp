@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/NumberText.h"
+#include "core/BrewEstimate.h"
 #include "core/RestTable.h"
 #include "window/WindowState.h"
 
@@ -90,6 +91,29 @@ void BrewObserver::FollowTemperature(std::uint64_t ms, int current, double actua
     }
 }
 
+namespace {
+
+constexpr std::uint64_t kEstimateEveryMs = 10'000;
+
+} // namespace
+
+std::uint64_t BrewObserver::SinceStart(std::int64_t tickMs) const {
+    const auto tick = static_cast<std::uint64_t>(std::max<std::int64_t>(tickMs, 0));
+    return tick > startTickMs_ ? tick - startTickMs_ : 0;
+}
+
+void BrewObserver::FollowEstimate(std::uint64_t ms) {
+    if (RestRecord* rest = Rest(activeRest_); rest != nullptr && !rest->ended && !rest->estimatedEnd) {
+        if (const auto end = estimate_.Rest(activeRest_).endMs) {
+            rest->estimatedEnd = SinceStart(*end);
+            rest->estimatedAt = ms;
+        }
+    }
+    if (ms % kEstimateEveryMs == 0 && estimate_.EndMs()) {
+        estimates_.push_back({ms, SinceStart(*estimate_.EndMs())});
+    }
+}
+
 void BrewObserver::Observe(std::uint64_t ms) {
     step_.clear();
     const int current = brew_.CurrentRest;
@@ -109,6 +133,9 @@ void BrewObserver::Observe(std::uint64_t ms) {
         Record(ms, BrewEvent::RestStarted, current);
     }
     FollowTemperature(ms, current, actual);
+    if (brew_.processState == ProcessState::Running) {
+        FollowEstimate(ms);
+    }
     if (brew_.processState == ProcessState::Stopped && previousState_ != ProcessState::Stopped) {
         Record(ms, BrewEvent::Stopped);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BrewState.h"
+#include "maischtakt-sim/EstimateSample.h"
 #include "maischtakt-sim/RestRecord.h"
 #include "maischtakt-sim/TimelineEntry.h"
 
@@ -12,6 +13,7 @@ namespace maischtakt {
 
 class RestTable;
 class WindowState;
+class BrewEstimate;
 
 // Watches a brew from outside, as a brewer beside the kettle would: after
 // each step of virtual time it notes which rest applies, when its set
@@ -19,8 +21,11 @@ class WindowState;
 // the stop, and how closely the temperature followed.
 class BrewObserver {
 public:
-    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window)
-        : table_(table), brew_(brew), window_(window) {}
+    // startTickMs: the program's tick value at the start, from which the
+    // observer's milliseconds count.
+    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window,
+                 const BrewEstimate& estimate, std::uint64_t startTickMs)
+        : table_(table), brew_(brew), window_(window), estimate_(estimate), startTickMs_(startTickMs) {}
 
     // Takes the rests of the schedule as they stand at the start; those
     // before the current one have ended already.
@@ -34,6 +39,8 @@ public:
 
     const std::vector<RestRecord>& Rests() const { return rests_; }
     const std::vector<TimelineEntry>& Timeline() const { return timeline_; }
+    // The estimated end of the schedule every ten seconds, while there is one.
+    const std::vector<EstimateSample>& Estimates() const { return estimates_; }
     bool AllRestsEnded() const;
     // The rest whose set temperature applies; 0 before the first.
     int ActiveRest() const { return activeRest_; }
@@ -44,11 +51,17 @@ private:
     void NoteRestEnded(std::uint64_t ms, int current);
     void NoteRestBegan(std::uint64_t ms, int current, double actual);
     void FollowTemperature(std::uint64_t ms, int current, double actual);
+    void FollowEstimate(std::uint64_t ms);
+    // A tick value of the program as milliseconds since the start.
+    std::uint64_t SinceStart(std::int64_t tickMs) const;
 
     const RestTable& table_;
     const BrewState& brew_;
     const WindowState& window_;
+    const BrewEstimate& estimate_;
+    std::uint64_t startTickMs_;
     std::vector<RestRecord> rests_;
+    std::vector<EstimateSample> estimates_;
     std::vector<TimelineEntry> timeline_;
     std::vector<BrewEvent> step_;
     int activeRest_ = 0;

@@ -145,7 +145,8 @@ bool DryRun::CopyBrewLog(const std::filesystem::path& written) const {
 
 DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
     MainForm& form = brew.Form();
-    BrewObserver observer(form.Table(), form.Brew(), form.Window());
+    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.EndOfBrew().Estimate(),
+                          brew.StartTickMs());
     observer.Begin();
     std::optional<TraceWriter> writer;
     if (trace != nullptr) {
@@ -212,6 +213,7 @@ DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::u
     DryRunResult result;
     result.rests = observer.Rests();
     result.timeline = observer.Timeline();
+    result.estimates = observer.Estimates();
     result.endMs = endMs;
     const auto waiting = std::find_if(result.rests.begin(), result.rests.end(),
                                       [](const RestRecord& rest) { return !rest.ended; });

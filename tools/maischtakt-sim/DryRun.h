@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "maischtakt-sim/EstimateSample.h"
 #include "maischtakt-sim/RestRecord.h"
 #include "maischtakt-sim/SimOptions.h"
 #include "maischtakt-sim/TimelineEntry.h"
@@ -30,6 +31,7 @@ struct DryRunResult {
     std::uint64_t endMs = 0;
     std::vector<RestRecord> rests;
     std::vector<TimelineEntry> timeline;
+    std::vector<EstimateSample> estimates;
 };
 
 // One dry run of a recipe: the program brews it on the kettle model, and the

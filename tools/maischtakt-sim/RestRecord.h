@@ -21,6 +21,11 @@ struct RestRecord {
     std::optional<std::uint64_t> reached;
     std::optional<std::uint64_t> heldFrom;
     std::optional<std::uint64_t> ended;
+    // The program's first estimate of this rest's end once it began, and
+    // when it made it: at the begin, or a little later when it had learned
+    // nothing of the kettle yet.
+    std::optional<std::uint64_t> estimatedEnd;
+    std::optional<std::uint64_t> estimatedAt;
     double temperatureAtBegin = 0;
     // Extremes while the rest's set temperature applied.
     double highest = 0;

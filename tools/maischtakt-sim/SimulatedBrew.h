@@ -42,6 +42,8 @@ public:
     void Step();
     // Milliseconds of virtual time since StartBrew.
     std::uint64_t Ms() const { return clock_.ElapsedMs() - startMs_; }
+    // The program's tick value when Start was pressed.
+    std::uint64_t StartTickMs() const { return startMs_; }
 
     MainForm& Form() { return form_; }
     // What the program asked, and the answers it will get.

@@ -5,6 +5,7 @@
 
 #include "text/NumberText.h"
 #include "maischtakt-sim/DryRun.h"
+#include "maischtakt-sim/EstimateAccuracy.h"
 
 namespace maischtakt {
 namespace {
@@ -24,6 +25,19 @@ std::string TimeOrDash(const std::optional<std::uint64_t>& ms) { return ms ? Tim
 
 std::string Kelvin(double value) { return FormatFixed(value, 1) + " K"; }
 
+std::string Percent(double share) { return (share >= 0 ? "+" : "") + FormatFixed(share * 100, 1) + " %"; }
+
+// The program's estimate of the rest's end beside the end it then had.
+std::string EstimateText(const RestRecord& rest) {
+    const std::optional<double> error = EstimateAccuracy::RestError(rest);
+    if (!error) {
+        return "; no estimate";
+    }
+    return "; estimated end " + Timeline::ClockText(*rest.estimatedEnd) +
+           (*rest.estimatedAt > *rest.began ? " (at " + Timeline::ClockText(*rest.estimatedAt) + ")" : "") +
+           ", real " + Timeline::ClockText(*rest.ended) + ", " + Percent(*error);
+}
+
 std::string RestName(const DryRunResult& result, int row) {
     if (row < 1 || row > static_cast<int>(result.rests.size())) {
         return {};
@@ -38,7 +52,7 @@ std::string EventText(const DryRunResult& result, const TimelineEntry& entry) {
         const RestRecord& r = result.rests[static_cast<std::size_t>(entry.rest - 1)];
         return rest + " " + RestName(result, entry.rest) + " begins: " + r.type + " " +
                std::to_string(r.setTemperature) + " °C, " + r.minutes + " min, kettle reads " +
-               FormatFixed(r.temperatureAtBegin, 1) + " °C";
+               FormatFixed(r.temperatureAtBegin, 1) + " °C" + EstimateText(r);
     }
     case BrewEvent::Reached:
         return rest + " reached " +
@@ -93,6 +107,11 @@ std::string Timeline::Format(const SimOptions& options, const DryRunResult& resu
     }
     if (result.outcome == DryRunOutcome::Finished) {
         out << ClockText(result.endMs) << "  end of the schedule\n";
+    }
+    if (const auto halfway = EstimateAccuracy::AtHalfway(result)) {
+        out << ClockText(halfway->ms) << "  halfway: estimated end " << ClockText(halfway->estimated)
+            << ", real " << ClockText(halfway->real) << ", " << Percent(halfway->error)
+            << " of the remaining time\n";
     }
     WriteRestTable(out, result);
     out << '\n'

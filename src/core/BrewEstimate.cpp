@@ -1,0 +1,256 @@
+#include "core/BrewEstimate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/BrewState.h"
+#include "core/RestTable.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr double kMsPerMinute = 60'000;
+constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
+// An approach of less than this says too little of the zone's rate.
+constexpr double kShortestApproachK = 0.5;
+
+const BrewEstimate::RestTimes kNoTimes;
+
+std::int64_t Ms(double minutes) { return static_cast<std::int64_t>(std::llround(minutes * kMsPerMinute)); }
+
+} // namespace
+
+void BrewEstimate::Begin() {
+    rates_.Reset();
+    approach_ = Approach();
+    approaches_.clear();
+    approachDead_.reset();
+    endMs_.reset();
+    rests_.clear();
+}
+
+const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
+    if (row < 1 || row >= static_cast<int>(rests_.size())) {
+        return kNoTimes;
+    }
+    return rests_[static_cast<std::size_t>(row)];
+}
+
+void BrewEstimate::Observe(std::int64_t tickMs) {
+    inputs_.Refresh();
+    heater_.Refresh();
+    rates_.AddSample(tickMs, static_cast<double>(brew_.ActualTemperature),
+                     brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
+                     brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
+    LearnApproach(tickMs);
+    approachDead_ = ApproachDeadMinutes();
+    Project(tickMs);
+}
+
+void BrewEstimate::LearnApproach(std::int64_t tickMs) {
+    const int row = brew_.CurrentRest;
+    if (approach_.row != row) {
+        approach_ = Approach{row, std::nullopt, 0};
+    }
+    const EstimateRests::Rest& rest = inputs_[row];
+    if (rest.kind != EstimateRests::Kind::Heizrast) {
+        return;
+    }
+    const double actual = static_cast<double>(brew_.ActualTemperature);
+    // The row's own: on the tick a rest ends, SetTemperature is still the
+    // last rest's.
+    const double set = rest.setC;
+    if (!brew_.RestTimerRunning) {
+        if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - heater_.Zone() && actual < set) {
+            approach_.enteredMs = tickMs;
+            approach_.enteredC = actual;
+        }
+        return;
+    }
+    if (approach_.enteredMs) {
+        const double kelvin = set - approach_.enteredC;
+        const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
+        if (kelvin >= kShortestApproachK && minutes > 0) {
+            approaches_.push_back({set - kelvin / 2, kelvin, minutes});
+        }
+        approach_.enteredMs.reset();
+    }
+}
+
+// The rise while the heater pulses: its share of what the heater alone would
+// do (the heating rate plus the loss to the air at the same temperature),
+// less the loss, and no faster than the gradient limit allows.
+std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+    const std::optional<double> heating = rates_.HeatingRate(atC);
+    if (!heating) {
+        return std::nullopt;
+    }
+    const double loss = rates_.LossRate(atC).value_or(0);
+    double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
+    if (heater_.GradientLimitOn()) {
+        const double limit = heater_.GradientLimit();
+        rate = rate > 0 ? std::min(rate, limit) : limit;
+    }
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
+}
+
+// The minutes the approaches of this brew took beyond their pulsing: the
+// gradient limit's stops as the kettle enters the zone, the probe's lag.
+// Worked out anew from the rates as they are now, since the first
+// approaches come before any loss to the air is known.
+std::optional<double> BrewEstimate::ApproachDeadMinutes() const {
+    double dead = 0;
+    int counted = 0;
+    for (const ApproachRecord& approach : approaches_) {
+        if (const std::optional<double> rate = PulsingRate(approach.middleC)) {
+            dead += approach.minutes - approach.kelvin / *rate;
+            ++counted;
+        }
+    }
+    if (counted == 0) {
+        return std::nullopt;
+    }
+    return std::max(0.0, dead / counted);
+}
+
+// Before the first approach of this brew, the gradient limit's stop: entering
+// the zone faster than it allows cuts the heater until the gradient of the
+// last minute has come down to it.
+double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
+    if (!heater_.GradientLimitOn()) {
+        return 0;
+    }
+    const std::optional<double> heating = rates_.HeatingRate(atC);
+    const double limit = heater_.GradientLimit();
+    return heating && *heating > limit ? kGradientMinutes * (1 - limit / *heating) : 0;
+}
+
+// The minutes for the last kelvins before setC, where the heater pulses
+// and the gradient limit cuts it; deadSpentMinutes of its dead time have
+// passed already.
+std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
+    const double middle = setC - heater_.Zone() / 2;
+    const std::optional<double> rate = PulsingRate(middle);
+    if (!rate) {
+        return std::nullopt;
+    }
+    if (kelvin <= 0) {
+        return 0.0;
+    }
+    const double dead = approachDead_ ? *approachDead_ : UnlearnedDeadMinutes(middle);
+    return std::max(0.0, dead - deadSpentMinutes) + kelvin / *rate;
+}
+
+std::optional<double> BrewEstimate::FallRate(double atC) const {
+    if (const std::optional<double> cooling = rates_.CoolingRate(atC)) {
+        return cooling;
+    }
+    return rates_.LossRate(atC);
+}
+
+// How much of the zone's dead time the current approach has behind it.
+double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
+    if (approach_.row != row || !approach_.enteredMs) {
+        return 0;
+    }
+    return static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
+}
+
+std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC,
+                                                   double deadSpentMinutes) const {
+    const double set = rest.setC;
+    if (rest.kind == EstimateRests::Kind::Zeitrast) {
+        return 0.0;
+    }
+    if (rest.kind == EstimateRests::Kind::Kuehlrast) {
+        if (fromC <= set) {
+            return 0.0;
+        }
+        const std::optional<double> fall = FallRate((fromC + set) / 2);
+        return fall ? std::optional<double>((fromC - set) / *fall) : std::nullopt;
+    }
+    if (rest.kind != EstimateRests::Kind::Heizrast) {
+        return std::nullopt;
+    }
+    if (fromC >= set) {
+        return 0.0;
+    }
+    const double zoneStart = set - heater_.Zone();
+    if (fromC >= zoneStart) {
+        return ApproachMinutes(set - fromC, rest.setC, deadSpentMinutes);
+    }
+    const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
+    const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
+    if (!heating || !approach) {
+        return std::nullopt;
+    }
+    return (zoneStart - fromC) / *heating + *approach;
+}
+
+// A Heizrast begins at its set temperature or above, a Kühlrast at it or
+// below; a Zeitrast wherever the kettle stands.
+double BrewEstimate::AtBegin(const EstimateRests::Rest& rest, double fromC) {
+    if (rest.kind == EstimateRests::Kind::Heizrast) {
+        return std::max(fromC, static_cast<double>(rest.setC));
+    }
+    if (rest.kind == EstimateRests::Kind::Kuehlrast) {
+        return std::min(fromC, static_cast<double>(rest.setC));
+    }
+    return fromC;
+}
+
+double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const {
+    const double set = setC;
+    if (fromC < set) {
+        const std::optional<double> heating = rates_.HeatingRate(fromC);
+        return heating ? std::min(set, fromC + *heating * minutes) : set;
+    }
+    const std::optional<double> fall = FallRate(fromC);
+    return fall ? std::max(set, fromC - *fall * minutes) : set;
+}
+
+void BrewEstimate::Project(std::int64_t tickMs) {
+    const int rows = table_.RowCount();
+    rests_.assign(static_cast<std::size_t>(std::max(rows, 1)), RestTimes{});
+    endMs_.reset();
+    const int current = brew_.CurrentRest;
+    if (current < 1 || current >= rows) {
+        return;
+    }
+    for (int row = 1; row < current; ++row) {
+        rests_[static_cast<std::size_t>(row)].ended = true;
+    }
+    double kettleC = static_cast<double>(brew_.ActualTemperature);
+    std::int64_t at = tickMs;
+    for (int row = current; row < rows; ++row) {
+        RestTimes& times = rests_[static_cast<std::size_t>(row)];
+        const EstimateRests::Rest& rest = inputs_[row];
+        const int set = rest.setC;
+        if (row == current && brew_.RestTimerRunning) {
+            // The sequencer's own end test: a forced end comes on the next tick.
+            const std::int64_t end =
+                std::max(tickMs, brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal);
+            times = {brew_.RestStartTick, end, false, true};
+            kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
+            at = end;
+            continue;
+        }
+        const std::optional<std::int32_t> minutes = rest.minutes;
+        const std::optional<double> toStart =
+            MinutesToStart(rest, kettleC, row == current ? DeadSpentMinutes(row, tickMs) : 0);
+        if (!minutes || !toStart) {
+            return;
+        }
+        const std::int64_t begin = at + Ms(*toStart);
+        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000};
+        times = {begin, end, false, false};
+        kettleC = AfterHolding(AtBegin(rest, kettleC), set, *minutes);
+        at = end;
+    }
+    endMs_ = at;
+}
+
+} // namespace maischtakt

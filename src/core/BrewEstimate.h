@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/EstimateRests.h"
+#include "regulation/ApproachSettings.h"
+#include "regulation/KettleRateEstimator.h"
+
+namespace maischtakt {
+
+class RestTable;
+struct BrewState;
+class RegulationSettings;
+
+// When the rests of the running brew will begin and end, and so when the
+// schedule will be done: the schedule's holding times laid end to end, with
+// the time to reach each start condition from the kettle's learned rates.
+// A brewer call counts as no time. Times are tick values in milliseconds.
+class BrewEstimate {
+public:
+    struct RestTimes {
+        std::optional<std::int64_t> beginMs;  // the holding time begins
+        std::optional<std::int64_t> endMs;
+        bool ended = false;
+        bool holding = false;  // beginMs is the real begin
+    };
+
+    BrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings)
+        : table_(table), brew_(brew), inputs_(table), heater_(settings) {}
+
+    // A fresh start: nothing is known of this kettle yet.
+    void Begin();
+    // After each sequencer tick of the running process: learns from the
+    // reading and the outputs, then lays out the schedule from now.
+    void Observe(std::int64_t tickMs);
+
+    // None while a rest ahead cannot be foreseen (no rate learned yet, a
+    // type that never starts, a duration that is no whole number).
+    std::optional<std::int64_t> EndMs() const { return endMs_; }
+    // Row 1 .. rests; a row out of range has no times.
+    const RestTimes& Rest(int row) const;
+    int Rows() const { return static_cast<int>(rests_.size()) - 1; }
+
+    const KettleRateEstimator& Rates() const { return rates_; }
+
+private:
+    // The last kelvins before a Heizrast's set temperature, where the heater
+    // pulses and the gradient limit cuts it.
+    struct Approach {
+        int row = 0;
+        std::optional<std::int64_t> enteredMs;
+        double enteredC = 0;
+    };
+    // A finished approach: its middle in °C, its kelvins and minutes.
+    struct ApproachRecord {
+        double middleC = 0;
+        double kelvin = 0;
+        double minutes = 0;
+    };
+
+    void LearnApproach(std::int64_t tickMs);
+    void Project(std::int64_t tickMs);
+    std::optional<double> PulsingRate(double atC) const;
+    std::optional<double> ApproachDeadMinutes() const;
+    double UnlearnedDeadMinutes(double atC) const;
+    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
+    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
+    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double deadSpentMinutes) const;
+    static double AtBegin(const EstimateRests::Rest& rest, double fromC);
+    // Where the kettle stands after holding from fromC for minutes.
+    double AfterHolding(double fromC, int setC, double minutes) const;
+    std::optional<double> FallRate(double atC) const;
+
+    const RestTable& table_;
+    const BrewState& brew_;
+    EstimateRests inputs_;
+    ApproachSettings heater_;
+    KettleRateEstimator rates_;
+    Approach approach_;
+    std::vector<ApproachRecord> approaches_;
+    std::optional<double> approachDead_;  // of this tick, from approaches_
+    std::vector<RestTimes> rests_;
+    std::optional<std::int64_t> endMs_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,113 @@
+#include "regulation/KettleRateEstimator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace maischtakt {
+namespace {
+
+constexpr double kMinuteMs = 60'000;
+// The probe follows a switch of the heater with a lag of some seconds; the
+// first half minute of a stretch shows that lag, not the kettle.
+constexpr std::int64_t kSettleMs = 30'000;
+// Readings further apart than this belong to different stretches: the
+// process was paused in between, with every output off.
+constexpr std::int64_t kLargestGapMs = 2'000;
+// A piece shorter than this is left out: the readings' tenths of a degree
+// would swamp its slope.
+constexpr double kShortestPieceMinutes = 1.0;
+constexpr double kLongestPieceMinutes = 5.0;
+// Older pieces weigh e^-1 as much after this time.
+constexpr double kFadeMinutes = 60.0;
+// Near the boil the water rises ever slower and then not at all, whatever
+// the heater's power; heating there teaches nothing.
+constexpr double kNearBoilC = 95.0;
+// The rate follows the temperature once the pieces' temperatures spread by
+// this much (a standard deviation); a line through a narrower spread would
+// mostly follow the readings' tenths.
+constexpr double kTemperatureSpreadK = 4.0;
+
+} // namespace
+
+KettleRateEstimator::Regime KettleRateEstimator::RegimeOf(bool heaterOn, bool coolingOn) {
+    if (heaterOn) {
+        return coolingOn ? Regime::Mixed : Regime::Heating;
+    }
+    return coolingOn ? Regime::Cooling : Regime::Losing;
+}
+
+void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn) {
+    Regime regime = RegimeOf(heaterOn, coolingOn);
+    if (regime == Regime::Heating && temperatureC >= kNearBoilC) {
+        regime = Regime::Mixed;
+    }
+    if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
+        ClosePiece(lastSampleMs_);
+        BeginStretch(tickMs, regime);
+    }
+    sampled_ = true;
+    lastSampleMs_ = tickMs;
+    if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
+        piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+        if (piece_.Span() >= kLongestPieceMinutes) {
+            ClosePiece(tickMs);
+        }
+    }
+    RefreshLines();
+}
+
+void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime) {
+    regime_ = regime;
+    stretchBeganMs_ = tickMs;
+    piece_.Clear();
+}
+
+std::optional<double> KettleRateEstimator::PieceRate() const {
+    const std::optional<double> slope = piece_.Slope();
+    if (!slope || piece_.Span() < kShortestPieceMinutes) {
+        return std::nullopt;
+    }
+    return regime_ == Regime::Heating ? *slope : -*slope;
+}
+
+void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
+    const std::optional<double> rate = PieceRate();
+    const double minutes = piece_.Span();
+    const double meanC = piece_.Weight() > 0 ? piece_.MeanY() : 0;
+    piece_.Clear();
+    if (regime_ == Regime::Mixed || !rate) {
+        return;
+    }
+    RateMemory& memory = memory_[static_cast<std::size_t>(regime_)];
+    memory.byTemperature.Fade(std::exp(-static_cast<double>(tickMs - memory.fadedAtMs) / kMinuteMs / kFadeMinutes));
+    memory.byTemperature.Add(meanC, *rate, minutes);
+    memory.fadedAtMs = tickMs;
+}
+
+// Worked out once per reading: the schedule asks for rates dozens of times
+// a tick.
+void KettleRateEstimator::RefreshLines() {
+    for (std::size_t r = 0; r < kRegimes; ++r) {
+        LineFit fit = memory_[r].byTemperature;
+        // The piece still growing counts with what it has so far.
+        if (static_cast<std::size_t>(regime_) == r) {
+            if (const std::optional<double> rate = PieceRate()) {
+                fit.Add(piece_.MeanY(), *rate, piece_.Span());
+            }
+        }
+        RateLine& line = lines_[r];
+        line = RateLine{};
+        if (fit.Weight() <= 0) {
+            continue;
+        }
+        line.known = true;
+        line.meanRate = fit.MeanY();
+        line.meanC = fit.MeanX();
+        const std::optional<double> slope = fit.Slope();
+        if (slope && fit.SpreadX() >= kTemperatureSpreadK * kTemperatureSpreadK) {
+            line.slope = *slope;
+        }
+    }
+}
+
+} // namespace maischtakt

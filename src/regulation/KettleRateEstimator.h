@@ -1,0 +1,96 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <cstddef>
+
+#include "regulation/LineFit.h"
+
+namespace maischtakt {
+
+// How fast this kettle heats and cools, learned from the run itself. The
+// readings fall into stretches in which the heater and the pump/cooling
+// output kept their states; a stretch counts once the probe has followed
+// the last switch (its first half minute is left out), and is cut into
+// pieces of a few minutes, each fitted with a straight line. The kettle
+// loses more heat the hotter it is, so a rate is a line too: the slopes of
+// the pieces against their mean temperatures, weighted by their length,
+// with older pieces fading out. Until the pieces spread over some kelvins
+// that line is flat, their weighted mean. Rates are in K/min and positive;
+// pulsed heating, with its stretches of a few seconds, teaches nothing here.
+class KettleRateEstimator {
+public:
+    // One reading of the running process, in °C, with the outputs as they
+    // were decided for it.
+    void AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn);
+    // Forgets the kettle: a new brew may be on another one.
+    void Reset() { *this = KettleRateEstimator(); }
+
+    // Rise with the heater on and the cooling off, at a temperature in °C.
+    std::optional<double> HeatingRate(double atC) const { return Rate(Regime::Heating, atC); }
+    // Fall with the cooling on and the heater off.
+    std::optional<double> CoolingRate(double atC) const { return Rate(Regime::Cooling, atC); }
+    // Fall with both off: the loss to the air while a rest holds.
+    std::optional<double> LossRate(double atC) const { return Rate(Regime::Losing, atC); }
+
+private:
+    enum class Regime { Heating, Cooling, Losing, Mixed };
+    static constexpr std::size_t kRegimes = 3;
+
+    // The finished pieces: K/min against °C, weighted by minutes, faded.
+    struct RateMemory {
+        LineFit byTemperature;
+        std::int64_t fadedAtMs = 0;
+    };
+
+    // A regime's rate against °C as of the last reading; a slope of 0 while
+    // the pieces spread over too few kelvins.
+    struct RateLine {
+        bool known = false;
+        double meanRate = 0;
+        double meanC = 0;
+        double slope = 0;
+    };
+
+    // Far from where it was learned the line may not go below this share of
+    // the mean rate.
+    static constexpr double kLeastShareOfMean = 0.25;
+
+    static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    void RefreshLines();
+    // Inline: the schedule asks for rates dozens of times a tick.
+    std::optional<double> Rate(Regime regime, double atC) const;
+    // This piece's slope, positive for the regime's direction.
+    std::optional<double> PieceRate() const;
+    void BeginStretch(std::int64_t tickMs, Regime regime);
+    // Puts the current piece into its regime's memory and starts a new one.
+    void ClosePiece(std::int64_t tickMs);
+
+    std::array<RateMemory, kRegimes> memory_{};
+    std::array<RateLine, kRegimes> lines_{};
+    Regime regime_ = Regime::Mixed;
+    std::int64_t stretchBeganMs_ = 0;
+    std::int64_t lastSampleMs_ = 0;
+    bool sampled_ = false;
+    LineFit piece_;  // minutes against °C
+};
+
+inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(regime)];
+    if (!line.known) {
+        return std::nullopt;
+    }
+    double rate = line.meanRate;
+    if (line.slope != 0) {
+        rate = std::max(rate + line.slope * (atC - line.meanC), rate * kLeastShareOfMean);
+    }
+    // A fall that is no fall (the reading stood still) gives no time to wait for.
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
+}
+
+} // namespace maischtakt

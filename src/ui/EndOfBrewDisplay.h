@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/BrewEstimate.h"
+#include "core/BrewState.h"
+
+namespace maischtakt {
+
+class RestTable;
+class WindowState;
+class RegulationSettings;
+class Clock;
+
+// The end-of-brew estimate in the window: the line "Fertig ca. HH:NN"
+// beside the set temperature while a process runs, and the estimated begin
+// and end of each rest that has not ended as its row's tool tip. Both are
+// written only when a minute they show has changed, so the window repaints
+// nothing in between; while no process runs nothing is estimated.
+class EndOfBrewDisplay {
+public:
+    // The line stays hidden until a process runs.
+    EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
+                     const RegulationSettings& settings, const Clock& clock);
+
+    // After each sequencer tick.
+    void ProcessTick();
+
+    const BrewEstimate& Estimate() const { return estimate_; }
+
+private:
+    // Wall-clock minutes since 1970 of a tick value, to the nearest minute.
+    std::int64_t WallMinute(std::int64_t tickMs, std::int64_t nowTickMs) const;
+    void Show(std::int64_t tickMs);
+    void Hide();
+    // What the window shows, in wall-clock minutes; -1 for nothing.
+    void TakeShownMinutes(std::int64_t tickMs, std::vector<std::int64_t>& minutes) const;
+
+    const RestTable& table_;
+    const BrewState& brew_;
+    WindowState& window_;
+    const Clock& clock_;
+    BrewEstimate estimate_;
+    ProcessState previousState_ = ProcessState::Stopped;
+    bool shown_ = false;
+    std::vector<std::int64_t> shownMinutes_;
+    std::vector<std::int64_t> nowMinutes_;
+};
+
+} // namespace maischtakt

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/BrewEstimate.h"
+#include "core/BrewState.h"
+#include "core/RestTable.h"
+#include "regulation/RegulationSettings.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr std::int64_t kTickMs = 500;
+constexpr std::int64_t kMinute = 60'000;
+// The rates come from least-squares lines; their last bits may move a
+// laid-out time by a millisecond or so.
+constexpr std::int64_t kSlackMs = 1'000;
+
+// A kettle learned from readings of exact slopes: the heater off for ten
+// minutes from 30 °C at -0.5 K/min, then on for ten minutes from 25 °C at
+// 2 K/min. Pulses and gradient limit are off, so a Heizrast is reached at
+// the heating rate right up to its temperature.
+class BrewEstimateTest : public testing::Test {
+protected:
+    BrewEstimateTest() {
+        model.SetChecked(Setting::CheckBox34, false);
+        model.SetChecked(Setting::CheckBox36, false);
+        estimate.Begin();
+    }
+
+    void AddRest(int temperature, const std::string& minutes, const std::string& type, bool brewerCall = false) {
+        // The table always keeps one rest row.
+        const int row = ++rests;
+        table.SetRowCount(row + 1);
+        table.InitRestDefaults(row, false);
+        table.SetCell(row, RestTable::Temperature, std::to_string(temperature));
+        table.SetCell(row, RestTable::Duration, minutes);
+        table.SetCell(row, RestTable::Type, type);
+        table.SetCell(row, RestTable::BrewerCall, brewerCall ? "Ja" : "Nein");
+    }
+
+    void Read(double celsius, bool heaterOn) {
+        brew.ActualTemperature = celsius;
+        brew.Output(OutputChannel::Heater) = heaterOn ? 1 : 0;
+        estimate.Observe(tick);
+    }
+
+    // Ends at 45 °C with the heater on, twenty minutes in.
+    void LearnTheKettle() {
+        for (std::int64_t t = 0; t < 10 * kMinute; t += kTickMs, tick += kTickMs) {
+            Read(30 - 0.5 * static_cast<double>(t) / kMinute, false);
+        }
+        for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
+            Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
+        }
+        tick -= kTickMs;
+    }
+
+    void ExpectTimes(int row, std::int64_t beginMs, std::int64_t endMs) {
+        const BrewEstimate::RestTimes& times = estimate.Rest(row);
+        ASSERT_TRUE(times.beginMs && times.endMs) << "rest " << row << " has no times";
+        EXPECT_NEAR(static_cast<double>(*times.beginMs), static_cast<double>(beginMs), kSlackMs) << "rest " << row;
+        EXPECT_NEAR(static_cast<double>(*times.endMs), static_cast<double>(endMs), kSlackMs) << "rest " << row;
+    }
+
+    RestTable table;
+    SettingsModel model;
+    RegulationSettings settings{model};
+    BrewState brew;
+    BrewEstimate estimate{table, brew, settings};
+    std::int64_t tick = 0;
+    int rests = 0;
+};
+
+struct NextRest {
+    const char* what;
+    int temperature;
+    const char* minutes;
+    const char* type;
+    // Minutes after the first rest's end; none where no estimate is possible.
+    std::optional<double> beginAfter;
+    std::optional<double> endAfter;
+};
+
+void PrintTo(const NextRest& rest, std::ostream* out) { *out << rest.what; }
+
+class BrewEstimateNextRest : public BrewEstimateTest, public testing::WithParamInterface<NextRest> {};
+
+// The first rest, Heizrast 60 °C for 10 min, begins 7.5 min after 45 °C and
+// ends at 17.5 min; the kettle then stands at 60 °C.
+TEST_P(BrewEstimateNextRest, LaysTheRestAfterTheCurrentOneOutFromTheLearnedRates) {
+    const NextRest& next = GetParam();
+    AddRest(60, "10", "Heizrast");
+    AddRest(next.temperature, next.minutes, next.type);
+    LearnTheKettle();
+    const std::int64_t firstEnd = tick + 35 * kMinute / 2;
+    ExpectTimes(1, tick + 15 * kMinute / 2, firstEnd);
+    if (!next.beginAfter) {
+        EXPECT_FALSE(estimate.Rest(2).beginMs.has_value());
+        EXPECT_FALSE(estimate.EndMs().has_value());
+        return;
+    }
+    const auto at = [&](double minutes) { return firstEnd + static_cast<std::int64_t>(minutes * kMinute); };
+    ExpectTimes(2, at(*next.beginAfter), at(*next.endAfter));
+    ASSERT_TRUE(estimate.EndMs().has_value());
+    EXPECT_EQ(*estimate.EndMs(), *estimate.Rest(2).endMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RestTypes, BrewEstimateNextRest,
+    testing::Values(NextRest{"HeizrastHeatsAt2KPerMinute", 70, "15", "Heizrast", 5.0, 20.0},
+                    NextRest{"HeizrastAlreadyReached", 55, "15", "Heizrast", 0.0, 15.0},
+                    NextRest{"KuehlrastFallsAtTheLoss", 50, "5", "Kühlrast", 20.0, 25.0},
+                    NextRest{"KuehlrastAlreadyReached", 65, "5", "Kühlrast", 0.0, 5.0},
+                    NextRest{"ZeitrastAtOnce", 99, "20", "Zeitrast", 0.0, 20.0},
+                    NextRest{"UnknownTypeNeverStarts", 70, "15", "Rast", std::nullopt, std::nullopt},
+                    NextRest{"DurationNoWholeNumber", 70, "1,5", "Heizrast", std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<NextRest>& rest) { return std::string(rest.param.what); });
+
+TEST_F(BrewEstimateTest, NothingLearnedGivesNoEstimateBeforeAHeizrast) {
+    AddRest(60, "10", "Heizrast");
+    Read(20, true);
+    EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
+    EXPECT_FALSE(estimate.EndMs().has_value());
+
+    LearnTheKettle();
+    ASSERT_TRUE(estimate.EndMs().has_value());
+    // A new brew may be on another kettle.
+    estimate.Begin();
+    Read(45, true);
+    EXPECT_FALSE(estimate.EndMs().has_value());
+}
+
+TEST_F(BrewEstimateTest, ZeitrastsNeedNothingLearned) {
+    AddRest(99, "30", "Zeitrast");
+    AddRest(99, "15", "Zeitrast");
+    tick = 3 * kMinute;
+    Read(20, true);
+    ExpectTimes(1, tick, tick + 30 * kMinute);
+    ExpectTimes(2, tick + 30 * kMinute, tick + 45 * kMinute);
+    EXPECT_EQ(estimate.EndMs(), tick + 45 * kMinute);
+}
+
+// The brewer may answer at once or after a while: the estimate counts a
+// call as no time, and a call still waiting moves the rests after it along
+// with the clock.
+TEST_F(BrewEstimateTest, BrewerCallsCountAsNoTime) {
+    AddRest(99, "10", "Zeitrast", true);
+    AddRest(99, "20", "Zeitrast", true);
+    AddRest(99, "5", "Zeitrast");
+    brew.CurrentRest = 2;
+    brew.BrewerCallPending = true;
+    for (const std::int64_t at : {std::int64_t{40} * kMinute, std::int64_t{50} * kMinute}) {
+        tick = at;
+        Read(99, false);
+        EXPECT_TRUE(estimate.Rest(1).ended);
+        ExpectTimes(2, at, at + 20 * kMinute);
+        ExpectTimes(3, at + 20 * kMinute, at + 25 * kMinute);
+        EXPECT_EQ(estimate.EndMs(), at + 25 * kMinute);
+    }
+}
+
+TEST_F(BrewEstimateTest, APauseMovesTheHoldingRestsEndAndEverythingAfter) {
+    AddRest(99, "10", "Zeitrast");
+    AddRest(99, "5", "Zeitrast");
+    brew.RestTimerRunning = true;
+    brew.RestStartTick = 2 * kMinute;
+    brew.RestDurationMs = 10 * kMinute;
+    brew.PauseTotal = 4 * kMinute;
+    tick = 7 * kMinute;
+    Read(99, false);
+    const BrewEstimate::RestTimes& holding = estimate.Rest(1);
+    EXPECT_TRUE(holding.holding);
+    EXPECT_EQ(holding.beginMs, 2 * kMinute);
+    EXPECT_EQ(holding.endMs, 16 * kMinute);
+    ExpectTimes(2, 16 * kMinute, 21 * kMinute);
+}
+
+TEST_F(BrewEstimateTest, TheRestTimeLeftOfASkippedOrExtendedRestCountsNotItsDuration) {
+    AddRest(99, "10", "Zeitrast");
+    AddRest(99, "30", "Zeitrast");
+    table.SetColumnCount(RestTable::kRunColumns);
+    table.SetCell(2, RestTable::Remaining, "45");
+    tick = 0;
+    Read(99, false);
+    ExpectTimes(2, 10 * kMinute, 55 * kMinute);
+}
+
+} // namespace
+} // namespace maischtakt
