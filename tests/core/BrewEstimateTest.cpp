@@ -44,7 +44,7 @@ protected:
     }
 
     void Read(double celsius, bool heaterOn) {
-        brew.ActualTemperature = celsius;
+        brew.ActualTemperature = static_cast<long double>(celsius);
         brew.Output(OutputChannel::Heater) = heaterOn ? 1 : 0;
         estimate.Observe(tick);
     }
