@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,13 @@
 namespace maischtakt {
 
 namespace {
+
+// A widget that keeps its room in the layout while it is hidden.
+void KeepRoomWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
 
 constexpr int kStatusPictureSize = 96;
 constexpr int kOutputPictureSize = 64;
@@ -140,6 +148,10 @@ QWidget* ProcessPage::BuildStatusRow() {
     auto* estimate = new QLabel(row);
     estimate->setObjectName(QStringLiteral("EstimateLabel"));
     estimate->setFont(Scaled(estimate->font(), 1.1, true));
+    // Its room is kept while it is hidden, so the panels beside it stay put
+    // when a brew starts or stops.
+    estimate->setFixedWidth(QFontMetrics(estimate->font()).horizontalAdvance(QStringLiteral("Fertig ca. 00:00")) + 8);
+    KeepRoomWhenHidden(estimate);
     estimate->hide();
     layout->addWidget(estimate, 0, Qt::AlignVCenter);
 
@@ -167,9 +179,7 @@ QWidget* ProcessPage::BuildStatusRow() {
     slider->setInvertedControls(false);
     // The slider keeps its room while hidden, so switching the simulation
     // on and off does not shift the panels around it.
-    QSizePolicy keepRoom = slider->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    slider->setSizePolicy(keepRoom);
+    KeepRoomWhenHidden(slider);
     auto* istLayout = new QGridLayout(ist);
     istLayout->setContentsMargins(10, 6, 10, 8);
     istLayout->addWidget(mode, 0, 0);

@@ -540,10 +540,13 @@ void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInThe
     rig.Run(static_cast<std::uint64_t>((60'000 - intoMinute) % 60'000));
     auto* line = rig.Find<QLabel>("EstimateLabel");
     QVERIFY(line->isHidden());
+    // The line has its room from the start: the panels beside it stay put.
+    const QRect istStopped = rig.Find<QWidget>("Panel1")->geometry();
     const DateTime start = rig.clock.Now();
     rig.Click("BitBtn1");
     rig.Run(1000);
     QVERIFY(!line->isHidden());
+    QCOMPARE(rig.Find<QWidget>("Panel1")->geometry(), istStopped);
     QCOMPARE(line->text(), QStringLiteral("Fertig ca. ") + ClockAt(start, 50));
     const QAbstractItemModel* model = rig.Grid()->model();
     const auto tip = [model](int row) { return model->data(model->index(row - 1, 1), Qt::ToolTipRole).toString(); };
