@@ -85,7 +85,7 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
     if (!heating) {
         return std::nullopt;
     }
-    const double loss = rates_.LossRate(atC).value_or(0);
+    const double loss = rates_.LossRate(atC).value_or(rates_.LeastLossRate(atC));
     double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
     if (heater_.GradientLimitOn()) {
         const double limit = heater_.GradientLimit();
@@ -177,6 +177,10 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
     }
     if (fromC >= set) {
         return 0.0;
+    }
+    // Until the heating rate is known that far, any time given would mislead.
+    if (!rates_.HeatingForeseenAt(set)) {
+        return std::nullopt;
     }
     const double zoneStart = set - heater_.Zone();
     if (fromC >= zoneStart) {

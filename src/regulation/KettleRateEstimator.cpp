@@ -49,6 +49,10 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     lastSampleMs_ = tickMs;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
         piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+        if (regime_ == Regime::Heating) {
+            heatedFromC_ = std::min(heatedFromC_.value_or(temperatureC), temperatureC);
+            heatedToC_ = std::max(heatedToC_, temperatureC);
+        }
         if (piece_.Span() >= kLongestPieceMinutes) {
             ClosePiece(tickMs);
         }
@@ -84,6 +88,14 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.fadedAtMs = tickMs;
 }
 
+double KettleRateEstimator::LeastLossRate(double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
+    if (!line.followsTemperature || !heatedFromC_) {
+        return 0;
+    }
+    return std::max(0.0, *HeatingRate(*heatedFromC_) - HeatingRate(atC).value_or(0));
+}
+
 // Worked out once per reading: the schedule asks for rates dozens of times
 // a tick.
 void KettleRateEstimator::RefreshLines() {
@@ -106,6 +118,7 @@ void KettleRateEstimator::RefreshLines() {
         const std::optional<double> slope = fit.Slope();
         if (slope && fit.SpreadX() >= kTemperatureSpreadK * kTemperatureSpreadK) {
             line.slope = *slope;
+            line.followsTemperature = true;
         }
     }
 }

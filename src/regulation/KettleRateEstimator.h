@@ -34,6 +34,14 @@ public:
     std::optional<double> CoolingRate(double atC) const { return Rate(Regime::Cooling, atC); }
     // Fall with both off: the loss to the air while a rest holds.
     std::optional<double> LossRate(double atC) const { return Rate(Regime::Losing, atC); }
+    // The least the loss to the air at atC can be, while none was learned:
+    // the heater gives the same power at every temperature, so what heating
+    // slowed by from the coolest heating reading up to atC went to the air.
+    // 0 until the heating rate follows the temperature.
+    double LeastLossRate(double atC) const;
+    // Whether the heating rate is known as far as atC: everywhere once it
+    // follows the temperature, else only a little above where it was learned.
+    bool HeatingForeseenAt(double atC) const;
 
 private:
     enum class Regime { Heating, Cooling, Losing, Mixed };
@@ -52,11 +60,16 @@ private:
         double meanRate = 0;
         double meanC = 0;
         double slope = 0;
+        bool followsTemperature = false;
     };
 
     // Far from where it was learned the line may not go below this share of
     // the mean rate.
     static constexpr double kLeastShareOfMean = 0.25;
+    // A flat rate holds this many kelvins above the warmest reading it was
+    // learned from: as far as the pieces must spread before the line follows
+    // the temperature (a spread of 4 K, a standard deviation).
+    static constexpr double kFlatReachK = 8.0;
 
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
     void RefreshLines();
@@ -75,6 +88,9 @@ private:
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
     LineFit piece_;  // minutes against °C
+    // The coolest and the warmest reading of a heating piece.
+    std::optional<double> heatedFromC_;
+    double heatedToC_ = 0;
 };
 
 inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {
@@ -83,7 +99,7 @@ inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC
         return std::nullopt;
     }
     double rate = line.meanRate;
-    if (line.slope != 0) {
+    if (line.followsTemperature) {
         rate = std::max(rate + line.slope * (atC - line.meanC), rate * kLeastShareOfMean);
     }
     // A fall that is no fall (the reading stood still) gives no time to wait for.
@@ -91,6 +107,11 @@ inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC
         return std::nullopt;
     }
     return rate;
+}
+
+inline bool KettleRateEstimator::HeatingForeseenAt(double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
+    return line.known && (line.followsTemperature || atC - heatedToC_ <= kFlatReachK);
 }
 
 } // namespace maischtakt

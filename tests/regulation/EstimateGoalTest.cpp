@@ -22,12 +22,6 @@ struct Brew {
     double litres;
     double watts;
     std::size_t rests;
-    // The first rest is measured at its first estimate, a minute and a half
-    // into the heating, before the heater has ever been off: the loss to the
-    // air, and so how much slower the kettle heats near the set temperature,
-    // cannot be known yet. On a small, weak kettle that loss is a large part
-    // of the heater's power.
-    double firstRestBound;
 };
 
 class EstimateGoal : public testing::TestWithParam<Brew> {};
@@ -44,7 +38,7 @@ TEST_P(EstimateGoal, EachRestStartAndHalfwayAreWithinTheGoal) {
     for (const RestRecord& rest : result.rests) {
         const std::optional<double> error = EstimateAccuracy::RestError(rest);
         ASSERT_TRUE(error.has_value()) << "rest " << rest.row << " had no estimate";
-        EXPECT_LE(std::fabs(*error), rest.row == 1 ? brew.firstRestBound : kRestGoal)
+        EXPECT_LE(std::fabs(*error), kRestGoal)
             << "rest " << rest.row << " \"" << rest.name << "\"";
     }
     const std::optional<EstimateAccuracy::Halfway> halfway = EstimateAccuracy::AtHalfway(result);
@@ -54,10 +48,10 @@ TEST_P(EstimateGoal, EachRestStartAndHalfwayAreWithinTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourKettles, EstimateGoal,
-    testing::Values(Brew{kProgramData / "settings" / "standard.rzt", 25, 3500, 5, kRestGoal},
-                    Brew{kData / "regulation" / "weizen.rzt", 40, 5000, 6, kRestGoal},
-                    Brew{kData / "regulation" / "pils_klein.rzt", 10, 1500, 7, 0.12},
-                    Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3, kRestGoal}),
+    testing::Values(Brew{kProgramData / "settings" / "standard.rzt", 25, 3500, 5},
+                    Brew{kData / "regulation" / "weizen.rzt", 40, 5000, 6},
+                    Brew{kData / "regulation" / "pils_klein.rzt", 10, 1500, 7},
+                    Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3}),
     [](const testing::TestParamInfo<Brew>& brewInfo) { return brewInfo.param.recipe.stem().string(); });
 
 } // namespace

@@ -63,5 +63,25 @@ TEST(KettleRateEstimator, ARateFollowsTheTemperatureOnceLearnedOverAWideRange) {
     EXPECT_NEAR(*rates.HeatingRate(90), 1.3, 0.08);
 }
 
+TEST(KettleRateEstimator, AFlatRateForeseesOnlyALittleAboveWhereItWasLearned) {
+    KettleRateEstimator rates;
+    double water = 20;
+    std::int64_t tick = 0;
+    const auto heatTo = [&](double celsius) {
+        for (; water < celsius; tick += kTickMs) {
+            water += (2.0 - 0.01 * (water - 20)) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), true, false);
+        }
+    };
+    heatTo(24);
+    EXPECT_TRUE(rates.HeatingForeseenAt(31));
+    EXPECT_FALSE(rates.HeatingForeseenAt(55)) << "the loss near 55 °C cannot show yet";
+    EXPECT_EQ(rates.LeastLossRate(55), 0);
+    heatTo(60);
+    EXPECT_TRUE(rates.HeatingForeseenAt(90));
+    // What the rise slowed by from 20 °C to 55 °C.
+    EXPECT_NEAR(rates.LeastLossRate(55), 0.35, 0.08);
+}
+
 } // namespace
 } // namespace maischtakt
