@@ -93,7 +93,7 @@ double KettleRateEstimator::LeastLossRate(double atC) const {
     if (!line.followsTemperature || !heatedFromC_) {
         return 0;
     }
-    return std::max(0.0, *HeatingRate(*heatedFromC_) - HeatingRate(atC).value_or(0));
+    return std::max(0.0, HeatingRate(*heatedFromC_).value_or(0) - HeatingRate(atC).value_or(0));
 }
 
 // Worked out once per reading: the schedule asks for rates dozens of times
