@@ -22,6 +22,7 @@ target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAK
 # The controller device's datagrams: one inbound through the handler, one status built.
 add_executable(device_link_bench bench/DeviceLinkBench.cpp)
 target_link_libraries(device_link_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
+target_include_directories(device_link_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # A flood of datagrams at the real socket while a process runs in the window;
 # a program run by hand, not by ctest, as it takes its time in real time.

@@ -4,36 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "devices/StatusDatagram.h"
-#include "maischtakt-sim/TempInstallDir.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
-#include "ui/MainForm.h"
+#include "support/WindowlessProgram.h"
 
 namespace maischtakt {
 namespace {
 
 // The program without its window, its device link configured.
-struct LinkedForm {
+struct LinkedForm : WindowlessProgram {
     LinkedForm() {
-        form.Settings().SetChecked(Setting::CheckBox32, false);
         form.Link().ConfigureUdp();
     }
-    TempInstallDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    FakeHttpPort http;
-    RecordingBrowser browser;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 // A running brew that takes plausible readings, as a device sends them

@@ -4,23 +4,14 @@
 #include <array>
 
 #include "FuzzInput.h"
-#include "maischtakt-sim/TempInstallDir.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
-#include "ui/MainForm.h"
+#include "support/WindowlessProgram.h"
 
 namespace maischtakt {
 namespace {
 
 // Heater on a Tasmota relay and an Edimax plug; the temperature from the
 // Tasmota device.
-struct ProgramWithDevices {
+struct ProgramWithDevices : WindowlessProgram {
     ProgramWithDevices() {
         SettingsModel& settings = form.Settings();
         settings.SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
@@ -30,16 +21,6 @@ struct ProgramWithDevices {
         settings.SetValue(Setting::Edit97, "127.0.0.1:9");
         form.Link().ConfigureUdp();
     }
-    TempInstallDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    RecordingBrowser browser;
-    FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 HttpReply ReplyOf(const std::uint8_t* data, std::size_t size) {

@@ -2,36 +2,16 @@
 // running program: sender check, the three reading passes, the message log
 // and the watchdog.
 #include "FuzzInput.h"
-#include "maischtakt-sim/TempInstallDir.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
-#include "ui/MainForm.h"
+#include "support/WindowlessProgram.h"
 
 namespace maischtakt {
 namespace {
 
-struct RunningProgram {
+struct RunningProgram : WindowlessProgram {
     RunningProgram() {
-        form.Settings().SetChecked(Setting::CheckBox32, false);
         form.Link().ConfigureUdp();
         form.ClickButton(ControlId::BitBtn1);
     }
-    TempInstallDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    RecordingBrowser browser;
-    FakeHttpPort http;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
 } // namespace
