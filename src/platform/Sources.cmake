@@ -7,6 +7,7 @@ list(APPEND CORE_SOURCES
   src/platform/ScriptedInstanceLock.cpp
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
+  src/platform/WaveFile.cpp
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
   src/platform/RecordingSoundPort.cpp

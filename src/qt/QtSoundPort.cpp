@@ -3,17 +3,40 @@
 #include <system_error>
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QUrl>
 
+#include "platform/WaveFile.h"
 #include "qt/Conversions.h"
 
 namespace maischtakt {
+
+namespace {
+
+// How long closing waits for a sound to be decoded, in milliseconds; the
+// alarm sounds take a few.
+constexpr int kDecodeWaitMs = 2000;
+
+} // namespace
+
+QtSoundPort::~QtSoundPort() {
+    effect_.stop();
+    // The decoded sound reaches the effect as a queued signal.
+    const QDeadlineTimer deadline(kDecodeWaitMs);
+    while (effect_.status() == QSoundEffect::Loading && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+}
 
 std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         return "Sounddatei nicht gefunden: " + file.string();
+    }
+    if (!IsPlayableWaveFile(file)) {
+        return "Sounddatei kann nicht abgespielt werden: " + file.string();
     }
     if (QMediaDevices::audioOutputs().isEmpty()) {
         return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
@@ -24,8 +47,8 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
         effect_.setSource(source);
         effect_.setLoopCount(QSoundEffect::Infinite);
     }
-    // The file is decoded after setSource; one that is no sound shows here
-    // on the next call, a second later.
+    // The file is decoded after setSource; one that passed the header check
+    // and still fails to decode shows here on the next call, a second later.
     if (effect_.status() == QSoundEffect::Error) {
         return "Sounddatei kann nicht abgespielt werden: " + file.string();
     }

@@ -2,5 +2,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/platform/SchedulerTest.cpp
   tests/platform/DateTimeTest.cpp
   tests/platform/AtomicFileTest.cpp
+  tests/platform/WaveFileTest.cpp
 )
 list(APPEND CORE_TEST_SOURCES tests/platform/KettleModelTest.cpp)

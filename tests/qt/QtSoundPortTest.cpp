@@ -30,26 +30,28 @@ private slots:
         sound.Stop();
     }
 
-    // Where there is an audio output, a present file plays and a file that
-    // is no sound is reported once it is decoded; the decoding ends before
-    // the test does, so the sound cache is idle when the program ends.
+    // Where there is an audio output, a present file plays; a file that is
+    // no sound is told at once, whether or not there is an audio output.
     void aPresentFilePlaysWhereTheMachineHasAnAudioOutput() {
         QVERIFY(std::filesystem::is_regular_file(kAlarm));
         QtSoundPort sound;
-        if (QMediaDevices::audioOutputs().isEmpty()) {
-            QCOMPARE(sound.PlayLooping(kAlarm),
-                     std::string("Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören."));
-            return;
-        }
-        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
-        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
         const QTemporaryDir dir;
         QFile noSound(dir.filePath(QStringLiteral("alarm2.wav")));
         QVERIFY(noSound.open(QIODevice::WriteOnly));
         noSound.write(QByteArray(4096, 'x'));
         noSound.close();
         const std::filesystem::path file = ToPath(noSound.fileName());
-        QTRY_COMPARE(sound.PlayLooping(file), "Sounddatei kann nicht abgespielt werden: " + file.string());
+        const std::string cannotPlay = "Sounddatei kann nicht abgespielt werden: " + file.string();
+        QCOMPARE(sound.PlayLooping(file), cannotPlay);
+        if (QMediaDevices::audioOutputs().isEmpty()) {
+            QCOMPARE(sound.PlayLooping(kAlarm),
+                     std::string("Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören."));
+            return;
+        }
+        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
+        // Told while the alarm loops, too.
+        QCOMPARE(sound.PlayLooping(file), cannotPlay);
+        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
         sound.Stop();
     }
 };
