@@ -55,6 +55,9 @@ constexpr int kTimedStartOffset = 250;
 constexpr QSize kClientSize(926, 593);
 constexpr QPoint kScreenPosition(20, 20);
 constexpr int kFontPoints = 9;
+// The rest grid's column widths are settings in pixels, sized for an 8-point
+// font: at 9 points "9999 sek." would not fit "RW Ein" at its 50 pixels.
+constexpr int kGridFontPoints = 8;
 // How long SyncSoon gathers requests: short to the eye, long enough that a
 // flood of datagrams renders some fifty times a second, not for each one.
 constexpr int kSyncSoonMs = 20;
@@ -109,6 +112,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(new HintDuration(this));
 
     RestGridView* grid = processPage_->Grid();
+    grid->setFont(QFont(QStringLiteral("Arial"), kGridFontPoints));
     grid->setModel(model_);
     grid->setItemDelegate(new RestCellDelegate(pictures_, grid));
     BuildPopupMenu();
@@ -394,9 +398,12 @@ void MainWindow::RenderGrid() {
         if (grid->isColumnHidden(column) != hidden) {
             grid->setColumnHidden(column, hidden);
         }
-        // The table's widths are those of the cells; the grid line comes on top.
-        if (!hidden && grid->columnWidth(column) != width + RestGridView::kGridLine) {
-            grid->setColumnWidth(column, width + RestGridView::kGridLine);
+        // The table's widths are the room of the cell text; the text's inset
+        // and the grid line come on top, since this font runs wider than the
+        // one the widths were chosen for.
+        const int shownWidth = width + RestCellDelegate::kTextInset + RestGridView::kGridLine;
+        if (!hidden && grid->columnWidth(column) != shownWidth) {
+            grid->setColumnWidth(column, shownWidth);
         }
     }
     grid->verticalScrollBar()->setValue(vertical);

@@ -1,5 +1,6 @@
 #include "qt/RestCellDelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "qt/Conversions.h"
@@ -10,8 +11,7 @@ namespace maischtakt {
 
 namespace {
 
-// Cell text sits 2 pixels from the cell's left and top edge.
-constexpr int kTextInset = 2;
+constexpr int kTextInset = RestCellDelegate::kTextInset;
 // The progress bar: 2 pixels inside the cell left and right, from 2 to 21
 // pixels below its top, text centred 52 pixels right of the left edge.
 constexpr int kBarTop = 2;
@@ -19,10 +19,14 @@ constexpr int kBarBottom = 21;
 constexpr int kBarTextCentre = 52;
 constexpr int kBarTextTop = 3;
 
+// "dd.mm.yyyy hh:nn:ss", as the run-time columns hold it.
+constexpr int kDateTimeLength = 19;
+constexpr int kTimeOfDayStart = 11;
+
 void DrawText(QPainter& painter, const QRect& cell, const QString& text, const QColor& colour) {
     painter.setPen(colour);
-    painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     RestCellDelegate::ShownText(painter.fontMetrics(), text, cell.width()));
 }
 
 void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const QString& text,
@@ -42,6 +46,22 @@ void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const Q
 }
 
 } // namespace
+
+// A start or end time in a column too narrow for its date (the columns are
+// 50 pixels by default) shows its time of day, which is what the brewer
+// looks for; the cell keeps the whole text.
+QString RestCellDelegate::ShownText(const QFontMetrics& metrics, const QString& text, int cellWidth) {
+    const bool dateAndTime = text.size() == kDateTimeLength && text.at(2) == u'.' && text.at(5) == u'.' &&
+                             text.at(kTimeOfDayStart - 1) == u' ';
+    if (dateAndTime && metrics.horizontalAdvance(text) > TextRoom(cellWidth)) {
+        return text.mid(kTimeOfDayStart);
+    }
+    return text;
+}
+
+int RestCellDelegate::TextRoom(int cellWidth) {
+    return cellWidth - kTextInset;
+}
 
 void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {

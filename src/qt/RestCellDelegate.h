@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QStyledItemDelegate>
 
 namespace maischtakt {
@@ -12,11 +13,19 @@ class PictureCache;
 class RestCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // Cell text sits this many pixels from the cell's left and top edge.
+    static constexpr int kTextInset = 2;
+
     RestCellDelegate(PictureCache& pictures, QObject* parent = nullptr)
         : QStyledItemDelegate(parent), pictures_(pictures) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    // What a text cell shows of its text in a cell of that width, in pixels.
+    static QString ShownText(const QFontMetrics& metrics, const QString& text, int cellWidth);
+    // The room the text has: the cell less the inset at its left.
+    static int TextRoom(int cellWidth);
 
 private:
     PictureCache& pictures_;

@@ -45,6 +45,8 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
+#include "qt/RestCellDelegate.h"
+#include "qt/RestTableModel.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 #include "WidgetEventLog.h"
@@ -254,6 +256,7 @@ private slots:
     void simulationSliderTakesTheKeyboard();
     void theRunningRestAndTheTwoAfterItStayInView();
     void gridDrawsCellsAsTheirLookSays();
+    void theGridsNumbersAndTimesFitTheirColumnsAtTheStandardWidths();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
     void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
     void popupMenuOpensOnlyWhileNotRunning();
@@ -643,13 +646,15 @@ void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
         int y;
         QColor expected;
     };
-    // Points clear of the cell text, relative to the cell's top-left corner.
+    // Points clear of the cell text, relative to the cell's top-left corner
+    // (a negative x: to its right edge).
     const auto check = [&](std::initializer_list<Case> cases) {
         const QImage image = rig.Grid()->viewport()->grab().toImage();
         for (const Case& c : cases) {
             const QRect cell = rig.Grid()->visualRect(rig.Grid()->model()->index(c.row - 1, c.column));
             QVERIFY2(!cell.isEmpty(), c.what);
-            QVERIFY2(QColor(image.pixel(cell.left() + c.x, cell.top() + c.y)) == c.expected, c.what);
+            const int x = c.x < 0 ? cell.right() + 1 + c.x : cell.left() + c.x;
+            QVERIFY2(QColor(image.pixel(x, cell.top() + c.y)) == c.expected, c.what);
         }
     };
     check({
@@ -666,11 +671,54 @@ void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
     rig.form->Table().SetCell(3, RestTable::Progress, "50");
     rig.window->Sync();
     check({
-        {"bar frame", 3, RestTable::Progress, 102 - 3, 10, QColor(0, 128, 0)},
+        {"bar frame", 3, RestTable::Progress, -3, 10, QColor(0, 128, 0)},
         {"bar filled to half", 3, RestTable::Progress, 45, 19, QColor(192, 220, 192)},
         {"bar empty half", 3, RestTable::Progress, 60, 19, window},
         {"brewer call text while running", 1, RestTable::BrewerCallText, 45, 20, QColor(152, 251, 152)},
     });
+}
+
+// The brewer's own texts (names, brewer-call texts) may be longer than their
+// column; every number, unit and time the program writes must show whole.
+QStringList CutCells(const QTableView& grid) {
+    const auto* model = qobject_cast<const RestTableModel*>(grid.model());
+    QStringList cut;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = RestTable::Temperature; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const CellLook look = model->Look(index);
+            if (column == RestTable::BrewerCallText || grid.isColumnHidden(column) ||
+                look.kind == CellLook::Kind::Picture) {
+                continue;
+            }
+            const QString text = look.kind == CellLook::Kind::Normal ? index.data().toString() : ToQString(look.text);
+            const int width = grid.visualRect(index).width();
+            const QString shown = RestCellDelegate::ShownText(grid.fontMetrics(), text, width);
+            // The ink, not the advance: a last full stop may touch the edge.
+            const QRect ink = grid.fontMetrics().tightBoundingRect(shown);
+            if (ink.left() + ink.width() > RestCellDelegate::TextRoom(width)) {
+                cut << QStringLiteral("row %1 column %2 \"%3\" in %4 px").arg(row + 1).arg(column).arg(shown).arg(width);
+            }
+        }
+    }
+    return cut;
+}
+
+void MainWindowTest::theGridsNumbersAndTimesFitTheirColumnsAtTheStandardWidths() {
+    Rig rig;
+    QCOMPARE(CutCells(*rig.Grid()), QStringList());
+
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    rig.Click("Button13");
+    rig.Find<QScrollBar>("ScrollBar2")->setValue(640);
+    rig.Run(2000);
+    rig.Click("Button8");
+    // The mash-in has ended and the Maltoserast holds: both have their times.
+    rig.Run(17'500 * 60);
+    QVERIFY(!rig.Cell(1, RestTable::EndTime).isEmpty());
+    QVERIFY(!rig.Cell(2, RestTable::StartTime).isEmpty());
+    QCOMPARE(CutCells(*rig.Grid()), QStringList());
 }
 
 void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
