@@ -28,7 +28,9 @@ target_compile_definitions(maischtakt_tests PRIVATE
   MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
-gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60)
+# Value-parameterised tests keep their index in the name: their printed
+# values are raw bytes that change from build to build.
+gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # The domain must stay toolkit-free: no Qt header outside src/qt.
 add_test(NAME ToolkitFreeCore

@@ -9,7 +9,7 @@ target_include_directories(kill_during_save_tests PRIVATE ${CMAKE_SOURCE_DIR}/te
 target_link_libraries(kill_during_save_tests PRIVATE maischtakt_core GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(kill_during_save_tests PRIVATE MAISCHTAKT_SAVE_LOOP="$<TARGET_FILE:save_loop>")
 add_dependencies(kill_during_save_tests save_loop)
-gtest_discover_tests(kill_during_save_tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(kill_during_save_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # Brews killed at random moments and resumed: a child process brews in
 # virtual time and kills itself with SIGKILL at the moment the test gives.
@@ -22,4 +22,4 @@ target_include_directories(kill_during_brew_tests PRIVATE ${CMAKE_SOURCE_DIR}/te
 target_link_libraries(kill_during_brew_tests PRIVATE maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(kill_during_brew_tests PRIVATE MAISCHTAKT_BREW_UNTIL_KILLED="$<TARGET_FILE:brew_until_killed>")
 add_dependencies(kill_during_brew_tests brew_until_killed)
-gtest_discover_tests(kill_during_brew_tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(kill_during_brew_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -19,7 +19,7 @@ target_include_directories(maischtakt_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/test
 target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(maischtakt_sim_tests PRIVATE MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                            MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-gtest_discover_tests(maischtakt_sim_tests DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(maischtakt_sim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_test(NAME maischtakt-sim.help COMMAND maischtakt-sim --help)
 set_tests_properties(maischtakt-sim.help PROPERTIES PASS_REGULAR_EXPRESSION "Usage: maischtakt-sim")
