@@ -11,9 +11,10 @@ void OutputDispatch::UpdateSendFlags() {
         } else {
             counter = 0;
         }
-        sendNow_[i] = counter == 0 || counter == 2 || counter == 7;
+        sendNow_[i] = sendEvery_ || counter == 0 || counter == 2 || counter == 7;
         previousSentState_[i] = state;
     }
+    sendEvery_ = false;
 }
 
 } // namespace maischtakt

@@ -15,6 +15,9 @@ public:
     explicit OutputDispatch(const BrewState& brew) : brew_(brew) {}
 
     void UpdateSendFlags();
+    // The next send tick sends every output's state, due or not: at closing
+    // a relay that missed an earlier off gets one more.
+    void SendEveryStateNext() { sendEvery_ = true; }
     bool SendNow(OutputChannel channel) const { return sendNow_[Index(channel)]; }
 
 private:
@@ -25,6 +28,7 @@ private:
     // Send ticks since the state changed, wrapping from 8 back to 3.
     std::array<int, 4> repeatCounter_{};
     std::array<bool, 4> sendNow_{};
+    bool sendEvery_ = false;
 };
 
 } // namespace maischtakt

@@ -166,6 +166,7 @@ bool MainForm::FormCloseQuery() {
     operatingModes_.SetAllAutomatic();
     brew_.SetAllOutputsOff();
     brew_.ExtraFunctionActive.fill(false);
+    outputDispatch_.SendEveryStateNext();
     SendeTimerTimer();
     sendeTimer_.SetEnabled(false);
     readTasmota_.SetEnabled(false);

@@ -50,5 +50,24 @@ TEST(OutputDispatch, EachOutputCountsForItself) {
     EXPECT_FALSE(dispatch.SendNow(OutputChannel::Stirrer));
 }
 
+TEST(OutputDispatch, OnRequestTheNextTickSendsEveryStateOnceAndThenCountsOnAsBefore) {
+    BrewState brew;
+    OutputDispatch dispatch(brew);
+    for (int tick = 0; tick < 4; ++tick) {
+        dispatch.UpdateSendFlags();
+    }
+    ASSERT_FALSE(dispatch.SendNow(OutputChannel::Heater)) << "tick 3 of an unchanged 0";
+    dispatch.SendEveryStateNext();
+    dispatch.UpdateSendFlags();
+    for (const OutputChannel channel :
+         {OutputChannel::Heater, OutputChannel::Stirrer, OutputChannel::Cooling, OutputChannel::Alarm}) {
+        EXPECT_TRUE(dispatch.SendNow(channel));
+    }
+    dispatch.UpdateSendFlags();
+    EXPECT_FALSE(dispatch.SendNow(OutputChannel::Heater));
+    dispatch.UpdateSendFlags();
+    EXPECT_TRUE(dispatch.SendNow(OutputChannel::Heater)) << "tick 6 of the unchanged 0, as before";
+}
+
 } // namespace
 } // namespace maischtakt

@@ -131,6 +131,21 @@ TEST_F(TasmotaRelayTest, ClosingSendsTheOffAfterTheCommandOnItsWayAndThenNothing
     EXPECT_EQ(http.sent.size(), 2u);
 }
 
+TEST_F(TasmotaRelayTest, ClosingSendsOneMoreOffToARelayOffForLong) {
+    // Off since start-up, and no repeat due at the moment of closing.
+    for (int second = 0; second < 27; ++second) {
+        RunSeconds(1);
+        for (std::size_t open = http.open.size(); open > 0; --open) {
+            Answer(200, R"({"POWER2":"OFF"})");
+        }
+    }
+    const std::size_t sentBefore = http.sent.size();
+    dialogs.answers = {DialogAnswer::Yes};
+    ASSERT_TRUE(form.FormCloseQuery());
+    EXPECT_EQ(OpenUrls(), std::vector<std::string>{kHeaterOff});
+    EXPECT_EQ(http.sent.size(), sentBefore + 1);
+}
+
 // A Tasmota device as the temperature source.
 class TasmotaThermometerTest : public HttpDeviceFixture {
 protected:
