@@ -9,14 +9,7 @@
 #include <vector>
 
 #include "core/RestTable.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
+#include "support/FakePorts.h"
 #include "support/TempDir.h"
 #include "ui/MainForm.h"
 
@@ -35,11 +28,11 @@ inline Row MakeRest(const std::string& name, int temperature, int minutes, const
 // The whole program without its window: a MainForm on a virtual clock with
 // scripted dialogs and an installation folder of its own, filled from the
 // project's data files.
-class BrewFixture : public ::testing::Test {
+class BrewFixture : public ::testing::Test, public FakePorts {
 protected:
     BrewFixture() : BrewFixture(0) {}
     // The program started when the kettle PC had been running for that long.
-    explicit BrewFixture(std::uint64_t uptimeMs) : clock(kStart, uptimeMs) {
+    explicit BrewFixture(std::uint64_t uptimeMs) : FakePorts(kStart, uptimeMs) {
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(),
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(dir.Path() / "log");
@@ -95,14 +88,6 @@ protected:
     static inline const DateTime kStart = DateTime::FromCivil(2026, 3, 14, 9, 0, 0);
 
     TempDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    FakeHttpPort http;
-    RecordingBrowser browser;
     MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
     bool formCreated = false;
 };

@@ -9,20 +9,12 @@ namespace {
 
 
 // A program start of its own, for the start-up paths.
-class StartUp : public ::testing::Test {
+class StartUp : public ::testing::Test, public FakePorts {
 protected:
     StartUp() {
         std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
     }
     TempDir dir;
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    FakeHttpPort http;
-    RecordingBrowser browser;
     MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
 
