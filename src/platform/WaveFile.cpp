@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <istream>
 #include <string_view>
 
 namespace maischtakt {
@@ -16,13 +17,17 @@ constexpr std::uint16_t kExtensible = 0xFFFE;
 // rate, block align, bits per sample.
 constexpr std::uint32_t kFormatFieldsSize = 16;
 
+using Tag = std::array<char, 4>;
+
+bool ReadTag(std::istream& in, Tag& tag) {
+    return static_cast<bool>(in.read(tag.data(), static_cast<std::streamsize>(tag.size())));
+}
+
 class ChunkReader {
 public:
-    ChunkReader(std::ifstream& in, bool bigEndian) : in_(in), bigEndian_(bigEndian) {}
+    ChunkReader(std::istream& in, bool bigEndian) : in_(in), bigEndian_(bigEndian) {}
 
-    bool ReadTag(std::array<char, 4>& tag) {
-        return static_cast<bool>(in_.read(tag.data(), static_cast<std::streamsize>(tag.size())));
-    }
+    bool ReadTag(Tag& tag) { return maischtakt::ReadTag(in_, tag); }
 
     bool ReadNumber(std::uint32_t& value, int bytes) {
         std::array<unsigned char, 4> raw{};
@@ -43,11 +48,11 @@ public:
     }
 
 private:
-    std::ifstream& in_;
+    std::istream& in_;
     bool bigEndian_;
 };
 
-bool Is(const std::array<char, 4>& tag, std::string_view name) {
+bool Is(const Tag& tag, std::string_view name) {
     return std::string_view(tag.data(), tag.size()) == name;
 }
 
@@ -72,8 +77,8 @@ bool IsPlayableFormat(ChunkReader& chunks, std::uint32_t size) {
 
 bool IsPlayableWaveFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::array<char, 4> tag{};
-    if (!in.read(tag.data(), static_cast<std::streamsize>(tag.size())) || !(Is(tag, "RIFF") || Is(tag, "RIFX"))) {
+    Tag tag{};
+    if (!ReadTag(in, tag) || !(Is(tag, "RIFF") || Is(tag, "RIFX"))) {
         return false;
     }
     ChunkReader chunks(in, Is(tag, "RIFX"));

@@ -19,6 +19,10 @@ namespace {
 // alarm sounds take a few.
 constexpr int kDecodeWaitMs = 2000;
 
+std::string CannotPlay(const std::filesystem::path& file) {
+    return "Sounddatei kann nicht abgespielt werden: " + file.string();
+}
+
 } // namespace
 
 QtSoundPort::~QtSoundPort() {
@@ -36,7 +40,7 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
         return "Sounddatei nicht gefunden: " + file.string();
     }
     if (!IsPlayableWaveFile(file)) {
-        return "Sounddatei kann nicht abgespielt werden: " + file.string();
+        return CannotPlay(file);
     }
     if (QMediaDevices::audioOutputs().isEmpty()) {
         return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
@@ -50,7 +54,7 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     // The file is decoded after setSource; one that passed the header check
     // and still fails to decode shows here on the next call, a second later.
     if (effect_.status() == QSoundEffect::Error) {
-        return "Sounddatei kann nicht abgespielt werden: " + file.string();
+        return CannotPlay(file);
     }
     if (!effect_.isPlaying()) {
         effect_.play();
