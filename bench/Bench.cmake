@@ -2,6 +2,7 @@ find_package(benchmark REQUIRED)
 
 add_executable(brew_bench bench/BrewRunBench.cpp bench/EightRests.cpp)
 target_link_libraries(brew_bench PRIVATE maischtakt_core benchmark::benchmark maischtakt_warnings)
+target_include_directories(brew_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # Reading and writing the settings file, which the program rewrites every 500 ms.
 find_package(benchmark REQUIRED)
@@ -12,6 +13,7 @@ target_include_directories(settings_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The regulation tick and a whole simulated brew in the dry run.
 add_executable(regulation_bench bench/RegulationBench.cpp)
 target_link_libraries(regulation_bench PRIVATE maischtakt_sim benchmark::benchmark maischtakt_warnings)
+target_include_directories(regulation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # Rendering the window after a timer run, with and without changes.
 add_executable(window_sync_bench bench/WindowSyncBench.cpp bench/WidgetBenchMain.cpp tests/qt/VirtualTimeWindow.cpp)

@@ -9,14 +9,7 @@
 
 #include "EightRests.h"
 #include "core/RestTable.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
+#include "support/FakePorts.h"
 #include "ui/MainForm.h"
 
 namespace maischtakt {
@@ -29,15 +22,9 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
     double simulatedHours = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        VirtualClock clock;
-        Scheduler scheduler(clock);
-        ScriptedDialogs dialogs;
-        InMemoryCredentialStore credentials;
-        FakeUdpPort udp;
-        RecordingSoundPort sound;
-        FakeHttpPort http;
-        RecordingBrowser browser;
-        MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir);
+        FakePorts ports;
+        MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
+                      ports.browser, dir);
         form.Settings().SetChecked(Setting::CheckBox32, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.
@@ -47,14 +34,14 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         FillEightRests(form.Table());
         form.ClickButton(ControlId::BitBtn1);
         // The kettle follows the set temperature closely, a degree per minute.
-        const std::uint64_t start = clock.ElapsedMs();
+        const std::uint64_t start = ports.clock.ElapsedMs();
         while (form.Brew().processState == ProcessState::Running) {
             BrewState& brew = form.Brew();
             const long double target = brew.SetTemperature;
             brew.RawTemperature += std::clamp(target - brew.RawTemperature, -1.0L / 6, 1.0L / 6);
-            scheduler.RunFor(clock, 10'000);
+            ports.scheduler.RunFor(ports.clock, 10'000);
         }
-        simulatedHours += static_cast<double>(clock.ElapsedMs() - start) / 3'600'000.0;
+        simulatedHours += static_cast<double>(ports.clock.ElapsedMs() - start) / 3'600'000.0;
         benchmark::DoNotOptimize(form.Table().RowCount());
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;

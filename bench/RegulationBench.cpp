@@ -12,14 +12,7 @@
 #include "core/RestTable.h"
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/TempInstallDir.h"
-#include "platform/FakeHttpPort.h"
-#include "platform/RecordingBrowser.h"
-#include "platform/FakeUdpPort.h"
-#include "platform/RecordingSoundPort.h"
-#include "platform/Scheduler.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/VirtualClock.h"
-#include "settings/InMemoryCredentialStore.h"
+#include "support/FakePorts.h"
 #include "ui/MainForm.h"
 
 namespace maischtakt {
@@ -29,15 +22,9 @@ namespace {
 // the heater, the stirrer and the supervision is read.
 void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     TempInstallDir dir;
-    VirtualClock clock;
-    Scheduler scheduler(clock);
-    ScriptedDialogs dialogs;
-    InMemoryCredentialStore credentials;
-    FakeUdpPort udp;
-    RecordingSoundPort sound;
-    FakeHttpPort http;
-    RecordingBrowser browser;
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path());
+    FakePorts ports;
+    MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
+                  ports.browser, dir.Path());
     form.Settings().SetChecked(Setting::CheckBox32, false);
     form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);
