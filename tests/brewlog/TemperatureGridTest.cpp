@@ -43,7 +43,7 @@ TEST(TemperatureGrid, FarOffNumbersStillGetAGrid) {
     const TemperatureGrid wide = TemperatureGrid::For(-1e300, 1e300, 5);
     EXPECT_LE(wide.count, 5);
     EXPECT_TRUE(std::isfinite(wide.step));
-    EXPECT_EQ(TemperatureGrid::For(NAN, 3, 5).count, 0);
+    EXPECT_EQ(TemperatureGrid::For(std::nan(""), 3, 5).count, 0);
 }
 
 } // namespace
