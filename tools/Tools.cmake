@@ -41,6 +41,7 @@ set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAK
 add_executable(maischtakt-log
   tools/maischtakt-log/LogCommandLine.cpp
   tools/maischtakt-log/LogRows.cpp
+  tools/maischtakt-log/RangeBound.cpp
   tools/maischtakt-log/main.cpp
 )
 target_include_directories(maischtakt-log PRIVATE tools)

@@ -2,9 +2,41 @@
 
 namespace maischtakt {
 
+namespace {
+
+// What the file still needs so that the next line starts on a line of its
+// own: nothing after CR LF or in an empty file, LF after a lone CR, CR LF
+// after a line cut off by a crash or power cut.
+std::string LineBreakAfterTail(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0) {
+        return {};
+    }
+    const std::streamoff tailSize = size < 2 ? size : 2;
+    std::string tail(static_cast<std::size_t>(tailSize), '\0');
+    in.seekg(size - tailSize);
+    if (!in.read(tail.data(), tailSize)) {
+        return {};
+    }
+    if (tail.ends_with("\r\n")) {
+        return {};
+    }
+    return tail.back() == '\r' ? "\n" : "\r\n";
+}
+
+} // namespace
+
 bool BrewLogFile::Open(const std::filesystem::path& path) { return OpenWith(path, std::ios::trunc); }
 
-bool BrewLogFile::Append(const std::filesystem::path& path) { return OpenWith(path, std::ios::app); }
+bool BrewLogFile::Append(const std::filesystem::path& path) {
+    const std::string lineBreak = LineBreakAfterTail(path);
+    if (!OpenWith(path, std::ios::app)) {
+        return false;
+    }
+    pendingLineBreak_ = lineBreak;
+    return true;
+}
 
 bool BrewLogFile::OpenWith(const std::filesystem::path& path, std::ios::openmode mode) {
     Close();
@@ -20,10 +52,14 @@ bool BrewLogFile::Write(std::string_view text) {
     if (!file_.is_open()) {
         return false;
     }
-    file_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string line = pendingLineBreak_ + std::string(text);
+    file_.write(line.data(), static_cast<std::streamsize>(line.size()));
     file_.flush();
     const bool written = file_.good();
     file_.clear();
+    if (written) {
+        pendingLineBreak_.clear();
+    }
     return written;
 }
 
@@ -32,6 +68,7 @@ void BrewLogFile::Close() {
         file_.close();
     }
     path_.clear();
+    pendingLineBreak_.clear();
 }
 
 } // namespace maischtakt

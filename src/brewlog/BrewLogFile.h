@@ -15,7 +15,9 @@ public:
     // example because its folder is missing.
     bool Open(const std::filesystem::path& path);
     // Opens the file of an interrupted run to go on writing at its end;
-    // creates it when it is gone. False when it cannot be opened.
+    // creates it when it is gone. A last line that the interruption cut off
+    // stays as it is, and the first line written starts a line of its own.
+    // False when the file cannot be opened.
     bool Append(const std::filesystem::path& path);
     void Close();
     // Appends the text and hands it to the operating system at once, so a
@@ -30,6 +32,9 @@ private:
 
     std::ofstream file_;
     std::filesystem::path path_;
+    // Written before the next line: what ends the cut-off line of an
+    // interrupted run, until it is on the disk.
+    std::string pendingLineBreak_;
 };
 
 } // namespace maischtakt

@@ -62,7 +62,8 @@ void LogChartModel::Draw(const LogTable& table, int start, int end) {
     if (!from || !to) {
         return;
     }
-    totals_.whole = *to - *from;
+    // No drawn row, as in a log of two lines, spans no time.
+    totals_.whole = end > start ? *to - *from : 0;
     for (int output = 1; output < kStrips; ++output) {
         if (!DrawStrip(table, output, start, end)) {
             return;
@@ -120,7 +121,9 @@ bool LogChartModel::DrawTemperatureSeries(const LogTable& table, int column, int
 }
 
 // Each state holds from its row's time to the next row's. The on-time counts
-// the interval before a row whose state is on, over the rows S+1..E-1.
+// the interval before a row whose state is on, over the rows S+1..E-1, but
+// not a gap: the program was not running then, so nothing was switched on.
+// Nor does a clock set back count.
 bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int end) {
     LogChart& strip = strips_[static_cast<std::size_t>(output)];
     strip.series[0].clear();
@@ -131,6 +134,7 @@ bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int 
     std::int64_t& onTime = totals_.outputs[static_cast<std::size_t>(output)];
     onTime = 0;
     StepReducer steps(PixelColumns(strip.from, strip.to, pixelColumns_), strip.series[0]);
+    std::int64_t previousTime = 0;
     for (int row = start; row < end; ++row) {
         const auto time = table.Time(row);
         // The state before a later row is the one its predecessor has read.
@@ -140,13 +144,15 @@ bool LogChartModel::DrawStrip(const LogTable& table, int output, int start, int 
             steps.Finish();
             return false;
         }
+        const std::int64_t interval = *time - previousTime;
+        previousTime = *time;
         if (row == start) {
             steps.Begin(*time, *before, *state);
             continue;
         }
         steps.Add(*time, *state);
-        if (*state > 0) {
-            onTime += *time - *table.Time(row - 1);
+        if (*state > 0 && interval > 0 && interval <= kGapMs) {
+            onTime += interval;
         }
     }
     steps.Finish();

@@ -37,17 +37,21 @@ void LogTable::Assign(std::string text) {
         if (end == std::string::npos) {
             end = size;
         }
-        CutLine(begin, end);
+        const std::size_t lineBegin = begin;
         begin = end + 1;
         if (end + 1 < size && text_[end] == '\r' && text_[end + 1] == '\n') {
             ++begin;
         }
+        CutLine(lineBegin, end, begin >= size);
     }
 }
 
 // Each ";" ends a cell; the text after the last one is dropped, as are
-// cells past the eighth.
-void LogTable::CutLine(std::size_t begin, std::size_t end) {
+// cells past the eighth. A line that ends before its eighth ";" was cut off
+// while it was written: by a crash or power cut, when a resumed brew goes on
+// in the next line, or at the end of a copy of the log being written. Only
+// the last line is kept as a row then; it is never drawn.
+void LogTable::CutLine(std::size_t begin, std::size_t end, bool lastLine) {
     Row row{};
     std::size_t column = 0;
     std::size_t cellBegin = begin;
@@ -56,6 +60,9 @@ void LogTable::CutLine(std::size_t begin, std::size_t end) {
             row[column++] = {static_cast<std::uint32_t>(cellBegin), static_cast<std::uint32_t>(i - cellBegin)};
             cellBegin = i + 1;
         }
+    }
+    if (column < kColumns && !lastLine) {
+        return;
     }
     rows_.push_back(row);
     ReadRow(RowCount() - 1);

@@ -14,7 +14,8 @@ namespace maischtakt {
 
 // A loaded brew log as rows of eight text cells: 0 date, 1 time, 2 heater,
 // 3 stirrer, 4 pump/cooling, 5 alarm, 6 measured and 7 set temperature.
-// Row i holds line i + 1 of the file. The cells point into one copy of the
+// Each line of the file is a row, except a line cut off before its eighth
+// cell in the middle of the file (see CutLine). The cells point into one copy of the
 // file's text, so a week-long log of 120 960 lines costs one buffer and
 // eight offsets per row. The moment of each row and the numbers of cells
 // 2..7 are read once, when the text is loaded, so drawing a range of the
@@ -74,7 +75,7 @@ private:
     };
     using Row = std::array<CellSpan, kColumns>;
 
-    void CutLine(std::size_t begin, std::size_t end);
+    void CutLine(std::size_t begin, std::size_t end, bool lastLine);
     void ReadRow(int row);
 
     std::string text_;

@@ -1,11 +1,18 @@
 #include "brewlog/OnTimeTotals.h"
 
-#include "platform/DateTime.h"
+#include <cstdio>
 
 namespace maischtakt {
 
 std::string FormatDuration(std::int64_t ms) {
-    return DateTime::FromMilliseconds(ms).FormatTime();
+    if (ms < 0) {
+        return "-" + FormatDuration(-ms);
+    }
+    const std::int64_t seconds = ms / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
 }
 
 std::string OnTimeTotals::Text() const {

@@ -17,7 +17,9 @@ struct OnTimeTotals {
     std::string Text() const;
 };
 
-// "hh:nn:ss" of a duration; 24 hours or more show their remainder below a day.
+// "hh:nn:ss" of a duration, whole seconds; the hours run on past 24, so a
+// week of brewing reads "167:59:45". A negative one (a log whose clock was
+// set back) keeps its sign.
 std::string FormatDuration(std::int64_t ms);
 
 } // namespace maischtakt

@@ -10,4 +10,5 @@ list(APPEND CORE_SOURCES
   src/brewlog/LogTime.cpp
   src/brewlog/OnTimeTotals.cpp
   src/brewlog/StepReducer.cpp
+  src/brewlog/TemperatureGrid.cpp
 )

@@ -7,6 +7,7 @@
 #include <QLineSeries>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QList>
 #include <QPointF>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "brewlog/LogChartModel.h"
+#include "brewlog/TemperatureGrid.h"
 #include "qt/Conversions.h"
 #include "qt/GapBands.h"
 #include "qt/StripSteps.h"
@@ -34,6 +36,11 @@ constexpr int kTemperatureTop = 8;
 constexpr int kTemperatureStretch = 3;
 constexpr int kTimeTicks = 11;
 constexpr std::int64_t kShortestRangeMs = 1000;
+// The least distance between two temperature grid lines, in pixels: room
+// for a label each.
+constexpr int kGridLineRoom = 25;
+// The on-times button's distance from the corner of the temperature chart.
+constexpr int kCornerInset = 2;
 // A chart stacks its plot (0), grid (2), axes (3) and series (4); a strip's
 // steps go where its series would.
 constexpr qreal kStepsZ = 4;
@@ -123,6 +130,10 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
         gapBands_[i] = new GapBands(i == 0, charts_[i].chart);
         gapBands_[i]->setZValue(kGapsZ);
     }
+    charts_[0].values->setTickType(QValueAxis::TicksDynamic);
+    onTimesButton_ = new QToolButton(views_[0]);
+    onTimesButton_->setObjectName(QStringLiteral("SpeedButton1"));
+    onTimesButton_->move(kCornerInset, kCornerInset);
 }
 
 LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
@@ -192,6 +203,9 @@ void LogCharts::ShowTemperature(const LogChart& chart) {
         series->clear();
     }
     ShowRange(charts_[0], chart);
+    // The ticks first: a range laid out with the ticks of the one before
+    // may be what a picture taken at once shows.
+    ShowTemperatureGrid(chart.low, chart.high, charts_[0].chart->plotArea().height());
     charts_[0].values->setRange(chart.low, chart.high);
     const qint64 offset = LocalOffsetMs(chart.from);
     for (std::size_t i = 0; i < temperatures_.size(); ++i) {
@@ -220,6 +234,16 @@ void LogCharts::ShowGaps(const LogChartModel& model) {
     }
 }
 
+// Qt's own ticks divide the range evenly and round the labels; these lie on
+// whole temperatures, so each label is what its line marks.
+void LogCharts::ShowTemperatureGrid(double low, double high, double plotHeight) {
+    QValueAxis* axis = charts_[0].values;
+    const int room = std::max(2, static_cast<int>(plotHeight) / kGridLineRoom);
+    const TemperatureGrid grid = TemperatureGrid::For(low, high, room);
+    axis->setTickAnchor(grid.first);
+    axis->setTickInterval(grid.step);
+}
+
 int LogCharts::PlotWidth() const { return std::max(1, width() - kLegendWidth - kPlotLeft - kPlotRight); }
 
 void LogCharts::PlaceCharts() {
@@ -229,6 +253,9 @@ void LogCharts::PlaceCharts() {
         const int bottom = i == 0 ? kTimeLabelRoom : kStripMargin;
         const QRectF plot(kPlotLeft, top, PlotWidth(), std::max(1, height - top - bottom));
         charts_[i].chart->setPlotArea(plot);
+        if (i == 0) {
+            ShowTemperatureGrid(charts_[0].values->min(), charts_[0].values->max(), plot.height());
+        }
         gapBands_[i]->SetPlot(plot);
         if (i > 0) {
             stripSteps_[i - 1]->SetPlot(plot);
@@ -243,9 +270,14 @@ bool LogCharts::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The picture shows the charts only: the on-times button is for the window.
 QImage LogCharts::Picture() {
     PlaceCharts();
-    return grab().toImage();
+    const bool buttonHidden = onTimesButton_->isHidden();
+    onTimesButton_->hide();
+    QImage picture = grab().toImage();
+    onTimesButton_->setHidden(buttonHidden);
+    return picture;
 }
 
 } // namespace maischtakt

@@ -11,6 +11,7 @@ class QChart;
 class QChartView;
 class QDateTimeAxis;
 class QLineSeries;
+class QToolButton;
 class QValueAxis;
 
 namespace maischtakt {
@@ -23,7 +24,8 @@ struct LogChart;
 // The five charts of a brew log, one above the other: temperatures over the
 // time of day, then the heater, stirrer, pump/cooling and alarm strips. They
 // paint what a LogChartModel decided, each series fed in one call, and share
-// one plot column so their time axes line up.
+// one plot column so their time axes line up. The on-times button
+// ("SpeedButton1") sits in the top-left corner of the temperature chart.
 class LogCharts : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +35,8 @@ public:
     void Show(const LogChartModel& model);
     // The plot's width in pixels, to which the model reduces its series.
     int PlotWidth() const;
-    // The charts as they are shown, as a picture.
+    // The charts as they are shown, as a picture, without the on-times button.
     QImage Picture();
-    // Chart1's view, whose top-left corner holds the on-times button.
-    QChartView* TemperatureView() const { return views_[0]; }
 
     static constexpr int kStrips = 4;
 
@@ -61,12 +61,16 @@ private:
     // Sets the time axis; its ends as the axis counts them.
     static std::pair<qint64, qint64> ShowRange(TimeChart& target, const LogChart& chart);
     void PlaceCharts();
+    // Grid lines on whole temperatures of the range low..high, as many as the
+    // plot's height in pixels has room for.
+    void ShowTemperatureGrid(double low, double high, double plotHeight);
 
     std::array<QChartView*, kStrips + 1> views_{};
     std::array<TimeChart, kStrips + 1> charts_{};
     std::array<QLineSeries*, 2> temperatures_{};
     std::array<StripSteps*, kStrips> stripSteps_{};
     std::array<GapBands*, kStrips + 1> gapBands_{};
+    QToolButton* onTimesButton_ = nullptr;
     unsigned shownRevision_ = 0;
     bool shownOnce_ = false;
 };

@@ -1,9 +1,7 @@
 #include "qt/LogPage.h"
 
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "qt/LogCharts.h"
@@ -16,7 +14,6 @@ namespace {
 constexpr const char* kButtons[] = {"BitBtn12", "Button18", "Button23", "Button19",
                                     "Button24", "BitBtn15", "BitBtn14", "SaveChartButton"};
 constexpr int kButtonHeight = 30;
-constexpr int kCornerInset = 2;
 
 } // namespace
 
@@ -33,9 +30,6 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)
     row->addStretch(1);
     layout->addLayout(row);
     layout->addWidget(charts_, 1);
-    auto* onTimes = new QToolButton(charts_->TemperatureView());
-    onTimes->setObjectName(QStringLiteral("SpeedButton1"));
-    onTimes->move(kCornerInset, kCornerInset);
 }
 
 } // namespace maischtakt

@@ -6,8 +6,7 @@ namespace maischtakt {
 
 class LogCharts;
 
-// The tab page "Log Auswertung": its row of buttons above the five charts,
-// and the on-times button in the top-left corner of the temperature chart.
+// The tab page "Log Auswertung": its row of buttons above the five charts.
 class LogPage : public QWidget {
     Q_OBJECT
 public:

@@ -75,6 +75,48 @@ TEST(BrewLogFileFailure, AFullDiskSkipsTheLineAndTheNextTickTriesAgain) {
     EXPECT_TRUE(file.IsOpen());
 }
 
+// A resumed brew goes on in the log of the interrupted one, whose last line
+// a power cut may have cut anywhere: the first new line starts a line of its
+// own, and only the first.
+TEST(BrewLogFileAppend, TheFirstLineAfterAResumeStartsALineOfItsOwn) {
+    const std::string line = "10.01.2026;09:04:58;0;0;0;0;60;63;\r\n";
+    const struct {
+        const char* before;
+        const char* between;
+    } cases[] = {
+        {"", ""},
+        {"10.01.2026;08:50:02;1;1;0;0;60;63;\r\n", ""},
+        {"10.01.2026;08:50:02;1;1;0;", "\r\n"},
+        {"10.01.2026;08:50:02;1;1;0;0;60;63;\r", "\n"},
+        {"1", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::filesystem::path path = dir.Path() / "brew.log";
+        WriteBytes(path, c.before);
+        BrewLogFile file;
+        ASSERT_TRUE(file.Append(path));
+        ASSERT_TRUE(file.Write(line));
+        ASSERT_TRUE(file.Write(line));
+        EXPECT_EQ(ReadBytes(path), std::string(c.before) + c.between + line + line) << c.before;
+    }
+}
+
+TEST(BrewLogFileAppend, ALogThatIsGoneIsCreatedAndAFreshOneGetsNoLineBreak) {
+    TempDir dir;
+    const std::filesystem::path path = dir.Path() / "brew.log";
+    BrewLogFile file;
+    ASSERT_TRUE(file.Append(path));
+    ASSERT_TRUE(file.Write("a;\r\n"));
+    EXPECT_EQ(ReadBytes(path), "a;\r\n");
+    // A fresh start after all truncates: no cut-off line is left to end.
+    WriteBytes(path, "10.01.2026;08:50:02;1;");
+    ASSERT_TRUE(file.Append(path));
+    ASSERT_TRUE(file.Open(path));
+    ASSERT_TRUE(file.Write("a;\r\n"));
+    EXPECT_EQ(ReadBytes(path), "a;\r\n");
+}
+
 // The log as the running program writes it, through LogTimer.
 class BrewLogRunTest : public test::BrewFixture {
 protected:

@@ -86,13 +86,56 @@ TEST_F(LogChartModelTest, AStretchOfMoreThanAMinuteWithoutLinesIsAGap) {
     EXPECT_TRUE(model.Gaps().empty());
 }
 
-TEST_F(LogChartModelTest, FewerThanThreeLinesDrawNoPoints) {
+// A power cut cut the line at 08:50:02; the brew was resumed at 09:04:58 in
+// the same log with the heater on. The evaluation reads on to the end, and
+// the quarter of an hour without the program is no time on.
+TEST_F(LogChartModelTest, AResumedLogIsEvaluatedToItsEndWithoutCountingTheGapAsOn) {
+    Draw("10.01.2026;08:49:50;1;1;0;0;60;63;\r\n"
+         "10.01.2026;08:49:55;1;1;0;0;60.5;63;\r\n"
+         "10.01.2026;08:50:00;1;1;0;0;61;63;\r\n"
+         "10.01.2026;08:50:02;1;1;0;\r\n"
+         "10.01.2026;09:04:58;1;0;0;0;58;63;\r\n"
+         "10.01.2026;09:05:03;1;0;0;0;58.5;63;\r\n"
+         "10.01.2026;09:05:08;1;0;0;0;59;63;\r\n");
+    const auto at = [](const char* time) { return ParseLogTime("10.01.2026", time).value(); };
+    EXPECT_EQ(model.Totals().outputs[0], 5'000 + 5'000);
+    EXPECT_EQ(model.Totals().outputs[1], 5'000);
+    EXPECT_EQ(model.Totals().whole, at("09:05:03") - at("08:49:55"));
+    ASSERT_FALSE(model.Strip(3).series[0].empty());
+    EXPECT_EQ(model.Strip(3).series[0].back().x, at("09:05:03"));
+    EXPECT_EQ(model.Temperature().series[0].back(), (ChartPoint{at("09:05:03"), 58.5}));
+    const std::vector<LogGap> gap = {{at("08:50:00"), at("09:04:58")}};
+    EXPECT_EQ(model.Gaps(), gap);
+}
+
+// A log of two lines draws no row: its range is no time, not minus 5 s.
+TEST_F(LogChartModelTest, FewerThanThreeLinesDrawNoPointsAndSpanNoTime) {
     for (const std::string& text : {LogText({{1}, {1}}), LogText({{1}}), std::string()}) {
         Draw(text);
         EXPECT_TRUE(model.Temperature().series[0].empty());
         EXPECT_TRUE(model.Temperature().series[1].empty());
         EXPECT_TRUE(model.Strip(0).series[0].empty());
+        EXPECT_EQ(model.Totals().whole, 0);
     }
+}
+
+TEST(OnTimeTotalsText, DurationsShowTheirHoursPastADay) {
+    const struct {
+        std::int64_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},          {15'000, "00:00:15"},          {86'399'999, "23:59:59"},
+        {86'400'000, "24:00:00"}, {604'785'000, "167:59:45"},    {-5'000, "-00:00:05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDuration(c.ms), c.text) << c.ms;
+    }
+    OnTimeTotals week;
+    week.outputs = {3'600'000 * 100LL, 0, 0, 0};
+    week.whole = 604'785'000;
+    const std::string text = week.Text();
+    EXPECT_NE(text.find("Heizung: \t\t100:00:00\r"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("Gesamt:     \t\t167:59:45")) << text;
 }
 
 TEST_F(LogChartModelTest, TheTemperatureAxisSpansBothSeriesWithTwoKelvinAround) {

@@ -11,24 +11,36 @@ namespace {
 TEST(LogTable, CutsEachLineAtItsSemicolonsAndDropsTheRest) {
     LogTable table;
     table.Assign("15.03.2021;14:22:05;1;0;0;0;63.5;64;\r\n"
-                 "a;b;c\r\n"
                  "1;2;3;4;5;6;7;8;9;10;\n"
-                 "\r\n"
                  "15.03.2021;14:2");
-    ASSERT_EQ(table.RowCount(), 5);
+    ASSERT_EQ(table.RowCount(), 3);
     EXPECT_EQ(table.Cell(0, 0), "15.03.2021");
     EXPECT_EQ(table.Cell(6, 0), "63.5");
     EXPECT_EQ(table.Cell(7, 0), "64");
-    // "c" follows the last ";" and is dropped; cells the line did not reach are empty.
-    EXPECT_EQ(table.Cell(1, 1), "b");
-    EXPECT_EQ(table.Cell(2, 1), "");
-    EXPECT_EQ(table.Cell(7, 2), "8");
+    // "9" and "10" lie past the eighth cell.
+    EXPECT_EQ(table.Cell(7, 1), "8");
+    EXPECT_EQ(table.Cell(8, 1), "");
+    // The incomplete last line of a log being written; cells it did not reach are empty.
+    EXPECT_EQ(table.Cell(0, 2), "15.03.2021");
+    EXPECT_EQ(table.Cell(1, 2), "");
     EXPECT_EQ(table.Cell(0, 3), "");
-    // The incomplete last line of a log being written.
-    EXPECT_EQ(table.Cell(0, 4), "15.03.2021");
-    EXPECT_EQ(table.Cell(1, 4), "");
-    EXPECT_EQ(table.Cell(0, 5), "");
-    EXPECT_EQ(table.Cell(8, 0), "");
+}
+
+// A line that ends before its eighth cell in the middle of a log was cut
+// off by a crash or power cut; the resumed brew went on in the next line.
+// It is no sample: no row. Line breaks of every kind end lines.
+TEST(LogTable, LeavesOutALineCutOffInTheMiddle) {
+    LogTable table;
+    table.Assign("10.01.2026;08:50:00;1;1;0;0;60;63;\r\n"
+                 "10.01.2026;08:50:02;1;1;0;\r\n"
+                 "\r\n"
+                 "10.01.2026;09:04:58;1;0;0;0;58;63;\r"
+                 "a;b;c\n"
+                 "10.01.2026;09:05:03;1;0;0;0;58.5;63;\r\n");
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.Cell(1, 0), "08:50:00");
+    EXPECT_EQ(table.Cell(1, 1), "09:04:58");
+    EXPECT_EQ(table.Number(6, 2), 58.5);
 }
 
 // What a drawing reads is read once, at the load: the moments and the

@@ -4,4 +4,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/brewlog/LogRangeTest.cpp
   tests/brewlog/LogChartModelTest.cpp
   tests/brewlog/LogEvaluationTest.cpp
+  tests/brewlog/TemperatureGridTest.cpp
 )

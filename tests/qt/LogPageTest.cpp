@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include "VirtualTimeWindow.h"
+#include "brewlog/LogChartModel.h"
+#include "brewlog/LogTable.h"
 #include "qt/LogCharts.h"
 
 using namespace maischtakt;
@@ -117,6 +119,82 @@ void WriteLogWithAGap(const std::filesystem::path& install) {
     std::ofstream(install / "log" / "Test-Log.log", std::ios::binary) << text;
 }
 
+// A sample log that holds Soll 64 while the kettle climbs from 61 to 64:
+// an axis from 59 to 66, which no even division puts on whole numbers.
+std::string LogHoldingSixtyFour() {
+    std::string text;
+    for (int second = 0; second <= 600; second += 5) {
+        const QString time = QStringLiteral("10:%1:%2")
+                                 .arg(second / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(second % 60, 2, 10, QLatin1Char('0'));
+        text += "10.01.2026;" + time.toStdString() + ";1;0;0;0;" + std::to_string(61 + second / 200) + ";64;\r\n";
+    }
+    return text;
+}
+
+void WriteLogHoldingSixtyFour(const std::filesystem::path& install) {
+    std::ofstream(install / "log" / "Test-Log.log", std::ios::binary) << LogHoldingSixtyFour();
+}
+
+// The temperature labels left of Chart1's plot, by their height in the scene.
+QMap<qreal, QString> TemperatureLabels(QChartView* view) {
+    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+    const QRectF plot = view->chart()->plotArea();
+    QMap<qreal, QString> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && number.match(text->toPlainText()).hasMatch() &&
+            text->sceneBoundingRect().right() <= plot.left()) {
+            labels.insert(text->sceneBoundingRect().center().y(), text->toPlainText());
+        }
+    }
+    return labels;
+}
+
+// The heights of the horizontal grid lines across Chart1's plot.
+QList<qreal> HorizontalGridLines(QChartView* view) {
+    const QRectF plot = view->chart()->plotArea();
+    QList<qreal> lines;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item);
+        if (line != nullptr && line->isVisible() && line->line().dy() == 0 &&
+            line->sceneBoundingRect().width() >= plot.width() - 1) {
+            lines.append(line->mapToScene(line->line().p1()).y());
+        }
+    }
+    return lines;
+}
+
+// What is wrong with the temperature labels of Chart1, or nothing: each
+// label must name the temperature of the grid line it stands at, and Soll
+// 64 run along the line labelled "64".
+QString TemperatureLabelFault(QChartView* view) {
+    auto* soll = qobject_cast<QLineSeries*>(view->chart()->series().at(1));
+    const QMap<qreal, QString> labels = TemperatureLabels(view);
+    const QList<qreal> lines = HorizontalGridLines(view);
+    if (labels.size() < 3 || !labels.values().contains(QStringLiteral("64"))) {
+        return QStringLiteral("labels ") + QStringList(labels.values()).join(QLatin1Char(' '));
+    }
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const auto line = std::min_element(lines.begin(), lines.end(), [&](qreal a, qreal b) {
+            return std::abs(a - label.key()) < std::abs(b - label.key());
+        });
+        if (line == lines.end() || std::abs(*line - label.key()) > 1) {
+            return QStringLiteral("no grid line at the label ") + label.value();
+        }
+        const QPointF inPlot = view->chart()->mapFromScene(QPointF(view->chart()->plotArea().center().x(), *line));
+        const double marked = view->chart()->mapToValue(inPlot, soll).y();
+        if (std::abs(marked - label.value().toDouble()) >= 0.05) {
+            return QStringLiteral("line at %1 labelled %2").arg(marked).arg(label.value());
+        }
+        const QPointF drawn = view->chart()->mapToScene(view->chart()->mapToPosition(soll->at(1), soll));
+        if (label.value() == QStringLiteral("64") && std::abs(drawn.y() - *line) > 1) {
+            return QStringLiteral("Soll 64 drawn %1 px off its line").arg(drawn.y() - *line);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class LogPageTest : public QObject {
@@ -127,6 +205,8 @@ private slots:
     void labelsTheTimeAxisAndDrawsItsGrid();
     void fillsTheStripsBelowTheirSteps();
     void marksTheStretchWithoutLinesOnEveryChart();
+    void labelsEachTemperatureGridLineWithWhatItMarks();
+    void aPictureTakenAtOnceShowsTheGridOfTheNewRange();
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
@@ -168,8 +248,20 @@ void LogPageTest::savesTheShownChartsAsPng() {
     Click(rig, "SaveChartButton");
     const QImage saved(file);
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.size(), rig.window->findChild<LogCharts*>()->size());
+    auto* charts = rig.window->findChild<LogCharts*>();
+    QCOMPARE(saved.size(), charts->size());
     QVERIFY(rig.dialogs.notices.empty());
+    // The picture is the charts as shown, but without the on-times button,
+    // which stays in the window.
+    QAbstractButton* onTimes = Button(rig, "SpeedButton1");
+    QVERIFY(onTimes->isVisible());
+    const QImage onScreen = charts->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    onTimes->hide();
+    const QImage withoutButton = charts->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    onTimes->show();
+    QVERIFY(onScreen != withoutButton);
+    QVERIFY(saved.convertToFormat(QImage::Format_ARGB32) == withoutButton);
+    QVERIFY(onTimes->isVisible());
     Click(rig, "SaveChartButton");
     QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
 }
@@ -233,6 +325,36 @@ void LogPageTest::marksTheStretchWithoutLinesOnEveryChart() {
         }
         QVERIFY2(untouched == 0, qPrintable(QStringLiteral("chart %1: %2 pixels").arg(chart).arg(untouched)));
     }
+}
+
+
+void LogPageTest::labelsEachTemperatureGridLineWithWhatItMarks() {
+    VirtualTimeWindow rig(WriteLogHoldingSixtyFour);
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-64.png"));
+    const QString fault = TemperatureLabelFault(View(rig, 1));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// maischtakt-log takes its picture right after drawing, with no event loop
+// in between: the grid must already be the one of the new range.
+void LogPageTest::aPictureTakenAtOnceShowsTheGridOfTheNewRange() {
+    LogCharts charts;
+    charts.resize(800, 500);
+    charts.show();
+    LogTable table;
+    table.Assign(LogHoldingSixtyFour());
+    LogChartModel model;
+    model.SetPixelColumns(charts.PlotWidth());
+    model.Draw(table, 1, table.RowCount() - 1);
+    charts.Show(model);
+    const QImage picture = charts.Picture();
+    QVERIFY(!picture.isNull());
+    auto* view = charts.findChild<QChartView*>(QStringLiteral("Chart1"));
+    const QString fault = TemperatureLabelFault(view);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(HorizontalGridLines(view).size() <= 8);
 }
 
 QTEST_MAIN(LogPageTest)

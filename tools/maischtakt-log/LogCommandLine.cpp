@@ -1,21 +1,10 @@
 #include "maischtakt-log/LogCommandLine.h"
 
-#include "brewlog/LogTime.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
 
 namespace {
-
-// Any date serves: only the time of day is wanted.
-std::optional<std::int64_t> TimeOfDay(const std::string& text) {
-    const auto midnight = ParseLogTime("01.01.2000", "00:00:00");
-    const auto at = ParseLogTime("01.01.2000", text);
-    if (!at) {
-        return std::nullopt;
-    }
-    return *at - *midnight;
-}
 
 constexpr int kLargestSide = 10'000;
 
@@ -73,11 +62,12 @@ LogCommandLine::Parsed LogCommandLine::Parse(const std::vector<std::string>& arg
                 return Failure("--size wants WIDTHxHEIGHT in pixels, 100 to 10000 each: \"" + value + "\"");
             }
         } else {
-            const auto time = TimeOfDay(value);
-            if (!time) {
-                return Failure(name + " wants a time of day hh:mm:ss: \"" + value + "\"");
+            const auto bound = RangeBound::Parse(value);
+            if (!bound) {
+                return Failure(name + " wants a time of day hh:mm:ss or a date and time \"dd.mm.yyyy hh:mm:ss\": \"" +
+                               value + "\"");
             }
-            (name == "--from" ? options.from : options.to) = time;
+            (name == "--from" ? options.from : options.to) = bound;
         }
     }
     if (!log) {
@@ -90,7 +80,7 @@ LogCommandLine::Parsed LogCommandLine::Parse(const std::vector<std::string>& arg
 }
 
 std::string LogCommandLine::Help() {
-    return "Usage: maischtakt-log LOG [--from hh:mm:ss] [--to hh:mm:ss] [--png FILE] [--size WxH]\n"
+    return "Usage: maischtakt-log LOG [--from TIME] [--to TIME] [--png FILE] [--size WxH]\n"
            "\n"
            "Evaluates a Maischtakt brew log (log/log_RECIPE_ddmmyyyyhhnnss.log) as the page\n"
            "\"Log Auswertung\" does: prints how long the heater, stirrer, pump/cooling and\n"
@@ -102,10 +92,14 @@ std::string LogCommandLine::Help() {
            "while the log is still being written.\n"
            "\n"
            "Options:\n"
-           "  --from hh:mm:ss  the range begins with the first line at or after this time\n"
-           "                   of day (default: the log's start)\n"
-           "  --to hh:mm:ss    the range ends with the last line at or before this time\n"
-           "                   of day (default: the log's end)\n"
+           "  --from TIME      the range begins with the first line at or after TIME\n"
+           "                   (default: the log's start)\n"
+           "  --to TIME        the range ends with the last line at or before TIME\n"
+           "                   (default: the log's end)\n"
+           "                   TIME is a time of day hh:mm:ss, meant at its first\n"
+           "                   occurrence at or after the log's first line (in a brew\n"
+           "                   from 23:30 to 00:30, 00:10:00 is after midnight), or a\n"
+           "                   date and time \"dd.mm.yyyy hh:mm:ss\" (one argument, quoted)\n"
            "  --png FILE       also draw the page's five charts of the range into a PNG\n"
            "                   file: temperatures (\"Ist Temp\" red, \"Soll Temp\" green) and\n"
            "                   the heater, stirrer, cooling and alarm strips. No display is\n"
@@ -114,8 +108,8 @@ std::string LogCommandLine::Help() {
            "  --help           this text\n"
            "\n"
            "Exit status: 0 when the on-times were printed (and the picture written); 1 for a\n"
-           "wrong command line, a log that cannot be read, a range without lines, or a\n"
-           "picture that cannot be written.\n";
+           "wrong command line, a log that cannot be read, a range without lines (also a\n"
+           "log of fewer than three lines), or a picture that cannot be written.\n";
 }
 
 } // namespace maischtakt

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "maischtakt-log/RangeBound.h"
 
 namespace maischtakt {
 
 // What maischtakt-log is asked to do.
 struct LogToolOptions {
     std::filesystem::path log;
-    // Times of day in milliseconds since midnight; none: from the start, to the end.
-    std::optional<std::int64_t> from;
-    std::optional<std::int64_t> to;
+    // None: from the log's start, to its end.
+    std::optional<RangeBound> from;
+    std::optional<RangeBound> to;
     std::optional<std::filesystem::path> png;
     int width = 1200;
     int height = 800;

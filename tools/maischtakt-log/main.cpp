@@ -69,6 +69,10 @@ int main(int argc, char* argv[]) {
         return Fail("cannot read the log " + options.log.string());
     }
     const auto rows = ChooseLogRows(table, options.from, options.to);
+    if (!rows && !options.from && !options.to) {
+        return Fail("the log " + options.log.string() +
+                    " has no line to evaluate: its first and its last line are not drawn");
+    }
     if (!rows) {
         return Fail("no line of the log " + options.log.string() + " lies in the range asked for");
     }
