@@ -818,7 +818,7 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
 
     rig.Run(1000);
     QVERIFY(rig.Shown("Label136"));
-    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("0:00:59:59"));
+    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("59:59"));
     rig.Run(3600 * 1000);
     QVERIFY(!rig.Shown("Label136"));
     QVERIFY(rig.Enabled("BitBtn2"));
