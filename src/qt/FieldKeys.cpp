@@ -16,11 +16,22 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
     case Qt::Key_Backtab: return std::nullopt;
     default: break;
     }
+    // Ctrl with a key is an editing shortcut (select all, copy, paste, cut,
+    // undo); Ctrl with Alt is AltGr on some systems and types.
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)) {
+        return std::nullopt;
+    }
     const QString text = key.text();
     if (text.isEmpty()) {
         return std::nullopt;
     }
-    return text.toUcs4().value(0);
+    // Delete, Escape and the like carry a control character but type none.
+    const char32_t typed = text.toUcs4().value(0);
+    if (QChar::category(typed) == QChar::Other_Control) {
+        return std::nullopt;
+    }
+    return typed;
 }
 
 bool ApplyKeyAction(KeyAction action, QWidget& field) {

@@ -13,7 +13,8 @@ namespace maischtakt {
 // The keys of checked fields, as the toolkit-free key rules see them.
 
 // The character a key press would type: Enter as CR, Backspace as BS.
-// Navigation keys type nothing.
+// Navigation keys, Delete and the editing shortcuts type nothing, so the
+// field carries them out whatever its key rule.
 std::optional<char32_t> TypedCharacter(const QKeyEvent& key);
 
 // Carries out a key rule's answer on the field; true when the key is used up.

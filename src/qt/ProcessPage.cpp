@@ -33,6 +33,8 @@ void KeepRoomWhenHidden(QWidget* widget) {
 constexpr int kStatusPictureSize = 96;
 constexpr int kOutputPictureSize = 64;
 constexpr int kBarHeight = 44;
+// Room for the heading and five rests; more rows scroll.
+constexpr int kGridMinimumHeight = 150;
 constexpr int kFirstModeButton = 4;
 // The drop-down lists of the extra functions show all 21 entries at once.
 constexpr int kExtraFunctionItems = 21;
@@ -367,19 +369,26 @@ QWidget* ProcessPage::BuildEditor() {
 }
 
 QWidget* ProcessPage::BuildGrid() {
-    grid_ = new RestGridView(this);
+    // The hint lies under the rows, not over them: the grid gives it its
+    // room while it shows and scrolls when the rests do not fit above it.
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    grid_ = new RestGridView(area);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->setMinimumHeight(200);
+    grid_->setMinimumHeight(kGridMinimumHeight);
+    layout->addWidget(grid_, 1);
 
-    auto* hint = new Panel(QStringLiteral("Panel3"), grid_);
+    auto* hint = new Panel(QStringLiteral("Panel3"), area);
     hint->SetNormalColour(kHintColour);
     hint->Caption()->setWordWrap(true);
     hint->Caption()->setAlignment(Qt::AlignCenter);
     auto* hintLayout = new QVBoxLayout(hint);
-    hintLayout->setContentsMargins(12, 8, 12, 8);
+    hintLayout->setContentsMargins(12, 4, 12, 4);
     hintLayout->addWidget(hint->Caption());
-    grid_->SetBottomOverlay(hint);
-    return grid_;
+    layout->addWidget(hint);
+    return area;
 }
 
 QWidget* ProcessPage::BuildButtonBar() {

@@ -16,7 +16,6 @@ namespace {
 
 // Cells are 24 pixels high, enough for the progress bar's 21.
 constexpr int kCellHeight = 24;
-constexpr int kOverlayMargin = 12;
 
 } // namespace
 
@@ -35,11 +34,6 @@ RestGridView::RestGridView(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
-}
-
-void RestGridView::SetBottomOverlay(QWidget* overlay) {
-    overlay_ = overlay;
-    PlaceOverlay();
 }
 
 int RestGridView::TableRowAt(const QPoint& viewportPosition) const {
@@ -142,22 +136,6 @@ void RestGridView::paintEvent(QPaintEvent* event) {
     const int y = dragTo_ < dragFrom_ ? top : top + rowHeight(modelRow) - 1;
     QPainter painter(viewport());
     painter.fillRect(QRect(0, y - 1, viewport()->width(), 3), palette().color(QPalette::Highlight));
-}
-
-void RestGridView::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
-    PlaceOverlay();
-}
-
-void RestGridView::PlaceOverlay() {
-    if (overlay_ == nullptr) {
-        return;
-    }
-    const int width = std::max(0, this->width() - 2 * kOverlayMargin);
-    const int height = overlay_->heightForWidth(width) > 0 ? overlay_->heightForWidth(width)
-                                                           : overlay_->sizeHint().height();
-    overlay_->setGeometry(kOverlayMargin, this->height() - height - kOverlayMargin, width, height);
-    overlay_->raise();
 }
 
 } // namespace maischtakt

@@ -17,8 +17,6 @@ public:
 
     // Whether a press on column 0 may start a row drag; set on every render.
     void SetRowDragAllowed(bool allowed) { rowDragAllowed_ = allowed; }
-    // A widget that lies over the lower part of the grid (the hint panel).
-    void SetBottomOverlay(QWidget* overlay);
 
 signals:
     void RowClicked(int row);
@@ -35,15 +33,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int TableRowAt(const QPoint& viewportPosition) const;
     void EndDrag();
-    void PlaceOverlay();
 
     bool rowDragAllowed_ = true;
-    QWidget* overlay_ = nullptr;
     // Row drag in table rows; 0 while no drag is under way.
     int dragFrom_ = 0;
     int dragTo_ = 0;

@@ -2,4 +2,6 @@ list(APPEND CORE_SOURCES
   src/text/NumberText.cpp
   src/text/Cp1252.cpp
   src/text/GeneralNumber.cpp
+  src/text/Ipv4Address.cpp
+  src/text/Blanks.cpp
 )

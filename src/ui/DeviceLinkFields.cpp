@@ -1,8 +1,5 @@
 #include "ui/DeviceLinkFields.h"
 
-#include <algorithm>
-#include <array>
-
 #include "devices/DeviceLink.h"
 #include "platform/Timer.h"
 #include "settings/SettingsModel.h"
@@ -13,16 +10,6 @@ namespace maischtakt {
 namespace {
 
 bool IsPort(Setting setting) { return setting == Setting::ComboBox36 || setting == Setting::ComboBox37; }
-
-// The fields that hold an IPv4 address: the controller device, the four
-// smart plugs and the four Tasmota devices.
-constexpr std::array kAddressFields = {Setting::Edit96,  Setting::Edit97,  Setting::Edit98,
-                                       Setting::Edit99,  Setting::Edit100, Setting::Edit110,
-                                       Setting::Edit111, Setting::Edit112, Setting::Edit113};
-
-bool IsAddress(Setting setting) {
-    return std::find(kAddressFields.begin(), kAddressFields.end(), setting) != kAddressFields.end();
-}
 
 } // namespace
 
@@ -61,8 +48,7 @@ void DeviceLinkFields::OnFieldExit(Setting setting) {
 }
 
 KeyAction DeviceLinkFields::FilterKey(Setting setting, char32_t key) {
-    const bool numeric = IsAddress(setting) || IsPort(setting);
-    return numeric ? NumericFieldKey(key, IsAddress(setting)) : KeyAction::Insert;
+    return IsPort(setting) ? NumericFieldKey(key, false) : KeyAction::Insert;
 }
 
 } // namespace maischtakt

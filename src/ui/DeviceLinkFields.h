@@ -27,7 +27,7 @@ public:
     // A port takes effect while it is typed; the address when it is left.
     void OnTextChanged(Setting setting, const std::string& text);
     void OnFieldExit(Setting setting);
-    // Also the key filter of the smart plugs' and Tasmota devices' addresses.
+    // The ports take digits only; the address's keys are those of every address field.
     static KeyAction FilterKey(Setting setting, char32_t key);
 
 private:

@@ -58,9 +58,14 @@ void SettingsFields::OnSelected(Setting setting, const std::string& entry) {
     effects_.RunChangeHandler(setting);
 }
 
-void SettingsFields::OnFieldEnter(Setting setting) { link_.OnFieldEnter(setting); }
+void SettingsFields::OnFieldEnter(Setting setting) {
+    addresses_.OnFieldEnter(setting);
+    link_.OnFieldEnter(setting);
+}
 
 void SettingsFields::OnFieldExit(Setting setting) {
+    // The address is checked before the sockets take it.
+    addresses_.OnFieldExit(setting);
     if (DeviceLinkFields::Handles(setting)) {
         link_.OnFieldExit(setting);
     } else if (IsPidFactor(setting)) {
@@ -81,6 +86,9 @@ KeyAction SettingsFields::FilterKey(Setting setting, char32_t key) const {
     }
     if (OneOf(kWidthFields, setting)) {
         return NumericFieldKey(key, false);
+    }
+    if (AddressFields::Handles(setting)) {
+        return AddressFields::FilterKey(setting, key);
     }
     if (key == kSeparator) {
         return KeyAction::Drop;

@@ -12,6 +12,7 @@ list(APPEND CORE_SOURCES
   src/ui/OutputImages.cpp
   src/ui/SettingsFields.cpp
   src/ui/DeviceLinkFields.cpp
+  src/ui/AddressFields.cpp
   src/ui/InstanceGuard.cpp
   src/ui/KbhPage.cpp
   src/ui/DebugPage.cpp

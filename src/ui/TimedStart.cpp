@@ -1,10 +1,9 @@
 #include "ui/TimedStart.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/BrewState.h"
-#include "text/NumberText.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RunControl.h"
 #include "platform/Clock.h"
@@ -13,17 +12,26 @@
 
 namespace maischtakt {
 
-std::string CountdownText(double days) {
-    // A target already passed while the start still waits for today's time
-    // of day counts as zero.
-    const double d = std::max(days, 0.0);
-    const double fraction = d - std::floor(d);
-    const auto ms = static_cast<std::int64_t>(std::llround(fraction * static_cast<double>(kMillisecondsPerDay)));
-    const std::int64_t seconds = ms / 1000;
+std::string CountdownText(std::int64_t millisecondsLeft) {
+    constexpr std::int64_t kMillisecondsPerSecond = 1000;
+    constexpr std::int64_t kSecondsPerDay = kMillisecondsPerDay / kMillisecondsPerSecond;
+    const std::int64_t left = std::max<std::int64_t>(millisecondsLeft, 0);
+    const std::int64_t seconds = (left + kMillisecondsPerSecond - 1) / kMillisecondsPerSecond;
+    const std::int64_t days = seconds / kSecondsPerDay;
+    const int hours = static_cast<int>(seconds / 3600 % 24);
+    const int minutes = static_cast<int>(seconds / 60 % 60);
+    const int secs = static_cast<int>(seconds % 60);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return std::to_string(RoundToInteger(d - 0.5)) + ":" + buf;
+    if (days > 0) {
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hours, minutes, secs);
+        return std::to_string(days) + (days == 1 ? " Tag " : " Tage ") + buf;
+    }
+    if (hours > 0) {
+        std::snprintf(buf, sizeof buf, "%d:%02d:%02d", hours, minutes, secs);
+    } else {
+        std::snprintf(buf, sizeof buf, "%d:%02d", minutes, secs);
+    }
+    return buf;
 }
 
 const char* TimedStart::Label5() const { return brew_.TimedStartArmed ? "true" : "false"; }
@@ -68,9 +76,10 @@ void TimedStart::ArmTimedStart() {
 void TimedStart::TimedStartTick() {
     const DateTime now = clock_.Now();
     timeField_ = now.WithTimeOf(timeField_);
-    const double days = static_cast<double>(dateField_.Milliseconds() - now.Milliseconds()) /
-                        static_cast<double>(kMillisecondsPerDay);
-    window_[ControlId::Label136].text = CountdownText(days);
+    // The start waits for the target and for today's time of day, so a
+    // target date in the past counts down to the time of day.
+    const DateTime start = std::max(dateField_, timeField_);
+    window_[ControlId::Label136].text = CountdownText(start.Milliseconds() - now.Milliseconds());
     window_[ControlId::Label136].visible = true;
     if (now >= dateField_ && now >= timeField_) {
         timer_.SetEnabled(false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/DateTime.h"
 
 namespace maischtakt {
@@ -52,7 +55,10 @@ private:
     DateTime timeField_;
 };
 
-// The countdown text: whole days, ":", and the rest of the day as hh:nn:ss.
-std::string CountdownText(double days);
+// The countdown of the time left until the start, as a brewer reads a clock
+// counting down: "1:50", "1:02:03", and with days only when there are any,
+// "2 Tage 03:04:05". A second begun counts whole, so "0:00" shows only once
+// the time has come.
+std::string CountdownText(std::int64_t millisecondsLeft);
 
 } // namespace maischtakt

@@ -255,6 +255,8 @@ private slots:
     void theEstimateShowsWhileRunningBesideTheSetTemperatureAndInTheRowsToolTips();
     void simulationSliderTakesTheKeyboard();
     void theRunningRestAndTheTwoAfterItStayInView();
+    void theHintHidesNoRest_data();
+    void theHintHidesNoRest();
     void gridDrawsCellsAsTheirLookSays();
     void theGridsNumbersAndTimesFitTheirColumnsAtTheStandardWidths();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
@@ -610,6 +612,42 @@ void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {
     }
 }
 
+void MainWindowTest::theHintHidesNoRest_data() {
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("hint");
+    // The shipped recipe: eight rests and the heading, the most the hint shows with.
+    QTest::addRow("8 rests") << 0 << true;
+    QTest::addRow("20 rests") << 12 << false;
+}
+
+void MainWindowTest::theHintHidesNoRest() {
+    QFETCH(int, added);
+    QFETCH(bool, hint);
+    Rig rig([](const std::filesystem::path& install) {
+        std::filesystem::copy_file(std::filesystem::path(MAISCHTAKT_DATA_DIR) / "Rezepte" / "Helles.rzt",
+                                   install / "settings" / "standard.rzt",
+                                   std::filesystem::copy_options::overwrite_existing);
+    });
+    for (int i = 0; i < added; ++i) {
+        rig.Click("BitBtn11");
+    }
+    rig.Screenshot(hint ? "RestGridWithHint.png" : "RestGridLong.png");
+    QTableView* grid = rig.Grid();
+    const int rests = grid->model()->rowCount();
+    QCOMPARE(rests, 8 + added);
+    QCOMPARE(rig.Shown("Panel3"), hint);
+    QWidget* panel = rig.Find("Panel3");
+    const QRect hintArea(panel->mapTo(rig.window.get(), QPoint(0, 0)), panel->size());
+    for (int row = 1; row <= rests; ++row) {
+        const QModelIndex index = grid->model()->index(row - 1, 1);
+        grid->scrollTo(index);
+        const QRect cell = grid->visualRect(index);
+        QVERIFY2(grid->viewport()->rect().contains(cell), qPrintable(QStringLiteral("rest %1 out of view").arg(row)));
+        const QRect placed(grid->viewport()->mapTo(rig.window.get(), cell.topLeft()), cell.size());
+        QVERIFY2(!hint || !placed.intersects(hintArea), qPrintable(QStringLiteral("rest %1 under the hint").arg(row)));
+    }
+}
+
 void MainWindowTest::simulationSliderTakesTheKeyboard() {
     Rig rig;
     QApplication::setActiveWindow(rig.window.get());
@@ -818,7 +856,7 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
 
     rig.Run(1000);
     QVERIFY(rig.Shown("Label136"));
-    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("0:00:59:59"));
+    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("59:59"));
     rig.Run(3600 * 1000);
     QVERIFY(!rig.Shown("Label136"));
     QVERIFY(rig.Enabled("BitBtn2"));

@@ -143,8 +143,9 @@ private slots:
     void everySettingChangesInTheWindowAndReachesTheFile();
     void passwordFieldsHideWhatIsTyped();
     void theControllerIsChosenInTheFileOnly();
-    void whatAFileCannotHoldNeverReachesIt_data();
-    void whatAFileCannotHoldNeverReachesIt();
+    void aLeftFieldKeepsOnlyWhatItMayHold_data();
+    void aLeftFieldKeepsOnlyWhatItMayHold();
+    void anAddressFieldTakesTheUsualEditingKeys();
     void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
     void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
 
@@ -202,26 +203,41 @@ void SettingsPagesTest::theControllerIsChosenInTheFileOnly() {
     QVERIFY(rig.window->findChild<QWidget*>(QStringLiteral("ComboBox2")) == nullptr);
 }
 
-void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt_data() {
+void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::addRow("line break in the kettle name") << "Edit7" << "Sud\n12" << true << "Sud 12";
-    QTest::addRow("typed ; in a name") << "Edit21" << "Sud;1" << false << "Sud1";
-    QTest::addRow("pasted ; in a name") << "Edit22" << "Würze;2" << true << "Würze2";
-    QTest::addRow("; in a user name") << "Edit101" << "brau;er" << true << "brauer";
+    QTest::addColumn<QString>("notice");
+    const QString none;
+    const QString badAddress = QStringLiteral("Unerlaubte Eingabe!");
+    QTest::addRow("line break in the kettle name") << "Edit7" << "Sud\n12" << true << "Sud 12" << none;
+    QTest::addRow("typed ; in a name") << "Edit21" << "Sud;1" << false << "Sud1" << none;
+    QTest::addRow("pasted ; in a name") << "Edit22" << "Würze;2" << true << "Würze2" << none;
+    QTest::addRow("; in a user name") << "Edit101" << "brau;er" << true << "brauer" << none;
     QTest::addRow("long name") << "Edit23" << QString(10000, QLatin1Char('x')) << true
-                               << QString(10000, QLatin1Char('x'));
-    QTest::addRow("port beyond the list") << "ComboBox36" << "99999" << false << "1000";
-    QTest::addRow("letters in a port") << "ComboBox37" << "50x02" << false << "5002";
+                               << QString(10000, QLatin1Char('x')) << none;
+    QTest::addRow("port beyond the list") << "ComboBox36" << "99999" << false << "1000"
+                                          << QStringLiteral("Unerlaubte Wert!");
+    QTest::addRow("letters in a port") << "ComboBox37" << "50x02" << false << "5002" << none;
+    // The address fields go back to the address they held.
+    QTest::addRow("address of digits and points") << "Edit96" << "192.168.1127.0.0.178.255" << false
+                                                  << "192.168.178.255" << badAddress;
+    QTest::addRow("pasted host name") << "Edit96" << "kessel.local" << true << "192.168.178.255" << badAddress;
+    QTest::addRow("port on the controller") << "Edit96" << "127.0.0.1:5000" << true << "192.168.178.255"
+                                            << badAddress;
+    QTest::addRow("points only") << "Edit99" << "..." << false << "192.168.178.56" << badAddress;
+    QTest::addRow("plug beyond 255") << "Edit100" << "10.0.0.300" << false << "192.168.178.56" << badAddress;
+    QTest::addRow("Tasmota with its port") << "Edit110" << "127.0.0.1:8080" << false << "127.0.0.1:8080"
+                                           << none;
 }
 
-void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt() {
+void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold() {
     QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(bool, pasted);
     QFETCH(QString, kept);
+    QFETCH(QString, notice);
     PagesRig rig;
     rig.dialogs.answers.push_back(DialogAnswer::Ok);
     QWidget* widget = rig.Find(control);
@@ -237,6 +253,43 @@ void SettingsPagesTest::whatAFileCannotHoldNeverReachesIt() {
     QCOMPARE(ToQString(rig.Shown(setting)), kept);
     QCOMPARE(edit->text(), kept);
     QCOMPARE(ToQString(rig.Saved(setting)), kept);
+    const std::vector<std::string> notices = notice.isEmpty() ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{ToStdString(notice)};
+    QCOMPARE(rig.dialogs.notices, notices);
+}
+
+void SettingsPagesTest::anAddressFieldTakesTheUsualEditingKeys() {
+    PagesRig rig;
+    auto* address = rig.Find<QLineEdit>(QStringLiteral("Edit96"));
+    PagesRig::ShowPageOf(address);
+    address->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(address->text(), QStringLiteral("192.168.178.255"));
+    // Typing over the whole address, as a brewer does.
+    QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(address, QStringLiteral("127.0.0.1"));
+    QCOMPARE(address->text(), QStringLiteral("127.0.0.1"));
+    QTest::keyClick(address, Qt::Key_Home);
+    QTest::keyClick(address, Qt::Key_Delete);
+    QTest::keyClicks(address, QStringLiteral("2"));
+    QTest::keyClick(address, Qt::Key_End);
+    QTest::keyClick(address, Qt::Key_Backspace);
+    QTest::keyClicks(address, QStringLiteral("9"));
+    QCOMPARE(address->text(), QStringLiteral("227.0.0.9"));
+    QTest::keyClick(address, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(address, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(address, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(address->text(), QStringLiteral("227.0.0"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(".9"));
+    QTest::keyClick(address, Qt::Key_Home);
+    QTest::keyClick(address, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(address, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(address, Qt::Key_End);
+    QTest::keyClicks(address, QStringLiteral(".1"));
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), QStringLiteral("227.0.0.12"));
+    QTest::keyClick(address, Qt::Key_Tab);
+    QCOMPARE(rig.dialogs.notices.size(), std::size_t{0});
+    QCOMPARE(rig.Saved(Setting::Edit96), std::string("227.0.0.12"));
 }
 
 void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser() {

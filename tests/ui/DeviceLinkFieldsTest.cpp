@@ -64,15 +64,69 @@ TEST_F(DeviceLinkFieldsTest, AddressAndPortFieldsTakeOnlyTheirCharacters) {
     } cases[] = {
         {Setting::Edit96, U'7', KeyAction::Insert},    {Setting::Edit96, U'.', KeyAction::Insert},
         {Setting::Edit96, U'\b', KeyAction::Insert},   {Setting::Edit96, U'a', KeyAction::Drop},
-        {Setting::Edit96, U'\r', KeyAction::FocusNext}, {Setting::Edit100, U'.', KeyAction::Insert},
-        {Setting::Edit113, U'x', KeyAction::Drop},     {Setting::ComboBox36, U'5', KeyAction::Insert},
-        {Setting::ComboBox37, U'.', KeyAction::Drop},  {Setting::ComboBox37, U'\r', KeyAction::FocusNext},
-        {Setting::Edit7, U'x', KeyAction::Insert},
+        {Setting::Edit96, U'\r', KeyAction::FocusNext}, {Setting::Edit96, U':', KeyAction::Drop},
+        {Setting::Edit100, U'.', KeyAction::Insert},   {Setting::Edit100, U':', KeyAction::Insert},
+        {Setting::Edit113, U'x', KeyAction::Drop},     {Setting::Edit110, U':', KeyAction::Insert},
+        {Setting::ComboBox36, U'5', KeyAction::Insert}, {Setting::ComboBox37, U'.', KeyAction::Drop},
+        {Setting::ComboBox37, U'\r', KeyAction::FocusNext}, {Setting::Edit7, U'x', KeyAction::Insert},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DeviceLinkFields::FilterKey(c.field, c.key), c.action)
+        EXPECT_EQ(form.Fields().FilterKey(c.field, c.key), c.action)
             << static_cast<int>(c.field) << " " << static_cast<unsigned>(c.key);
     }
+}
+
+// The brewer enters an address field, something arrives in it (typed or
+// pasted), and the field is left.
+class AddressFieldTest : public DeviceLinkFieldsTest {
+protected:
+    void Edit(Setting field, const std::string& text) {
+        form.Fields().OnFieldEnter(field);
+        form.Fields().OnTextChanged(field, text);
+        form.Fields().OnFieldExit(field);
+    }
+};
+
+TEST_F(AddressFieldTest, ALeftAddressThatIsNoneGoesBackToTheValueBefore) {
+    Edit(Setting::Edit96, "127.0.0.1");
+    ASSERT_TRUE(dialogs.notices.empty());
+    for (const char* garbage : {"192.168.1127.0.0.178.255", "", "10.0.0", "127.0.0.1:5000", "kessel"}) {
+        dialogs.notices.clear();
+        Edit(Setting::Edit96, garbage);
+        EXPECT_EQ(form.Settings().Value(Setting::Edit96), "127.0.0.1") << garbage;
+        EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Unerlaubte Eingabe!"}) << garbage;
+        RunSeconds(1);
+        EXPECT_EQ(udp.sent.back().address, "127.0.0.1") << "the status still goes to the device";
+    }
+}
+
+TEST_F(AddressFieldTest, TheDevicesReachedOverHttpKeepAPortOfTheirOwn) {
+    const struct {
+        Setting field;
+        const char* typed;
+        const char* kept;
+        bool refused;
+    } cases[] = {
+        {Setting::Edit110, "127.0.0.1:8080", "127.0.0.1:8080", false},
+        {Setting::Edit97, " 10.0.0.08:10000", "10.0.0.8:10000", false},
+        {Setting::Edit113, "10.0.0.9", "10.0.0.9", false},
+        {Setting::Edit98, "10.0.0.256", "192.168.178.56", true},
+        {Setting::Edit111, "tasmota:80", "192.168.178.56", true},
+    };
+    for (const auto& c : cases) {
+        dialogs.notices.clear();
+        Edit(c.field, c.typed);
+        EXPECT_EQ(form.Settings().Value(c.field), c.kept) << c.typed;
+        EXPECT_EQ(dialogs.notices.size(), c.refused ? 1u : 0u) << c.typed;
+    }
+}
+
+TEST_F(AddressFieldTest, AnAddressLeftUnchangedIsNotCheckedAgain) {
+    // A host name from the settings file, as it is allowed there.
+    form.Settings().SetValue(Setting::Edit112, "pumpe.local");
+    Edit(Setting::Edit112, "pumpe.local");
+    EXPECT_EQ(form.Settings().Value(Setting::Edit112), "pumpe.local");
+    EXPECT_TRUE(dialogs.notices.empty());
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
     EXPECT_EQ(form.Window().layout, GridLayout::Run);
 
     RunSeconds(1);
-    EXPECT_EQ(Control(ControlId::Label136).text, "0:07:59:59");
+    EXPECT_EQ(Control(ControlId::Label136).text, "7:59:59");
     EXPECT_TRUE(Control(ControlId::Label136).visible);
     RunMinutes(8 * 60 - 1);
     RunSeconds(58);
@@ -51,11 +51,31 @@ TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
     EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
-TEST(TimedStartCountdown, ShowsDaysAndTimeOfDay) {
-    EXPECT_EQ(CountdownText(1.75), "1:18:00:00");
-    EXPECT_EQ(CountdownText(8.0 / 24.0), "0:08:00:00");
-    EXPECT_EQ(CountdownText(2.5), "2:12:00:00");
-    EXPECT_EQ(CountdownText(-0.3), "0:00:00:00");
+TEST(TimedStartCountdown, ReadsAsAClockCountingDown) {
+    constexpr std::int64_t kSecond = 1000;
+    constexpr std::int64_t kHour = 3600 * kSecond;
+    const struct {
+        std::int64_t left;
+        const char* shown;
+    } cases[] = {
+        {110 * kSecond, "1:50"},
+        {kHour + 2 * 60 * kSecond + 3 * kSecond, "1:02:03"},
+        {kHour - kSecond, "59:59"},
+        {kHour, "1:00:00"},
+        {8 * kHour, "8:00:00"},
+        {24 * kHour - kSecond, "23:59:59"},
+        {24 * kHour, "1 Tag 00:00:00"},
+        {42 * kHour, "1 Tag 18:00:00"},
+        {60 * kHour + 4 * kSecond, "2 Tage 12:00:04"},
+        // A second begun counts whole: "0:00" only once the time has come.
+        {kSecond - 1, "0:01"},
+        {59 * kSecond + 1, "1:00"},
+        {0, "0:00"},
+        {-5 * kSecond, "0:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountdownText(c.left), c.shown) << c.left;
+    }
 }
 
 TEST_F(TimedStartTest, StartDatesInThePast) {
@@ -68,6 +88,7 @@ TEST_F(TimedStartTest, StartDatesInThePast) {
 TEST_F(TimedStartTest, APastDateWithATimeStillAheadStartsTodayAtThatTime) {
     Arm(DateTime::FromCivil(2026, 3, 10), DateTime::FromCivil(2026, 3, 10, 9, 30, 0));
     RunMinutes(29);
+    EXPECT_EQ(Control(ControlId::Label136).text, "1:00") << "counts down to today's time of day";
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     RunMinutes(1);
     EXPECT_EQ(Brew().processState, ProcessState::Running);
