@@ -93,7 +93,9 @@ ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent)
     setObjectName(QStringLiteral("TabSheetBrauprozess"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(8);
+    // 6 pixels between the rows of panels leave the grid the room for the
+    // eight rests of the shipped recipe above the hint.
+    layout->setSpacing(6);
     layout->addWidget(BuildStatusRow());
     layout->addWidget(BuildControlBar());
     layout->addWidget(BuildEditor());
@@ -374,7 +376,7 @@ QWidget* ProcessPage::BuildGrid() {
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
     grid_ = new RestGridView(area);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->setMinimumHeight(kGridMinimumHeight);
@@ -385,7 +387,7 @@ QWidget* ProcessPage::BuildGrid() {
     hint->Caption()->setWordWrap(true);
     hint->Caption()->setAlignment(Qt::AlignCenter);
     auto* hintLayout = new QVBoxLayout(hint);
-    hintLayout->setContentsMargins(12, 4, 12, 4);
+    hintLayout->setContentsMargins(12, 2, 12, 2);
     hintLayout->addWidget(hint->Caption());
     layout->addWidget(hint);
     return area;

@@ -640,6 +640,11 @@ void MainWindowTest::theHintHidesNoRest() {
     const QRect hintArea(panel->mapTo(rig.window.get(), QPoint(0, 0)), panel->size());
     for (int row = 1; row <= rests; ++row) {
         const QModelIndex index = grid->model()->index(row - 1, 1);
+        // The shipped recipe shows whole, without scrolling.
+        if (hint) {
+            QVERIFY2(grid->viewport()->rect().contains(grid->visualRect(index)),
+                     qPrintable(QStringLiteral("rest %1 needs scrolling").arg(row)));
+        }
         grid->scrollTo(index);
         const QRect cell = grid->visualRect(index);
         QVERIFY2(grid->viewport()->rect().contains(cell), qPrintable(QStringLiteral("rest %1 out of view").arg(row)));
