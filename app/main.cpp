@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QIcon>
@@ -37,9 +39,11 @@ int main(int argc, char* argv[]) {
     // an installed program, from its share folder.
     const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
     const std::filesystem::path installedData = (programDir / MAISCHTAKT_DATA_FROM_BIN).lexically_normal();
+    std::vector<std::string> copyFailures;
     const InstallDir installDir = InstallDirResolver::Resolve(
         {programDir, InstallDirResolver::HoldsInstallation(installedData) ? installedData : programDir,
-         InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+         InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+        copyFailures);
 
     // Everything lives on this stack frame for the whole run, in the order
     // each part needs the ones before it.
@@ -65,6 +69,9 @@ int main(int argc, char* argv[]) {
     QtBrowser browser;
     MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
     const bool started = form.FormCreate();
+    for (const std::string& failure : copyFailures) {
+        form.AppendMessage(failure);
+    }
     if (credentials.KeptInMemory()) {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");
     }

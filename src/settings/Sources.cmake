@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   src/settings/InMemoryCredentialStore.cpp
   src/settings/InstallDir.cpp
   src/settings/InstallDirResolver.cpp
+  src/settings/InstallationCopy.cpp
   src/settings/SettingDefs.cpp
   src/settings/SettingsFile.cpp
   src/settings/SettingsModel.cpp
