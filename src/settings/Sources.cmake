@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   src/settings/SettingsFile.cpp
   src/settings/SettingsModel.cpp
   src/settings/SettingsReset.cpp
+  src/settings/StaleTemporaries.cpp
   src/settings/StartUpRecovery.cpp
   src/settings/WholeNumber.cpp
 )
