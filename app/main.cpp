@@ -19,6 +19,7 @@
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
 #include "settings/InstallDirResolver.h"
+#include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
 
@@ -56,9 +57,11 @@ int main(int argc, char* argv[]) {
     }
     SystemClock clock;
     Scheduler scheduler(clock);
-    // Passwords live in the platform's credential store; without one they
-    // are kept for this run only, and the message log says so.
-    KeychainStore credentials(QStringLiteral("Maischtakt"));
+    // Passwords live in the platform's credential store; without one, in a
+    // file in the data folder (the user's own for an installed program) that
+    // only they can read, and the message log says where.
+    PasswordFile passwordFile(installDir.Path() / PasswordFile::kFileName);
+    KeychainStore credentials(QStringLiteral("Maischtakt"), passwordFile);
     credentials.CheckReachable();
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
@@ -72,8 +75,9 @@ int main(int argc, char* argv[]) {
     for (const std::string& failure : copyFailures) {
         form.AppendMessage(failure);
     }
-    if (credentials.KeptInMemory()) {
-        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");
+    if (credentials.UsesFallback()) {
+        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter liegen in " + passwordFile.Path().string() +
+                           ", nur für diesen Benutzer lesbar.");
     }
     if (!started) {
         return 0;

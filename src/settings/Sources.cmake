@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   src/settings/InstallDir.cpp
   src/settings/InstallDirResolver.cpp
   src/settings/InstallationCopy.cpp
+  src/settings/PasswordFile.cpp
   src/settings/SettingDefs.cpp
   src/settings/SettingsFile.cpp
   src/settings/SettingsModel.cpp

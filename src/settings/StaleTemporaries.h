@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "settings/InstallDir.h"
 
 namespace maischtakt {
@@ -12,6 +14,8 @@ namespace maischtakt {
 class StaleTemporaries {
 public:
     static void RemoveFrom(const InstallDir& dir);
+    // Only those of one file, in its folder.
+    static void RemoveOf(const std::filesystem::path& file);
 };
 
 } // namespace maischtakt

@@ -37,7 +37,7 @@ add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
 target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 add_test(NAME KeychainStore.SecretService
   COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-secret-service $<TARGET_FILE:keychain_store_tests> storesAndReadsSecrets)
-add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInMemoryWithoutBus)
+add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInTheFileWithoutBus)
 set_tests_properties(KeychainStore.NoBus PROPERTIES
   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
 
