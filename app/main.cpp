@@ -10,6 +10,7 @@
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/KeychainStore.h"
+#include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
     // an installed program, from its share folder.
     const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
     const std::filesystem::path installedData = (programDir / MAISCHTAKT_DATA_FROM_BIN).lexically_normal();
+    const LayoutFont layoutFont({ToQString(programDir / LayoutFont::kFolder), ToQString(installedData / LayoutFont::kFolder)});
     std::vector<std::string> copyFailures;
     const InstallDir installDir = InstallDirResolver::Resolve(
         {programDir, InstallDirResolver::HoldsInstallation(installedData) ? installedData : programDir,

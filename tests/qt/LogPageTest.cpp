@@ -122,11 +122,15 @@ void WriteLogWithAGap(const std::filesystem::path& install) {
 class LogPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { font_ = VirtualTimeWindow::LoadTheProgramsFont(); }
     void showsTheSampleLogZoomsAndScrolls();
     void savesTheShownChartsAsPng();
     void labelsTheTimeAxisAndDrawsItsGrid();
     void fillsTheStripsBelowTheirSteps();
     void marksTheStretchWithoutLinesOnEveryChart();
+
+private:
+    std::unique_ptr<maischtakt::LayoutFont> font_;
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
