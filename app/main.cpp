@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
     // an installed program, from its share folder.
     const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
     const std::filesystem::path installedData = (programDir / MAISCHTAKT_DATA_FROM_BIN).lexically_normal();
-    const LayoutFont layoutFont({ToQString(programDir / LayoutFont::kFolder), ToQString(installedData / LayoutFont::kFolder)});
+    const LayoutFont layoutFont(
+        {ToQString(programDir / LayoutFont::kFolder), ToQString(installedData / LayoutFont::kFolder)});
     std::vector<std::string> copyFailures;
     const InstallDir installDir = InstallDirResolver::Resolve(
         {programDir, InstallDirResolver::HoldsInstallation(installedData) ? installedData : programDir,
