@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +10,7 @@
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/KeychainStore.h"
+#include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
@@ -17,6 +20,7 @@
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
 #include "settings/InstallDirResolver.h"
+#include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
 
@@ -37,9 +41,13 @@ int main(int argc, char* argv[]) {
     // an installed program, from its share folder.
     const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
     const std::filesystem::path installedData = (programDir / MAISCHTAKT_DATA_FROM_BIN).lexically_normal();
+    const LayoutFont layoutFont(
+        {ToQString(programDir / LayoutFont::kFolder), ToQString(installedData / LayoutFont::kFolder)});
+    std::vector<std::string> copyFailures;
     const InstallDir installDir = InstallDirResolver::Resolve(
         {programDir, InstallDirResolver::HoldsInstallation(installedData) ? installedData : programDir,
-         InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+         InstallDirResolver::UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))},
+        copyFailures);
 
     // Everything lives on this stack frame for the whole run, in the order
     // each part needs the ones before it.
@@ -52,9 +60,11 @@ int main(int argc, char* argv[]) {
     }
     SystemClock clock;
     Scheduler scheduler(clock);
-    // Passwords live in the platform's credential store; without one they
-    // are kept for this run only, and the message log says so.
-    KeychainStore credentials(QStringLiteral("Maischtakt"));
+    // Passwords live in the platform's credential store; without one, in a
+    // file in the data folder (the user's own for an installed program) that
+    // only they can read, and the message log says where.
+    PasswordFile passwordFile(installDir.Path() / PasswordFile::kFileName);
+    KeychainStore credentials(QStringLiteral("Maischtakt"), passwordFile);
     credentials.CheckReachable();
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
@@ -65,8 +75,12 @@ int main(int argc, char* argv[]) {
     QtBrowser browser;
     MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
     const bool started = form.FormCreate();
-    if (credentials.KeptInMemory()) {
-        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter gelten nur bis zum Programmende.");
+    for (const std::string& failure : copyFailures) {
+        form.AppendMessage(failure);
+    }
+    if (credentials.UsesFallback()) {
+        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter liegen in " + passwordFile.Path().string() +
+                           ", nur für diesen Benutzer lesbar.");
     }
     if (!started) {
         return 0;

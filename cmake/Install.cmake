@@ -9,6 +9,7 @@ set(MAISCHTAKT_SHARE_SUBDIR "${CMAKE_INSTALL_DATADIR}/maischtakt")
 install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The empty folders keep their marker file out; the program fills them.
 install(DIRECTORY data/ DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}" PATTERN ".keep" EXCLUDE)
+install(FILES ${MAISCHTAKT_FONT_FILES} DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}/Fonts")
 install(FILES packaging/${MAISCHTAKT_APP_ID}.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES packaging/${MAISCHTAKT_APP_ID}.metainfo.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES packaging/icons/${MAISCHTAKT_APP_ID}.svg
@@ -30,6 +31,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "maischtakt")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's font, which the package carries a copy of too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # The package carries the programs without their debugging symbols.
 set(CPACK_STRIP_FILES ON)
 # Passwords are kept in the desktop's secret service when one runs.

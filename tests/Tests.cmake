@@ -31,6 +31,11 @@ target_compile_definitions(maischtakt_tests PRIVATE
 # Value-parameterised tests keep their index in the name: their printed
 # values are raw bytes that change from build to build.
 gtest_discover_tests(maischtakt_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+# The tests of read-only installations as an ordinary user, whom the file
+# permissions bind as they bind a brewer.
+add_test(NAME SettingsInstallDir.AsUnprivilegedUser
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/as-unprivileged-user $<TARGET_FILE:maischtakt_tests>
+    --gtest_filter=SettingsInstallDir.*)
 
 # The domain must stay toolkit-free: no Qt header outside src/qt.
 add_test(NAME ToolkitFreeCore

@@ -22,6 +22,8 @@ namespace {
 constexpr std::array<Setting, 4> kSourceAddress = {Setting::Edit110, Setting::Edit111, Setting::Edit112,
                                                    Setting::Edit113};
 
+constexpr int kHttpOk = 200;
+
 constexpr const char* kNoReading = "TASMOTA-IN - kein gültiger Temperaturwert empfangen";
 constexpr const char* kImplausible = "Temperaturwert unplausibel";
 
@@ -37,8 +39,10 @@ void TasmotaThermometer::ReadTasmotaTimer() {
     request.url = TasmotaProtocol::StatusUrl(ctx_.settings.Value(kSourceAddress[source - 1]));
     ctx_.http.Send(request, [this](const HttpReply& reply) {
         waiting_ = false;
-        // A failed request reads as an empty body.
-        ReadTasmotaTemperature(reply.status == 0 ? std::string() : reply.body);
+        // Only a 200 carries the sensor status: an error page (a web password's
+        // 401, a 500) may hold a "Temperature" of something else. Anything
+        // else reads as an empty body.
+        ReadTasmotaTemperature(reply.status == kHttpOk ? reply.body : std::string());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -10,8 +11,6 @@
 
 namespace maischtakt {
 namespace {
-
-constexpr mode_t kNewFileMode = 0666;
 
 std::error_code LastError() {
     const int code = errno;
@@ -64,18 +63,26 @@ std::filesystem::path FinalTarget(const std::filesystem::path& target, std::erro
     return {};
 }
 
+// The part of a temporary's name that mkstemp fills with letters and digits.
+constexpr std::string_view kUniqueSuffix = ".XXXXXX";
+
 // A hidden name beside the target that mkstemp makes unique: ".Setup.txt.a1B2c3".
 std::vector<char> TemporaryTemplate(const std::filesystem::path& target) {
     const std::string name =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        (target.parent_path() / ("." + target.filename().string() + std::string(kUniqueSuffix))).string();
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     return pattern;
 }
 
+// What mkstemp puts in place of the X, whatever the locale.
+bool IsAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 } // namespace
 
-AtomicFile::AtomicFile(const std::filesystem::path& target) {
+AtomicFile::AtomicFile(const std::filesystem::path& target, std::filesystem::perms mode) {
     target_ = FinalTarget(target, error_);
     if (error_) {
         return;
@@ -88,8 +95,9 @@ AtomicFile::AtomicFile(const std::filesystem::path& target) {
         return;
     }
     temporary_ = pattern.data();
-    // mkstemp makes the file private; the program's files are as open as any new file.
-    if (::fchmod(descriptor_, kNewFileMode & ~CurrentUmask()) != 0) {
+    // mkstemp makes the file private; the program's files are as open as any
+    // new file, unless they hold secrets.
+    if (::fchmod(descriptor_, static_cast<mode_t>(mode) & ~CurrentUmask()) != 0) {
         error_ = LastError();
     }
 }
@@ -148,8 +156,18 @@ void AtomicFile::Discard() {
     }
 }
 
-std::error_code AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes) {
-    AtomicFile file(target);
+bool AtomicFile::IsTemporaryName(std::string_view fileName) {
+    // The leading dot, at least one character of the target's name, then the suffix.
+    if (fileName.size() < 2 + kUniqueSuffix.size() || fileName.front() != '.') {
+        return false;
+    }
+    const std::string_view suffix = fileName.substr(fileName.size() - kUniqueSuffix.size());
+    return suffix.front() == '.' && std::all_of(suffix.begin() + 1, suffix.end(), IsAsciiLetterOrDigit);
+}
+
+std::error_code AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes,
+                                    std::filesystem::perms mode) {
+    AtomicFile file(target, mode);
     file.Write(bytes);
     return file.Commit();
 }

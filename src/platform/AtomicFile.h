@@ -14,8 +14,14 @@ namespace maischtakt {
 // at the end of its chain is the one replaced.
 class AtomicFile {
 public:
-    // Opens a new temporary beside the file target names, with the mode of any new file.
-    explicit AtomicFile(const std::filesystem::path& target);
+    // The mode of any new file, before the umask.
+    static constexpr std::filesystem::perms kNewFileMode = std::filesystem::perms(0666);
+    // Only its owner may read or write it: for secrets.
+    static constexpr std::filesystem::perms kPrivateMode = std::filesystem::perms(0600);
+
+    // Opens a new temporary beside the file target names, with mode less the
+    // umask from the start, so the file is never more open than that.
+    explicit AtomicFile(const std::filesystem::path& target, std::filesystem::perms mode = kNewFileMode);
     // Removes the temporary unless Commit has published it.
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -30,9 +36,13 @@ public:
     std::error_code Commit();
     // Empty when no temporary could be made.
     const std::filesystem::path& Temporary() const;
+    // Whether a file name has the form of a temporary, ".Setup.txt.a1B2c3":
+    // what a write cut short by a kill or a power cut leaves behind.
+    static bool IsTemporaryName(std::string_view fileName);
 
     // Creates or replaces target. Returns the error; the target is untouched then.
-    static std::error_code Replace(const std::filesystem::path& target, std::string_view bytes);
+    static std::error_code Replace(const std::filesystem::path& target, std::string_view bytes,
+                                   std::filesystem::perms mode = kNewFileMode);
     // As Replace, but fails with file_exists when target is already there.
     static std::error_code CreateNew(const std::filesystem::path& target, std::string_view bytes);
 

@@ -21,37 +21,39 @@ void RunToEnd(QKeychain::Job& job) {
 
 } // namespace
 
-KeychainStore::KeychainStore(QString service) : service_(std::move(service)) {}
+KeychainStore::KeychainStore(QString service, CredentialStore& fallback)
+    : service_(std::move(service)), fallback_(fallback) {}
 
 void KeychainStore::CheckReachable() {
     QKeychain::ReadPasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(QStringLiteral("Erreichbarkeit"));
     RunToEnd(job);
-    inMemory_ = job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
+    useFallback_ = job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
 }
 
 std::optional<std::string> KeychainStore::ReadSecret(std::string_view key) {
-    if (inMemory_) {
-        return memory_.ReadSecret(key);
+    if (useFallback_) {
+        return fallback_.ReadSecret(key);
     }
     QKeychain::ReadPasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(KeyText(key));
     RunToEnd(job);
+    // A password kept while no store answered still counts once one does.
     if (job.error() == QKeychain::EntryNotFound) {
-        return std::nullopt;
+        return fallback_.ReadSecret(key);
     }
     if (job.error() != QKeychain::NoError) {
-        inMemory_ = true;
-        return memory_.ReadSecret(key);
+        useFallback_ = true;
+        return fallback_.ReadSecret(key);
     }
     return job.textData().toStdString();
 }
 
 bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
-    if (inMemory_) {
-        return memory_.WriteSecret(key, secret);
+    if (useFallback_) {
+        return fallback_.WriteSecret(key, secret);
     }
     QKeychain::WritePasswordJob job(service_);
     job.setAutoDelete(false);
@@ -59,8 +61,8 @@ bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret)
     job.setTextData(QString::fromStdString(secret));
     RunToEnd(job);
     if (job.error() != QKeychain::NoError) {
-        inMemory_ = true;
-        return memory_.WriteSecret(key, secret);
+        useFallback_ = true;
+        return fallback_.WriteSecret(key, secret);
     }
     return true;
 }

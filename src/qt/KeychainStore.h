@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "settings/CredentialStore.h"
-#include "settings/InMemoryCredentialStore.h"
 
 namespace maischtakt {
 
@@ -12,24 +11,25 @@ namespace maischtakt {
 // answers within milliseconds, and the timers keep running meanwhile.
 class KeychainStore : public CredentialStore {
 public:
-    explicit KeychainStore(QString service);
+    // fallback keeps the secrets when the platform's store cannot.
+    KeychainStore(QString service, CredentialStore& fallback);
 
     // Asks once, at start-up, whether a credential store answers at all;
-    // without one, secrets are kept in memory for this run.
+    // without one, secrets go to the fallback.
     void CheckReachable();
 
     std::optional<std::string> ReadSecret(std::string_view key) override;
     bool WriteSecret(std::string_view key, const std::string& secret) override;
 
-    // True when secrets live in memory for this run only: no store answered,
-    // or it failed a request (the brewer declined its prompt to unlock or
-    // create a keyring, for example), after which it is not asked again.
-    bool KeptInMemory() const { return inMemory_; }
+    // True when secrets live in the fallback: no store answered, or it
+    // failed a request (the brewer declined its prompt to unlock or create
+    // a keyring, for example), after which it is not asked again.
+    bool UsesFallback() const { return useFallback_; }
 
 private:
     QString service_;
-    bool inMemory_ = false;
-    InMemoryCredentialStore memory_;
+    CredentialStore& fallback_;
+    bool useFallback_ = false;
 };
 
 } // namespace maischtakt

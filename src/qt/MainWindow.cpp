@@ -37,6 +37,7 @@
 #include "qt/RequestDrain.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestGridView.h"
+#include "qt/LayoutFont.h"
 #include "qt/RestTableModel.h"
 #include "qt/SettingsBinder.h"
 #include "qt/SettingsTab.h"
@@ -51,10 +52,9 @@ namespace {
 // The timed-start dialog sits 250 pixels right of and below the main
 // window's top-left corner.
 constexpr int kTimedStartOffset = 250;
-// The window's client area, its place on the screen and its font.
+// The window's client area and its place on the screen.
 constexpr QSize kClientSize(926, 593);
 constexpr QPoint kScreenPosition(20, 20);
-constexpr int kFontPoints = 9;
 // The rest grid's column widths are settings in pixels, sized for an 8-point
 // font: at 9 points "9999 sek." would not fit "RW Ein" at its 50 pixels.
 constexpr int kGridFontPoints = 8;
@@ -102,7 +102,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
       model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)), popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("Form1"));
     // Before the pages are built: their larger captions are sized from it.
-    setFont(QFont(QStringLiteral("Arial"), kFontPoints));
+    setFont(LayoutFont::At(LayoutFont::kPoints));
     tabs_ = new QTabWidget(this);
     processPage_ = new ProcessPage(pictures_, tabs_);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -112,7 +112,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     QCoreApplication::instance()->installEventFilter(new HintDuration(this));
 
     RestGridView* grid = processPage_->Grid();
-    grid->setFont(QFont(QStringLiteral("Arial"), kGridFontPoints));
+    grid->setFont(LayoutFont::At(kGridFontPoints));
     grid->setModel(model_);
     grid->setItemDelegate(new RestCellDelegate(pictures_, grid));
     BuildPopupMenu();

@@ -1,5 +1,7 @@
 #include "qt/Panel.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 namespace maischtakt {
@@ -23,6 +25,17 @@ void Panel::SetText(const QString& text) {
     if (caption_->text() != text) {
         caption_->setText(text);
     }
+}
+
+void Panel::SetPreferredWidth(int width) {
+    preferredWidth_ = width;
+    updateGeometry();
+}
+
+QSize Panel::sizeHint() const {
+    QSize hint = QFrame::sizeHint();
+    hint.setWidth(std::max(hint.width(), preferredWidth_));
+    return hint;
 }
 
 void Panel::SetColour(const QColor& colour) { Paint(colour.isValid() ? colour : normalColour_); }

@@ -22,6 +22,11 @@ public:
     void SetNormalColour(const QColor& colour);
     // An invalid colour gives the panel back its normal colour.
     void SetColour(const QColor& colour);
+    // The width the panel takes where its row has room, in pixels; it gives
+    // some of it up, down to what its text needs, where the row has not (in
+    // a font wider than the window's).
+    void SetPreferredWidth(int width);
+    QSize sizeHint() const override;
 
 private:
     void Paint(const QColor& colour);
@@ -29,6 +34,7 @@ private:
     QLabel* caption_;
     QPalette windowPalette_;
     QColor normalColour_;
+    int preferredWidth_ = 0;
 };
 
 } // namespace maischtakt

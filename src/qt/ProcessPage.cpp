@@ -135,7 +135,7 @@ QWidget* ProcessPage::BuildStatusRow() {
 
     // Set temperature of the current rest, with the arrows that change it.
     auto* soll = new Panel(QStringLiteral("Panel4"), row);
-    soll->setMinimumWidth(170);
+    soll->SetPreferredWidth(170);
     soll->Caption()->setFont(Scaled(soll->Caption()->font(), 2.2, true));
     soll->Caption()->setAlignment(Qt::AlignCenter);
     auto* arrows = new UpDownArrows(QStringLiteral("UpDown2"), soll);
@@ -162,7 +162,7 @@ QWidget* ProcessPage::BuildStatusRow() {
     // Actual temperature, measured or simulated by the slider.
     auto* ist = new Panel(QStringLiteral("Panel1"), row);
     // Narrow enough to leave room for the estimate line beside the set temperature.
-    ist->setMinimumWidth(200);
+    ist->SetPreferredWidth(200);
     ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
     ist->Caption()->setAlignment(Qt::AlignCenter);
     QLabel* mode = SmallCaption(QString(), ist);

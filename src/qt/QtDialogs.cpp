@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "qt/Conversions.h"
+#include "qt/LayoutFont.h"
 #include "qt/TitleRoom.h"
 
 namespace maischtakt {
@@ -14,7 +15,7 @@ namespace maischtakt {
 namespace {
 
 // A message box sits 350 pixels right of and 250 pixels below the main
-// window's top-left corner, in Arial 9.
+// window's top-left corner, in the window's font.
 constexpr int kMessageLeft = 350;
 constexpr int kMessageTop = 250;
 
@@ -49,7 +50,7 @@ DialogAnswer QtDialogs::Ask(const std::string& text, DialogKind kind, DialogButt
     box.setWindowTitle(kind == DialogKind::Warning ? QStringLiteral("Warnung")
                                                    : QStringLiteral("Information"));
     box.setText(ToQtLines(text));
-    box.setFont(QFont(QStringLiteral("Arial"), 9));
+    box.setFont(LayoutFont::At(LayoutFont::kPoints));
     KeepTitleRoom(box);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;

@@ -22,6 +22,8 @@ list(APPEND QT_SOURCES
   src/qt/HintDuration.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
+  src/qt/LayoutFont.cpp
+  src/qt/LayoutFont.h
   src/qt/LogCharts.cpp
   src/qt/LogCharts.h
   src/qt/LogPage.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace maischtakt {
 // the running program.
 class InstallDir {
 public:
+    // The folders of an installation that the program reads and writes.
+    static constexpr std::array<std::string_view, 9> kDataFolders{
+        "Setup", "settings", "Rezepte", "log", "Graphics", "Sound", "Help", "curl", "import"};
+
     explicit InstallDir(std::filesystem::path dir);
 
     const std::filesystem::path& Path() const;

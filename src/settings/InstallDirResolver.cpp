@@ -1,31 +1,12 @@
 #include "settings/InstallDirResolver.h"
 
-#include <array>
-#include <string_view>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "settings/InstallationCopy.h"
 
 namespace maischtakt {
 namespace {
-
-// The folders of an installation that the program reads and writes.
-constexpr std::array<std::string_view, 9> kDataFolders{
-    "Setup", "settings", "Rezepte", "log", "Graphics", "Sound", "Help", "curl", "import"};
-
-void CopyMissingFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::create_directories(to, error);
-    for (std::string_view folder : kDataFolders) {
-        const std::filesystem::path source = from / folder;
-        if (std::filesystem::is_directory(source, error)) {
-            std::filesystem::copy(source, to / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::skip_existing,
-                                  error);
-        }
-    }
-}
 
 // A user folder made just now starts with the standard settings: without a
 // settings file the first start would greet a new brewer with the question
@@ -38,7 +19,7 @@ void StartWithStandardSettings(const InstallDir& dir) {
 
 } // namespace
 
-InstallDir InstallDirResolver::Resolve(const InstallLocations& locations) {
+InstallDir InstallDirResolver::Resolve(const InstallLocations& locations, std::vector<std::string>& copyFailures) {
     const bool portable = HoldsInstallation(locations.programDir);
     if ((portable && IsWritable(locations.programDir)) || locations.userDataHome.empty()) {
         return InstallDir(locations.programDir);
@@ -46,7 +27,9 @@ InstallDir InstallDirResolver::Resolve(const InstallLocations& locations) {
     const std::filesystem::path userDir = locations.userDataHome / "Maischtakt";
     std::error_code error;
     const bool firstStart = !std::filesystem::exists(userDir, error);
-    CopyMissingFiles(portable ? locations.programDir : locations.installedData, userDir);
+    InstallationCopy copy(portable ? locations.programDir : locations.installedData, userDir);
+    copy.CopyMissing();
+    copyFailures = copy.Failures();
     InstallDir dir(userDir);
     if (firstStart) {
         StartWithStandardSettings(dir);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "settings/InstallDir.h"
 
@@ -20,7 +22,9 @@ struct InstallLocations {
 // folder made on this start gets the standard settings as its settings file.
 class InstallDirResolver {
 public:
-    static InstallDir Resolve(const InstallLocations& locations);
+    // copyFailures gets one German line for each file of the installation
+    // that could not be copied into the user folder, for the message log.
+    static InstallDir Resolve(const InstallLocations& locations, std::vector<std::string>& copyFailures);
 
     // XDG_DATA_HOME when set to an absolute path, else HOME + "/.local/share";
     // empty when neither is known. Takes the environment values (or null).

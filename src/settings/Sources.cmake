@@ -4,10 +4,13 @@ list(APPEND CORE_SOURCES
   src/settings/InMemoryCredentialStore.cpp
   src/settings/InstallDir.cpp
   src/settings/InstallDirResolver.cpp
+  src/settings/InstallationCopy.cpp
+  src/settings/PasswordFile.cpp
   src/settings/SettingDefs.cpp
   src/settings/SettingsFile.cpp
   src/settings/SettingsModel.cpp
   src/settings/SettingsReset.cpp
+  src/settings/StaleTemporaries.cpp
   src/settings/StartUpRecovery.cpp
   src/settings/WholeNumber.cpp
 )

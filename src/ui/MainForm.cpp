@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "settings/SettingsReset.h"
+#include "settings/StaleTemporaries.h"
 #include "settings/StartUpRecovery.h"
 
 namespace maischtakt {
@@ -125,6 +126,7 @@ void MainForm::InitialiseWindowState() {
 }
 
 bool MainForm::FormCreate() {
+    StaleTemporaries::RemoveFrom(installDir_);
     kbhPage_.StartUp();
     StartUpRecovery recovery(settingsFile_, installDir_, dialogs_);
     if (recovery.Run() == StartUpOutcome::EndProgram) {

@@ -205,6 +205,20 @@ TEST_F(TasmotaThermometerTest, NoNumberAndNoAnswerLeaveTheTemperatureAndTheWatch
     EXPECT_TRUE(form.Regulation().Supervisor().SensorWatchdogRunning());
 }
 
+TEST_F(TasmotaThermometerTest, OnlyASuccessfulReplyGivesAReading) {
+    const std::string sensor = R"({"StatusSNS":{"DS18B20":{"Temperature":63.4},"TempUnit":"C"}})";
+    SetRaw(50.0);
+    for (const int status : {401, 500, 204, 302}) {
+        NewLines();
+        Poll(status, sensor);
+        EXPECT_DOUBLE_EQ(Raw(), 50.0) << status;
+        EXPECT_EQ(NewLines(), std::vector<std::string>{"TASMOTA-IN - kein gültiger Temperaturwert empfangen"})
+            << status;
+    }
+    Poll(200, sensor);
+    EXPECT_DOUBLE_EQ(Raw(), 63.4);
+}
+
 TEST_F(TasmotaThermometerTest, APollStillWaitingIsNotDoubled) {
     RunSeconds(5);
     RunSeconds(10);

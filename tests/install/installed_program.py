@@ -51,7 +51,8 @@ def check_desktop_files(prefix):
     for icon in icons:
         if not os.path.isfile(os.path.join(share, "icons", "hicolor", icon)):
             fail("icon missing: " + icon)
-    for data in ("Setup/Standard_Setup.txt", "settings/standard.rzt", "Graphics/Feuer-ein.bmp"):
+    for data in ("Setup/Standard_Setup.txt", "settings/standard.rzt", "Graphics/Feuer-ein.bmp",
+                 "Fonts/LiberationSans-Regular.ttf", "Fonts/LiberationSans-Bold.ttf"):
         if not os.path.isfile(os.path.join(share, "maischtakt", data)):
             fail("data file missing: " + data)
 

@@ -124,6 +124,18 @@ TEST_F(AtomicFileTest, ADanglingLinkGetsTheFileItNamesAndALoopIsAnError) {
     EXPECT_EQ(Entries(), (Names{"Schleife.txt", "Setup.txt", "fehlt.txt"}));
 }
 
+TEST_F(AtomicFileTest, ItsTemporariesAreKnownByTheirNameAndSecretsStayPrivate) {
+    const mode_t mask = ::umask(022);
+    {
+        const AtomicFile open(target);
+        EXPECT_TRUE(AtomicFile::IsTemporaryName(open.Temporary().filename().string()))
+            << open.Temporary().filename();
+    }
+    ASSERT_FALSE(AtomicFile::Replace(target, "geheim", AtomicFile::kPrivateMode));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0600));
+}
+
 TEST_F(AtomicFileTest, CreateNewRefusesAnExistingFile) {
     EXPECT_FALSE(AtomicFile::CreateNew(target, "neu"));
     EXPECT_EQ(AtomicFile::CreateNew(target, "nochmal"), std::errc::file_exists);

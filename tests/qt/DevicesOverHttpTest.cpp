@@ -98,6 +98,7 @@ class DevicesOverHttpTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { font_ = VirtualTimeWindow::LoadTheProgramsFont(); }
     void aTasmotaHeaterIsSwitchedAndATasmotaTemperatureRead() {
         DeviceServer device(QStringLiteral("tasmota"));
         QVERIFY(device.Port() != 0);
@@ -214,6 +215,9 @@ private slots:
         QCOMPARE(program.http.sent.size(), std::size_t{2});
         QVERIFY(program.http.sent.back().url.ends_with("Power1%20Off"));
     }
+
+private:
+    std::unique_ptr<LayoutFont> font_;
 };
 
 } // namespace maischtakt

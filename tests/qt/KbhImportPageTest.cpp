@@ -51,7 +51,10 @@ class KbhImportPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance()); }
+    void initTestCase() {
+        german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
+        font_ = VirtualTimeWindow::LoadTheProgramsFont();
+    }
     void startUpShowsTheLastSudOfTheKeptDatabase();
     void theSecondsFieldsTakeDigitsOnly();
     void theWholeRecipeComesIntoTheGridOnTheProcessPage();
@@ -59,6 +62,7 @@ private slots:
 
 private:
     std::unique_ptr<GermanLocale> german_;
+    std::unique_ptr<LayoutFont> font_;
 };
 
 void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {

@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <filesystem>
+
 #include "qt/KeychainStore.h"
+#include "settings/InMemoryCredentialStore.h"
+#include "settings/PasswordFile.h"
 
 namespace maischtakt {
 
@@ -11,9 +15,10 @@ class KeychainStoreTest : public QObject {
 
 private slots:
     void storesAndReadsSecrets() {
-        KeychainStore store(QStringLiteral("Maischtakt-Test"));
+        InMemoryCredentialStore fallback;
+        KeychainStore store(QStringLiteral("Maischtakt-Test"), fallback);
         store.CheckReachable();
-        QVERIFY(!store.KeptInMemory());
+        QVERIFY(!store.UsesFallback());
         QVERIFY(store.WriteSecret("Password-Heizung", "Hopfen&Malz 9073"));
         QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("Hopfen&Malz 9073"));
         QVERIFY(store.WriteSecret("Password-Heizung", "neu"));
@@ -21,13 +26,22 @@ private slots:
         QCOMPARE(store.ReadSecret("Password-Alarm"), std::optional<std::string>());
     }
 
-    void keptInMemoryWithoutBus() {
-        KeychainStore store(QStringLiteral("Maischtakt-Test"));
-        store.CheckReachable();
-        QVERIFY(store.KeptInMemory());
-        // Kept for this run, so a password typed in still works until the end.
-        QVERIFY(store.WriteSecret("Password-Heizung", "geheim"));
-        QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
+    void keptInTheFileWithoutBus() {
+        const QTemporaryDir temp;
+        const std::filesystem::path file = std::filesystem::path(temp.path().toStdString()) / "Passwoerter.txt";
+        {
+            PasswordFile fallback(file);
+            KeychainStore store(QStringLiteral("Maischtakt-Test"), fallback);
+            store.CheckReachable();
+            QVERIFY(store.UsesFallback());
+            QVERIFY(store.WriteSecret("Password-Heizung", "geheim"));
+            QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
+        }
+        // The next start finds it again, so the plugs go on switching.
+        PasswordFile fallback(file);
+        KeychainStore restarted(QStringLiteral("Maischtakt-Test"), fallback);
+        restarted.CheckReachable();
+        QCOMPARE(restarted.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
     }
 };
 

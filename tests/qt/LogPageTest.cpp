@@ -200,6 +200,7 @@ QString TemperatureLabelFault(QChartView* view) {
 class LogPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { font_ = VirtualTimeWindow::LoadTheProgramsFont(); }
     void showsTheSampleLogZoomsAndScrolls();
     void savesTheShownChartsAsPng();
     void labelsTheTimeAxisAndDrawsItsGrid();
@@ -207,6 +208,9 @@ private slots:
     void marksTheStretchWithoutLinesOnEveryChart();
     void labelsEachTemperatureGridLineWithWhatItMarks();
     void aPictureTakenAtOnceShowsTheGridOfTheNewRange();
+
+private:
+    std::unique_ptr<maischtakt::LayoutFont> font_;
 };
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {

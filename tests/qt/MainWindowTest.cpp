@@ -9,6 +9,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
@@ -39,6 +43,7 @@
 #include "platform/VirtualClock.h"
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
+#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/MessageMemo.h"
 #include "qt/Panel.h"
@@ -286,6 +291,9 @@ private slots:
 
 private:
     std::unique_ptr<GermanLocale> german_;
+    std::unique_ptr<LayoutFont> font_;
+    // The family of the wider font, loaded from its file.
+    QString widerFamily_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -295,6 +303,10 @@ void MainWindowTest::initTestCase() {
         QCOMPARE(std::localeconv()->decimal_point, ",");
     }
     german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
+    font_ = VirtualTimeWindow::LoadTheProgramsFont();
+    const int wider = QFontDatabase::addApplicationFont(QStringLiteral(MAISCHTAKT_WIDER_FONT));
+    QVERIFY2(wider >= 0, MAISCHTAKT_WIDER_FONT);
+    widerFamily_ = QFontDatabase::applicationFontFamilies(wider).value(0);
 }
 
 void MainWindowTest::widgetsSpeakGermanAndNumbersKeepThePoint() {
@@ -920,7 +932,7 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
     seen.buttons.sort();
     QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QCOMPARE(seen.icon, QMessageBox::Warning);
-    QCOMPARE(seen.font.family(), QStringLiteral("Arial"));
+    QCOMPARE(QFontInfo(seen.font).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(seen.font.pointSize(), 9);
     QCOMPARE(seen.position, mainWindow.pos() + QPoint(350, 250));
 
@@ -1431,26 +1443,40 @@ void MainWindowTest::theWindowHasItsFixedSizeAndPlace() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(rig.window->font().family(), QStringLiteral("Arial"));
+    // Drawn in the font it was laid out for, whatever fonts the machine has.
+    QCOMPARE(QFontInfo(rig.window->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(rig.window->font().pointSize(), 9);
+    QCOMPARE(QFontInfo(rig.Grid()->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 void MainWindowTest::everyPageFitsTheWindowInEveryState_data() {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("font");
-    // Arial as designed, and the wider font a system without Arial gives.
-    for (const char* font : {"Arial", "DejaVu Sans"}) {
+    QTest::addColumn<bool>("wider");
+    // The font the window was laid out for, and a wider one: what fits only
+    // by a pixel or two in the first is cut off in the second.
+    for (const bool wider : {false, true}) {
         for (const char* state : {"stopped", "extra-functions", "running", "brewer-call", "timed-start", "pid"}) {
-            QTest::addRow("%s %s", state, font) << QString::fromLatin1(state) << QString::fromLatin1(font);
+            QTest::addRow("%s %s", state, wider ? "wider font" : "window font") << QString::fromLatin1(state) << wider;
         }
     }
 }
 
 void MainWindowTest::everyPageFitsTheWindowInEveryState() {
     QFETCH(QString, state);
-    QFETCH(QString, font);
+    QFETCH(bool, wider);
+    const QFont windowFont = QApplication::font();
+    const QFont widerFont(widerFamily_, LayoutFont::kPoints);
+    // Every widget takes its font from the application's, as at start-up.
+    if (wider) {
+        QApplication::setFont(widerFont);
+    }
+    const auto restore = qScopeGuard([&windowFont] { QApplication::setFont(windowFont); });
     Rig rig;
-    rig.window->setFont(QFont(font, 9));
+    const QString family = wider ? widerFamily_ : QStringLiteral("Liberation Sans");
+    QCOMPARE(QFontInfo(rig.window->font()).family(), family);
+    QCOMPARE(QFontInfo(rig.Grid()->font()).family(), family);
+    const QString sample = QStringLiteral("Rastdaten übernehmen");
+    QVERIFY(QFontMetrics(widerFont).horizontalAdvance(sample) > QFontMetrics(windowFont).horizontalAdvance(sample));
     if (state == QStringLiteral("extra-functions")) {
         QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
         // The longest entries of the lists.
@@ -1492,7 +1518,7 @@ void MainWindowTest::everyPageFitsTheWindowInEveryState() {
             }
             QApplication::processEvents();
             // Taken first, to show what the check below finds.
-            if (font == QStringLiteral("Arial")) {
+            if (!wider) {
                 rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(sheet->objectName(), state)));
             }
             const QStringList problems = CutOff(tabs->widget(page));

@@ -139,7 +139,10 @@ void Change(QWidget* widget, const SettingDef& def) {
 class SettingsPagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance()); }
+    void initTestCase() {
+        german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
+        font_ = VirtualTimeWindow::LoadTheProgramsFont();
+    }
     void everySettingChangesInTheWindowAndReachesTheFile();
     void passwordFieldsHideWhatIsTyped();
     void theControllerIsChosenInTheFileOnly();
@@ -151,6 +154,7 @@ private slots:
 
 private:
     std::unique_ptr<GermanLocale> german_;
+    std::unique_ptr<LayoutFont> font_;
 };
 
 void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {

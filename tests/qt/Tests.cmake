@@ -37,7 +37,7 @@ add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
 target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 add_test(NAME KeychainStore.SecretService
   COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-secret-service $<TARGET_FILE:keychain_store_tests> storesAndReadsSecrets)
-add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInMemoryWithoutBus)
+add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInTheFileWithoutBus)
 set_tests_properties(KeychainStore.NoBus PROPERTIES
   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
 
@@ -110,3 +110,16 @@ set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offsc
 add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
 target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
+
+# The test programs that show the window draw in the font the program loads,
+# from the build's installation folder.
+set_property(SOURCE tests/qt/VirtualTimeWindow.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS MAISCHTAKT_FONT_DIR="${MAISCHTAKT_INSTALL_DIR}/Fonts")
+foreach(target maischtakt_qt_tests kbh_page_tests devices_over_http_tests log_page_tests settings_pages_tests)
+  add_dependencies(${target} maischtakt_data)
+endforeach()
+# A font wider than the window's, loaded from its file so that the run in it
+# really is in it (fonts-dejavu-core).
+find_file(MAISCHTAKT_WIDER_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED
+  DOC "DejaVu Sans, wider than the window's font, for the test that every page still fits")
+target_compile_definitions(maischtakt_qt_tests PRIVATE MAISCHTAKT_WIDER_FONT="${MAISCHTAKT_WIDER_FONT}")

@@ -19,6 +19,14 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     window->show();
 }
 
+std::unique_ptr<maischtakt::LayoutFont> VirtualTimeWindow::LoadTheProgramsFont() {
+    auto font = std::make_unique<maischtakt::LayoutFont>(QStringList{QStringLiteral(MAISCHTAKT_FONT_DIR)});
+    if (font->Folder() != QStringLiteral(MAISCHTAKT_FONT_DIR) || !font->InUse()) {
+        qFatal("the window's font is not in %s", MAISCHTAKT_FONT_DIR);
+    }
+    return font;
+}
+
 void VirtualTimeWindow::Settle() {
     for (int i = 0; i < 10; ++i) {
         QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "ui/MainForm.h"
@@ -27,6 +28,11 @@ struct VirtualTimeWindow {
     // prepare may change the installation before the form starts up; link
     // must outlive the window.
     explicit VirtualTimeWindow(const Prepare& prepare = {}, maischtakt::UdpPort* link = nullptr);
+
+    // The font the program loads at start-up, from the build's installation
+    // folder; fatal when it is not there. A test program makes it once,
+    // before its first window.
+    static std::unique_ptr<maischtakt::LayoutFont> LoadTheProgramsFont();
 
     // Lets the posted paints and layout requests through, as the event loop
     // does between two timer runs. A window just shown takes about seven

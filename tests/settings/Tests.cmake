@@ -1,6 +1,7 @@
 list(APPEND CORE_TEST_SOURCES
   tests/settings/FieldSplitterTest.cpp
   tests/settings/InstallDirTest.cpp
+  tests/settings/PasswordFileTest.cpp
   tests/settings/SettingsFileTest.cpp
   tests/settings/SettingsModelTest.cpp
   tests/settings/SettingsSaveScheduleTest.cpp

@@ -30,6 +30,41 @@ TEST_F(StartUp, AFirstStartWithoutSettingsAsksAndYesStartsWithTheInitialValues) 
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Setup" / "Setup.txt")) << "saved from the first tick on";
 }
 
+TEST_F(StartUp, StartUpRemovesTheTemporariesThatAKilledWriteLeftAndNothingElse) {
+    namespace fs = std::filesystem;
+    const auto make = [this](const std::string& relative) {
+        fs::create_directories((dir.Path() / relative).parent_path());
+        std::ofstream(dir.Path() / relative, std::ios::binary) << "halb";
+    };
+    const std::vector<std::string> stale = {"Setup/.Setup.txt.a1B2c3", "Setup/.Save.txt.ZZ99zz",
+                                            "Rezepte/.Helles.rzt.x0Y1z2", "import/.file.txt.AbCdEf",
+                                            "log/.Brauvorgang.state.q7W8e9"};
+    const std::vector<std::string> kept = {
+        "Setup/.Setup.txt.a1B2c",   // one character short
+        "Setup/Setup.txt.a1B2c3",   // not hidden
+        "Setup/.Setup.txt-a1B2c3",  // no dot before the unique part
+        "Rezepte/.Helles.rzt.a1-2c3",
+        "Rezepte/Alt/.Helles.rzt.a1B2c3", // below the program's folders
+        ".Maischtakt.lock.a1B2c3",        // beside them
+    };
+    for (const std::string& name : stale) {
+        make(name);
+    }
+    for (const std::string& name : kept) {
+        make(name);
+    }
+    fs::create_symlink(dir.Path() / "Rezepte" / "Helles.rzt", dir.Path() / "Rezepte" / ".Link.rzt.a1B2c3");
+    dialogs.answers = {DialogAnswer::Yes};
+    ASSERT_TRUE(form.FormCreate());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "Rezepte" / ".Link.rzt.a1B2c3"));
+}
+
 TEST_F(StartUp, NoToTheDamagedSettingsQuestionEndsTheProgram) {
     dialogs.answers = {DialogAnswer::No};
     EXPECT_FALSE(form.FormCreate());
