@@ -50,7 +50,10 @@ void BrewResume::OfferResume() {
     bool asked = false;
     for (const Candidate& candidate : candidates) {
         const std::string when = DayAndMinute(candidate.brew.written);
-        if (now.Milliseconds() - candidate.brew.written.Milliseconds() > kMaxAgeMs) {
+        const std::int64_t age = now.Milliseconds() - candidate.brew.written.Milliseconds();
+        if (age < -kMaxAheadMs) {
+            Discard(candidate.file, "ist beschädigt");
+        } else if (age > kMaxAgeMs) {
             Discard(candidate.file, "vom " + when + " ist älter als 24 Stunden");
         } else if (asked) {
             Discard(candidate.file, "vom " + when + " ist nicht der neueste");

@@ -145,7 +145,8 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
         const char* line;
     };
     for (const Case& c : {Case{"older than a day", 24 * 60 + 1, false, " vom 14.03.2026 09:02 ist älter als 24 Stunden"},
-                          Case{"damaged", 1, true, " ist beschädigt"}}) {
+                          Case{"damaged", 1, true, " ist beschädigt"},
+                          Case{"dated ahead: the clock was set back", -6, false, " ist beschädigt"}}) {
         Start();
         RunMinutes(2);
         const fs::path file = StateFile();
@@ -164,6 +165,13 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
         dialogs.answers.push_back(DialogAnswer::Yes);
         Click(ControlId::BitBtn3);
     }
+}
+
+TEST_F(BrewResumeTest, AFileDatedALittleAheadIsStillOffered) {
+    Start();
+    RunMinutes(2);
+    auto again = Restart(-4.5, DialogAnswer::No);
+    EXPECT_EQ(again->Dialogs().questions.size(), 1u) << "clocks a few minutes apart";
 }
 
 TEST_F(BrewResumeTest, AStopOrTheEndOfTheScheduleRemovesTheFile) {
