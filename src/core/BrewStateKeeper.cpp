@@ -10,12 +10,6 @@
 
 namespace maischtakt {
 
-namespace {
-
-constexpr std::int64_t kForceRestEnd = -99'999'999;
-
-} // namespace
-
 BrewStateKeeper::Milestone BrewStateKeeper::Current() const {
     return {brew_.processState, brew_.CurrentRest,   brew_.RestTimerRunning,
             brew_.BrewerCallPending, brew_.PauseTotal == kForceRestEnd, brew_.ExtraFunctionActive};
@@ -31,7 +25,8 @@ SavedBrew BrewStateKeeper::Capture() const {
     saved.RestTimerRunning = brew_.RestTimerRunning;
     // While paused the holding time stands still at the moment of pausing.
     const std::int64_t tick = saved.paused ? brew_.PauseStartTick : clock_.TickMs();
-    saved.holdingDoneMs = brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotal : 0;
+    saved.holdingDoneMs =
+        brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotal : brew_.CarriedHoldingMs;
     saved.PauseTotal = brew_.PauseTotal;
     saved.BrewerCallPending = brew_.BrewerCallPending;
     for (std::size_t i = 0; i < saved.ExtraFunctionActive.size(); ++i) {

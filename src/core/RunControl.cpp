@@ -21,7 +21,6 @@ namespace maischtakt {
 namespace {
 
 constexpr std::int32_t kScheduleFinished = 9999;
-constexpr std::int64_t kForceRestEnd = -99'999'999;
 
 } // namespace
 
@@ -76,6 +75,7 @@ void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Paused;
     brew.PauseStartTick = ctx_.clock.TickMs();
+    resumedUnstarted_ = true;
 }
 
 void RunControl::EnableLogButtons() {
@@ -116,6 +116,10 @@ void RunControl::StartProcess() {
 
     if (brew.processState == ProcessState::Paused) {
         brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
+    }
+    if (resumedUnstarted_) {
+        resumedUnstarted_ = false;
+        WaitAgainForTemperature(ctx_.table, brew, ctx_.clock.TickMs(), ctx_.settings.Number(Setting::ComboBox26));
     }
     if (writeLog) {
         ctx_.timers.LogTimer.SetEnabled(true);
@@ -230,6 +234,8 @@ void RunControl::StopProcess() {
     brew.PauseTotal = 0;
     brew.CurrentRest = 1;
     brew.RestTimerRunning = false;
+    brew.CarriedHoldingMs = 0;
+    resumedUnstarted_ = false;
     w.RowSelectionLocked = false;
     brew.TemperatureHistory.fill(0);
 
@@ -257,6 +263,7 @@ void RunControl::SkipBack() {
     } else if (brew.CurrentRest > 1) {
         table.SetCell(brew.CurrentRest, RestTable::StartTime, "");
         brew.CurrentRest -= 1;
+        brew.CarriedHoldingMs = 0;
         table.SetCell(brew.CurrentRest, RestTable::Progress, "0");
         table.SetCell(brew.CurrentRest, RestTable::Remaining,
                       table.Cell(brew.CurrentRest, RestTable::Duration));
