@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -225,22 +226,30 @@ TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
 }
 
 TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
+    enum class Damage { None, FlippedBit, EndlessHoldingTime };
     struct Case {
         const char* what;
         double minutesLater;
-        bool damage;
+        Damage damage;
         const char* line;
     };
-    for (const Case& c : {Case{"older than a day", 24 * 60 + 1, false, " vom 14.03.2026 09:02 ist älter als 24 Stunden"},
-                          Case{"damaged", 1, true, " ist beschädigt"},
-                          Case{"dated ahead: the clock was set back", -6, false, " ist beschädigt"}}) {
+    for (const Case& c :
+         {Case{"older than a day", 24 * 60 + 1, Damage::None, " vom 14.03.2026 09:02 ist älter als 24 Stunden"},
+          Case{"damaged", 1, Damage::FlippedBit, " ist beschädigt"},
+          Case{"a holding time no rest can have, with a fitting checksum", 1, Damage::EndlessHoldingTime,
+               " ist beschädigt"},
+          Case{"dated ahead: the clock was set back", -6, Damage::None, " ist beschädigt"}}) {
         Start();
         RunMinutes(2);
         const fs::path file = StateFile();
-        if (c.damage) {
+        if (c.damage == Damage::FlippedBit) {
             std::string bytes = ReadBytes(file);
             bytes[bytes.size() / 2] ^= 0x01;
             WriteBytes(file, bytes);
+        } else if (c.damage == Damage::EndlessHoldingTime) {
+            SavedBrew brew = BrewStateFile::Read(file).value();
+            brew.holdingDoneMs = std::numeric_limits<std::int64_t>::max();
+            WriteBytes(file, BrewStateFile::Format(brew));
         }
         auto again = Restart(c.minutesLater, DialogAnswer::Yes);
         EXPECT_TRUE(again->Dialogs().questions.empty()) << c.what;
