@@ -41,7 +41,7 @@ bool StartHoldingTime(RestTable& table, BrewState& brew, std::int64_t tick, cons
 
 bool HoldsAtTemperature(std::string_view type) { return type == "Heizrast" || type == "Kühlrast"; }
 
-bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t tick, long double hysteresis) {
+bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t pausedAt, long double hysteresis) {
     const int row = brew.CurrentRest;
     if (!brew.RestTimerRunning || brew.PauseTotal == kForceRestEnd || row < 1 || row >= table.RowCount()) {
         return false;
@@ -59,7 +59,7 @@ bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t tic
     if (!left) {
         return false;
     }
-    const std::int64_t done = tick - brew.RestStartTick - brew.PauseTotal;
+    const std::int64_t done = pausedAt - brew.RestStartTick - brew.PauseTotal;
     brew.CarriedHoldingMs = done - (std::int64_t{*duration} - std::int64_t{*remaining}) * kMinuteMs;
     brew.RestTimerRunning = false;
     // An empty "Startzeit" tells the stirrer that the rest heats up again.

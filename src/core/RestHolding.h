@@ -29,7 +29,8 @@ bool HoldsAtTemperature(std::string_view type);
 // that holds at its temperature waits for its start condition again when
 // the kettle has left the set temperature by more than hysteresis (K) on
 // the side that condition looks at. What it had held is kept, so it then
-// holds what was left. Returns whether the rest waits again.
-bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t tick, long double hysteresis);
+// holds what was left. pausedAt is the tick at which the holding time
+// stood still. Returns whether the rest waits again.
+bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t pausedAt, long double hysteresis);
 
 } // namespace maischtakt

@@ -114,12 +114,14 @@ void RunControl::StartProcess() {
     w[ControlId::CheckBox3].enabled = false;
     w.popupMenuEnabled = false;
 
-    if (brew.processState == ProcessState::Paused) {
-        brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
-    }
+    // Before the pause is added: a skip forward that the cut interrupted
+    // still shows as such, and the holding time stood still when it began.
     if (resumedUnstarted_) {
         resumedUnstarted_ = false;
-        WaitAgainForTemperature(ctx_.table, brew, ctx_.clock.TickMs(), ctx_.settings.Number(Setting::ComboBox26));
+        WaitAgainForTemperature(ctx_.table, brew, brew.PauseStartTick, ctx_.settings.Number(Setting::ComboBox26));
+    }
+    if (brew.processState == ProcessState::Paused) {
+        brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
     }
     if (writeLog) {
         ctx_.timers.LogTimer.SetEnabled(true);

@@ -162,6 +162,22 @@ TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt
     }
 }
 
+// Skip forward was pressed just before the cut: the rest ends at Start as
+// the brewer asked, whatever the kettle reads.
+TEST_F(BrewResumeTest, ARestSkippedJustBeforeTheCutEndsAtStartOnAColdKettle) {
+    SetRests({MakeRest("Maltoserast", 63, 30, "Heizrast"), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
+    SetTemperature(63);
+    Start();
+    RunMinutes(2.5);
+    Click(ControlId::BitBtn5);
+    auto again = Restart(15, DialogAnswer::Yes);
+    EXPECT_EQ(Questions(*again).at(0).find("wird erst bei"), std::string::npos);
+    ASSERT_TRUE(again->StartBrew());
+    again->RunSeconds(0.5);
+    EXPECT_EQ(again->Form().Brew().CurrentRest, 2);
+    EXPECT_EQ(again->Form().Table().Cell(1, RestTable::Progress), "100");
+}
+
 // The waiting rest holds exactly what was left once the kettle is back at
 // its temperature, not the whole minutes "Restzeit" shows, and keeps that
 // through another cut while it waits.
