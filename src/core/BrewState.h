@@ -15,6 +15,8 @@ constexpr std::size_t kHistorySamples = 120;
 constexpr int kExtraFunctions = 10;
 // Rest durations are whole minutes, the tick values milliseconds.
 constexpr std::int64_t kMinuteMs = 60'000;
+// A pause total that ends the holding rest on the next tick (skip forward).
+constexpr std::int64_t kForceRestEnd = -99'999'999;
 
 // The shared state of a brew, owned by the main form for the whole run and
 // touched on the window's thread only. Tick values are milliseconds of the
@@ -28,7 +30,11 @@ struct BrewState {
     std::int32_t SetTemperature = 0;  // whole °C
     bool RestTimerRunning = false;
     std::int64_t RestStartTick = 0;
-    std::int64_t PauseTotal = 0;  // ms; -99 999 999 forces the rest to end
+    // Holding time that the waiting current rest has done beyond its
+    // "Dauer" minus "Restzeit", ms: a resumed rest that waits again for its
+    // temperature holds exactly what was left, not the whole minutes shown.
+    std::int64_t CarriedHoldingMs = 0;
+    std::int64_t PauseTotal = 0;  // ms, or kForceRestEnd
     std::int64_t PauseStartTick = 0;
     std::int64_t RestDurationMs = 0;
     std::int32_t RemainingMinutes = 0;

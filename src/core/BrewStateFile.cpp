@@ -87,6 +87,15 @@ std::optional<std::int64_t> ParseWhole(std::string_view text) {
     return value;
 }
 
+// A time in ms within the range that tick arithmetic can take.
+std::optional<std::int64_t> ParseTime(std::string_view text) {
+    const auto value = ParseWhole(text);
+    if (!value || *value < -BrewStateFile::kMaxTimeMs || *value > BrewStateFile::kMaxTimeMs) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<bool> ParseYesNo(std::optional<std::string_view> text) {
     if (text == kYes) {
         return true;
@@ -154,8 +163,8 @@ bool ParseHeader(LineCursor& lines, SavedBrew& brew) {
     }
     const auto stamp = ParseStamp(*written);
     const auto current = ParseWhole(*rest);
-    const auto doneMs = ParseWhole(*done);
-    const auto pauseMs = ParseWhole(*pauseTotal);
+    const auto doneMs = ParseTime(*done);
+    const auto pauseMs = ParseTime(*pauseTotal);
     if (!stamp || !current || !doneMs || !pauseMs || (*process != kRunning && *process != kPaused) ||
         !ParseFlags(*flags, brew)) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,10 @@ public:
     static constexpr const char* kVersionLine = "Maischtakt-Brauzustand;1";
     // A state file is a few kilobytes; anything far larger is no state file.
     static constexpr std::uintmax_t kMaxBytes = 4u * 1024u * 1024u;
+    // The largest holding time done or pause total, either sign, in ms:
+    // twice the longest rest a "Dauer" cell can hold. No brew comes near it,
+    // and tick arithmetic on values this size cannot overflow.
+    static constexpr std::int64_t kMaxTimeMs = 2 * std::int64_t{INT32_MAX} * kMinuteMs;
 
     static std::string Format(const SavedBrew& brew);
     // The value of the last line: CRC-32 of the bytes before it, 8 hex digits.

@@ -1,21 +1,14 @@
 #include "core/BrewStateKeeper.h"
 
-#include <algorithm>
-
 #include "brewlog/BrewLogFile.h"
 #include "core/BrewStateFile.h"
 #include "core/RestTable.h"
+#include "core/RunColumns.h"
 #include "platform/Clock.h"
 #include "settings/InstallDir.h"
 #include "window/MessageLog.h"
 
 namespace maischtakt {
-
-namespace {
-
-constexpr std::int64_t kForceRestEnd = -99'999'999;
-
-} // namespace
 
 BrewStateKeeper::Milestone BrewStateKeeper::Current() const {
     return {brew_.processState, brew_.CurrentRest,   brew_.RestTimerRunning,
@@ -32,16 +25,21 @@ SavedBrew BrewStateKeeper::Capture() const {
     saved.RestTimerRunning = brew_.RestTimerRunning;
     // While paused the holding time stands still at the moment of pausing.
     const std::int64_t tick = saved.paused ? brew_.PauseStartTick : clock_.TickMs();
-    saved.holdingDoneMs = brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotal : 0;
+    saved.holdingDoneMs =
+        brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotal : brew_.CarriedHoldingMs;
     saved.PauseTotal = brew_.PauseTotal;
     saved.BrewerCallPending = brew_.BrewerCallPending;
     for (std::size_t i = 0; i < saved.ExtraFunctionActive.size(); ++i) {
         saved.ExtraFunctionActive[i] = brew_.ExtraFunctionActive[i] || held_[i];
     }
+    // Between Start and the first sequencer tick the table has no run-time
+    // columns yet; the brew holds what that tick will put there.
     for (int row = 1; row < table_.RowCount(); ++row) {
         std::vector<std::string> cells(RestTable::kRunColumns);
-        for (int column = 0; column < std::min(table_.ColumnCount(), RestTable::kRunColumns); ++column) {
-            cells[static_cast<std::size_t>(column)] = table_.Cell(row, column);
+        for (int column = 0; column < RestTable::kRunColumns; ++column) {
+            cells[static_cast<std::size_t>(column)] = column < table_.ColumnCount()
+                                                          ? table_.Cell(row, column)
+                                                          : RunColumns::FreshCell(table_, row, column);
         }
         saved.rests.push_back(std::move(cells));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace maischtakt {
 
@@ -19,5 +20,17 @@ void TriggerExtraFunction(const RestTable& table, BrewState& brew, RestEdge edge
 // (duration minus "Restzeit") count as elapsed. Returns false, with nothing
 // changed, when "Dauer" or "Restzeit" is not a whole number.
 bool StartHoldingTime(RestTable& table, BrewState& brew, std::int64_t tick, const DateTime& now);
+
+// Whether a rest of this type holds at its temperature: a "Heizrast" or a
+// "Kühlrast", not a "Zeitrast".
+bool HoldsAtTemperature(std::string_view type);
+
+// For a brew resumed after a restart, at its first Start: a holding rest
+// that holds at its temperature waits for its start condition again when
+// the kettle has left the set temperature by more than hysteresis (K) on
+// the side that condition looks at. What it had held is kept, so it then
+// holds what was left. pausedAt is the tick at which the holding time
+// stood still. Returns whether the rest waits again.
+bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t pausedAt, long double hysteresis);
 
 } // namespace maischtakt

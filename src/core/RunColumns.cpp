@@ -11,13 +11,23 @@ namespace maischtakt {
 
 bool RunColumns::Shown() const { return table_.ColumnCount() > RestTable::kStoppedColumns; }
 
+std::string RunColumns::FreshCell(const RestTable& table, int row, int column) {
+    switch (column) {
+    case RestTable::Remaining:
+        return table.Cell(row, RestTable::Duration);
+    case RestTable::Progress:
+        return "0";
+    default:
+        return "";
+    }
+}
+
 void RunColumns::Add() {
     Show();
     for (int row = 1; row < table_.RowCount(); ++row) {
-        table_.SetCell(row, RestTable::Remaining, table_.Cell(row, RestTable::Duration));
-        table_.SetCell(row, RestTable::Progress, "0");
-        table_.SetCell(row, RestTable::StartTime, "");
-        table_.SetCell(row, RestTable::EndTime, "");
+        for (int c = RestTable::Remaining; c <= RestTable::EndTime; ++c) {
+            table_.SetCell(row, c, FreshCell(table_, row, c));
+        }
     }
 }
 

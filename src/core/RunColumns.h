@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace maischtakt {
 
 class RestTable;
@@ -14,6 +16,10 @@ public:
         : table_(table), settings_(settings), environment_(environment) {}
 
     bool Shown() const;
+    // What a run-time cell of a rest holds when a fresh run begins: its
+    // full time as "Restzeit", status 0, no times. Also what a brew kept
+    // between Start and the first tick holds, before the cells exist.
+    static std::string FreshCell(const RestTable& table, int row, int column);
     // Shows them for a fresh run: every rest with its full time, status 0
     // and no times; columns 5..8 are hidden meanwhile.
     void Add();

@@ -21,7 +21,6 @@ namespace maischtakt {
 namespace {
 
 constexpr std::int32_t kScheduleFinished = 9999;
-constexpr std::int64_t kForceRestEnd = -99'999'999;
 
 } // namespace
 
@@ -76,6 +75,7 @@ void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Paused;
     brew.PauseStartTick = ctx_.clock.TickMs();
+    resumedUnstarted_ = true;
 }
 
 void RunControl::EnableLogButtons() {
@@ -114,6 +114,12 @@ void RunControl::StartProcess() {
     w[ControlId::CheckBox3].enabled = false;
     w.popupMenuEnabled = false;
 
+    // Before the pause is added: a skip forward that the cut interrupted
+    // still shows as such, and the holding time stood still when it began.
+    if (resumedUnstarted_) {
+        resumedUnstarted_ = false;
+        WaitAgainForTemperature(ctx_.table, brew, brew.PauseStartTick, ctx_.settings.Number(Setting::ComboBox26));
+    }
     if (brew.processState == ProcessState::Paused) {
         brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
     }
@@ -230,6 +236,8 @@ void RunControl::StopProcess() {
     brew.PauseTotal = 0;
     brew.CurrentRest = 1;
     brew.RestTimerRunning = false;
+    brew.CarriedHoldingMs = 0;
+    resumedUnstarted_ = false;
     w.RowSelectionLocked = false;
     brew.TemperatureHistory.fill(0);
 
@@ -257,6 +265,7 @@ void RunControl::SkipBack() {
     } else if (brew.CurrentRest > 1) {
         table.SetCell(brew.CurrentRest, RestTable::StartTime, "");
         brew.CurrentRest -= 1;
+        brew.CarriedHoldingMs = 0;
         table.SetCell(brew.CurrentRest, RestTable::Progress, "0");
         table.SetCell(brew.CurrentRest, RestTable::Remaining,
                       table.Cell(brew.CurrentRest, RestTable::Duration));

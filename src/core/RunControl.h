@@ -31,7 +31,9 @@ public:
     // the power failed back into Paused, never Running: nothing switches
     // on before the brewer presses Start. The table and the sequencer's
     // state are already restored; logFile, when not empty, is the run's
-    // brew log, which goes on at its end.
+    // brew log, which goes on at its end. At the first Start the kettle
+    // may have cooled: a rest held at its temperature then waits for it
+    // again before it holds the rest of its time.
     void ResumeInterrupted(const std::filesystem::path& logFile);
 
 private:
@@ -45,6 +47,8 @@ private:
     ProcessContext ctx_;
     BrewLogFile& brewLog_;
     RunColumns runColumns_;
+    // A brew resumed after a restart whose brewer has not pressed Start yet.
+    bool resumedUnstarted_ = false;
 };
 
 } // namespace maischtakt

@@ -22,6 +22,8 @@ struct SavedBrew {
     std::int32_t CurrentRest = 1;
     bool RestTimerRunning = false;
     // Holding time of CurrentRest counted so far, pauses left out, ms.
+    // While it waits: what it held beyond "Dauer" minus "Restzeit", which a
+    // rest waiting again for its temperature after a restart carries.
     std::int64_t holdingDoneMs = 0;
     std::int64_t PauseTotal = 0;  // ms, as the sequencer holds it
     bool BrewerCallPending = false;

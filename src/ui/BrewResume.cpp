@@ -6,6 +6,7 @@
 #include "core/BrewStateFile.h"
 #include "core/BrewStateKeeper.h"
 #include "core/ProcessEnvironment.h"
+#include "core/RestHolding.h"
 #include "core/RestTable.h"
 #include "core/RunControl.h"
 #include "platform/Clock.h"
@@ -33,13 +34,28 @@ std::pair<int, int> RestAndMinutes(const SavedBrew& brew) {
     return {brew.CurrentRest, std::max(0, ParseInteger(remaining).value_or(0))};
 }
 
+// The kettle may have cooled while the program was off: a rest that was
+// holding at its temperature holds the rest of its time only once the
+// kettle is back there, and the brewer is told which temperature that is.
+std::string WhereItGoesOn(const SavedBrew& brew) {
+    if (!brew.RestTimerRunning || brew.PauseTotal == kForceRestEnd ||
+        brew.CurrentRest > static_cast<int>(brew.rests.size())) {
+        return "";
+    }
+    const auto& cells = brew.rests[static_cast<std::size_t>(brew.CurrentRest - 1)];
+    if (!HoldsAtTemperature(cells[RestTable::Type])) {
+        return "";
+    }
+    return ", wird erst bei " + cells[RestTable::Temperature] + " °C fortgesetzt";
+}
+
 } // namespace
 
 std::string BrewResume::Question(const SavedBrew& brew) {
     const auto [rest, minutes] = RestAndMinutes(brew);
     return "Der Brauvorgang „" + brew.RecipeName + "“ vom " + DayAndMinute(brew.written) +
-           " wurde unterbrochen (Rast " + std::to_string(rest) + ", noch " + std::to_string(minutes) +
-           " min.). Fortsetzen?";
+           " wurde unterbrochen (Rast " + std::to_string(rest) + ", noch " + std::to_string(minutes) + " min." +
+           WhereItGoesOn(brew) + "). Fortsetzen?";
 }
 
 void BrewResume::OfferResume() {
@@ -50,7 +66,10 @@ void BrewResume::OfferResume() {
     bool asked = false;
     for (const Candidate& candidate : candidates) {
         const std::string when = DayAndMinute(candidate.brew.written);
-        if (now.Milliseconds() - candidate.brew.written.Milliseconds() > kMaxAgeMs) {
+        const std::int64_t age = now.Milliseconds() - candidate.brew.written.Milliseconds();
+        if (age < -kMaxAheadMs) {
+            Discard(candidate.file, "ist beschädigt");
+        } else if (age > kMaxAgeMs) {
             Discard(candidate.file, "vom " + when + " ist älter als 24 Stunden");
         } else if (asked) {
             Discard(candidate.file, "vom " + when + " ist nicht der neueste");
@@ -125,6 +144,7 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     state.RestTimerRunning = brew.RestTimerRunning;
     state.PauseTotal = brew.PauseTotal;
     state.RestStartTick = p_.clock.TickMs() - brew.holdingDoneMs - brew.PauseTotal;
+    state.CarriedHoldingMs = brew.RestTimerRunning ? 0 : brew.holdingDoneMs;
     state.BrewerCallPending = brew.BrewerCallPending;
     state.ExtraFunctionActive.fill(false);
     if (brew.CurrentRest <= p_.table.RestCount()) {

@@ -40,11 +40,14 @@ public:
 
     // Asks about the newest state file younger than kMaxAgeMs; Yes resumes
     // that brew paused, No removes its file. Every other state file, older
-    // or damaged, is removed with one line in Memo1.
+    // or damaged, is removed with one line in Memo1. A file dated more than
+    // kMaxAheadMs after now counts as damaged: the clock was set back after
+    // the cut, and its age says nothing.
     void OfferResume();
 
     static std::string Question(const SavedBrew& brew);
     static constexpr std::int64_t kMaxAgeMs = 24LL * 3'600'000;
+    static constexpr std::int64_t kMaxAheadMs = 5LL * 60'000;
 
 private:
     struct Candidate {

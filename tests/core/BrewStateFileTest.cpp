@@ -78,6 +78,9 @@ TEST(BrewStateFile, RejectsValuesOutOfRangeEvenWithAFittingChecksum) {
     std::string good = BrewStateFile::Format(Sample());
     good = good.substr(0, good.rfind("Prüfsumme;"));
     ASSERT_TRUE(BrewStateFile::Parse(good + "Prüfsumme;" + BrewStateFile::ChecksumOf(good) + "\r\n"));
+    const std::string longest = Replace(good, "Rastzeit erledigt ms;754321",
+                                        "Rastzeit erledigt ms;" + std::to_string(BrewStateFile::kMaxTimeMs));
+    EXPECT_TRUE(BrewStateFile::Parse(longest + "Prüfsumme;" + BrewStateFile::ChecksumOf(longest) + "\r\n"));
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
              {"Rast;2\r\n", "Rast;4\r\n"},
              {"Rast;2\r\n", "Rast;0\r\n"},
@@ -86,6 +89,12 @@ TEST(BrewStateFile, RejectsValuesOutOfRangeEvenWithAFittingChecksum) {
              {"Zusatzfunktionen;0010000001", "Zusatzfunktionen;001000000"},
              {"Geschrieben;14.03.2026", "Geschrieben;31.02.2026"},
              {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;+754321"},
+             // Times that would overflow the tick arithmetic of a resumed brew
+             {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;9223372036854775807"},
+             {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;-9223372036854775808"},
+             {"Pausensumme ms;-99999999", "Pausensumme ms;9223372036854775807"},
+             {"Pausensumme ms;-99999999",
+              "Pausensumme ms;" + std::to_string(-BrewStateFile::kMaxTimeMs - 1)},
              {"Rasten;2", "Rasten;0"},
              {"Rasten;2", "Rasten;02"},
          }) {

@@ -1,5 +1,6 @@
 // A brew killed with SIGKILL at a random moment (in the first rest, during a
-// brewer call, while paused, in the last rest) and resumed by the next start
+// brewer call, while paused, in the last rest, in the first seconds after
+// Start and after every change of rest) and resumed by the next start
 // of the program: it goes on paused with nothing switched on until Start,
 // ends with every rest's holding time complete and none held twice, and its
 // brew log keeps every line from before the cut and goes on after it.
@@ -49,6 +50,9 @@ struct Phases {
     Span brewerCall;
     Span thirdRest;
     Span lastRest;
+    // Start, and each moment another rest became current or the brewer's
+    // OK let the next one begin: what the brew writes just then must carry it.
+    std::vector<std::uint64_t> moves{0};
 };
 
 Phases PhasesOfAnUncutBrew() {
@@ -58,11 +62,18 @@ Phases PhasesOfAnUncutBrew() {
     EXPECT_TRUE(brew.StartProgram(true, true) && brew.LoadRecipe(dir.Path() / powerloss::kBrewRecipe) && brew.StartBrew());
     powerloss::KettleSideBrewer brewer(brew);
     Phases phases;
-    while (brew.Form().Brew().processState != ProcessState::Stopped && brew.Ms() < kLongestMs) {
+    const BrewState& state = brew.Form().Brew();
+    while (state.processState != ProcessState::Stopped && brew.Ms() < kLongestMs) {
+        const std::int32_t rest = state.CurrentRest;
+        const bool calling = state.BrewerCallPending;
         const int held = brewer.Step();
+        const bool moved = state.CurrentRest != rest || (calling && !state.BrewerCallPending);
+        if (moved && state.processState == ProcessState::Running && state.CurrentRest <= kRests) {
+            phases.moves.push_back(brew.Ms());
+        }
         Span* span = held == 1 ? &phases.firstRest : held == 3 ? &phases.thirdRest : held == 4 ? &phases.lastRest
                                                                                                 : nullptr;
-        if (brew.Form().Brew().BrewerCallPending) {
+        if (state.BrewerCallPending) {
             span = &phases.brewerCall;
         }
         if (span != nullptr) {
@@ -139,8 +150,8 @@ void KillAndResume(const std::string& what, std::uint64_t killMs, std::optional<
     const TempDir dir;
     const Held before = HeldUntilKilled(dir.Path(), killMs, pauseMs);
     const fs::path log = OnlyFile(dir.Path() / "log", ".log");
+    // Empty when the cut came before the first line, 5 s after Start.
     const std::string logAtTheCut = ReadBytes(log);
-    ASSERT_FALSE(logAtTheCut.empty()) << what;
     const Held after = ResumeToTheEnd(dir.Path(), what);
 
     for (int rest = 1; rest <= kRests; ++rest) {
@@ -199,6 +210,19 @@ TEST_F(KillDuringBrew, InTheLastRest) {
     for (int kill = 0; kill < kKillsPerPhase; ++kill) {
         const std::uint64_t at = RandomMoment(random, phases.lastRest);
         KillAndResume("killed in the last rest at " + std::to_string(at) + " ms", at);
+    }
+}
+
+// The brew has just moved on: the state written then is all a kill in the
+// next seconds leaves, before the first write of every 10 s.
+TEST_F(KillDuringBrew, InTheFirstSecondsAfterStartAndEveryChangeOfRest) {
+    EXPECT_EQ(phases.moves.size(), 5u) << "Start, rests 2 to 4, the OK of the brewer call";
+    std::uniform_int_distribution<std::uint64_t> laterStep(2, BrewStateKeeper::kIntervalMs / SimulatedBrew::kStepMs);
+    for (const std::uint64_t move : phases.moves) {
+        for (const std::uint64_t after : {SimulatedBrew::kStepMs, laterStep(random) * SimulatedBrew::kStepMs}) {
+            KillAndResume("killed " + std::to_string(after) + " ms after the move at " + std::to_string(move) + " ms",
+                          move + after);
+        }
     }
 }
 

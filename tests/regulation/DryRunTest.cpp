@@ -69,6 +69,10 @@ TEST(DryRun, ResumesTheInterruptedBrewOfItsFolderToTheEnd) {
     EXPECT_EQ(resumed.outcome, DryRunOutcome::Finished) << resumed.message;
     ASSERT_FALSE(resumed.rests.empty());
     EXPECT_EQ(resumed.rests.front().ended, 0u) << "ended before the restart";
+    const std::string timeline = Timeline::Format(resume, resumed);
+    EXPECT_NE(timeline.find("Dry run of the interrupted brew in " + dir.Path().string() + ": "), std::string::npos)
+        << timeline;
+    EXPECT_NE(timeline.find("The program asks \"Der Brauvorgang „short“ vom "), std::string::npos) << timeline;
 }
 
 TEST(DryRun, BrewsAShortScheduleToItsEnd) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <sstream>
 
 #include "core/BrewStateFile.h"
 #include "maischtakt-sim/SimulatedBrew.h"
@@ -20,7 +22,8 @@ namespace fs = std::filesystem;
 // The program started anew on the same folder, at a later wall-clock time,
 // with the brewer's answer to its first question.
 struct Restarted : SimulatedBrew {
-    Restarted(const fs::path& dir, DateTime at, DialogAnswer answer) : SimulatedBrew(dir, KettleParameters(), at) {
+    Restarted(const fs::path& dir, DateTime at, DialogAnswer answer, double kettleC = 20)
+        : SimulatedBrew(dir, Kettle(kettleC), at) {
         Dialogs().answers.push_back(answer);
         created = Form().FormCreate();
     }
@@ -34,6 +37,12 @@ struct Restarted : SimulatedBrew {
         return std::any_of(brew.Outputs.begin(), brew.Outputs.end(), [](int on) { return on != 0; }) ||
                std::any_of(brew.ExtraFunctionActive.begin(), brew.ExtraFunctionActive.end(),
                            [](bool on) { return on; });
+    }
+
+    static KettleParameters Kettle(double celsius) {
+        KettleParameters kettle;
+        kettle.startC = celsius;
+        return kettle;
     }
 
     bool created = false;
@@ -50,9 +59,10 @@ protected:
                   MakeRest("Abmaischen", 15, 20, "Zeitrast")});
     }
     fs::path StateFile() { return Brew().BrewLogFileName + BrewStateFile::kExtension; }
-    std::unique_ptr<Restarted> Restart(double minutesLater, DialogAnswer answer) {
+    // The kettle of the restarted program reads kettleC until it heats or cools.
+    std::unique_ptr<Restarted> Restart(double minutesLater, DialogAnswer answer, double kettleC = 20) {
         const DateTime at = clock.Now().PlusMilliseconds(static_cast<std::int64_t>(minutesLater * 60'000));
-        auto restarted = std::make_unique<Restarted>(dir.Path(), at, answer);
+        auto restarted = std::make_unique<Restarted>(dir.Path(), at, answer, kettleC);
         EXPECT_TRUE(restarted->created);
         return restarted;
     }
@@ -109,6 +119,100 @@ TEST_F(BrewResumeTest, AsksAndGoesOnPausedWithTheHoldingTimeDone) {
     EXPECT_EQ(table.Cell(1, RestTable::Progress), "100");
 }
 
+// Killed while holding, off for 15 minutes: a rest held at its temperature
+// waits for it again when the kettle has left it by more than the heater
+// hysteresis (2 K here) on the side its start condition looks at.
+TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt) {
+    struct Case {
+        const char* type;
+        int set;
+        double kettleC;
+        bool waits;
+    };
+    for (const Case& c : {Case{"Heizrast", 63, 20, true}, Case{"Heizrast", 63, 61.5, false},
+                          Case{"Heizrast", 63, 70, false}, Case{"Kühlrast", 25, 30, true},
+                          Case{"Kühlrast", 25, 26.5, false}, Case{"Zeitrast", 63, 20, false}}) {
+        const std::string what = (std::ostringstream() << c.type << " at " << c.set << " °C, kettle " << c.kettleC
+                                                        << " °C").str();
+        SetRests({MakeRest("Rast", c.set, 30, c.type), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
+        SetTemperature(c.set);
+        Start();
+        RunMinutes(2.5);
+        const std::string cut = BrewStateFile::Read(StateFile()).value().written.FormatDateTime().substr(0, 16);
+        auto again = Restart(15, DialogAnswer::Yes, c.kettleC);
+        const std::string goesOn = std::string(c.type) == "Zeitrast"
+                                       ? ""
+                                       : ", wird erst bei " + std::to_string(c.set) + " °C fortgesetzt";
+        EXPECT_EQ(Questions(*again), std::vector<std::string>{"Der Brauvorgang „noname“ vom " + cut +
+                                                              " wurde unterbrochen (Rast 1, noch 28 min." +
+                                                              goesOn + "). Fortsetzen?"})
+            << what;
+        ASSERT_TRUE(again->StartBrew()) << what;
+        again->RunSeconds(0.5);
+        const BrewState& brew = again->Form().Brew();
+        const RestTable& table = again->Form().Table();
+        EXPECT_EQ(brew.RestTimerRunning, !c.waits) << what;
+        EXPECT_EQ(table.Cell(1, RestTable::StartTime).empty(), c.waits) << what;
+        EXPECT_EQ(table.Cell(1, RestTable::Remaining), "28") << what;
+
+        again.reset();
+        dialogs.answers.push_back(DialogAnswer::Yes);
+        Click(ControlId::BitBtn3);
+        RunSeconds(0.5);
+    }
+}
+
+// Skip forward was pressed just before the cut: the rest ends at Start as
+// the brewer asked, whatever the kettle reads.
+TEST_F(BrewResumeTest, ARestSkippedJustBeforeTheCutEndsAtStartOnAColdKettle) {
+    SetRests({MakeRest("Maltoserast", 63, 30, "Heizrast"), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
+    SetTemperature(63);
+    Start();
+    RunMinutes(2.5);
+    Click(ControlId::BitBtn5);
+    auto again = Restart(15, DialogAnswer::Yes);
+    EXPECT_EQ(Questions(*again).at(0).find("wird erst bei"), std::string::npos);
+    ASSERT_TRUE(again->StartBrew());
+    again->RunSeconds(0.5);
+    EXPECT_EQ(again->Form().Brew().CurrentRest, 2);
+    EXPECT_EQ(again->Form().Table().Cell(1, RestTable::Progress), "100");
+}
+
+// The waiting rest holds exactly what was left once the kettle is back at
+// its temperature, not the whole minutes "Restzeit" shows, and keeps that
+// through another cut while it waits.
+TEST_F(BrewResumeTest, ARestWaitingAgainHoldsWhatWasLeftThroughAnotherCut) {
+    SetRests({MakeRest("Maltoserast", 63, 30, "Heizrast"), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
+    SetTemperature(63);
+    Start();
+    RunMinutes(2.5);
+    const auto saved = [&] { return BrewStateFile::Read(StateFile()).value(); };
+    const std::int64_t heldBefore = saved().holdingDoneMs;
+
+    auto first = Restart(15, DialogAnswer::Yes);
+    ASSERT_TRUE(first->StartBrew());
+    first->RunSeconds(30);
+    ASSERT_FALSE(first->Form().Brew().RestTimerRunning);
+    const DateTime cutAgain = saved().written;
+    EXPECT_FALSE(saved().RestTimerRunning);
+
+    Restarted second(dir.Path(), cutAgain.PlusMilliseconds(60'000), DialogAnswer::Yes);
+    ASSERT_TRUE(second.created);
+    ASSERT_TRUE(second.StartBrew());
+    const BrewState& brew = second.Form().Brew();
+    std::uint64_t heldFrom = 0;
+    while (brew.CurrentRest == 1 && second.Ms() < 3'600'000) {
+        second.Step();
+        if (heldFrom == 0 && brew.RestTimerRunning) {
+            heldFrom = second.Ms();
+            EXPECT_GE(brew.ActualTemperature, 63);
+        }
+    }
+    ASSERT_NE(heldFrom, 0u);
+    const auto heldAfter = static_cast<std::int64_t>(second.Ms() - heldFrom);
+    EXPECT_NEAR(static_cast<double>(heldBefore + heldAfter), 30.0 * 60'000, 500.0);
+}
+
 TEST_F(BrewResumeTest, AWaitingBrewerCallComesBackAfterStart) {
     Start();
     RunMinutes(12);
@@ -138,21 +242,30 @@ TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
 }
 
 TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
+    enum class Damage { None, FlippedBit, EndlessHoldingTime };
     struct Case {
         const char* what;
         double minutesLater;
-        bool damage;
+        Damage damage;
         const char* line;
     };
-    for (const Case& c : {Case{"older than a day", 24 * 60 + 1, false, " vom 14.03.2026 09:02 ist älter als 24 Stunden"},
-                          Case{"damaged", 1, true, " ist beschädigt"}}) {
+    for (const Case& c :
+         {Case{"older than a day", 24 * 60 + 1, Damage::None, " vom 14.03.2026 09:02 ist älter als 24 Stunden"},
+          Case{"damaged", 1, Damage::FlippedBit, " ist beschädigt"},
+          Case{"a holding time no rest can have, with a fitting checksum", 1, Damage::EndlessHoldingTime,
+               " ist beschädigt"},
+          Case{"dated ahead: the clock was set back", -6, Damage::None, " ist beschädigt"}}) {
         Start();
         RunMinutes(2);
         const fs::path file = StateFile();
-        if (c.damage) {
+        if (c.damage == Damage::FlippedBit) {
             std::string bytes = ReadBytes(file);
             bytes[bytes.size() / 2] ^= 0x01;
             WriteBytes(file, bytes);
+        } else if (c.damage == Damage::EndlessHoldingTime) {
+            SavedBrew brew = BrewStateFile::Read(file).value();
+            brew.holdingDoneMs = std::numeric_limits<std::int64_t>::max();
+            WriteBytes(file, BrewStateFile::Format(brew));
         }
         auto again = Restart(c.minutesLater, DialogAnswer::Yes);
         EXPECT_TRUE(again->Dialogs().questions.empty()) << c.what;
@@ -164,6 +277,13 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
         dialogs.answers.push_back(DialogAnswer::Yes);
         Click(ControlId::BitBtn3);
     }
+}
+
+TEST_F(BrewResumeTest, AFileDatedALittleAheadIsStillOffered) {
+    Start();
+    RunMinutes(2);
+    auto again = Restart(-4.5, DialogAnswer::No);
+    EXPECT_EQ(again->Dialogs().questions.size(), 1u) << "clocks a few minutes apart";
 }
 
 TEST_F(BrewResumeTest, AStopOrTheEndOfTheScheduleRemovesTheFile) {

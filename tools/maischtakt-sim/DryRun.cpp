@@ -122,7 +122,9 @@ DryRunResult DryRun::Resume(std::ostream* trace) const {
     if (!brew.StartProgram(true, true) || brew.Form().Brew().processState != ProcessState::Paused) {
         return Failure(DryRunOutcome::BadInput, "the program did not resume the brew in " + installDir.string());
     }
-    return StartAndBrew(brew, trace);
+    DryRunResult result = StartAndBrew(brew, trace);
+    result.resumeQuestion = brew.Dialogs().questions.front().text;
+    return result;
 }
 
 DryRunResult DryRun::StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const {

@@ -32,6 +32,8 @@ struct DryRunResult {
     std::vector<RestRecord> rests;
     std::vector<TimelineEntry> timeline;
     std::vector<EstimateSample> estimates;
+    // What the program asked at a resume, which the brewer answered Yes.
+    std::string resumeQuestion;
 };
 
 // One dry run of a recipe: the program brews it on the kettle model, and the

@@ -94,10 +94,15 @@ std::string Timeline::ClockText(std::uint64_t ms) {
 std::string Timeline::Format(const SimOptions& options, const DryRunResult& result) {
     std::ostringstream out;
     const KettleParameters& k = options.kettle;
-    out << "Dry run of " << options.recipe.filename().string() << ": " << FormatFixed(k.volumeLitres, 1)
-        << " l kettle, heater " << FormatFixed(k.heaterPowerW, 0) << " W, cooling "
-        << FormatFixed(k.coolingPowerW, 0) << " W, water " << FormatFixed(k.startC, 1) << " °C, air "
-        << FormatFixed(k.ambientC, 1) << " °C\n\n";
+    const std::string brewed = options.resume && options.installDir
+                                   ? "the interrupted brew in " + options.installDir->string()
+                                   : options.recipe.filename().string();
+    out << "Dry run of " << brewed << ": " << FormatFixed(k.volumeLitres, 1) << " l kettle, heater "
+        << FormatFixed(k.heaterPowerW, 0) << " W, cooling " << FormatFixed(k.coolingPowerW, 0) << " W, water "
+        << FormatFixed(k.startC, 1) << " °C, air " << FormatFixed(k.ambientC, 1) << " °C\n\n";
+    if (!result.resumeQuestion.empty()) {
+        out << "The program asks \"" << result.resumeQuestion << "\" and the brewer answers Yes.\n\n";
+    }
     int calls = 0;
     int alarms = 0;
     for (const TimelineEntry& entry : result.timeline) {
