@@ -110,3 +110,11 @@ set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offsc
 add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
 target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
+
+# SIGTERM, SIGINT, SIGHUP and an event loop ended by others end the window's
+# program through its close path, without the question.
+add_executable(termination_signals_tests tests/qt/TerminationSignalsTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_link_libraries(termination_signals_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(termination_signals_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+add_test(NAME TerminationSignals COMMAND termination_signals_tests)
+set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
