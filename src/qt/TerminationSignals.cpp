@@ -60,7 +60,12 @@ TerminationSignals::TerminationSignals(QGuiApplication& application, std::functi
     // The program's own system calls go on where the signal interrupted them.
     handling.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        sigaction(kSignals[i], &handling, &formerHandling_[i]);
+        sigaction(kSignals[i], nullptr, &formerHandling_[i]);
+        // A signal ignored by the one who started the program stays so:
+        // `nohup maischtakt` keeps brewing when its terminal closes.
+        if (formerHandling_[i].sa_handler != SIG_IGN) {
+            sigaction(kSignals[i], &handling, nullptr);
+        }
     }
 
     // The program does not end at the session manager's request: Qt asks

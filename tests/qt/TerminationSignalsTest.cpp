@@ -59,6 +59,21 @@ private slots:
         QVERIFY2(after.sa_handler == before.sa_handler, "the former handling is back");
     }
 
+    // `nohup maischtakt`: the terminal's hang-up is no end of the brew.
+    void aSignalIgnoredAtTheStartStaysIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction before {};
+        sigaction(SIGHUP, &ignore, &before);
+        struct sigaction during {};
+        {
+            const TerminationSignals termination(*qApp, [] {}, [] {});
+            sigaction(SIGHUP, nullptr, &during);
+        }
+        sigaction(SIGHUP, &before, nullptr);
+        QVERIFY(during.sa_handler == SIG_IGN);
+    }
+
     // A shutdown while the brewer has a question open: the question goes
     // with the program, after every output went off.
     void aSignalEndsTheProgramWithAQuestionOpen() {
