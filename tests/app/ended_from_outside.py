@@ -121,7 +121,15 @@ def start_program(program, home, output):
     # No desktop and no password store: the plug passwords stay in memory.
     env.update(QT_QPA_PLATFORM="offscreen", HOME=home, XDG_RUNTIME_DIR=home,
                DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/bus")
-    return subprocess.Popen([program], env=env, cwd=home, stdout=output, stderr=subprocess.STDOUT)
+    return subprocess.Popen([program], env=env, cwd=home, stdout=output, stderr=subprocess.STDOUT,
+                            preexec_fn=handle_signals_by_default)
+
+
+def handle_signals_by_default():
+    """As a terminal starts the program: a run in the background of a script
+    would have SIGINT ignored, and the program keeps what it was given."""
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, signal.SIG_DFL)
 
 
 def program_output(path):

@@ -45,8 +45,12 @@ private slots:
     }
     void aSignalEndsOnTheEventLoopNotInItsHandler() {
         QFETCH(int, number);
-        struct sigaction before {};
-        sigaction(number, nullptr, &before);
+        // As a terminal starts the program; a test run started in the
+        // background of a script would have SIGINT ignored.
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        struct sigaction inherited {};
+        sigaction(number, &standard, &inherited);
         int ends = 0;
         {
             const TerminationSignals termination(*qApp, [&ends] { ++ends; }, [] {});
@@ -55,8 +59,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(ends, 1, kGuardMs);
         }
         struct sigaction after {};
-        sigaction(number, nullptr, &after);
-        QVERIFY2(after.sa_handler == before.sa_handler, "the former handling is back");
+        sigaction(number, &inherited, &after);
+        QVERIFY2(after.sa_handler == SIG_DFL, "the former handling is back");
     }
 
     // `nohup maischtakt`: the terminal's hang-up is no end of the brew.
