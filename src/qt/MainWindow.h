@@ -43,8 +43,9 @@ public:
     void EndWithoutQuestion();
     // The desktop session is being saved, as it is before it ends: the close
     // that the session manager then brings ends the program without the
-    // question. Only a save, a checkpoint, comes without that close, and
-    // does not end the brew.
+    // question, as the brewer could not answer it. A mere save of the
+    // session comes without that close and ends nothing; the session manager
+    // does not tell the two apart, so a close after such a save asks no more.
     void SessionEnding() { sessionEnding_ = true; }
     // Renders after a short moment, once for every request made until then:
     // for events that come in floods, such as the device's datagrams.

@@ -29,9 +29,9 @@ public:
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
+private:
     static constexpr std::array<int, 3> kSignals{SIGTERM, SIGINT, SIGHUP};
 
-private:
     // Empties the pipe, then ends once for all the signals it held.
     void TakeSignals();
 
