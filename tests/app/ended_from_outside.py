@@ -30,8 +30,9 @@ START_DEADLINE_S = 60
 SWITCH_DEADLINE_S = 60
 END_DEADLINE_S = 30
 
+# The outputs in their order, which is also their Tasmota relay's number.
 OUTPUTS = ("Heizung", "Ruehrwerk", "Pumpe", "Alarm")
-HEATER, STIRRER, PUMP, ALARM = 1, 2, 3, 4
+HEATER, STIRRER, PUMP = 1, 2, 3
 
 # The reading that starts each brew, and the outputs it keeps on. The
 # standard recipe's first rest heats to 57 °C with the stirrer running and
