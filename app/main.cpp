@@ -19,6 +19,7 @@
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
+#include "qt/TerminationSignals.h"
 #include "settings/InstallDirResolver.h"
 #include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
@@ -87,6 +88,10 @@ int main(int argc, char* argv[]) {
     }
 
     MainWindow window(form);
+    // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
+    // window does, without its question.
+    const TerminationSignals termination(
+        application, [&window] { window.EndWithoutQuestion(); }, [&window] { window.SessionEnding(); });
     dialogs.SetMainWindow(&window);
     QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
     // What the device's datagrams changed shows within a moment, rendered

@@ -43,6 +43,7 @@ add_test(NAME ToolkitFreeCore
 
 include(tests/qt/Tests.cmake)
 include(tests/install/Tests.cmake)
+include(tests/app/Tests.cmake)
 include(tests/powerloss/Tests.cmake)
 
 # Every include arrow points down: qt -> ui -> domain -> window/platform.

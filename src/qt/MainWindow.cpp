@@ -64,6 +64,9 @@ constexpr int kSyncSoonMs = 20;
 // The last guard of the wait for the device requests at the end: an output's
 // off may follow its command on the way, two Edimax requests of 2 s each.
 constexpr int kRequestDrainLimitMs = 10'000;
+// The same guard when the program is ended from outside: a shutdown or a
+// logout kills what has not ended within a few seconds.
+constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
@@ -326,15 +329,42 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // While the program ends, it ends by itself once the last requests are
+    // done; a second close would ask again.
+    if (ending_) {
+        event->ignore();
+        return;
+    }
+    if (sessionEnding_) {
+        form_.ShutDown();
+        AwaitLastRequests(kEndFromOutsideDrainLimitMs);
+        event->accept();
+        return;
+    }
     if (form_.FormCloseQuery()) {
-        // The off states of the last send tick reach the devices first,
-        // whatever they answer.
-        RequestDrain::Wait(form_.Http(), kRequestDrainLimitMs);
+        AwaitLastRequests(kRequestDrainLimitMs);
         event->accept();
     } else {
         event->ignore();
+        Sync();
     }
+}
+
+void MainWindow::EndWithoutQuestion() {
+    if (ending_) {
+        return;
+    }
+    form_.ShutDown();
+    AwaitLastRequests(kEndFromOutsideDrainLimitMs);
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::AwaitLastRequests(int limitMs) {
+    ending_ = true;
     Sync();
+    // The off states of the last send tick reach the devices first,
+    // whatever they answer.
+    RequestDrain::Wait(form_.Http(), limitMs);
 }
 
 void MainWindow::SyncSoon() {

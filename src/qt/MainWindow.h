@@ -37,6 +37,16 @@ public:
     ~MainWindow() override;
 
     void Sync();
+    // Ends the program by the close path of the window, without its
+    // question: for a termination signal and an event loop ended by others.
+    // Every event loop ends, one of a question left open too.
+    void EndWithoutQuestion();
+    // The desktop session is being saved, as it is before it ends: the close
+    // that the session manager then brings ends the program without the
+    // question, as the brewer could not answer it. A mere save of the
+    // session comes without that close and ends nothing; the session manager
+    // does not tell the two apart, so a close after such a save asks no more.
+    void SessionEnding() { sessionEnding_ = true; }
     // Renders after a short moment, once for every request made until then:
     // for events that come in floods, such as the device's datagrams.
     void SyncSoon();
@@ -62,6 +72,9 @@ private:
     void RunTimedStartDialog();
     void ShowGridMenu(const QPoint& globalPosition);
     void RenderGrid();
+    // Renders the outputs off and waits, at most limitMs, for the devices'
+    // requests in flight; nothing closes the window meanwhile.
+    void AwaitLastRequests(int limitMs);
 
     MainForm& form_;
     PictureCache pictures_;
@@ -81,6 +94,9 @@ private:
     std::pair<int, int> renderedView_{0, 0};
     QColor renderedBackground_;
     QTimer syncSoon_;
+    // The program is ending: the devices' last requests are being awaited.
+    bool ending_ = false;
+    bool sessionEnding_ = false;
 };
 
 } // namespace maischtakt

@@ -69,6 +69,8 @@ list(APPEND QT_SOURCES
   src/qt/SettingsTab.h
   src/qt/StripSteps.cpp
   src/qt/StripSteps.h
+  src/qt/TerminationSignals.cpp
+  src/qt/TerminationSignals.h
   src/qt/TimedStartDialog.cpp
   src/qt/TimedStartDialog.h
   src/qt/TitleRoom.h

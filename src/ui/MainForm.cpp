@@ -163,6 +163,15 @@ bool MainForm::FormCloseQuery() {
     if (answer != DialogAnswer::Yes) {
         return false;
     }
+    ShutDown();
+    return true;
+}
+
+void MainForm::ShutDown() {
+    // The brew state file stays as the brew left it, for the next start to
+    // resume: the ticks that run until the program has ended would write the
+    // cleared extra functions and the closed brew log into it.
+    brewStateKeeper_.SetKeeping(false);
     // Nothing stays on behind the closed program: a forced output or extra
     // function would otherwise be sent as on by this last send tick.
     operatingModes_.SetAllAutomatic();
@@ -173,7 +182,6 @@ bool MainForm::FormCloseQuery() {
     sendeTimer_.SetEnabled(false);
     readTasmota_.SetEnabled(false);
     logWriter_.CloseBrewLog();
-    return true;
 }
 
 void MainForm::ResetSettings() {

@@ -69,10 +69,14 @@ public:
     // damaged settings: the program ends without showing its window.
     bool FormCreate();
     // The window is about to close: asks "Programm wirklich beenden?" and,
-    // on Yes, switches every output off and sends that once before the end.
-    // The send tick and the temperature poll stop there, so nothing goes out
-    // after it; the window then waits until Http() has no request in flight.
+    // on Yes, shuts down.
     bool FormCloseQuery();
+    // The end of the program, asked or not: switches every output off and
+    // sends that once. The send tick and the temperature poll stop there, so
+    // nothing goes out after it; the window then waits until Http() has no
+    // request in flight. The brew log is closed; the brew state file stays,
+    // so the next start offers to resume the brew.
+    void ShutDown();
     // Button9: back to the standard settings, after asking.
     void ResetSettings();
     // One line in the message log Memo1.

@@ -111,11 +111,19 @@ add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
 target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
 add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
 
+# SIGTERM, SIGINT, SIGHUP and an event loop ended by others end the window's
+# program through its close path, without the question.
+add_executable(termination_signals_tests tests/qt/TerminationSignalsTest.cpp tests/qt/VirtualTimeWindow.cpp)
+target_link_libraries(termination_signals_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(termination_signals_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+add_test(NAME TerminationSignals COMMAND termination_signals_tests)
+set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # The test programs that show the window draw in the font the program loads,
 # from the build's installation folder.
 set_property(SOURCE tests/qt/VirtualTimeWindow.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS MAISCHTAKT_FONT_DIR="${MAISCHTAKT_INSTALL_DIR}/Fonts")
-foreach(target maischtakt_qt_tests kbh_page_tests devices_over_http_tests log_page_tests settings_pages_tests)
+foreach(target maischtakt_qt_tests termination_signals_tests kbh_page_tests devices_over_http_tests log_page_tests settings_pages_tests)
   add_dependencies(${target} maischtakt_data)
 endforeach()
 # A font wider than the window's, loaded from its file so that the run in it

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/BrewStateFile.h"
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
 
@@ -181,6 +182,28 @@ TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {
     dialogs.answers = {DialogAnswer::Yes};
     EXPECT_TRUE(form.FormCloseQuery());
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+// The ticks that run until the program has ended (the devices' last
+// requests) must not write the shutdown into the brew state file: the next
+// start resumes what the brew was, extra functions and brew log and all.
+TEST_F(MainFormTest, ShuttingDownKeepsTheBrewStateFileAsTheBrewLeftIt) {
+    Start();
+    Brew().ExtraFunctionActive[3] = true;
+    RunSeconds(0.5);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "log")) {
+        if (entry.path().extension() == BrewStateFile::kExtension) {
+            file = entry.path();
+        }
+    }
+    ASSERT_FALSE(file.empty());
+    form.ShutDown();
+    RunSeconds(BrewStateKeeper::kIntervalMs / 1000.0 + 2.0);
+    const std::optional<SavedBrew> resumed = BrewStateFile::Read(file);
+    ASSERT_TRUE(resumed);
+    EXPECT_FALSE(resumed->BrewLogFileName.empty());
+    EXPECT_TRUE(resumed->ExtraFunctionActive[3]);
 }
 
 // One stray Enter at the kettle must not end the brew, the program, a rest
