@@ -42,8 +42,13 @@ void SetStirrerColumns(RestTable& table, int row, bool stirrer, const KbhImportO
     table.SetCell(row, RestTable::EndExtra, "0");
 }
 
-// The hops of one time, "10.0 g Perle - 10.0 g Tettnanger".
-void AppendToList(std::string& list, const KbhHop& hop) {
+// The hops of one time, "10.0 g Perle - 10.0 g Tettnanger"; a hop whose
+// amount cannot be read is left out and noted.
+void AppendToList(std::string& list, const KbhHop& hop, bool& amountMissing) {
+    if (!hop.amount) {
+        amountMissing = true;
+        return;
+    }
     list += (list.empty() ? "" : " - ") + hop.Addition();
 }
 
@@ -137,12 +142,15 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
         dialogs_.ShowNotice(kKbhNoEntry);
     }
     const std::int64_t sudId = ParseInteger(browser_.IdText()).value_or(0);
+    // The rows come from the hops' times alone; an amount that cannot be
+    // read only leaves its hop out of its row's text.
+    bool amountMissing = false;
 
     const KbhHopList firstWort = KbhHopReader::FirstWort(db, sudId);
     if (!firstWort.hops.empty()) {
         std::string text;
         for (const KbhHop& hop : firstWort.hops) {
-            AppendToList(text, hop);
+            AppendToList(text, hop, amountMissing);
         }
         AddBoilRow(plan, BoilRow::FirstWort, boilTemperature, 0, text);
     }
@@ -166,7 +174,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
             AddBoilRow(plan, BoilRow::Addition, boilTemperature, time - previous, "");
             previous = time;
         }
-        AppendToList(plan.texts.back(), hop);
+        AppendToList(plan.texts.back(), hop, amountMissing);
     }
     last = std::max<std::int64_t>(last, 0);
     if (last < boilMinutes) {
@@ -186,7 +194,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
             listMinutes = hop.minutes;
             postBoilLists.emplace_back();
         }
-        AppendToList(postBoilLists.back(), hop);
+        AppendToList(postBoilLists.back(), hop, amountMissing);
         if (hop.minutes != lastMinutes && plan.rows.size() < kBoilRowLimit) {
             lastMinutes = hop.minutes;
             const std::int64_t minutes = -hop.minutes - previousTime;
@@ -200,6 +208,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
                    "Nachisomerisierungszeit abgeschlossen");
     }
     FinishBoilRows(plan, options, firstPostBoil, postBoilLists);
+    if (amountMissing) {
+        dialogs_.ShowNotice(kKbhNoEntry);
+    }
     table.RenumberRests();
 }
 

@@ -75,21 +75,28 @@ void KbhPreview::FirstWortHops(std::vector<std::string>& lines) {
     if (!firstWort.hops.empty()) {
         lines.insert(lines.end(), {"", "Vorderwürzhopfen :"});
     }
-    for (const KbhHop& hop : firstWort.hops) {
-        lines.push_back(hop.amount + " g - " + hop.name);
-    }
-    if (firstWort.failed) {
-        dialogs_.ShowNotice(kKbhNoEntry);
-    }
+    HopLines(firstWort, [](const KbhHop&) { return std::string(); }, lines);
 }
 
 void KbhPreview::HopAdditions(std::vector<std::string>& lines) {
     lines.insert(lines.end(), {"", "Hopfengabe nach :"});
     const KbhHopList boil = KbhHopReader::Boil(db_, sudId_);
-    for (const KbhHop& hop : boil.hops) {
-        lines.push_back(std::to_string(boilMinutes_ - hop.minutes) + " min. - " + hop.amount + " g - " + hop.name);
+    HopLines(boil, [this](const KbhHop& hop) { return std::to_string(boilMinutes_ - hop.minutes) + " min. - "; },
+             lines);
+}
+
+// A hop whose amount cannot be read ends its section like every other value
+// that cannot be read.
+void KbhPreview::HopLines(const KbhHopList& list, const std::function<std::string(const KbhHop&)>& time,
+                          std::vector<std::string>& lines) {
+    for (const KbhHop& hop : list.hops) {
+        if (!hop.amount) {
+            dialogs_.ShowNotice(kKbhNoEntry);
+            return;
+        }
+        lines.push_back(time(hop) + *hop.amount + " g - " + hop.name);
     }
-    if (boil.failed) {
+    if (list.failed) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }
 }

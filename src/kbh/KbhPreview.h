@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace maischtakt {
 
 class Dialogs;
 class KbhQuery;
+struct KbhHop;
+struct KbhHopList;
 class KbhSchema;
 class SqliteDb;
 
@@ -33,6 +36,9 @@ private:
     void FirstWortHops(std::vector<std::string>& lines);
     void HopAdditions(std::vector<std::string>& lines);
     void PostIsomerisation(std::vector<std::string>& lines);
+    // One line per hop: what time() writes first, then "20.0 g - Magnum".
+    void HopLines(const KbhHopList& list, const std::function<std::string(const KbhHop&)>& time,
+                  std::vector<std::string>& lines);
 
     const SqliteDb& db_;
     const KbhSchema& schema_;
