@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "core/RestTable.h"
 #include "kbh/KbhBrowser.h"
@@ -52,25 +53,31 @@ void AppendToList(std::string& list, const KbhHop& hop, bool& amountMissing) {
     list += (list.empty() ? "" : " - ") + hop.Addition();
 }
 
+// An import of no Sud would leave a table of one empty mash-in; it fails
+// instead, so the brewer's table stays.
+void RequireSud(const KbhSudList& list) {
+    if (list.Count() == 0) {
+        throw std::runtime_error(kKbhNoSud);
+    }
+}
+
 } // namespace
 
 void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);
     const KbhSudList list(db, schema, browser_.Filter());
+    RequireSud(list);
     std::int64_t sudId = 0;
-    std::unique_ptr<KbhQuery> sud;
-    if (list.Count() > 0) {
-        browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
-        table.SetCell(1, RestTable::Duration, "0");
-        sud = list.RowAt(browser_.SudIndex());
-        try {
-            sudId = RoundToInteger(sud->Number("ID"));
-        } catch (const KbhReadError&) {
-            dialogs_.ShowNotice(kKbhNoEntry);
-        }
+    browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
+    table.SetCell(1, RestTable::Duration, "0");
+    const std::unique_ptr<KbhQuery> sud = list.RowAt(browser_.SudIndex());
+    try {
+        sudId = RoundToInteger(sud->Number("ID"));
+    } catch (const KbhReadError&) {
+        dialogs_.ShowNotice(kKbhNoEntry);
     }
-    ReadMashIn(db, schema, sud.get(), sudId, table);
+    ReadMashIn(db, schema, *sud, sudId, table);
     ReadRests(db, schema, sudId, table);
     const int last = table.RowCount() - 1;
     for (int row = 1; row <= last; ++row) {
@@ -85,15 +92,15 @@ void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     ReadRestNames(db, schema, sudId, table);
 }
 
-void KbhImport::ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+void KbhImport::ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
                            RestTable& table) {
     try {
         if (schema.MashInIsRest()) {
             KbhQuery mashIn(db, schema.MashInSql(), sudId);
             table.SetCell(1, RestTable::Temperature,
                           mashIn.Next() ? GeneralNumber(mashIn.Number(schema.MashInTemperatureColumn())) : "20");
-        } else if (sud != nullptr) {
-            table.SetCell(1, RestTable::Temperature, GeneralNumber(sud->Number("EinmaischenTemp")));
+        } else {
+            table.SetCell(1, RestTable::Temperature, GeneralNumber(sud.Number("EinmaischenTemp")));
         }
     } catch (const KbhReadError&) {
         dialogs_.ShowNotice(kKbhNoMashIn);
@@ -129,6 +136,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);
     const KbhSudList list(db, schema, browser_.Filter());
+    RequireSud(list);
     std::int64_t boilMinutes = 0;
     double isomerisation = 0.0;
     try {

@@ -35,8 +35,8 @@ void KbhPreview::MashIn(std::vector<std::string>& lines) {
             KbhQuery mashIn(db_, schema_.MashInSql(), sudId_);
             lines = {mashIn.Next() ? MashInLine(GeneralNumber(mashIn.Number(schema_.MashInTemperatureColumn())))
                                    : MashInLine("20")};
-        } else if (sud_ != nullptr) {
-            lines = {MashInLine(GeneralNumber(sud_->Number("EinmaischenTemp")))};
+        } else {
+            lines = {MashInLine(GeneralNumber(sud_.Number("EinmaischenTemp")))};
         }
     } catch (const KbhReadError&) {
         dialogs_.ShowNotice(kKbhNoMashIn);
@@ -56,13 +56,9 @@ void KbhPreview::Rests(std::vector<std::string>& lines) {
     }
 }
 
-// An empty Sud list has no boil time and no post-isomerisation to show.
 void KbhPreview::BoilTime(std::vector<std::string>& lines) {
-    if (sud_ == nullptr) {
-        return;
-    }
     try {
-        const double minutes = sud_->Number(schema_.BoilTimeColumn());
+        const double minutes = sud_.Number(schema_.BoilTimeColumn());
         lines.push_back("Gesamtkochdauer - " + GeneralNumber(minutes) + " min.");
         boilMinutes_ = RoundToInteger(minutes);
     } catch (const KbhReadError&) {
@@ -102,11 +98,8 @@ void KbhPreview::HopLines(const KbhHopList& list, const std::function<std::strin
 }
 
 void KbhPreview::PostIsomerisation(std::vector<std::string>& lines) {
-    if (sud_ == nullptr) {
-        return;
-    }
     try {
-        const double minutes = sud_->Number("Nachisomerisierungszeit");
+        const double minutes = sud_.Number("Nachisomerisierungszeit");
         if (minutes != 0.0) {
             lines.push_back("Nachisomerisierungszeit - " + GeneralNumber(minutes) + " min.");
         }

@@ -19,14 +19,13 @@ class SqliteDb;
 // read shows its message and ends; the sections after it still run.
 class KbhPreview {
 public:
-    // sud is the Sud list standing on the selected Sud, or null when the
-    // filtered list is empty.
-    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+    // sud is the Sud list standing on the selected Sud.
+    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
                Dialogs& dialogs)
         : db_(db), schema_(schema), sud_(sud), sudId_(sudId), dialogs_(dialogs) {}
 
-    // Builds on lines: the mash-in replaces them, except when it has no Sud
-    // to read from; every other section appends.
+    // Builds on lines: the mash-in replaces them, every other section
+    // appends.
     void Build(std::vector<std::string>& lines);
 
 private:
@@ -42,7 +41,7 @@ private:
 
     const SqliteDb& db_;
     const KbhSchema& schema_;
-    const KbhQuery* sud_;
+    const KbhQuery& sud_;
     std::int64_t sudId_;
     Dialogs& dialogs_;
     // Total boil time in whole minutes; 0 until read.

@@ -79,13 +79,27 @@ TEST_F(KbhBrowserTest, theStatusFilterListsOnlyItsSudsAndCountsThem) {
     EXPECT_EQ(browser.IdText(), "2");
 }
 
-TEST_F(KbhBrowserTest, anEmptyFilteredListKeepsTheFieldsAndSelectsNoSud) {
+TEST_F(KbhBrowserTest, anEmptyFilteredListShowsNoSudAndCountsNothing) {
     OpenMade(Version2010(), 2);
+    ASSERT_TRUE(browser.HasSud());
     browser.SetFilter(4);
     browser.ShowKbhSud();
-    EXPECT_EQ(browser.Name(), "Sud 8");
+    EXPECT_FALSE(browser.HasSud());
+    EXPECT_EQ(browser.Counter(), "0 / 0");
+    EXPECT_EQ(browser.Name(), "");
+    EXPECT_EQ(browser.IdText(), "");
     EXPECT_EQ(browser.SelectedSudId(), 0);
+    EXPECT_EQ(browser.ScrollMaximum(), 0);
+    EXPECT_TRUE(browser.Preview().empty());
     EXPECT_TRUE(dialogs.notices.empty());
+    // An import of nothing fails and leaves the table it was given.
+    RestTable table;
+    table.ClearRestTable();
+    table.SetCell(1, RestTable::Name, "Kühlrast");
+    EXPECT_THROW(import.ImportMash(table, options), std::runtime_error);
+    EXPECT_THROW(import.ImportBoil(table, options, "99"), std::runtime_error);
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.Cell(1, RestTable::Name), "Kühlrast");
 }
 
 const std::string kOneSud2005 = std::string(kKbh2005Schema) +
