@@ -60,6 +60,7 @@ public:
     const std::vector<std::string>& Preview() const { return preview_; }
 
 private:
+    // ShowKbhSud, with the preview or without it.
     bool Select(bool withPreview);
     // The database's schema; none when it has no Sud table.
     std::optional<KbhSchema> ReadSchema(const SqliteDb& db);
