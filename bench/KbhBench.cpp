@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -18,11 +20,11 @@ namespace {
 constexpr int kSuds = 2000;
 constexpr int kHopsPerSud = 10;
 
-// A KBH 2.6-like database of 2 000 Suds with four rests and ten hops each
-// (20 000 hop rows), removed afterwards.
+// A KBH 2.6-like database of that many Suds with four rests and ten hops
+// each (20 000 hop rows for 2 000 Suds), removed afterwards.
 class LargeKbhDatabase {
 public:
-    LargeKbhDatabase() {
+    explicit LargeKbhDatabase(int suds) {
         std::random_device random;
         file_ = std::filesystem::temp_directory_path() / ("maischtakt-kbh-bench-" + std::to_string(random()));
         sqlite3* db = nullptr;
@@ -35,7 +37,7 @@ public:
             "Dauer REAL);"
             "CREATE TABLE Hopfengaben (ID INTEGER PRIMARY KEY, SudID INTEGER, Vorderwuerze INTEGER, Zeit INTEGER, "
             "erg_Menge REAL, Name TEXT);";
-        for (int id = 1; id <= kSuds; ++id) {
+        for (int id = 1; id <= suds; ++id) {
             const std::string sud = std::to_string(id);
             sql += "INSERT INTO Sud VALUES (" + sud + ", 'Sud " + sud + "', 90, 10, " + std::to_string(id % 4) + ");";
             sql += "INSERT INTO Rasten (SudID, Typ, Name, Temp, Dauer) VALUES (" + sud + ", 0, 'Einmaischen', 57, 0), (" +
@@ -63,9 +65,13 @@ private:
     std::filesystem::path file_;
 };
 
-const LargeKbhDatabase& Database() {
-    static const LargeKbhDatabase database;
-    return database;
+const LargeKbhDatabase& Database(int suds = kSuds) {
+    static std::map<int, std::unique_ptr<LargeKbhDatabase>> databases;
+    auto& database = databases[suds];
+    if (database == nullptr) {
+        database = std::make_unique<LargeKbhDatabase>(suds);
+    }
+    return *database;
 }
 
 // One step of the scroll bar: the page shows the next Sud with its preview.
@@ -100,6 +106,17 @@ void BM_WholeImport(benchmark::State& state) {
     state.counters["rests"] = table.RestCount();
 }
 BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond);
+
+// The list of every Sud that maischtakt-kbh prints without an action.
+void BM_SudList(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    KbhBrowser browser(dialogs);
+    browser.SetDatabasePath(Database(static_cast<int>(state.range(0))).File());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(browser.ListSuds().suds.size());
+    }
+}
+BENCHMARK(BM_SudList)->Arg(500)->Arg(1500)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace maischtakt

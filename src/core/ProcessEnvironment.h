@@ -15,6 +15,9 @@ public:
     virtual void ApplyColumnWidthSettings() = 0;
     // Writes the settings file; runs at the end of every sequencer tick.
     virtual void SaveSettings() = 0;
+    // A brew log was opened or closed: the KBH imports wait while one is
+    // written.
+    virtual void BrewLogOpenedOrClosed() = 0;
 };
 
 } // namespace maischtakt

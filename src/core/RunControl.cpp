@@ -82,9 +82,7 @@ void RunControl::EnableLogButtons() {
     WindowState& w = ctx_.window;
     w[ControlId::Button18].enabled = true;
     w[ControlId::Button23].enabled = true;
-    w[ControlId::Button2].enabled = false;
-    w[ControlId::Button10].enabled = false;
-    w[ControlId::Button12].enabled = false;
+    ctx_.environment.BrewLogOpenedOrClosed();
 }
 
 void RunControl::StartProcess() {
@@ -192,10 +190,8 @@ void RunControl::StopLogging() {
     w[ControlId::Button23].text = "AutoUpdate Ein";
     w[ControlId::Button18].enabled = false;
     w[ControlId::Button23].enabled = false;
-    w[ControlId::Button2].enabled = true;
-    w[ControlId::Button10].enabled = true;
-    w[ControlId::Button12].enabled = true;
     brewLog_.Close();
+    ctx_.environment.BrewLogOpenedOrClosed();
 }
 
 void RunControl::StopProcess() {

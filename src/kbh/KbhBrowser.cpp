@@ -4,48 +4,83 @@
 
 #include "kbh/KbhMessages.h"
 #include "kbh/KbhPreview.h"
+#include "kbh/KbhQuery.h"
 #include "kbh/KbhReadError.h"
-#include "kbh/KbhSchema.h"
-#include "kbh/KbhSudList.h"
 #include "kbh/SqliteDb.h"
 #include "platform/Dialogs.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
 
-bool KbhBrowser::ShowKbhSud() {
+bool KbhBrowser::ShowKbhSud() { return Select(true); }
+
+bool KbhBrowser::SelectKbhSud() { return Select(false); }
+
+bool KbhBrowser::Select(bool withPreview) {
     const SqliteDb db(databasePath_);
-    version_.Read(db);
-    if (!db.HasTable("Sud")) {
+    const auto schema = ReadSchema(db);
+    if (!schema) {
         return false;
     }
-    const KbhSchema schema(version_.Number(), db);
-    const KbhSudList list(db, schema, filter_);
-    bool moved = false;
-    std::unique_ptr<KbhQuery> sud;
-    selectedSudId_ = 0;
-    if (list.Count() > 0) {
-        moved = SelectSud(list.Count());
-        sud = list.RowAt(sudIndex_);
-        try {
-            name_ = sud->Text("Sudname");
-            selectedSudId_ = RoundToInteger(sud->Number("ID"));
-            idText_ = std::to_string(selectedSudId_);
-        } catch (const KbhReadError&) {
-            dialogs_.ShowNotice(kKbhNoEntry);
-        }
+    const int position = scrollPosition_;
+    const auto sud = SelectSud(KbhSudList(db, *schema, filter_));
+    if (sud == nullptr) {
+        preview_.clear();
+        return false;
     }
-    KbhPreview(db, schema, sud.get(), selectedSudId_, dialogs_).Build(preview_);
-    return moved;
+    if (withPreview) {
+        KbhPreview(db, *schema, *sud, selectedSudId_, dialogs_).Build(preview_);
+    }
+    return scrollPosition_ != position;
 }
 
-bool KbhBrowser::SelectSud(int count) {
+KbhSudEntries KbhBrowser::ListSuds() {
+    const SqliteDb db(databasePath_);
+    const auto schema = ReadSchema(db);
+    return schema ? KbhSudList(db, *schema, filter_).Entries() : KbhSudEntries{};
+}
+
+std::optional<KbhSchema> KbhBrowser::ReadSchema(const SqliteDb& db) {
+    version_.Read(db);
+    if (!db.HasTable("Sud")) {
+        return std::nullopt;
+    }
+    return KbhSchema(version_.Number(), db);
+}
+
+std::unique_ptr<KbhQuery> KbhBrowser::SelectSud(const KbhSudList& list) {
+    const int count = list.Count();
+    if (count == 0) {
+        SelectNoSud();
+        return nullptr;
+    }
     sudIndex_ = std::clamp(sudIndex_, 0, count - 1);
     scrollMaximum_ = count - 1;
-    const bool moved = scrollPosition_ != sudIndex_;
     scrollPosition_ = sudIndex_;
     counter_ = std::to_string(sudIndex_ + 1) + " / " + std::to_string(count);
-    return moved;
+    hasSud_ = true;
+    auto sud = list.RowAt(sudIndex_);
+    selectedSudId_ = 0;
+    try {
+        name_ = sud->Text("Sudname");
+        selectedSudId_ = RoundToInteger(sud->Number("ID"));
+        idText_ = std::to_string(selectedSudId_);
+    } catch (const KbhReadError&) {
+        dialogs_.ShowNotice(kKbhNoEntry);
+    }
+    return sud;
+}
+
+// The filter lists nothing: no Sud is shown, and none can be imported.
+void KbhBrowser::SelectNoSud() {
+    sudIndex_ = 0;
+    scrollMaximum_ = 0;
+    scrollPosition_ = 0;
+    counter_ = "0 / 0";
+    hasSud_ = false;
+    idText_.clear();
+    name_.clear();
+    selectedSudId_ = 0;
 }
 
 } // namespace maischtakt

@@ -2,14 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kbh/KbhSchema.h"
+#include "kbh/KbhSudList.h"
 #include "kbh/KbhVersion.h"
 
 namespace maischtakt {
 
 class Dialogs;
+class KbhQuery;
+class SqliteDb;
 
 // The Sud picked from a KBH database and what the page shows of it: the
 // filtered Sud list, the position in it, name, ID and the preview.
@@ -25,6 +31,12 @@ public:
     // Throws std::runtime_error (SqliteError among them) when the database
     // cannot be opened or a query fails; what was shown until then stays.
     bool ShowKbhSud();
+    // The same without the preview, which reads the tables of the rests and
+    // hops: what an import needs before it reads its own.
+    bool SelectKbhSud();
+    // Every Sud of the filter's list, from one query; nothing for a
+    // database without Sud table. Throws as ShowKbhSud.
+    KbhSudEntries ListSuds();
 
     void SetDatabasePath(std::filesystem::path path) { databasePath_ = std::move(path); }
     const std::filesystem::path& DatabasePath() const { return databasePath_; }
@@ -35,7 +47,10 @@ public:
     void SetSudIndex(int index) { sudIndex_ = index; }
     int SudIndex() const { return sudIndex_; }
 
-    // "3 / 12"; the ID and name of the Sud; kept when the list is empty.
+    // Whether the last show found a Sud in the list.
+    bool HasSud() const { return hasSud_; }
+    // "3 / 12", "0 / 0" for an empty list; the ID and name of the Sud, empty
+    // then.
     const std::string& Counter() const { return counter_; }
     const std::string& IdText() const { return idText_; }
     const std::string& Name() const { return name_; }
@@ -45,15 +60,21 @@ public:
     const std::vector<std::string>& Preview() const { return preview_; }
 
 private:
-    // Index, counter, name and ID of the Sud at the index; true when the
-    // scroll bar moved.
-    bool SelectSud(int count);
+    // ShowKbhSud, with the preview or without it.
+    bool Select(bool withPreview);
+    // The database's schema; none when it has no Sud table.
+    std::optional<KbhSchema> ReadSchema(const SqliteDb& db);
+    // Index, counter, name and ID of the Sud at the index, and the list's
+    // query standing on it; none for an empty list, which clears them.
+    std::unique_ptr<KbhQuery> SelectSud(const KbhSudList& list);
+    void SelectNoSud();
 
     Dialogs& dialogs_;
     std::filesystem::path databasePath_;
     KbhVersion version_;
     int filter_ = 0;
     int sudIndex_ = 0;
+    bool hasSud_ = false;
     std::string counter_;
     std::string idText_;
     std::string name_;

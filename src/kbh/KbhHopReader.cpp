@@ -1,5 +1,7 @@
 #include "kbh/KbhHopReader.h"
 
+#include <cmath>
+
 #include "kbh/KbhNumber.h"
 #include "kbh/KbhQuery.h"
 #include "kbh/KbhReadError.h"
@@ -11,17 +13,27 @@ namespace {
 
 const std::string kFirstWort = "1";
 
+// The amount and name of the hop, or none; its time is read apart, as the
+// rows of the boil need only that.
+std::optional<std::string> ReadAmount(const KbhQuery& row, std::string& name) {
+    try {
+        const auto grams = ParseDecimal(row.Text("erg_Menge"));
+        if (!grams || !std::isfinite(*grams) || *grams > KbhHopReader::kMostGrams) {
+            return std::nullopt;
+        }
+        name = row.Text("Name");
+        return AmountText(*grams);
+    } catch (const KbhReadError&) {
+        return std::nullopt;
+    }
+}
+
 KbhHop ReadHop(const KbhQuery& row, bool withMinutes) {
     KbhHop hop;
     if (withMinutes) {
         hop.minutes = RoundToInteger(row.Number("Zeit"));
     }
-    const auto grams = ParseDecimal(row.Text("erg_Menge"));
-    if (!grams) {
-        throw KbhReadError();
-    }
-    hop.amount = AmountText(*grams);
-    hop.name = row.Text("Name");
+    hop.amount = ReadAmount(row, hop.name);
     return hop;
 }
 

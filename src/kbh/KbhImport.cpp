@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "core/RestTable.h"
 #include "kbh/KbhBrowser.h"
@@ -42,9 +43,22 @@ void SetStirrerColumns(RestTable& table, int row, bool stirrer, const KbhImportO
     table.SetCell(row, RestTable::EndExtra, "0");
 }
 
-// The hops of one time, "10.0 g Perle - 10.0 g Tettnanger".
-void AppendToList(std::string& list, const KbhHop& hop) {
+// The hops of one time, "10.0 g Perle - 10.0 g Tettnanger"; a hop whose
+// amount cannot be read is left out and noted.
+void AppendToList(std::string& list, const KbhHop& hop, bool& amountMissing) {
+    if (!hop.amount) {
+        amountMissing = true;
+        return;
+    }
     list += (list.empty() ? "" : " - ") + hop.Addition();
+}
+
+// An import of no Sud would leave a table of one empty mash-in; it fails
+// instead, so the brewer's table stays.
+void RequireSud(const KbhSudList& list) {
+    if (list.Count() == 0) {
+        throw std::runtime_error(kKbhNoSud);
+    }
 }
 
 } // namespace
@@ -53,19 +67,17 @@ void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);
     const KbhSudList list(db, schema, browser_.Filter());
+    RequireSud(list);
     std::int64_t sudId = 0;
-    std::unique_ptr<KbhQuery> sud;
-    if (list.Count() > 0) {
-        browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
-        table.SetCell(1, RestTable::Duration, "0");
-        sud = list.RowAt(browser_.SudIndex());
-        try {
-            sudId = RoundToInteger(sud->Number("ID"));
-        } catch (const KbhReadError&) {
-            dialogs_.ShowNotice(kKbhNoEntry);
-        }
+    browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
+    table.SetCell(1, RestTable::Duration, "0");
+    const std::unique_ptr<KbhQuery> sud = list.RowAt(browser_.SudIndex());
+    try {
+        sudId = RoundToInteger(sud->Number("ID"));
+    } catch (const KbhReadError&) {
+        dialogs_.ShowNotice(kKbhNoEntry);
     }
-    ReadMashIn(db, schema, sud.get(), sudId, table);
+    ReadMashIn(db, schema, *sud, sudId, table);
     ReadRests(db, schema, sudId, table);
     const int last = table.RowCount() - 1;
     for (int row = 1; row <= last; ++row) {
@@ -80,15 +92,15 @@ void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     ReadRestNames(db, schema, sudId, table);
 }
 
-void KbhImport::ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+void KbhImport::ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
                            RestTable& table) {
     try {
         if (schema.MashInIsRest()) {
             KbhQuery mashIn(db, schema.MashInSql(), sudId);
             table.SetCell(1, RestTable::Temperature,
                           mashIn.Next() ? GeneralNumber(mashIn.Number(schema.MashInTemperatureColumn())) : "20");
-        } else if (sud != nullptr) {
-            table.SetCell(1, RestTable::Temperature, GeneralNumber(sud->Number("EinmaischenTemp")));
+        } else {
+            table.SetCell(1, RestTable::Temperature, GeneralNumber(sud.Number("EinmaischenTemp")));
         }
     } catch (const KbhReadError&) {
         dialogs_.ShowNotice(kKbhNoMashIn);
@@ -124,6 +136,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);
     const KbhSudList list(db, schema, browser_.Filter());
+    RequireSud(list);
     std::int64_t boilMinutes = 0;
     double isomerisation = 0.0;
     try {
@@ -137,12 +150,15 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
         dialogs_.ShowNotice(kKbhNoEntry);
     }
     const std::int64_t sudId = ParseInteger(browser_.IdText()).value_or(0);
+    // The rows come from the hops' times alone; an amount that cannot be
+    // read only leaves its hop out of its row's text.
+    bool amountMissing = false;
 
     const KbhHopList firstWort = KbhHopReader::FirstWort(db, sudId);
     if (!firstWort.hops.empty()) {
         std::string text;
         for (const KbhHop& hop : firstWort.hops) {
-            AppendToList(text, hop);
+            AppendToList(text, hop, amountMissing);
         }
         AddBoilRow(plan, BoilRow::FirstWort, boilTemperature, 0, text);
     }
@@ -166,7 +182,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
             AddBoilRow(plan, BoilRow::Addition, boilTemperature, time - previous, "");
             previous = time;
         }
-        AppendToList(plan.texts.back(), hop);
+        AppendToList(plan.texts.back(), hop, amountMissing);
     }
     last = std::max<std::int64_t>(last, 0);
     if (last < boilMinutes) {
@@ -186,7 +202,7 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
             listMinutes = hop.minutes;
             postBoilLists.emplace_back();
         }
-        AppendToList(postBoilLists.back(), hop);
+        AppendToList(postBoilLists.back(), hop, amountMissing);
         if (hop.minutes != lastMinutes && plan.rows.size() < kBoilRowLimit) {
             lastMinutes = hop.minutes;
             const std::int64_t minutes = -hop.minutes - previousTime;
@@ -200,6 +216,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
                    "Nachisomerisierungszeit abgeschlossen");
     }
     FinishBoilRows(plan, options, firstPostBoil, postBoilLists);
+    if (amountMissing) {
+        dialogs_.ShowNotice(kKbhNoEntry);
+    }
     table.RenumberRests();
 }
 

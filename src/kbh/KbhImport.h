@@ -19,8 +19,9 @@ class SqliteDb;
 // and rests) and the boil plan (first-wort hops, hop additions, remaining
 // boil, hops after the boil and post-isomerisation). Each import opens the
 // database itself and reads the Sud anew. A step that cannot read its data
-// shows its message and the next step runs; a database or query that fails
-// throws std::runtime_error, and the rows written until then stay.
+// shows its message and the next step runs; a database or query that fails,
+// or a filter that lists no Sud, throws std::runtime_error, and the rows
+// written until then stay.
 class KbhImport {
 public:
     KbhImport(KbhBrowser& browser, Dialogs& dialogs) : browser_(browser), dialogs_(dialogs) {}
@@ -40,7 +41,7 @@ private:
     };
 
     // Column 2 of row 1: the mash-in row's temperature, or the Sud's before 2005.
-    void ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+    void ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
                     RestTable& table);
     // One row per rest with its temperature and duration.
     void ReadRests(const SqliteDb& db, const KbhSchema& schema, std::int64_t sudId, RestTable& table);

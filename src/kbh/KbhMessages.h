@@ -6,5 +6,7 @@ namespace maischtakt {
 inline constexpr const char* kKbhNoEntry = "Kein Eintrag in DB vorhanden.";
 inline constexpr const char* kKbhNoMashIn = "Keine Einmaischtemperatur in DB vorhanden.";
 inline constexpr const char* kKbhNotFound = "KBH Datenbank nicht gefunden.";
+// Why an import of an empty Sud list fails.
+inline constexpr const char* kKbhNoSud = "Der Filter zeigt keinen Sud.";
 
 } // namespace maischtakt

@@ -8,10 +8,18 @@ namespace maischtakt {
 namespace {
 
 constexpr int kGeneralDigits = 15;
+// Room for the longest fixed form with one decimal: a sign, the 309 integer
+// digits of the largest double, the point and the decimal.
+constexpr std::size_t kLongestText = 320;
+// From here on a double has no tenths to round to, in grams.
+constexpr double kNoTenthsBeyond = 1e15;
 
 std::string Chars(double value, std::chars_format format, int precision) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
+    char buffer[kLongestText];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    if (error != std::errc()) {
+        return Chars(value, std::chars_format::general, kGeneralDigits);
+    }
     return std::string(buffer, end);
 }
 
@@ -21,6 +29,9 @@ std::string GeneralNumber(double value) { return Chars(value, std::chars_format:
 
 // Rounded in tenths first, so that 31.65 g, which the file holds as a binary
 // a little below, shows as the 31.7 g the brewer typed.
-std::string AmountText(double grams) { return Chars(std::round(grams * 10.0) / 10.0, std::chars_format::fixed, 1); }
+std::string AmountText(double grams) {
+    const double tenths = std::fabs(grams) < kNoTenthsBeyond ? std::round(grams * 10.0) / 10.0 : grams;
+    return Chars(tenths, std::chars_format::fixed, 1);
+}
 
 } // namespace maischtakt

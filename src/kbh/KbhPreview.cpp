@@ -35,8 +35,8 @@ void KbhPreview::MashIn(std::vector<std::string>& lines) {
             KbhQuery mashIn(db_, schema_.MashInSql(), sudId_);
             lines = {mashIn.Next() ? MashInLine(GeneralNumber(mashIn.Number(schema_.MashInTemperatureColumn())))
                                    : MashInLine("20")};
-        } else if (sud_ != nullptr) {
-            lines = {MashInLine(GeneralNumber(sud_->Number("EinmaischenTemp")))};
+        } else {
+            lines = {MashInLine(GeneralNumber(sud_.Number("EinmaischenTemp")))};
         }
     } catch (const KbhReadError&) {
         dialogs_.ShowNotice(kKbhNoMashIn);
@@ -56,13 +56,9 @@ void KbhPreview::Rests(std::vector<std::string>& lines) {
     }
 }
 
-// An empty Sud list has no boil time and no post-isomerisation to show.
 void KbhPreview::BoilTime(std::vector<std::string>& lines) {
-    if (sud_ == nullptr) {
-        return;
-    }
     try {
-        const double minutes = sud_->Number(schema_.BoilTimeColumn());
+        const double minutes = sud_.Number(schema_.BoilTimeColumn());
         lines.push_back("Gesamtkochdauer - " + GeneralNumber(minutes) + " min.");
         boilMinutes_ = RoundToInteger(minutes);
     } catch (const KbhReadError&) {
@@ -75,31 +71,35 @@ void KbhPreview::FirstWortHops(std::vector<std::string>& lines) {
     if (!firstWort.hops.empty()) {
         lines.insert(lines.end(), {"", "Vorderwürzhopfen :"});
     }
-    for (const KbhHop& hop : firstWort.hops) {
-        lines.push_back(hop.amount + " g - " + hop.name);
-    }
-    if (firstWort.failed) {
-        dialogs_.ShowNotice(kKbhNoEntry);
-    }
+    HopLines(firstWort, [](const KbhHop&) { return std::string(); }, lines);
 }
 
 void KbhPreview::HopAdditions(std::vector<std::string>& lines) {
     lines.insert(lines.end(), {"", "Hopfengabe nach :"});
     const KbhHopList boil = KbhHopReader::Boil(db_, sudId_);
-    for (const KbhHop& hop : boil.hops) {
-        lines.push_back(std::to_string(boilMinutes_ - hop.minutes) + " min. - " + hop.amount + " g - " + hop.name);
+    HopLines(boil, [this](const KbhHop& hop) { return std::to_string(boilMinutes_ - hop.minutes) + " min. - "; },
+             lines);
+}
+
+// A hop whose amount cannot be read ends its section like every other value
+// that cannot be read.
+void KbhPreview::HopLines(const KbhHopList& list, const std::function<std::string(const KbhHop&)>& time,
+                          std::vector<std::string>& lines) {
+    for (const KbhHop& hop : list.hops) {
+        if (!hop.amount) {
+            dialogs_.ShowNotice(kKbhNoEntry);
+            return;
+        }
+        lines.push_back(time(hop) + *hop.amount + " g - " + hop.name);
     }
-    if (boil.failed) {
+    if (list.failed) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }
 }
 
 void KbhPreview::PostIsomerisation(std::vector<std::string>& lines) {
-    if (sud_ == nullptr) {
-        return;
-    }
     try {
-        const double minutes = sud_->Number("Nachisomerisierungszeit");
+        const double minutes = sud_.Number("Nachisomerisierungszeit");
         if (minutes != 0.0) {
             lines.push_back("Nachisomerisierungszeit - " + GeneralNumber(minutes) + " min.");
         }

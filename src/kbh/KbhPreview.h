@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace maischtakt {
 
 class Dialogs;
 class KbhQuery;
+struct KbhHop;
+struct KbhHopList;
 class KbhSchema;
 class SqliteDb;
 
@@ -16,14 +19,13 @@ class SqliteDb;
 // read shows its message and ends; the sections after it still run.
 class KbhPreview {
 public:
-    // sud is the Sud list standing on the selected Sud, or null when the
-    // filtered list is empty.
-    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery* sud, std::int64_t sudId,
+    // sud is the Sud list standing on the selected Sud.
+    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
                Dialogs& dialogs)
         : db_(db), schema_(schema), sud_(sud), sudId_(sudId), dialogs_(dialogs) {}
 
-    // Builds on lines: the mash-in replaces them, except when it has no Sud
-    // to read from; every other section appends.
+    // Builds on lines: the mash-in replaces them, every other section
+    // appends.
     void Build(std::vector<std::string>& lines);
 
 private:
@@ -33,10 +35,13 @@ private:
     void FirstWortHops(std::vector<std::string>& lines);
     void HopAdditions(std::vector<std::string>& lines);
     void PostIsomerisation(std::vector<std::string>& lines);
+    // One line per hop: what time() writes first, then "20.0 g - Magnum".
+    void HopLines(const KbhHopList& list, const std::function<std::string(const KbhHop&)>& time,
+                  std::vector<std::string>& lines);
 
     const SqliteDb& db_;
     const KbhSchema& schema_;
-    const KbhQuery* sud_;
+    const KbhQuery& sud_;
     std::int64_t sudId_;
     Dialogs& dialogs_;
     // Total boil time in whole minutes; 0 until read.

@@ -29,7 +29,7 @@ public:
     // NULL reads as 0; a text, or a column of text type, is a KbhReadError.
     double Number(std::string_view column) const;
     // An integer as its digits, a floating value in general form (63.0 as
-    // "63"), NULL as empty.
+    // "63"), NULL as empty; line breaks in a text as blanks.
     std::string Text(std::string_view column) const;
     // Text(column) == text, without making the text of an integer.
     bool TextIs(std::string_view column, const std::string& text) const;
@@ -40,6 +40,7 @@ private:
     int Column(std::string_view name) const;
     void LearnKinds();
     static Kind KindOfDeclared(const std::string& declared, int storedType);
+    static std::string SingleLine(const std::string& text);
 
     SqliteStatement statement_;
     std::vector<Kind> kinds_;

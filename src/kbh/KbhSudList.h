@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kbh/KbhQuery.h"
 
@@ -8,6 +10,19 @@ namespace maischtakt {
 
 class KbhSchema;
 class SqliteDb;
+
+// One Sud of the list: its ID in decimal and its name.
+struct KbhSudEntry {
+    std::string id;
+    std::string name;
+};
+
+// The Suds of the list read before a row could not be read, and whether one
+// could not.
+struct KbhSudEntries {
+    std::vector<KbhSudEntry> suds;
+    bool failed = false;
+};
 
 // The Suds of one filter, in the order SQLite returns them.
 class KbhSudList {
@@ -18,6 +33,8 @@ public:
     // The list's query standing on the Sud at 0-based index; none when the
     // list has no such row.
     std::unique_ptr<KbhQuery> RowAt(int index) const;
+    // Every Sud's ID and name, from one run of the list's query.
+    KbhSudEntries Entries() const;
 
 private:
     const SqliteDb& db_;

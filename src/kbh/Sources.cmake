@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  src/kbh/SqliteCommittedCopy.cpp
   src/kbh/SqliteDb.cpp
   src/kbh/SqliteStatement.cpp
   src/kbh/KbhQuery.cpp

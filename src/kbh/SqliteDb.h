@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "kbh/SqliteCommittedCopy.h"
 
 struct sqlite3;
 
@@ -9,8 +13,12 @@ namespace maischtakt {
 
 // One connection to an SQLite file, opened read-only: a missing file is an
 // error, never a new empty database, and nothing this program runs can
-// change the file. A database that another program holds locked while it
-// writes is waited for up to kBusyTimeoutMs, then read.
+// change the file or its folder. A file without writes pending beside it is
+// opened as immutable, so SQLite takes no locks and makes no "-shm" or
+// "-wal" file, not even for a database in WAL mode; one with a "-wal" or
+// "-journal" beside it is read through a private copy in its committed state.
+// A database that another program holds locked while it writes is waited
+// for up to kBusyTimeoutMs, then read.
 class SqliteDb {
 public:
     static constexpr int kBusyTimeoutMs = 2000;
@@ -27,6 +35,11 @@ public:
     sqlite3* Handle() const { return db_; }
 
 private:
+    // Opens the URI in SQLite's mode; errors name the brewer's file.
+    void Open(const std::string& uri, int mode, const std::filesystem::path& file);
+
+    // Outlives the connection to it, which the destructor closes first.
+    std::unique_ptr<SqliteCommittedCopy> copy_;
     sqlite3* db_ = nullptr;
 };
 

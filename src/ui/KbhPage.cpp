@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "brewlog/BrewLogFile.h"
 #include "core/BrewState.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RestTable.h"
@@ -43,9 +44,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 KbhPage::KbhPage(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
                  Dialogs& dialogs, ProcessEnvironment& environment, RecipeCommands& recipes,
-                 const InstallDir& installDir)
+                 const InstallDir& installDir, const BrewLogFile& brewLog)
     : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
-      environment_(environment), recipes_(recipes), installDir_(installDir), browser_(dialogs),
+      environment_(environment), recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs),
       import_(browser_, dialogs) {}
 
 void KbhPage::Initialise() {
@@ -63,6 +64,13 @@ void KbhPage::Initialise() {
     };
     for (const auto& [id, caption] : captions) {
         window_[id].text = caption;
+    }
+    ShowImportButtons();
+}
+
+void KbhPage::ShowImportButtons() {
+    for (ControlId button : {ControlId::Button2, ControlId::Button10, ControlId::Button12}) {
+        window_[button].enabled = browser_.HasSud() && !brewLog_.IsOpen();
     }
 }
 
@@ -151,6 +159,7 @@ void KbhPage::Render() {
     bar.maximum = browser_.ScrollMaximum();
     bar.position = browser_.ScrollPosition();
     window_[ControlId::memMaisch].text = Lines(browser_.Preview());
+    ShowImportButtons();
 }
 
 bool KbhPage::Click(ControlId id) {
@@ -206,18 +215,22 @@ KbhImportOptions KbhPage::Options() const {
 }
 
 void KbhPage::Import(ControlId button) {
-    table_.ClearRestTable();
+    // Built apart, with the table's columns, and put in only when it worked.
+    RestTable imported = table_;
+    imported.ClearRestTable();
     const KbhImportOptions options = Options();
     try {
         if (button != ControlId::Button10) {
-            import_.ImportMash(table_, options);
+            import_.ImportMash(imported, options);
         }
         if (button != ControlId::Button2) {
-            import_.ImportBoil(table_, options, settings_.Value(Setting::ComboBox38));
+            import_.ImportBoil(imported, options, settings_.Value(Setting::ComboBox38));
         }
     } catch (const std::runtime_error& failure) {
         dialogs_.ShowNotice(std::string("KBH Import fehlgeschlagen: ") + failure.what());
+        return;
     }
+    table_ = std::move(imported);
     window_.ShowHintPanelFor(table_.RowCount());
     environment_.LoadSelectedRowIntoEditor();
     const char* prefix = button == ControlId::Button2    ? "KBH Maische-Import - "

@@ -10,6 +10,7 @@
 
 namespace maischtakt {
 
+class BrewLogFile;
 class RestTable;
 struct BrewState;
 class WindowState;
@@ -21,14 +22,17 @@ class InstallDir;
 
 // The page "KBH Rezept Import": a KBH database opened, filtered and browsed
 // Sud by Sud with its preview, its choices kept in import/file.txt, and the
-// three buttons that import the selected Sud into the rest table.
+// three buttons that import the selected Sud into the rest table. An import
+// replaces the table only when it succeeds; the buttons wait for a Sud to
+// be shown, and while a brew writes its log.
 class KbhPage {
 public:
     // Its place among the tab pages.
     static constexpr int kPageIndex = 3;
 
     KbhPage(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings, Dialogs& dialogs,
-            ProcessEnvironment& environment, RecipeCommands& recipes, const InstallDir& installDir);
+            ProcessEnvironment& environment, RecipeCommands& recipes, const InstallDir& installDir,
+            const BrewLogFile& brewLog);
 
     void Initialise();
     // At program start: the state file's database, its last Sud. Any error
@@ -46,6 +50,9 @@ public:
     void EditChange(ControlId field, const std::string& text);
     void EditExit(ControlId field);
     KeyAction FilterKey(char32_t key) const { return NumericFieldKey(key, false); }
+    // Enables the three import buttons exactly while a Sud is shown and no
+    // brew log is written.
+    void ShowImportButtons();
 
 private:
     std::filesystem::path StateFile() const;
@@ -68,6 +75,7 @@ private:
     ProcessEnvironment& environment_;
     RecipeCommands& recipes_;
     const InstallDir& installDir_;
+    const BrewLogFile& brewLog_;
     KbhBrowser browser_;
     KbhImport import_;
     std::string carriedFolder_;

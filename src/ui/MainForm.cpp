@@ -71,7 +71,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       editor_(table_, brew_, window_, dialogs_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
-      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_),
+      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
       temperature_(brew_, window_, table_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
@@ -293,6 +293,8 @@ void MainForm::SelectRow(int row) {
 void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.SelectedRow()); }
 
 void MainForm::CheckAutomaticModes() { operatingModes_.CheckAutomaticModes(); }
+
+void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 
 void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
 

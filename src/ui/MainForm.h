@@ -139,6 +139,7 @@ public:
     void CheckAutomaticModes() override;
     void ApplyColumnWidthSettings() override;
     void SaveSettings() override;
+    void BrewLogOpenedOrClosed() override;
 
 private:
     void InitialiseWindowState();

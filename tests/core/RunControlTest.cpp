@@ -220,7 +220,8 @@ TEST_F(RunControlTest, AFreshStartOpensTheBrewLog) {
     dialogs.answers = {DialogAnswer::Yes};
     Click(ControlId::BitBtn3);
     EXPECT_FALSE(Control(ControlId::Button18).enabled);
-    EXPECT_TRUE(Control(ControlId::Button2).enabled);
+    // The KBH page shows no Sud that could be imported.
+    EXPECT_FALSE(Control(ControlId::Button2).enabled);
 }
 
 TEST_F(RunControlTest, AStartWhoseLogCannotBeCreatedChangesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,27 @@ TEST_F(KbhBrowserTest, theStatusFilterListsOnlyItsSudsAndCountsThem) {
     EXPECT_EQ(browser.IdText(), "2");
 }
 
-TEST_F(KbhBrowserTest, anEmptyFilteredListKeepsTheFieldsAndSelectsNoSud) {
+TEST_F(KbhBrowserTest, anEmptyFilteredListShowsNoSudAndCountsNothing) {
     OpenMade(Version2010(), 2);
+    ASSERT_TRUE(browser.HasSud());
     browser.SetFilter(4);
     browser.ShowKbhSud();
-    EXPECT_EQ(browser.Name(), "Sud 8");
+    EXPECT_FALSE(browser.HasSud());
+    EXPECT_EQ(browser.Counter(), "0 / 0");
+    EXPECT_EQ(browser.Name(), "");
+    EXPECT_EQ(browser.IdText(), "");
     EXPECT_EQ(browser.SelectedSudId(), 0);
+    EXPECT_EQ(browser.ScrollMaximum(), 0);
+    EXPECT_TRUE(browser.Preview().empty());
     EXPECT_TRUE(dialogs.notices.empty());
+    // An import of nothing fails and leaves the table it was given.
+    RestTable table;
+    table.ClearRestTable();
+    table.SetCell(1, RestTable::Name, "Kühlrast");
+    EXPECT_THROW(import.ImportMash(table, options), std::runtime_error);
+    EXPECT_THROW(import.ImportBoil(table, options, "99"), std::runtime_error);
+    EXPECT_EQ(table.RowCount(), 2);
+    EXPECT_EQ(table.Cell(1, RestTable::Name), "Kühlrast");
 }
 
 const std::string kOneSud2005 = std::string(kKbh2005Schema) +
@@ -162,20 +177,77 @@ TEST_F(KbhBrowserTest, aDatabaseWithoutGlobalKeepsTheVersionReadBefore) {
     EXPECT_THROW(fresh.ShowKbhSud(), std::runtime_error);
 }
 
+// Name and bytes of every file in the folder.
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> content;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        content[entry.path().filename().string()] = ReadBytes(entry.path());
+    }
+    return content;
+}
+
+// KBH itself, holding the database open.
+class KbhConnection {
+public:
+    explicit KbhConnection(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~KbhConnection() { sqlite3_close(db_); }
+    KbhConnection(const KbhConnection&) = delete;
+    KbhConnection& operator=(const KbhConnection&) = delete;
+    void Run(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 // KBH may hold its database open with a write under way while the brewer
-// browses it here: it is read as it was, and left as it is.
+// browses it here: it is read as it was, and its folder left as it is.
 TEST_F(KbhBrowserTest, aDatabaseThatKbhHoldsInAWriteIsReadAnyway) {
     MakeKbhDatabase(dir.Path() / "kbh.sqlite", kOneSud2005);
-    sqlite3* kbh = nullptr;
-    ASSERT_EQ(sqlite3_open((dir.Path() / "kbh.sqlite").c_str(), &kbh), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(kbh, "BEGIN IMMEDIATE; UPDATE Sud SET Sudname = 'Bock';", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const std::string before = ReadBytes(dir.Path() / "kbh.sqlite");
+    KbhConnection kbh(dir.Path() / "kbh.sqlite");
+    kbh.Run("BEGIN IMMEDIATE; UPDATE Sud SET Sudname = 'Bock';");
+    const auto before = FolderContent(dir.Path());
     Open(dir.Path() / "kbh.sqlite");
     EXPECT_EQ(browser.Name(), "Märzen 2/3");
-    EXPECT_EQ(ReadBytes(dir.Path() / "kbh.sqlite"), before);
-    sqlite3_exec(kbh, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(kbh);
+    EXPECT_EQ(FolderContent(dir.Path()), before);
+    kbh.Run("ROLLBACK;");
+}
+
+// Reading never writes into the brewer's folder: no -shm, -wal or -journal
+// beside a database in either journal mode, closed or held open by KBH.
+TEST_F(KbhBrowserTest, eitherJournalModeIsReadWithoutAFileMadeBesideIt) {
+    for (const char* mode : {"DELETE", "WAL"}) {
+        TempDir folder;
+        MakeKbhDatabase(folder.Path() / "kbh.sqlite", std::string("PRAGMA journal_mode = ") + mode + ";" + kOneSud2005);
+        const auto closed = FolderContent(folder.Path());
+        Open(folder.Path() / "kbh.sqlite");
+        EXPECT_EQ(browser.Name(), "Märzen 2/3") << mode;
+        EXPECT_EQ(FolderContent(folder.Path()), closed) << mode;
+
+        KbhConnection kbh(folder.Path() / "kbh.sqlite");
+        kbh.Run("SELECT count(*) FROM Sud;");
+        const auto open = FolderContent(folder.Path());
+        Open(folder.Path() / "kbh.sqlite");
+        EXPECT_EQ(FolderContent(folder.Path()), open) << mode;
+    }
+}
+
+// What KBH committed into its WAL is read, whether KBH still runs or
+// crashed and left its -wal without -shm; the folder stays as it was.
+TEST_F(KbhBrowserTest, whatKbhCommittedIntoItsWalIsRead) {
+    MakeKbhDatabase(dir.Path() / "kbh.sqlite", std::string("PRAGMA journal_mode = WAL;") + kOneSud2005);
+    KbhConnection kbh(dir.Path() / "kbh.sqlite");
+    kbh.Run("PRAGMA wal_autocheckpoint = 0; UPDATE Sud SET Sudname = 'Bock';");
+    TempDir crashed;
+    for (const char* file : {"kbh.sqlite", "kbh.sqlite-wal"}) {
+        WriteBytes(crashed.Path() / file, ReadBytes(dir.Path() / file));
+    }
+    for (const std::filesystem::path& folder : {dir.Path(), crashed.Path()}) {
+        const auto before = FolderContent(folder);
+        ASSERT_TRUE(before.count("kbh.sqlite-wal")) << folder;
+        Open(folder / "kbh.sqlite");
+        EXPECT_EQ(browser.Name(), "Bock") << folder;
+        EXPECT_EQ(FolderContent(folder), before) << folder;
+    }
 }
 
 } // namespace

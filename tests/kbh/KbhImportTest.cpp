@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "KbhFixture.h"
+#include "core/RecipeFile.h"
+#include "kbh/KbhNumber.h"
+#include "support/FileBytes.h"
 
 namespace maischtakt::test {
 
@@ -18,10 +22,15 @@ std::string Sud(int boil, int isomerisation, const std::string& more) {
            std::to_string(isomerisation) + ", 0);" + more;
 }
 
-std::string Hop(int addition, int zeit, double grams, const std::string& name, int sudId = 7) {
+// A hop whose amount and name are SQL expressions.
+std::string RawHop(int addition, int zeit, const std::string& amount, const std::string& name, int sudId = 7) {
     return "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, erg_Menge, Name) VALUES (" +
-           std::to_string(sudId) + ", " + std::to_string(addition) + ", " + std::to_string(zeit) + ", " +
-           std::to_string(grams) + ", '" + name + "');";
+           std::to_string(sudId) + ", " + std::to_string(addition) + ", " + std::to_string(zeit) + ", " + amount +
+           ", " + name + ");";
+}
+
+std::string Hop(int addition, int zeit, double grams, const std::string& name, int sudId = 7) {
+    return RawHop(addition, zeit, std::to_string(grams), "'" + name + "'", sudId);
 }
 
 TEST_F(KbhImportTest, theWorkedExampleBoilsInSixRows) {
@@ -123,6 +132,82 @@ TEST_F(KbhImportTest, aSudWithoutRestsImportsTheMashInAlone) {
     OpenMade(Sud(60, 0, "INSERT INTO Rasten VALUES (1, 7, 0, 'Einmaischen', 45, 0);"));
     EXPECT_EQ(Mash(), (std::vector<ImportedRest>{
                           {"Einmaischen", "45", "0", "Heizrast", "Maischeprozess beendet - Abmaischen"}}));
+}
+
+// Only a row's text needs the hop amounts; the rows come from the times.
+TEST_F(KbhImportTest, anAmountThatCannotBeReadLeavesItsHopOutOfTheTextAlone) {
+    const struct {
+        const char* amount;
+        const char* cascade;
+    } cases[] = {
+        {"NULL", ""},
+        {"'viel'", ""},
+        {"1e300", ""},
+        {"'1e999'", ""},
+        {"100000.5", ""},
+        {"100000", "100000.0 g Cascade"},
+    };
+    for (const auto& c : cases) {
+        OpenMade(Sud(60, 0, Hop(0, 60, 10, "Perle") + RawHop(0, 30, c.amount, "'Cascade'") + Hop(0, 10, 5, "Citra")));
+        dialogs.notices.clear();
+        EXPECT_EQ(Boil(), (std::vector<ImportedRest>{{"Hopfengabe", "99", "0", "Heizrast", "10.0 g Perle"},
+                                                    {"Hopfengabe", "99", "30", "Zeitrast", c.cascade},
+                                                    {"Hopfengabe", "99", "20", "Zeitrast", "5.0 g Citra"},
+                                                    {"Restkochzeit", "99", "10", "Zeitrast",
+                                                     "Restkochzeit abgeschlossen"}}))
+            << c.amount;
+        EXPECT_EQ(dialogs.notices.size(), *c.cascade == '\0' ? 1u : 0u) << c.amount;
+        std::filesystem::remove(dir.Path() / "kbh.sqlite");
+    }
+}
+
+TEST_F(KbhImportTest, aHopTableWithoutAmountsStillGivesEveryBoilRow) {
+    OpenMade(Sud(60, 0,
+                 "DROP TABLE Hopfengaben;"
+                 "CREATE TABLE Hopfengaben (ID INTEGER PRIMARY KEY, SudID INTEGER, Vorderwuerze INTEGER, "
+                 "Zeit INTEGER, Name TEXT);"
+                 "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, Name) VALUES (7, 1, 0, 'Magnum'), "
+                 "(7, 0, 60, 'Perle'), (7, 0, 15, 'Cascade');"));
+    EXPECT_EQ(Boil(), (std::vector<ImportedRest>{{"Vorderwürze", "99", "0", "Zeitrast", ""},
+                                                {"Hopfengabe", "99", "0", "Heizrast", ""},
+                                                {"Hopfengabe", "99", "45", "Zeitrast", ""},
+                                                {"Restkochzeit", "99", "15", "Zeitrast", "Restkochzeit abgeschlossen"}}));
+}
+
+TEST(KbhNumber, anyFiniteAmountIsWrittenInFullWithOneDecimal) {
+    const std::string huge = AmountText(1e300);
+    ASSERT_EQ(huge.size(), 303u);
+    EXPECT_EQ(huge.substr(0, 5), "10000");
+    EXPECT_EQ(huge.substr(301), ".0");
+    EXPECT_EQ(huge.find_first_not_of("0123456789"), 301u);
+    EXPECT_EQ(AmountText(-1.7976931348623157e308).size(), 312u);
+    EXPECT_EQ(AmountText(31.65), "31.7");
+}
+
+// Every cell of a recipe is one line of its file: the recipe made of KBH
+// texts with line breaks reads back as it was written.
+TEST_F(KbhImportTest, lineBreaksInKbhTextsBecomeBlanks) {
+    OpenMade(Sud(60, 0,
+                 "UPDATE Sud SET Sudname = 'Pale' || char(13, 10) || 'Ale';"
+                 "INSERT INTO Rasten VALUES (1, 7, 0, 'Einmaischen', 52, 0), "
+                 "(2, 7, 1, 'Maltoserast' || char(10) || '2', 63, 35);" +
+                     RawHop(0, 30, "10", "'Hallertauer' || char(13, 10) || 'Mittelfrüh; Perle'")));
+    EXPECT_EQ(browser.Name(), "Pale Ale");
+    RestTable table;
+    table.ClearRestTable();
+    import.ImportMash(table, options);
+    import.ImportBoil(table, options, "99");
+    EXPECT_EQ(table.Cell(2, RestTable::Name), "Maltoserast");
+    EXPECT_EQ(table.Cell(3, RestTable::BrewerCallText), "10.0 g Hallertauer Mittelfrüh; Perle");
+
+    const auto recipe = dir.Path() / "recipe.rzt";
+    RecipeFile::WriteRecipeFile(recipe, table);
+    const std::string bytes = ReadBytes(recipe);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 12 * table.RestCount());
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 12 * table.RestCount());
+    RestTable read;
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(recipe, read));
+    EXPECT_EQ(Rests(read), Rests(table));
 }
 
 TEST_F(KbhImportTest, aMissingHopTableEndsTheBoilImportWithAnError) {

@@ -24,3 +24,24 @@ set_tests_properties(maischtakt-kbh.import PROPERTIES FIXTURES_SETUP KbhRecipe)
 add_test(NAME maischtakt-kbh.brews COMMAND maischtakt-sim --ack-after 10 ${CMAKE_BINARY_DIR}/kbh-2009.rzt)
 set_tests_properties(maischtakt-kbh.brews PROPERTIES FIXTURES_REQUIRED KbhRecipe
   PASS_REGULAR_EXPRESSION "9 rests, 7 brewer calls, 0 alarms; the schedule ended")
+
+# Each import reads only its own tables: the list and the mash need no
+# Hopfengaben, the boil no Rasten.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(KBH_2006 "${MAISCHTAKT_SHARED_DIR}/kbh/kbh2_db2006_kb_daten.sqlite")
+foreach(table Hopfengaben Rasten)
+  add_test(NAME maischtakt-kbh.without-${table}.database
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/kbh/kbh_without_table.py ${KBH_2006} ${table}
+            ${CMAKE_BINARY_DIR}/kbh-without-${table}.sqlite)
+  set_tests_properties(maischtakt-kbh.without-${table}.database PROPERTIES FIXTURES_SETUP KbhWithout${table})
+endforeach()
+add_test(NAME maischtakt-kbh.without-Hopfengaben.list COMMAND maischtakt-kbh ${CMAKE_BINARY_DIR}/kbh-without-Hopfengaben.sqlite)
+add_test(NAME maischtakt-kbh.without-Hopfengaben.mash
+  COMMAND maischtakt-kbh ${CMAKE_BINARY_DIR}/kbh-without-Hopfengaben.sqlite --mash)
+add_test(NAME maischtakt-kbh.without-Rasten.boil COMMAND maischtakt-kbh ${CMAKE_BINARY_DIR}/kbh-without-Rasten.sqlite --boil)
+set_tests_properties(maischtakt-kbh.without-Hopfengaben.list PROPERTIES FIXTURES_REQUIRED KbhWithoutHopfengaben
+  PASS_REGULAR_EXPRESSION "^0\t1\tBeispielsud Sierra Nevada Pale Ale\n$")
+set_tests_properties(maischtakt-kbh.without-Hopfengaben.mash PROPERTIES FIXTURES_REQUIRED KbhWithoutHopfengaben
+  PASS_REGULAR_EXPRESSION "^1;Einmaischen;67;0;Heizrast;.*\n3;Verzuckerungsrast;72;15;Heizrast;")
+set_tests_properties(maischtakt-kbh.without-Rasten.boil PROPERTIES FIXTURES_REQUIRED KbhWithoutRasten
+  PASS_REGULAR_EXPRESSION "Hopfengabe;99;10;Zeitrast;Nein;0;99999;Ja;35.1 g Cascade;0;0\n5;Isomerisierung")

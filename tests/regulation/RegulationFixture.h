@@ -34,6 +34,7 @@ struct RegulationRig {
         void CheckAutomaticModes() override {}
         void ApplyColumnWidthSettings() override {}
         void SaveSettings() override {}
+        void BrewLogOpenedOrClosed() override {}
     };
 
     RegulationRig() {

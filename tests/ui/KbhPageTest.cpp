@@ -92,6 +92,61 @@ TEST_F(KbhPageTest, theImportButtonsNameTheRecipeAndBringTheProcessPageToTheFron
     EXPECT_EQ(form.Window()[ControlId::Edit1].text, "Einmaischen");
 }
 
+TEST_F(KbhPageTest, theImportButtonsWaitForAShownSudAndForTheEndOfALoggedBrew) {
+    const ControlId buttons[] = {ControlId::Button2, ControlId::Button10, ControlId::Button12};
+    const auto enabled = [&] {
+        std::string states;
+        for (ControlId button : buttons) {
+            states += Control(button).enabled ? '1' : '0';
+        }
+        return states;
+    };
+    EXPECT_EQ(enabled(), "000") << "no database";
+    dialogs.openChoices.push_back(database);
+    Click(ControlId::btnOpen);
+    EXPECT_EQ(enabled(), "111");
+
+    Page().ComboBox43Change(4);  // "verbraucht": no Sud
+    EXPECT_EQ(Control(ControlId::Edit89).text, "0 / 0");
+    EXPECT_EQ(Control(ControlId::ebID).text, "");
+    EXPECT_EQ(Control(ControlId::ebName).text, "");
+    EXPECT_EQ(Control(ControlId::memMaisch).text, "");
+    EXPECT_EQ(enabled(), "000");
+    Start();
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(enabled(), "000") << "a stopped brew does not bring them back";
+
+    Page().ComboBox43Change(0);
+    EXPECT_EQ(enabled(), "111");
+    Start();
+    EXPECT_EQ(enabled(), "000") << "while the brew log is written";
+    Page().ScrollBar1Change(1);
+    EXPECT_EQ(enabled(), "000");
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    EXPECT_EQ(enabled(), "111");
+}
+
+TEST_F(KbhPageTest, aFailedImportLeavesTheTableTheRecipeNameAndThePage) {
+    dialogs.openChoices.push_back(database);
+    Click(ControlId::btnOpen);
+    form.Table().SetCell(1, RestTable::Name, "Kühlrast");
+    const std::string caption = form.Window().caption;
+    std::filesystem::remove(database);
+    form.PageChanged(KbhPage::kPageIndex);
+    for (ControlId button : {ControlId::Button2, ControlId::Button10, ControlId::Button12}) {
+        dialogs.notices.clear();
+        Click(button);
+        ASSERT_EQ(dialogs.notices.size(), 1u);
+        EXPECT_EQ(dialogs.notices[0].rfind("KBH Import fehlgeschlagen: ", 0), 0u) << dialogs.notices[0];
+        EXPECT_EQ(form.Table().Cell(1, RestTable::Name), "Kühlrast");
+        EXPECT_EQ(form.Brew().RecipeName, "noname");
+        EXPECT_EQ(form.Window().caption, caption);
+        EXPECT_EQ(form.Window().activePage, KbhPage::kPageIndex);
+    }
+}
+
 TEST_F(KbhPageTest, theImportButtonsDoNothingWhileTheyAreDisabled) {
     dialogs.openChoices.push_back(database);
     Click(ControlId::btnOpen);

@@ -9,6 +9,7 @@
 #include "core/RestTable.h"
 #include "kbh/KbhBrowser.h"
 #include "kbh/KbhImport.h"
+#include "kbh/KbhMessages.h"
 #include "maischtakt-kbh/KbhCommandLine.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -20,12 +21,26 @@ constexpr int kFailed = 1;
 // The boil temperature of the program's standard settings, in °C.
 constexpr const char* kBoilTemperature = "99";
 
-void ListSuds(KbhBrowser& browser) {
-    const int count = browser.Counter().empty() ? 0 : browser.ScrollMaximum() + 1;
-    for (int index = 0; index < count; ++index) {
-        browser.SetSudIndex(index);
+void ListSuds(KbhBrowser& browser, Dialogs& dialogs) {
+    const KbhSudEntries entries = browser.ListSuds();
+    for (std::size_t index = 0; index < entries.suds.size(); ++index) {
+        std::cout << index << '\t' << entries.suds[index].id << '\t' << entries.suds[index].name << '\n';
+    }
+    if (entries.failed) {
+        dialogs.ShowNotice(kKbhNoEntry);
+    }
+}
+
+// The Sud asked for, or the last; the preview only where it is printed, as
+// it reads the tables of both imports.
+void Select(KbhBrowser& browser, const KbhToolOptions& options) {
+    if (options.action == KbhAction::Preview) {
         browser.ShowKbhSud();
-        std::cout << index << '\t' << browser.IdText() << '\t' << browser.Name() << '\n';
+    } else {
+        browser.SelectKbhSud();
+    }
+    if (options.sud && *options.sud != browser.SudIndex()) {
+        throw std::runtime_error("no Sud at position " + std::to_string(*options.sud));
     }
 }
 
@@ -63,18 +78,18 @@ int Run(const KbhToolOptions& options) {
     browser.SetSudIndex(options.sud.value_or(KbhBrowser::kLastSud));
     int status = 0;
     try {
-        browser.ShowKbhSud();
-        if (options.sud && *options.sud != browser.SudIndex()) {
-            throw std::runtime_error("no Sud at position " + std::to_string(*options.sud));
-        }
         switch (options.action) {
-        case KbhAction::List: ListSuds(browser); break;
+        case KbhAction::List: ListSuds(browser, dialogs); break;
         case KbhAction::Preview:
+            Select(browser, options);
             for (const std::string& line : browser.Preview()) {
                 std::cout << line << '\n';
             }
             break;
-        default: Import(browser, dialogs, options); break;
+        default:
+            Select(browser, options);
+            Import(browser, dialogs, options);
+            break;
         }
     } catch (const std::runtime_error& failure) {
         dialogs.notices.push_back(std::string("KBH Datenbank kann nicht gelesen werden: ") + failure.what());
