@@ -14,6 +14,7 @@ class SettingsModel;
 class RunControl;
 class OutputRegulation;
 class OperatingModes;
+class Thermometer;
 class UdpPort;
 class Clock;
 class Timer;
@@ -26,6 +27,7 @@ struct DeviceLinkContext {
     const SettingsModel& settings;
     RunControl& runControl;
     OutputRegulation& regulation;
+    Thermometer& thermometer;
     const OperatingModes& modes;
     UdpPort& udp;
     const Clock& clock;

@@ -7,6 +7,7 @@ namespace maischtakt {
 struct BrewState;
 class SettingsModel;
 class OutputRegulation;
+class Thermometer;
 class HttpPort;
 class MessageLog;
 class Clock;
@@ -17,6 +18,7 @@ struct TasmotaThermometerContext {
     BrewState& brew;
     const SettingsModel& settings;
     OutputRegulation& regulation;
+    Thermometer& thermometer;
     HttpPort& http;
     MessageLog& log;
     const Clock& clock;
@@ -37,7 +39,6 @@ private:
 
     TasmotaThermometerContext ctx_;
     bool waiting_ = false;
-    long double previousRawTemperature_ = 0;  // °C
     std::string receivedTemperatureText_;
 };
 

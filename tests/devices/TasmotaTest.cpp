@@ -170,8 +170,8 @@ protected:
 TEST_F(TasmotaThermometerTest, EveryFiveSecondsTheTemperatureIsCutFromTheSensorStatus) {
     Poll(200, DeviceReplyFile("tasmota/status10-ds18b20.json"));
     EXPECT_DOUBLE_EQ(Raw(), 63.4);
-    EXPECT_EQ(NewLines(), std::vector<std::string>{"Temperaturwert unplausibel"})
-        << "the first reading is compared with 0 °C";
+    EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("63.4", 5)})
+        << "the first reading has none before it to jump from";
     Poll(200, R"({"StatusSNS":{"Time":"x","DS18B20":{"Temperature":64.1},"TempUnit":"C"}})");
     EXPECT_DOUBLE_EQ(Raw(), 64.1);
     EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("64.1", 10)});
