@@ -25,6 +25,7 @@ constexpr std::array<Setting, 4> kSourceAddress = {Setting::Edit110, Setting::Ed
 
 constexpr const char* kNoReading = "TASMOTA-IN - kein gültiger Temperaturwert empfangen";
 constexpr const char* kImplausible = "Temperaturwert unplausibel";
+constexpr int kHttpOk = 200;
 
 } // namespace
 
@@ -38,8 +39,8 @@ void TasmotaThermometer::ReadTasmotaTimer() {
     request.url = TasmotaProtocol::StatusUrl(ctx_.settings.Value(kSourceAddress[source - 1]));
     ctx_.http.Send(request, [this](const HttpReply& reply) {
         waiting_ = false;
-        // A failed request reads as an empty body.
-        ReadTasmotaTemperature(reply.status == 0 ? std::string() : reply.body);
+        // A failed request or a refused one reads as an empty body.
+        ReadTasmotaTemperature(reply.status == kHttpOk ? reply.body : std::string());
     });
 }
 

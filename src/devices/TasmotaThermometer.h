@@ -25,8 +25,10 @@ struct TasmotaThermometerContext {
 };
 
 // A Tasmota device as the temperature source: every 5 s its sensor status
-// is asked for and the temperature cut out of the reply. A poll that is still
-// waiting when the next one is due is not doubled.
+// is asked for and the temperature cut out of the reply. Only a reply with
+// status 200 gives a reading: an error page of the device (401, 500) may
+// still carry a Temperature member. A poll that is still waiting when the
+// next one is due is not doubled.
 class TasmotaThermometer {
 public:
     explicit TasmotaThermometer(TasmotaThermometerContext context) : ctx_(context) {}

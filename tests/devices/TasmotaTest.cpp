@@ -177,6 +177,26 @@ TEST_F(TasmotaThermometerTest, EveryFiveSecondsTheTemperatureIsCutFromTheSensorS
     EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("64.1", 10)});
 }
 
+// A device that refuses the request or fails inside may still send its
+// sensor status in the body; only a reply it stands by is a reading.
+TEST_F(TasmotaThermometerTest, OnlyAReplyWithStatus200GivesAReading) {
+    const std::string body = R"({"StatusSNS":{"DS18B20":{"Temperature":63.4},"TempUnit":"C"}})";
+    SetRaw(60.0);
+    int seconds = 0;
+    for (int status : {401, 500, 404, 200}) {
+        SCOPED_TRACE(status);
+        Poll(status, body);
+        seconds += 5;
+        if (status == 200) {
+            EXPECT_DOUBLE_EQ(Raw(), 63.4);
+            EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("63.4", seconds)});
+        } else {
+            EXPECT_DOUBLE_EQ(Raw(), 60.0);
+            EXPECT_EQ(NewLines(), std::vector<std::string>{"TASMOTA-IN - kein gültiger Temperaturwert empfangen"});
+        }
+    }
+}
+
 TEST_F(TasmotaThermometerTest, AnImplausibleReadingIsKeptAndIsTheNextReference) {
     Poll(200, R"({"StatusSNS":{"DS18B20":{"Temperature":3.0},"TempUnit":"C"}})");
     Poll(200, R"({"StatusSNS":{"DS18B20":{"Temperature":72.0},"TempUnit":"C"}})");
