@@ -174,7 +174,8 @@ void DeviceLink::SendStatusDatagram() {
     status.rawTemperature = brew.RawTemperature;
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
     if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
-        ctx_.window.Memo1.Append(kNoAnswer);
+        ctx_.window.Memo1.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
+                                 std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }
 }
 

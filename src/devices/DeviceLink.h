@@ -51,7 +51,8 @@ public:
     // One datagram from senderIp. Only the configured device is listened
     // to; it may carry a reading, a command, or both.
     void IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp);
-    // The status datagram of the outputs as they are now.
+    // The status datagram of the outputs as they are now. A failed send is
+    // logged with its destination and time.
     void SendStatusDatagram();
 
 private:

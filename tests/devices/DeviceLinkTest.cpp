@@ -298,7 +298,8 @@ TEST_F(DeviceLinkTest, AFailedSendIsLoggedOnEveryTickAndTheTickGoesOn) {
     NewLines();
     udp.sendFailure = "Netzwerk nicht erreichbar";
     RunSeconds(2);
-    EXPECT_EQ(NewLines(), (std::vector<std::string>{"IP antwortet nicht", "IP antwortet nicht"}));
+    EXPECT_EQ(NewLines(), (std::vector<std::string>{"IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:01",
+                                                    "IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:02"}));
     udp.sendFailure.clear();
     RunSeconds(1);
     EXPECT_EQ(udp.sent.size(), 1u);
