@@ -78,6 +78,12 @@ void Supervision::StopSensorWatchdog() { sensorWatchdog_.SetEnabled(false); }
 
 bool Supervision::SensorWatchdogRunning() const { return sensorWatchdog_.Enabled(); }
 
-void Supervision::SensorUeberwachungTimerTimer() { RaiseSupervisionAlarm(kSensorSilent); }
+void Supervision::SensorUeberwachungTimerTimer() {
+    // The slider gives the temperature, not the sensor.
+    if (brew_.SimulationMode) {
+        return;
+    }
+    RaiseSupervisionAlarm(kSensorSilent);
+}
 
 } // namespace maischtakt

@@ -39,7 +39,8 @@ public:
     void StopSensorWatchdog();
     bool SensorWatchdogRunning() const;
     // A minute without a usable reading. The watchdog stays on and fires
-    // every minute; only a running process is paused by it.
+    // every minute; only a running process is paused by it, and only while
+    // the temperature is measured, not simulated.
     void SensorUeberwachungTimerTimer();
 
     static constexpr const char* kHeaterStuckOn = "Heizung scheint durchgehend zu heizen! Relais prüfen!";

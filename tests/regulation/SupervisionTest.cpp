@@ -167,6 +167,19 @@ TEST_F(SupervisionTest, EveryStartArmsTheWatchdogWhenTheSensorIsSupervised) {
     }
 }
 
+// The slider is the temperature then: a sensor that says nothing is no fault.
+TEST_F(SupervisionTest, ASilentSensorRaisesNothingWhileTheTemperatureIsSimulated) {
+    settings.SetChecked(Setting::CheckBox33, true);
+    brew.SimulationMode = true;
+    StartAt(60.0, 60);
+    RunSeconds(130);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(regulation.Supervisor().SensorWatchdogRunning());
+    brew.SimulationMode = false;
+    RunSeconds(60);
+    EXPECT_EQ(BannerText(), Supervision::kSensorSilent) << "measuring again, within a minute";
+}
+
 TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
     brew.SetTemperature = 40;
     runControl.StartProcess();
