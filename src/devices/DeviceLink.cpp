@@ -70,9 +70,12 @@ void DeviceLink::ConfigureUdp() {
     ctx_.udp.Close();
     const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
     const std::string failure = ctx_.udp.Bind(receivePort);
+    ControlState& warning = ctx_.window[ControlId::ReceivePortWarning];
+    warning.visible = !failure.empty();
+    warning.text.clear();
     if (!failure.empty()) {
-        ctx_.window.Memo1.Append("UDP-Port " + std::to_string(receivePort) +
-                                 " kann nicht geöffnet werden: " + failure);
+        warning.text = "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + failure;
+        ctx_.window.Memo1.Append(warning.text);
     }
     ctx_.sendeTimer.SetEnabled(true);
 }

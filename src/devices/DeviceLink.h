@@ -46,7 +46,9 @@ public:
     DeviceLink& operator=(const DeviceLink&) = delete;
 
     // Takes the address and ports from the settings, binds the receiver
-    // anew and starts the send tick.
+    // anew and starts the send tick. A port that cannot be bound is told in
+    // the message log and on the process page (ReceivePortWarning), since
+    // no reading can arrive then.
     void ConfigureUdp();
     // One datagram from senderIp. Only the configured device is listened
     // to; it may carry a reading, a command, or both.

@@ -222,14 +222,24 @@ TEST_F(DeviceLinkTest, ConfigureUdpTakesTheSettingsAndFallsBackOnPortsThatAreNoN
 }
 
 TEST_F(DeviceLinkTest, APortThatCannotBeBoundIsToldAndTheProgramGoesOn) {
+    const ControlState& warning = Control(ControlId::ReceivePortWarning);
+    EXPECT_FALSE(warning.visible);
     NewLines();
-    udp.bindFailure = "Port wird schon benutzt";
+    udp.bindFailure = "er ist schon von „maischtakt“ (PID 4711) belegt.";
     form.Link().ConfigureUdp();
-    EXPECT_EQ(NewLines(),
-              std::vector<std::string>{"UDP-Port 5001 kann nicht geöffnet werden: Port wird schon benutzt"});
+    const std::string told = "UDP-Port 5001 kann nicht geöffnet werden: er ist schon von „maischtakt“ (PID 4711) belegt.";
+    EXPECT_EQ(NewLines(), std::vector<std::string>{told});
+    EXPECT_TRUE(warning.visible) << "on the process page too";
+    EXPECT_EQ(warning.text, told);
     udp.sent.clear();
     RunSeconds(2);
     EXPECT_EQ(udp.sent.size(), 2u) << "the status still goes out";
+    // Another port that is free takes the warning away.
+    udp.bindFailure.clear();
+    form.Settings().SetValue(Setting::ComboBox37, "5002");
+    form.Link().ConfigureUdp();
+    EXPECT_FALSE(warning.visible);
+    EXPECT_EQ(NewLines(), std::vector<std::string>{});
 }
 
 // A second installation holds the IN port, or the device is silent from
