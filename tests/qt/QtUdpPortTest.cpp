@@ -167,10 +167,13 @@ private slots:
                                     "print(s.getsockname()[1], os.getpid(), flush=True)\n"
                                     "sys.stdin.read()\n")});
         QVERIFY(other.waitForStarted());
-        QVERIFY(other.waitForReadyRead());
+        while (!other.canReadLine()) {
+            QVERIFY2(other.waitForReadyRead(), other.readAllStandardError().constData());
+        }
         // Its port and its own PID, which a launcher in front of it may not share.
-        const QList<QByteArray> told = other.readLine().trimmed().split(' ');
-        QCOMPARE(told.size(), 2);
+        const QByteArray line = other.readLine().trimmed();
+        const QList<QByteArray> told = line.split(' ');
+        QVERIFY2(told.size() == 2, line.constData());
         QtUdpPort port;
         const std::string reason = port.Bind(static_cast<std::uint16_t>(told[0].toUInt()));
         other.closeWriteChannel();
