@@ -29,8 +29,10 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.
         form.StateKeeper().SetKeeping(false);
-        // The send tick, which takes each reading over, starts with the sockets.
         form.Link().ConfigureUdp();
+        // Its readings come straight from the kettle below, without a device
+        // to feed the sensor watchdog.
+        form.Settings().SetChecked(Setting::CheckBox33, false);
         FillEightRests(form.Table());
         form.ClickButton(ControlId::BitBtn1);
         // The kettle follows the set temperature closely, a degree per minute.
@@ -38,7 +40,8 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         while (form.Brew().processState == ProcessState::Running) {
             BrewState& brew = form.Brew();
             const long double target = brew.SetTemperature;
-            brew.RawTemperature += std::clamp(target - brew.RawTemperature, -1.0L / 6, 1.0L / 6);
+            const long double kettle = brew.RawTemperature;
+            form.KettleThermometer().TakeReading(kettle + std::clamp(target - kettle, -1.0L / 6, 1.0L / 6));
             ports.scheduler.RunFor(ports.clock, 10'000);
         }
         simulatedHours += static_cast<double>(ports.clock.ElapsedMs() - start) / 3'600'000.0;

@@ -29,7 +29,7 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     form.Settings().SetValue(Setting::ComboBox2, regulator);
     form.Table().InitRestDefaults(1, false);
     BrewState& brew = form.Brew();
-    brew.ActualTemperature = 62;
+    form.KettleThermometer().TakeReading(62);
     form.ClickButton(ControlId::BitBtn1);
     brew.SetTemperature = 63;
     OutputRegulation& regulation = form.Regulation();

@@ -12,6 +12,8 @@ struct ProcessTimers {
     Timer& HendiTimer;
     Timer& HendiBreakTimer;
     Timer& TimerTimer;
+    // The sensor watchdog, started with every start and resume.
+    Timer& SensorUeberwachungTimer;
 };
 
 } // namespace maischtakt

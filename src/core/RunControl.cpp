@@ -98,6 +98,11 @@ void RunControl::StartProcess() {
     if (ctx_.settings.Checked(Setting::CheckBox6)) {
         ctx_.timers.HendiTimer.SetEnabled(true);
     }
+    // Not only a reading starts the watchdog: a sensor that sends nothing
+    // at all, or a port that another program holds, is found a minute on.
+    if (ctx_.settings.Checked(Setting::CheckBox33)) {
+        ctx_.timers.SensorUeberwachungTimer.SetEnabled(true);
+    }
     SetStatusPicture("Automatik-aktiv.bmp");
     brew.SensorErrorSeen = false;
 

@@ -10,4 +10,5 @@ list(APPEND CORE_SOURCES
   src/core/BrewStateKeeper.cpp
   src/core/BrewEstimate.cpp
   src/core/EstimateRests.cpp
+  src/core/Thermometer.cpp
 )

@@ -4,6 +4,7 @@
 
 #include "core/BrewState.h"
 #include "core/RunControl.h"
+#include "core/Thermometer.h"
 #include "devices/OperatingModes.h"
 #include "devices/ReadingText.h"
 #include "devices/StatusDatagram.h"
@@ -69,9 +70,12 @@ void DeviceLink::ConfigureUdp() {
     ctx_.udp.Close();
     const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
     const std::string failure = ctx_.udp.Bind(receivePort);
+    ControlState& warning = ctx_.window[ControlId::ReceivePortWarning];
+    warning.visible = !failure.empty();
+    warning.text.clear();
     if (!failure.empty()) {
-        ctx_.window.Memo1.Append("UDP-Port " + std::to_string(receivePort) +
-                                 " kann nicht geöffnet werden: " + failure);
+        warning.text = "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + failure;
+        ctx_.window.Memo1.Append(warning.text);
     }
     ctx_.sendeTimer.SetEnabled(true);
 }
@@ -103,15 +107,19 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
     previousRawTemperature_ = brew.RawTemperature;
     const std::string_view field = std::string_view(datagram).substr(1, width);
     receivedTemperatureText_ = Printable(field);
-    if (const std::optional<long double> reading = ParseReading(field)) {
+    const std::optional<long double> reading = ParseReading(field);
+    if (reading) {
         brew.RawTemperature = *reading;
     }
     const long double raw = brew.RawTemperature;
-    const long double diff = raw - previousRawTemperature_;
+    // The first reading has none before it to jump from.
+    const long double diff = ctx_.thermometer.HasReading() ? raw - previousRawTemperature_ : 0;
     if (raw == kCommandMarker) {
         ctx_.window.Memo1.Append(kCommandReceived);
         brew.RawTemperature = previousRawTemperature_;
-    } else if (IsImplausibleReading(raw, diff)) {
+        return;
+    }
+    if (IsImplausibleReading(raw, diff)) {
         ctx_.window.Memo1.Append(kImplausible);
         // Only the widest field is taken back: the narrower passes also
         // run on a datagram meant for a wider one and read part of it.
@@ -120,10 +128,14 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
                 brew.SensorErrorSeen = true;
             }
             brew.RawTemperature = previousRawTemperature_;
+            return;
         }
     } else {
         ctx_.regulation.StopSensorWatchdog();
         ctx_.window.Memo1.Append(ReadingLine(senderIp));
+    }
+    if (reading) {
+        ctx_.thermometer.TakeReading(raw);
     }
 }
 
@@ -165,7 +177,8 @@ void DeviceLink::SendStatusDatagram() {
     status.rawTemperature = brew.RawTemperature;
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
     if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
-        ctx_.window.Memo1.Append(kNoAnswer);
+        ctx_.window.Memo1.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
+                                 std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }
 }
 

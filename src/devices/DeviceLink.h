@@ -14,6 +14,7 @@ class SettingsModel;
 class RunControl;
 class OutputRegulation;
 class OperatingModes;
+class Thermometer;
 class UdpPort;
 class Clock;
 class Timer;
@@ -26,6 +27,7 @@ struct DeviceLinkContext {
     const SettingsModel& settings;
     RunControl& runControl;
     OutputRegulation& regulation;
+    Thermometer& thermometer;
     const OperatingModes& modes;
     UdpPort& udp;
     const Clock& clock;
@@ -44,12 +46,15 @@ public:
     DeviceLink& operator=(const DeviceLink&) = delete;
 
     // Takes the address and ports from the settings, binds the receiver
-    // anew and starts the send tick.
+    // anew and starts the send tick. A port that cannot be bound is told in
+    // the message log and on the process page (ReceivePortWarning), since
+    // no reading can arrive then.
     void ConfigureUdp();
     // One datagram from senderIp. Only the configured device is listened
     // to; it may carry a reading, a command, or both.
     void IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp);
-    // The status datagram of the outputs as they are now.
+    // The status datagram of the outputs as they are now. A failed send is
+    // logged with its destination and time.
     void SendStatusDatagram();
 
 private:

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/BrewState.h"
+#include "core/Thermometer.h"
 #include "devices/ReadingText.h"
 #include "devices/TasmotaProtocol.h"
 #include "platform/Clock.h"
@@ -54,9 +55,9 @@ void TasmotaThermometer::ReadTasmotaTemperature(const std::string& body) {
         ctx_.log.Append(kNoReading);
         return;
     }
-    brew.RawTemperature = *reading;
-    const long double diff = brew.RawTemperature - previousRawTemperature_;
-    previousRawTemperature_ = brew.RawTemperature;
+    // The first reading has none before it to jump from.
+    const long double diff = ctx_.thermometer.HasReading() ? *reading - brew.RawTemperature : 0;
+    ctx_.thermometer.TakeReading(*reading);
     ctx_.regulation.StopSensorWatchdog();
     if (IsImplausibleReading(brew.RawTemperature, diff)) {
         ctx_.log.Append(kImplausible);

@@ -7,6 +7,7 @@ namespace maischtakt {
 struct BrewState;
 class SettingsModel;
 class OutputRegulation;
+class Thermometer;
 class HttpPort;
 class MessageLog;
 class Clock;
@@ -17,14 +18,17 @@ struct TasmotaThermometerContext {
     BrewState& brew;
     const SettingsModel& settings;
     OutputRegulation& regulation;
+    Thermometer& thermometer;
     HttpPort& http;
     MessageLog& log;
     const Clock& clock;
 };
 
 // A Tasmota device as the temperature source: every 5 s its sensor status
-// is asked for and the temperature cut out of the reply. A poll that is still
-// waiting when the next one is due is not doubled.
+// is asked for and the temperature cut out of the reply. Only a reply with
+// status 200 gives a reading: an error page of the device (401, 500) may
+// still carry a Temperature member. A poll that is still waiting when the
+// next one is due is not doubled.
 class TasmotaThermometer {
 public:
     explicit TasmotaThermometer(TasmotaThermometerContext context) : ctx_(context) {}
@@ -37,7 +41,6 @@ private:
 
     TasmotaThermometerContext ctx_;
     bool waiting_ = false;
-    long double previousRawTemperature_ = 0;  // °C
     std::string receivedTemperatureText_;
 };
 

@@ -12,5 +12,6 @@ list(APPEND CORE_SOURCES
   src/platform/FakeHttpPort.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
+  src/platform/UdpPortHolder.cpp
 )
 list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

@@ -261,7 +261,17 @@ QWidget* ProcessPage::BuildControlBar() {
         button->setMinimumWidth(46);
         barLayout->addWidget(button);
     }
-    barLayout->addStretch(1);
+    // The room right of the buttons; a shown warning takes all of it.
+    barLayout->addStretch(0);
+    // Why no reading can arrive: the IN port is held by another program.
+    auto* portWarning = new QLabel(bar);
+    portWarning->setObjectName(QStringLiteral("ReceivePortWarning"));
+    portWarning->setWordWrap(true);
+    portWarning->setFont(Scaled(portWarning->font(), 0.9, true));
+    portWarning->setStyleSheet(QStringLiteral("color: #b00000;"));
+    portWarning->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    portWarning->hide();
+    barLayout->addWidget(portWarning, 1);
     // The PID regulator's debug line, shown while it is chosen.
     auto* pidDebug = new QLabel(bar);
     pidDebug->setObjectName(QStringLiteral("Label17"));

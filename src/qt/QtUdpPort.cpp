@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 
+#include "platform/UdpPortHolder.h"
 #include "qt/Conversions.h"
 
 namespace maischtakt {
@@ -17,11 +18,20 @@ std::string DottedIpv4(const QHostAddress& address) {
     return ToStdString(isIpv4 ? QHostAddress(ipv4).toString() : address.toString());
 }
 
+// The program that holds the port, when the system tells it: a second
+// installation of this one, for example.
+std::string PortInUse(std::uint16_t port) {
+    if (const std::optional<UdpPortHolder> holder = FindUdpPortHolder(port)) {
+        return "er ist schon von „" + holder->name + "“ (PID " + std::to_string(holder->pid) + ") belegt.";
+    }
+    return "er ist schon von einem anderen Programm belegt.";
+}
+
 // Why the port cannot be opened; the link names the port in front of it.
-std::string BindFailure(const QUdpSocket& socket) {
+std::string BindFailure(const QUdpSocket& socket, std::uint16_t port) {
     switch (socket.error()) {
     case QAbstractSocket::AddressInUseError:
-        return "er ist schon von einem anderen Programm belegt.";
+        return PortInUse(port);
     case QAbstractSocket::SocketAccessError:
         return "keine Berechtigung für diesen Port.";
     default:
@@ -49,7 +59,7 @@ std::string QtUdpPort::Bind(std::uint16_t port) {
     // Not shared: a second program on the same port is reported here
     // instead of silently taking the device's datagrams away.
     if (!receiver_.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
-        std::string reason = BindFailure(receiver_);
+        std::string reason = BindFailure(receiver_, port);
         receiver_.close();
         return reason;
     }

@@ -1,6 +1,7 @@
 #include "regulation/HeaterControl.h"
 
 #include "core/BrewState.h"
+#include "core/Thermometer.h"
 #include "text/NumberText.h"
 #include "regulation/HendiBreak.h"
 #include "regulation/PidController.h"
@@ -30,6 +31,10 @@ void HeaterControl::ArmHendiInterval() {
 
 void HeaterControl::DecideHeater() {
     supervision_.SuperviseHeater(heatDemand_);
+    if (!thermometer_.Actual()) {
+        EndHeatDemand();
+        return;
+    }
     const long double set = brew_.SetTemperature;
     const long double actual = brew_.ActualTemperature;
     // With hysteresis, heating starts only below the target minus the

@@ -11,6 +11,7 @@ class RegulationSettings;
 class Supervision;
 class PidController;
 class HendiBreak;
+class Thermometer;
 
 // The two-point heater regulator with switching hysteresis, continuous boil,
 // five pulse bands below the target and a gradient limit, handing over to
@@ -24,10 +25,13 @@ public:
     static constexpr int kPid = 9999;
     static constexpr int kTooHotToBoil = 110;  // set temperatures from here on never count as boiling
 
-    HeaterControl(BrewState& brew, const RegulationSettings& settings, Supervision& supervision,
-                  PidController& pid, HendiBreak& hendi)
-        : brew_(brew), settings_(settings), supervision_(supervision), pid_(pid), hendi_(hendi) {}
+    HeaterControl(BrewState& brew, const RegulationSettings& settings, const Thermometer& thermometer,
+                  Supervision& supervision, PidController& pid, HendiBreak& hendi)
+        : brew_(brew), settings_(settings), thermometer_(thermometer), supervision_(supervision), pid_(pid),
+          hendi_(hendi) {}
 
+    // No heat is demanded before the first reading: the heater would run
+    // blind, whatever the set temperature.
     void DecideHeater();
     void DriveHeater();
 
@@ -45,6 +49,7 @@ private:
 
     BrewState& brew_;
     const RegulationSettings& settings_;
+    const Thermometer& thermometer_;
     Supervision& supervision_;
     PidController& pid_;
     HendiBreak& hendi_;

@@ -17,18 +17,19 @@ class WindowState;
 class SettingsModel;
 class RunControl;
 class Scheduler;
+class Thermometer;
 class Timer;
 
 // The output regulation of a brew: every 100 ms it turns the actual and the
 // set temperature into the states of heater, stirrer, pump/cooling and alarm,
-// and it supervises heater and sensor. It makes PIDTimer and
-// SensorUeberwachungTimer on the scheduler; HendiTimer and HendiBreakTimer
-// belong to the window, which starts and stops them with the process.
+// and it supervises heater and sensor. It makes PIDTimer on the scheduler;
+// HendiTimer, HendiBreakTimer and SensorUeberwachungTimer belong to the
+// window, which starts and stops them with the process.
 class OutputRegulation {
 public:
     OutputRegulation(BrewState& brew, const RestTable& table, WindowState& window,
-                     const SettingsModel& settings, RunControl& runControl, Scheduler& scheduler,
-                     Timer& hendiTimer, Timer& hendiBreakTimer);
+                     const SettingsModel& settings, RunControl& runControl, const Thermometer& thermometer,
+                     Scheduler& scheduler, Timer& hendiTimer, Timer& hendiBreakTimer, Timer& sensorWatchdog);
     OutputRegulation(const OutputRegulation&) = delete;
     OutputRegulation& operator=(const OutputRegulation&) = delete;
 
@@ -37,6 +38,7 @@ public:
     // Handlers of the Hendi break's two timers.
     void HendiTimerTimer() { hendi_.HendiTimerTimer(); }
     void HendiBreakTimerTimer() { hendi_.HendiBreakTimerTimer(); }
+    void SensorUeberwachungTimerTimer() { supervision_.SensorUeberwachungTimerTimer(); }
 
     // The sensor watchdog, for the device links: stop on every usable
     // reading, start after every reading while the process runs.

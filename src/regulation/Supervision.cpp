@@ -1,25 +1,21 @@
 #include "regulation/Supervision.h"
 
+#include <optional>
+
 #include "core/BrewState.h"
 #include "text/NumberText.h"
 #include "core/RunControl.h"
-#include "platform/Scheduler.h"
+#include "core/Thermometer.h"
 #include "platform/Timer.h"
 #include "regulation/RegulationSettings.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
-namespace {
-
-constexpr std::uint32_t kSensorWatchdogMs = 60'000;
-
-} // namespace
 
 Supervision::Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
-                         RunControl& runControl, Scheduler& scheduler)
-    : brew_(brew), window_(window), settings_(settings), runControl_(runControl),
-      sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", kSensorWatchdogMs, false,
-                                         [this] { SensorUeberwachungTimerTimer(); })) {}
+                         RunControl& runControl, const Thermometer& thermometer, Timer& sensorWatchdog)
+    : brew_(brew), window_(window), settings_(settings), runControl_(runControl), thermometer_(thermometer),
+      sensorWatchdog_(sensorWatchdog) {}
 
 // Without demand the lowest temperature since the demand ended is the
 // reference, with demand the highest since it began.
@@ -39,7 +35,17 @@ void Supervision::FollowHeaterReferences(bool heatDemand) {
 }
 
 void Supervision::SuperviseHeater(bool heatDemand) {
-    const long double t = brew_.ActualTemperature;
+    const std::optional<long double>& actual = thermometer_.Actual();
+    if (!actual) {
+        referencesFromReading_ = false;
+        return;
+    }
+    const long double t = *actual;
+    if (!referencesFromReading_) {
+        brew_.HeatOffMinimum = t;
+        brew_.HeatOnMaximum = t;
+        referencesFromReading_ = true;
+    }
     if (brew_.processState == ProcessState::Running) {
         FollowHeaterReferences(heatDemand);
     }
@@ -72,6 +78,12 @@ void Supervision::StopSensorWatchdog() { sensorWatchdog_.SetEnabled(false); }
 
 bool Supervision::SensorWatchdogRunning() const { return sensorWatchdog_.Enabled(); }
 
-void Supervision::SensorUeberwachungTimerTimer() { RaiseSupervisionAlarm(kSensorSilent); }
+void Supervision::SensorUeberwachungTimerTimer() {
+    // The slider gives the temperature, not the sensor.
+    if (brew_.SimulationMode) {
+        return;
+    }
+    RaiseSupervisionAlarm(kSensorSilent);
+}
 
 } // namespace maischtakt

@@ -8,21 +8,25 @@ struct BrewState;
 class WindowState;
 class RegulationSettings;
 class RunControl;
-class Scheduler;
+class Thermometer;
 class Timer;
 
 // Guards of a running brew: a heater that heats without demand or does not
 // heat with it, and a sensor that has gone silent. Either pauses the process
-// behind the red banner until the brewer acknowledges it.
+// behind the red banner until the brewer acknowledges it. The heater is
+// judged only by temperatures a reading gave; the sensor watchdog is
+// SensorUeberwachungTimer, which run control also starts with the process,
+// so a sensor that never sends is found as well.
 class Supervision {
 public:
     Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
-                RunControl& runControl, Scheduler& scheduler);
+                RunControl& runControl, const Thermometer& thermometer, Timer& sensorWatchdog);
     Supervision(const Supervision&) = delete;
     Supervision& operator=(const Supervision&) = delete;
 
     // Runs at the start of every heater decision with the heat demand the
-    // previous tick left.
+    // previous tick left. Before the first reading it judges nothing, and
+    // the first reading becomes both references.
     void SuperviseHeater(bool heatDemand);
     // Pauses a running process and shows the message on the red banner;
     // does nothing while the process is paused or stopped.
@@ -35,7 +39,8 @@ public:
     void StopSensorWatchdog();
     bool SensorWatchdogRunning() const;
     // A minute without a usable reading. The watchdog stays on and fires
-    // every minute; only a running process is paused by it.
+    // every minute; only a running process is paused by it, and only while
+    // the temperature is measured, not simulated.
     void SensorUeberwachungTimerTimer();
 
     static constexpr const char* kHeaterStuckOn = "Heizung scheint durchgehend zu heizen! Relais prüfen!";
@@ -49,7 +54,10 @@ private:
     WindowState& window_;
     const RegulationSettings& settings_;
     RunControl& runControl_;
+    const Thermometer& thermometer_;
     Timer& sensorWatchdog_;
+    // The references hold a temperature that a reading gave.
+    bool referencesFromReading_ = false;
 };
 
 } // namespace maischtakt

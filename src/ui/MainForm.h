@@ -13,6 +13,7 @@
 #include "core/RestTable.h"
 #include "core/RunControl.h"
 #include "core/Sequencer.h"
+#include "core/Thermometer.h"
 #include "devices/AlarmSound.h"
 #include "devices/DeviceLink.h"
 #include "devices/EdimaxPlugs.h"
@@ -94,6 +95,8 @@ public:
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
     TemperatureDisplay& Temperature() { return temperature_; }
+    // Where every reading of the kettle goes in, corrected as it arrives.
+    Thermometer& KettleThermometer() { return thermometer_; }
     const EndOfBrewDisplay& EndOfBrew() const { return endOfBrew_; }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
@@ -157,6 +160,7 @@ private:
     maischtakt::InstallDir installDir_;
     RestTable table_;
     BrewState brew_;
+    Thermometer thermometer_{brew_};
     WindowState window_;
     BrewLogFile brewLog_;
 
@@ -171,6 +175,7 @@ private:
     Timer& bitBtn6Timer_;
     Timer& bitBtn7Timer_;
     Timer& readTasmota_;
+    Timer& sensorWatchdog_;
     ProcessTimers timers_;
 
     RunControl runControl_;

@@ -3,9 +3,16 @@
 #include "core/BrewState.h"
 #include "text/NumberText.h"
 #include "core/RestTable.h"
+#include "core/Thermometer.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
+
+namespace {
+
+constexpr const char* kNoTemperature = "-- °C";
+
+} // namespace
 
 void TemperatureDisplay::Initialise() {
     window_[ControlId::Button13].text = "Simulation";
@@ -18,20 +25,27 @@ void TemperatureDisplay::Initialise() {
     arrows.visible = false;
     arrows.minimum = 1;
     arrows.maximum = 110;
-    window_[ControlId::Panel4].text = "-- °C";
+    window_[ControlId::Panel4].text = kNoTemperature;
+    window_[ControlId::Panel1].text = kNoTemperature;
     UpdateActualTemperature();
 }
 
 void TemperatureDisplay::UpdateActualTemperature() {
+    thermometer_.Recorrect();
+    const std::optional<long double>& actual = thermometer_.Actual();
+    if (shownTemperature_ != actual) {
+        shownTemperature_ = actual;
+        window_[ControlId::Panel1].text = actual ? FormatFixed(static_cast<double>(*actual), 1) + " °C" : kNoTemperature;
+    }
+}
+
+void TemperatureDisplay::FollowSlider() {
     if (brew_.SimulationMode) {
-        brew_.ActualTemperature = static_cast<long double>(window_[ControlId::ScrollBar2].position) / 10;
+        thermometer_.Simulate(static_cast<long double>(window_[ControlId::ScrollBar2].position) / 10);
     } else {
-        brew_.ActualTemperature = brew_.RawTemperature * brew_.TemperatureFactor + brew_.TemperatureOffset;
+        thermometer_.Simulate(std::nullopt);
     }
-    if (shownTemperature_ != brew_.ActualTemperature) {
-        shownTemperature_ = brew_.ActualTemperature;
-        window_[ControlId::Panel1].text = FormatFixed(static_cast<double>(brew_.ActualTemperature), 1) + " °C";
-    }
+    UpdateActualTemperature();
 }
 
 void TemperatureDisplay::Button13Click() {
@@ -39,11 +53,12 @@ void TemperatureDisplay::Button13Click() {
     window_[ControlId::Button13].text = brew_.SimulationMode ? "Messung" : "Simulation";
     window_[ControlId::Label63].text = brew_.SimulationMode ? "SIMULATION" : "IST";
     window_[ControlId::ScrollBar2].visible = brew_.SimulationMode;
+    FollowSlider();
 }
 
 void TemperatureDisplay::ScrollBar2Change(int position) {
     window_[ControlId::ScrollBar2].position = position;
-    UpdateActualTemperature();
+    FollowSlider();
 }
 
 void TemperatureDisplay::UpDown2Click(int position) {

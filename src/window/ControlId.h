@@ -23,6 +23,8 @@ namespace maischtakt {
     /* temperatures and outputs */                                                                 \
     X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
     X(Image4) X(Image6) X(Label17)                                                                 \
+    /* the IN port that could not be bound: no reading can arrive */                               \
+    X(ReceivePortWarning)                                                                          \
     /* the end-of-brew estimate beside the set temperature */                                      \
     X(EstimateLabel)                                                                               \
     /* operating modes: the four outputs under their pictures, the ten extra functions */          \

@@ -12,6 +12,8 @@ namespace maischtakt::test {
 // are the standard ones: the device sits in 192.168.178.0/24.
 class DeviceFixture : public BrewFixture {
 protected:
+    DeviceFixture() { form.Settings().SetChecked(Setting::CheckBox33, true); }
+
     static constexpr const char* kDevice = "192.168.178.40";
 
     void Receive(std::string_view bytes, const std::string& from = kDevice) { udp.Deliver(bytes, from); }
@@ -24,7 +26,8 @@ protected:
         return {lines.end() - static_cast<std::ptrdiff_t>(std::min(fresh, lines.size())), lines.end()};
     }
     double Raw() { return static_cast<double>(Brew().RawTemperature); }
-    void SetRaw(double celsius) { Brew().RawTemperature = static_cast<long double>(celsius); }
+    // The reading before: the device sent it a moment ago.
+    void SetRaw(double celsius) { form.KettleThermometer().TakeReading(static_cast<long double>(celsius)); }
     // The log line of a plausible reading at the fixture's start time.
     static std::string ReadingLine(const std::string& text, const std::string& from = kDevice) {
         return "UDP-IN - " + from + " - 14 03 2026 09:00:00 - " + text + " °C";

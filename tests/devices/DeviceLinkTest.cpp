@@ -222,21 +222,94 @@ TEST_F(DeviceLinkTest, ConfigureUdpTakesTheSettingsAndFallsBackOnPortsThatAreNoN
 }
 
 TEST_F(DeviceLinkTest, APortThatCannotBeBoundIsToldAndTheProgramGoesOn) {
+    const ControlState& warning = Control(ControlId::ReceivePortWarning);
+    EXPECT_FALSE(warning.visible);
     NewLines();
-    udp.bindFailure = "Port wird schon benutzt";
+    udp.bindFailure = "er ist schon von „maischtakt“ (PID 4711) belegt.";
     form.Link().ConfigureUdp();
-    EXPECT_EQ(NewLines(),
-              std::vector<std::string>{"UDP-Port 5001 kann nicht geöffnet werden: Port wird schon benutzt"});
+    const std::string told = "UDP-Port 5001 kann nicht geöffnet werden: er ist schon von „maischtakt“ (PID 4711) belegt.";
+    EXPECT_EQ(NewLines(), std::vector<std::string>{told});
+    EXPECT_TRUE(warning.visible) << "on the process page too";
+    EXPECT_EQ(warning.text, told);
     udp.sent.clear();
     RunSeconds(2);
     EXPECT_EQ(udp.sent.size(), 2u) << "the status still goes out";
+    // Another port that is free takes the warning away.
+    udp.bindFailure.clear();
+    form.Settings().SetValue(Setting::ComboBox37, "5002");
+    form.Link().ConfigureUdp();
+    EXPECT_FALSE(warning.visible);
+    EXPECT_EQ(NewLines(), std::vector<std::string>{});
+}
+
+// A second installation holds the IN port, or the device is silent from
+// power-up: no reading ever comes. The brew must neither heat blind nor run
+// on without an alarm.
+TEST_F(DeviceLinkTest, WithoutAnyReadingNothingHeatsAndTheSensorAlarmComesAMinuteAfterStart) {
+    SetRests({MakeRest("Eiweissrast", 55, 20, "Heizrast")});
+    RunSeconds(5);
+    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C");
+    Start();
+    bool heated = false;
+    for (int tenth = 0; tenth < 590; ++tenth) {
+        RunSeconds(0.1);
+        heated = heated || Brew().Output(OutputChannel::Heater) != 0;
+    }
+    EXPECT_FALSE(heated);
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+    RunSeconds(1);
+    EXPECT_EQ(Brew().processState, ProcessState::Paused);
+    EXPECT_EQ(Control(ControlId::Label18).text, Supervision::kSensorSilent);
+    // The OK resumes, and the watchdog goes on watching.
+    Click(ControlId::Button11);
+    RunSeconds(60);
+    EXPECT_EQ(Brew().processState, ProcessState::Paused);
+
+    // A pause in which the device sent once stops the watchdog; the resume
+    // arms it again.
+    Click(ControlId::Button11);
+    Click(ControlId::BitBtn2);
+    Receive("T50.0t");
+    EXPECT_FALSE(form.Regulation().Supervisor().SensorWatchdogRunning());
+    Click(ControlId::BitBtn1);
+    EXPECT_TRUE(form.Regulation().Supervisor().SensorWatchdogRunning());
+}
+
+// The device's start button right after power-up: a reading, and 0.1 s
+// later the start. The heater supervision starts from that reading, not
+// from a temperature no reading gave.
+TEST_F(DeviceLinkTest, AStartRightAfterTheFirstReadingSupervisesFromThatReading) {
+    SetRests({MakeRest("Eiweissrast", 55, 20, "Heizrast")});
+    Receive("T52.0t");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 52.0) << "the reading counts as it arrives";
+    RunSeconds(0.1);
+    Receive("T52.0s");
+    ASSERT_EQ(Brew().processState, ProcessState::Running);
+    for (int s = 0; s < 5; ++s) {
+        RunSeconds(1);
+        Receive("T52.1t");
+    }
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+    EXPECT_FALSE(Brew().AlarmHold) << Control(ControlId::Label18).text;
+}
+
+// Also in the widest field, which an implausible reading does not pass: a
+// first reading judged against 0 °C would never be taken.
+TEST_F(DeviceLinkTest, TheFirstReadingHasNoneBeforeItToJumpFrom) {
+    NewLines();
+    Receive("T 52.0t");
+    EXPECT_DOUBLE_EQ(Raw(), 52.0);
+    EXPECT_EQ(NewLines(), std::vector<std::string>{ReadingLine(" 52.0")});
+    Receive("T 58.0t");
+    EXPECT_DOUBLE_EQ(Raw(), 52.0) << "the second one is judged";
 }
 
 TEST_F(DeviceLinkTest, AFailedSendIsLoggedOnEveryTickAndTheTickGoesOn) {
     NewLines();
     udp.sendFailure = "Netzwerk nicht erreichbar";
     RunSeconds(2);
-    EXPECT_EQ(NewLines(), (std::vector<std::string>{"IP antwortet nicht", "IP antwortet nicht"}));
+    EXPECT_EQ(NewLines(), (std::vector<std::string>{"IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:01",
+                                                    "IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:02"}));
     udp.sendFailure.clear();
     RunSeconds(1);
     EXPECT_EQ(udp.sent.size(), 1u);

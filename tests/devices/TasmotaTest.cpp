@@ -170,11 +170,31 @@ protected:
 TEST_F(TasmotaThermometerTest, EveryFiveSecondsTheTemperatureIsCutFromTheSensorStatus) {
     Poll(200, DeviceReplyFile("tasmota/status10-ds18b20.json"));
     EXPECT_DOUBLE_EQ(Raw(), 63.4);
-    EXPECT_EQ(NewLines(), std::vector<std::string>{"Temperaturwert unplausibel"})
-        << "the first reading is compared with 0 °C";
+    EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("63.4", 5)})
+        << "the first reading has none before it to jump from";
     Poll(200, R"({"StatusSNS":{"Time":"x","DS18B20":{"Temperature":64.1},"TempUnit":"C"}})");
     EXPECT_DOUBLE_EQ(Raw(), 64.1);
     EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("64.1", 10)});
+}
+
+// A device that refuses the request or fails inside may still send its
+// sensor status in the body; only a reply it stands by is a reading.
+TEST_F(TasmotaThermometerTest, OnlyAReplyWithStatus200GivesAReading) {
+    const std::string body = R"({"StatusSNS":{"DS18B20":{"Temperature":63.4},"TempUnit":"C"}})";
+    SetRaw(60.0);
+    int seconds = 0;
+    for (int status : {401, 500, 404, 204, 302, 200}) {
+        SCOPED_TRACE(status);
+        Poll(status, body);
+        seconds += 5;
+        if (status == 200) {
+            EXPECT_DOUBLE_EQ(Raw(), 63.4);
+            EXPECT_EQ(NewLines(), std::vector<std::string>{TasmotaLine("63.4", seconds)});
+        } else {
+            EXPECT_DOUBLE_EQ(Raw(), 60.0);
+            EXPECT_EQ(NewLines(), std::vector<std::string>{"TASMOTA-IN - kein gültiger Temperaturwert empfangen"});
+        }
+    }
 }
 
 TEST_F(TasmotaThermometerTest, AnImplausibleReadingIsKeptAndIsTheNextReference) {
@@ -203,20 +223,6 @@ TEST_F(TasmotaThermometerTest, NoNumberAndNoAnswerLeaveTheTemperatureAndTheWatch
     // A number restarts the watchdog while the process runs.
     Poll(200, R"({"StatusSNS":{"DS18B20":{"Temperature":51.0},"TempUnit":"C"}})");
     EXPECT_TRUE(form.Regulation().Supervisor().SensorWatchdogRunning());
-}
-
-TEST_F(TasmotaThermometerTest, OnlyASuccessfulReplyGivesAReading) {
-    const std::string sensor = R"({"StatusSNS":{"DS18B20":{"Temperature":63.4},"TempUnit":"C"}})";
-    SetRaw(50.0);
-    for (const int status : {401, 500, 204, 302}) {
-        NewLines();
-        Poll(status, sensor);
-        EXPECT_DOUBLE_EQ(Raw(), 50.0) << status;
-        EXPECT_EQ(NewLines(), std::vector<std::string>{"TASMOTA-IN - kein gültiger Temperaturwert empfangen"})
-            << status;
-    }
-    Poll(200, sensor);
-    EXPECT_DOUBLE_EQ(Raw(), 63.4);
 }
 
 TEST_F(TasmotaThermometerTest, APollStillWaitingIsNotDoubled) {

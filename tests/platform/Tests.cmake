@@ -3,5 +3,6 @@ list(APPEND CORE_TEST_SOURCES
   tests/platform/DateTimeTest.cpp
   tests/platform/AtomicFileTest.cpp
   tests/platform/WaveFileTest.cpp
+  tests/platform/UdpPortHolderTest.cpp
 )
 list(APPEND CORE_TEST_SOURCES tests/platform/KettleModelTest.cpp)

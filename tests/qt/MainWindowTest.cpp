@@ -608,6 +608,9 @@ void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {
         table.SetCell(row, RestTable::Type, "Zeitrast");
     }
     table.RenumberRests();
+    // Time rests only and no device: the sensor watchdog would pause the
+    // brew a minute after the start.
+    rig.form->Settings().SetChecked(Setting::CheckBox33, false);
     rig.Click("BitBtn1");
     // Each rest holds a minute; a second into it the sequencer has selected it.
     const auto inView = [&](int row) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QNetworkDatagram>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -135,19 +136,15 @@ private slots:
         QVERIFY(other.bind(QHostAddress::AnyIPv4, 0));
         QUdpSocket sharing;
         QVERIFY(sharing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
-        const std::string inUse = "er ist schon von einem anderen Programm belegt.";
+        // Both are this test's own sockets.
+        const std::string holder = "“ (PID " + std::to_string(QCoreApplication::applicationPid()) + ") belegt.";
         BoundPort bound;
-        const struct {
-            std::uint16_t port;
-            std::string reason;
-        } cases[] = {
-            {other.localPort(), inUse},
-            {sharing.localPort(), inUse},
-            {0, "bitte einen Port von 1 bis 65535 eintragen."},
-        };
-        for (const auto& c : cases) {
-            QCOMPARE(bound.port.Bind(c.port), c.reason);
+        for (const std::uint16_t held : {other.localPort(), sharing.localPort()}) {
+            const std::string reason = bound.port.Bind(held);
+            QVERIFY2(reason.rfind("er ist schon von „", 0) == 0 && reason.find(holder) != std::string::npos,
+                     reason.c_str());
         }
+        QCOMPARE(bound.port.Bind(0), std::string("bitte einen Port von 1 bis 65535 eintragen."));
         // The failed binds left nothing open: the earlier port is free again
         // and a good port receives.
         QUdpSocket reuse;
@@ -157,6 +154,35 @@ private slots:
         SendTo(bound.number, "T20.1t");
         QTRY_COMPARE(bound.received.size(), std::size_t{1});
         QCOMPARE(bound.received[0].bytes, std::string("T20.1t"));
+    }
+
+    // A second installation on this machine, as another process.
+    void aPortHeldByAnotherProgramNamesIt() {
+        QProcess other;
+        other.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import os, socket, sys\n"
+                                    "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                                    "s.bind(('0.0.0.0', 0))\n"
+                                    "print(s.getsockname()[1], os.getpid(), flush=True)\n"
+                                    "sys.stdin.read()\n")});
+        QVERIFY(other.waitForStarted());
+        while (!other.canReadLine()) {
+            QVERIFY2(other.waitForReadyRead(), other.readAllStandardError().constData());
+        }
+        // Its port and its own PID, which a launcher in front of it may not share.
+        const QByteArray line = other.readLine().trimmed();
+        const QList<QByteArray> told = line.split(' ');
+        QVERIFY2(told.size() == 2, line.constData());
+        QtUdpPort port;
+        const std::string reason = port.Bind(static_cast<std::uint16_t>(told[0].toUInt()));
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished());
+        // "python3", or "python3.11" where that is the program's own name.
+        const std::string pid = "“ (PID " + told[1].toStdString() + ") belegt.";
+        QVERIFY2(reason.rfind("er ist schon von „python3", 0) == 0 &&
+                     reason.size() > pid.size() && reason.compare(reason.size() - pid.size(), pid.size(), pid) == 0,
+                 reason.c_str());
     }
 
     void aPrivilegedPortNeedsThePermission() {

@@ -13,6 +13,7 @@
 #include "core/ProcessTimers.h"
 #include "core/RestTable.h"
 #include "core/RunControl.h"
+#include "core/Thermometer.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
@@ -39,6 +40,9 @@ struct RegulationRig {
 
     RegulationRig() {
         settings.SetChecked(Setting::CheckBox32, false);  // no brew log
+        // The test sets the temperature, no device sends it: the sensor
+        // watchdog, which every Start arms, is for its own tests.
+        settings.SetChecked(Setting::CheckBox33, false);
         table.SetRowCount(2);
         table.InitRestDefaults(1, false);
         SetRestCells(1, "Ja", "10", "30");
@@ -54,13 +58,13 @@ struct RegulationRig {
 
     // Starts the process at the given temperature, as the Start button does.
     void StartAt(long double actual, int set) {
-        brew.ActualTemperature = actual;
+        thermometer.TakeReading(actual);
         brew.SetTemperature = set;
         runControl.StartProcess();
         ausgabeTimer.SetEnabled(true);
     }
     void StartAt(double actual, int set) { StartAt(static_cast<long double>(actual), set); }
-    void SetActual(long double celsius) { brew.ActualTemperature = celsius; }
+    void SetActual(long double celsius) { thermometer.TakeReading(celsius); }
     void SetActual(double celsius) { SetActual(static_cast<long double>(celsius)); }
 
     // One regulation tick of 100 ms, with every other timer due on the way.
@@ -104,6 +108,7 @@ struct RegulationRig {
     SettingsModel settings;
     RestTable table;
     BrewState brew;
+    Thermometer thermometer{brew};
     WindowState window;
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
@@ -115,9 +120,12 @@ struct RegulationRig {
     Timer& hendiBreakTimer =
         scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.HendiBreakTimerTimer(); });
     Timer& timerTimer = scheduler.AddTimer("TimerTimer", 1000, false, [] {});
-    ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer};
+    Timer& sensorWatchdog =
+        scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false, [this] { regulation.SensorUeberwachungTimerTimer(); });
+    ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer, sensorWatchdog};
     RunControl runControl{{table, brew, window, settings, clock, dialogs, environment, timers, installDir}, brewLog};
-    OutputRegulation regulation{brew, table, window, settings, runControl, scheduler, hendiTimer, hendiBreakTimer};
+    OutputRegulation regulation{brew,      table,     window,      settings,        runControl,
+                                thermometer, scheduler, hendiTimer, hendiBreakTimer, sensorWatchdog};
 };
 
 // A test of its own on one rig.

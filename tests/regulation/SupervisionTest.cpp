@@ -148,10 +148,64 @@ TEST_F(SupervisionTest, TheSensorWatchdogFiresAMinuteAfterTheLastUsableReading) 
     EXPECT_EQ(BannerText(), "");
 }
 
-TEST_F(SupervisionTest, AWatchdogThatWasNeverStartedRaisesNothing) {
+// No reading needs to come for the watchdog to watch: the start arms it.
+TEST_F(SupervisionTest, EveryStartArmsTheWatchdogWhenTheSensorIsSupervised) {
+    for (bool supervised : {true, false}) {
+        SCOPED_TRACE(supervised);
+        settings.SetChecked(Setting::CheckBox33, supervised);
+        regulation.StopSensorWatchdog();
+        StartAt(60.0, 60);
+        RunSeconds(59.9);
+        EXPECT_FALSE(BannerShown());
+        RunSeconds(0.1);
+        EXPECT_EQ(BannerShown(), supervised);
+        EXPECT_EQ(brew.AlarmHold, supervised);
+        if (supervised) {
+            runControl.AcknowledgeAlarm();
+        }
+        runControl.PauseProcess();
+    }
+}
+
+// The slider is the temperature then: a sensor that says nothing is no fault.
+TEST_F(SupervisionTest, ASilentSensorRaisesNothingWhileTheTemperatureIsSimulated) {
+    settings.SetChecked(Setting::CheckBox33, true);
+    brew.SimulationMode = true;
     StartAt(60.0, 60);
-    RunSeconds(600);
+    RunSeconds(130);
     EXPECT_FALSE(BannerShown());
+    EXPECT_TRUE(regulation.Supervisor().SensorWatchdogRunning());
+    brew.SimulationMode = false;
+    RunSeconds(60);
+    EXPECT_EQ(BannerText(), Supervision::kSensorSilent) << "measuring again, within a minute";
+}
+
+TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
+    brew.SetTemperature = 40;
+    runControl.StartProcess();
+    ausgabeTimer.SetEnabled(true);
+    Ticks(10);
+    EXPECT_FALSE(Heater().HeatDemand());
+    EXPECT_EQ(Out(OutputChannel::Heater), 0);
+    // The first reading lies far above any temperature no reading gave; it
+    // is where the supervision starts from.
+    SetActual(52.0);
+    Ticks(3);
+    EXPECT_FALSE(brew.AlarmHold) << BannerText();
+    SetActual(55.1);
+    Tick();
+    EXPECT_EQ(BannerText(), Supervision::kHeaterStuckOn);
+}
+
+TEST_F(SupervisionTest, TheHeaterWaitsForTheFirstReading) {
+    brew.SetTemperature = 90;
+    runControl.StartProcess();
+    ausgabeTimer.SetEnabled(true);
+    Ticks(10);
+    EXPECT_EQ(Out(OutputChannel::Heater), 0) << "no temperature is no reason to heat";
+    SetActual(20.0);
+    Tick();
+    EXPECT_EQ(Out(OutputChannel::Heater), 1);
 }
 
 class HendiBreakTest : public RegulationFixture {

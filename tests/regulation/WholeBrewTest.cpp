@@ -18,6 +18,8 @@ namespace {
 // brewer answers every brewer call at once.
 class WholeBrewTest : public BrewFixture {
 protected:
+    WholeBrewTest() { form.Settings().SetChecked(Setting::CheckBox33, true); }
+
     using TickCheck = std::function<void(long double actualBefore)>;
 
     void StartBrew(const KettleParameters& parameters = {}) {
@@ -54,7 +56,7 @@ protected:
     }
 
     void SendReading() {
-        Brew().RawTemperature = static_cast<long double>(kettle->Reading());
+        form.KettleThermometer().TakeReading(static_cast<long double>(kettle->Reading()));
         form.Regulation().StopSensorWatchdog();
         if (form.Settings().Checked(Setting::CheckBox33) && Brew().processState == ProcessState::Running) {
             form.Regulation().StartSensorWatchdog();

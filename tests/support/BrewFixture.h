@@ -39,6 +39,10 @@ protected:
         std::filesystem::create_directories(dir.Path() / "Rezepte");
         std::filesystem::copy_file(dir.Path() / "Setup" / "Standard_Setup.txt", dir.Path() / "Setup" / "Setup.txt");
         formCreated = form.FormCreate();
+        // No device sends here: every Start would arm the sensor watchdog,
+        // and a minute later its alarm would pause the brew. The tests of
+        // the device links switch it on again.
+        form.Settings().SetChecked(Setting::CheckBox33, false);
     }
 
     void SetUp() override {
@@ -64,9 +68,9 @@ protected:
     // does not heat. Tests of the regulation run on the kettle model instead.
     void ScriptTheTemperature() { form.Settings().SetChecked(Setting::CheckBox41, false); }
 
-    // A new reading of the kettle, taken over at once as the send tick would.
+    // A new reading of the kettle, taken over as it arrives.
     void SetTemperature(double celsius) {
-        form.Brew().RawTemperature = static_cast<long double>(celsius);
+        form.KettleThermometer().TakeReading(static_cast<long double>(celsius));
         form.Temperature().UpdateActualTemperature();
     }
     void RunSeconds(double seconds) {

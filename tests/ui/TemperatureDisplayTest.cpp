@@ -5,16 +5,23 @@ namespace {
 
 using TemperatureDisplayTest = BrewFixture;
 
-TEST_F(TemperatureDisplayTest, ShowsTheCorrectedReadingOnTheSendTick) {
+TEST_F(TemperatureDisplayTest, ShowsDashesUntilAReadingArrivesAndCorrectsItAsItArrives) {
+    RunSeconds(3);
+    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C") << "no reading has come, not even 0 °C";
+    EXPECT_FALSE(form.KettleThermometer().Actual());
     Brew().TemperatureFactor = 1.02L;
     Brew().TemperatureOffset = -0.5L;
-    Brew().RawTemperature = 64.0L;
+    form.KettleThermometer().TakeReading(64.0L);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 64.78) << "at once, not at the send tick";
     RunSeconds(1);
     EXPECT_EQ(Control(ControlId::Panel1).text, "64.8 °C");
+    // A changed correction shows at the next send tick.
+    Brew().TemperatureOffset = 0;
+    RunSeconds(1);
+    EXPECT_EQ(Control(ControlId::Panel1).text, "65.3 °C");
 }
 
 TEST_F(TemperatureDisplayTest, TheSimulationSliderTakesOverAtOnce) {
-    SetTemperature(20.0);
     EXPECT_FALSE(Control(ControlId::ScrollBar2).visible);
     Click(ControlId::Button13);
     EXPECT_EQ(Control(ControlId::Button13).text, "Messung");
@@ -23,11 +30,18 @@ TEST_F(TemperatureDisplayTest, TheSimulationSliderTakesOverAtOnce) {
     form.Temperature().ScrollBar2Change(655);
     EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 65.5);
     EXPECT_EQ(Control(ControlId::Panel1).text, "65.5 °C");
-    Brew().RawTemperature = 30.0L;
+    // Back to measuring before any reading: no temperature again.
     Click(ControlId::Button13);
     EXPECT_EQ(Control(ControlId::Label63).text, "IST");
-    RunSeconds(1);
+    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C");
+    EXPECT_FALSE(form.KettleThermometer().Actual());
+
+    Click(ControlId::Button13);
+    form.KettleThermometer().TakeReading(30.0L);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 65.5) << "the slider rules while simulating";
+    Click(ControlId::Button13);
     EXPECT_EQ(Control(ControlId::Panel1).text, "30.0 °C");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 30.0);
 }
 
 TEST_F(TemperatureDisplayTest, TheArrowsChangeTheCurrentRestsTemperature) {

@@ -43,7 +43,7 @@ bool SimulatedBrew::LoadRecipe(const std::filesystem::path& recipe) {
 
 void SimulatedBrew::SendReading() {
     BrewState& brew = form_.Brew();
-    brew.RawTemperature = static_cast<long double>(kettle_.Reading());
+    form_.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
     form_.Regulation().StopSensorWatchdog();
     if (form_.Settings().Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
         form_.Regulation().StartSensorWatchdog();
