@@ -13,10 +13,22 @@ constexpr double kMsPerMinute = 60'000;
 constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
 // An approach of less than this says too little of the zone's rate.
 constexpr double kShortestApproachK = 0.5;
+// The sequencer's tick: a rest ends on the first tick after its holding
+// time is over.
+constexpr std::int64_t kProcessTickMs = 500;
 
 const BrewEstimate::RestTimes kNoTimes;
 
 std::int64_t Ms(double minutes) { return static_cast<std::int64_t>(std::llround(minutes * kMsPerMinute)); }
+
+// The first tick of those every kProcessTickMs from tickMs that lies past
+// dueMs.
+std::int64_t FirstTickAfter(std::int64_t dueMs, std::int64_t tickMs) {
+    if (dueMs < tickMs) {
+        return tickMs;
+    }
+    return tickMs + ((dueMs - tickMs) / kProcessTickMs + 1) * kProcessTickMs;
+}
 
 } // namespace
 
@@ -26,6 +38,7 @@ void BrewEstimate::Begin() {
     approaches_.clear();
     approachDead_.reset();
     endMs_.reset();
+    coolingUnforeseen_ = false;
     rests_.clear();
 }
 
@@ -36,7 +49,8 @@ const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
     return rests_[static_cast<std::size_t>(row)];
 }
 
-void BrewEstimate::Observe(std::int64_t tickMs) {
+void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
+    heatDemand_ = heatDemand;
     inputs_.Refresh();
     heater_.Refresh();
     rates_.AddSample(tickMs, static_cast<double>(brew_.ActualTemperature),
@@ -85,7 +99,7 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
     if (!heating) {
         return std::nullopt;
     }
-    const double loss = rates_.LossRate(atC).value_or(rates_.LeastLossRate(atC));
+    const double loss = LossRate(atC).value_or(0);
     double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
     if (heater_.GradientLimitOn()) {
         const double limit = heater_.GradientLimit();
@@ -144,11 +158,19 @@ std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, dou
     return std::max(0.0, dead - deadSpentMinutes) + kelvin / *rate;
 }
 
+std::optional<double> BrewEstimate::LossRate(double atC) const {
+    if (const std::optional<double> loss = rates_.LossRate(atC)) {
+        return loss;
+    }
+    const double fromHeating = rates_.LossFromHeating(atC);
+    return fromHeating > 0 ? std::optional<double>(fromHeating) : std::nullopt;
+}
+
 std::optional<double> BrewEstimate::FallRate(double atC) const {
     if (const std::optional<double> cooling = rates_.CoolingRate(atC)) {
         return cooling;
     }
-    return rates_.LossRate(atC);
+    return LossRate(atC);
 }
 
 // How much of the zone's dead time the current approach has behind it.
@@ -169,7 +191,9 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
         if (fromC <= set) {
             return 0.0;
         }
-        const std::optional<double> fall = FallRate((fromC + set) / 2);
+        // The pump/cooling output runs until the kettle is down: its rate,
+        // not the loss to the air.
+        const std::optional<double> fall = rates_.CoolingRate((fromC + set) / 2);
         return fall ? std::optional<double>((fromC - set) / *fall) : std::nullopt;
     }
     if (rest.kind != EstimateRests::Kind::Heizrast) {
@@ -192,6 +216,27 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
         return std::nullopt;
     }
     return (zoneStart - fromC) / *heating + *approach;
+}
+
+// The current rest from where the kettle stands. Below a Heizrast's set
+// temperature with the heater off, the switching hysteresis holds it off
+// until the kettle has fallen to the lower edge at the loss to the air; the
+// heating starts from there. A weak heater on a big kettle spends most of
+// an hour so on the last tenth of a kelvin.
+std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest& rest, double fromC,
+                                                      std::int64_t tickMs) const {
+    const double lower = rest.setC - heater_.Hysteresis();
+    const bool heldOff = rest.kind == EstimateRests::Kind::Heizrast && !heatDemand_ && fromC < rest.setC &&
+                         fromC >= lower && heater_.Hysteresis() > 0;
+    if (!heldOff) {
+        return MinutesToStart(rest, fromC, DeadSpentMinutes(brew_.CurrentRest, tickMs));
+    }
+    const std::optional<double> loss = LossRate((fromC + lower) / 2);
+    const std::optional<double> heating = MinutesToStart(rest, lower, 0);
+    if (!loss || !heating) {
+        return std::nullopt;
+    }
+    return (fromC - lower) / *loss + *heating;
 }
 
 // A Heizrast begins at its set temperature or above, a Kühlrast at it or
@@ -220,6 +265,7 @@ void BrewEstimate::Project(std::int64_t tickMs) {
     const int rows = table_.RowCount();
     rests_.assign(static_cast<std::size_t>(std::max(rows, 1)), RestTimes{});
     endMs_.reset();
+    coolingUnforeseen_ = false;
     const int current = brew_.CurrentRest;
     if (current < 1 || current >= rows) {
         return;
@@ -236,21 +282,29 @@ void BrewEstimate::Project(std::int64_t tickMs) {
         if (row == current && brew_.RestTimerRunning) {
             // The sequencer's own end test: a forced end comes on the next tick.
             const std::int64_t end =
-                std::max(tickMs, brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal);
+                FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickMs);
             times = {brew_.RestStartTick, end, false, true};
             kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
             at = end;
             continue;
         }
         const std::optional<std::int32_t> minutes = rest.minutes;
-        const std::optional<double> toStart =
-            MinutesToStart(rest, kettleC, row == current ? DeadSpentMinutes(row, tickMs) : 0);
+        std::optional<double> toStart =
+            row == current ? MinutesToStartNow(rest, kettleC, tickMs) : MinutesToStart(rest, kettleC, 0);
+        if (!toStart && rest.kind == EstimateRests::Kind::Kuehlrast) {
+            coolingUnforeseen_ = true;
+            toStart = 0.0;
+        }
         if (!minutes || !toStart) {
+            coolingUnforeseen_ = false;
             return;
         }
         const std::int64_t begin = at + Ms(*toStart);
-        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000};
-        times = {begin, end, false, false};
+        // The holding time is over on a tick; the sequencer sees it on the next.
+        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000} + kProcessTickMs;
+        if (!coolingUnforeseen_) {
+            times = {begin, end, false, false};
+        }
         kettleC = AfterHolding(AtBegin(rest, kettleC), set, *minutes);
         at = end;
     }

@@ -17,6 +17,10 @@ constexpr std::int64_t kLargestGapMs = 2'000;
 // would swamp its slope.
 constexpr double kShortestPieceMinutes = 1.0;
 constexpr double kLongestPieceMinutes = 5.0;
+// Until a piece has changed by a few of the device's tenths of a degree its
+// slope is mostly their rounding: a slow fall would read as none or as twice
+// what it is. A piece of the longest length counts whatever its change.
+constexpr double kLeastChangeK = 0.3;
 // Older pieces weigh e^-1 as much after this time.
 constexpr double kFadeMinutes = 60.0;
 // Near the boil the water rises ever slower and then not at all, whatever
@@ -26,6 +30,9 @@ constexpr double kNearBoilC = 95.0;
 // this much (a standard deviation); a line through a narrower spread would
 // mostly follow the readings' tenths.
 constexpr double kTemperatureSpreadK = 4.0;
+// A kettle stands in a room of about this temperature, in °C; a start from
+// colder or warmer water says nothing of the air around it.
+constexpr double kRoomC = 20.0;
 
 } // namespace
 
@@ -50,7 +57,6 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
         piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
         if (regime_ == Regime::Heating) {
-            heatedFromC_ = std::min(heatedFromC_.value_or(temperatureC), temperatureC);
             heatedToC_ = std::max(heatedToC_, temperatureC);
         }
         if (piece_.Span() >= kLongestPieceMinutes) {
@@ -71,6 +77,9 @@ std::optional<double> KettleRateEstimator::PieceRate() const {
     if (!slope || piece_.Span() < kShortestPieceMinutes) {
         return std::nullopt;
     }
+    if (std::fabs(*slope) * piece_.Span() < kLeastChangeK && piece_.Span() < kLongestPieceMinutes) {
+        return std::nullopt;
+    }
     return regime_ == Regime::Heating ? *slope : -*slope;
 }
 
@@ -88,12 +97,24 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.fadedAtMs = tickMs;
 }
 
-double KettleRateEstimator::LeastLossRate(double atC) const {
+std::optional<double> KettleRateEstimator::CoolingRate(double atC) const {
+    const std::optional<double> rate = Rate(Regime::Cooling, atC);
+    const RateLine& cooling = lines_[static_cast<std::size_t>(Regime::Cooling)];
+    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
+    if (!rate || cooling.followsTemperature || !heating.followsTemperature) {
+        return rate;
+    }
+    // The cooling learned over a few kelvins only: the loss to the air adds
+    // to it, less where the kettle is cooler.
+    return std::max(*rate - heating.slope * (atC - cooling.meanC), *rate * kLeastShareOfMean);
+}
+
+double KettleRateEstimator::LossFromHeating(double atC) const {
     const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
-    if (!line.followsTemperature || !heatedFromC_) {
+    if (!line.followsTemperature) {
         return 0;
     }
-    return std::max(0.0, HeatingRate(*heatedFromC_).value_or(0) - HeatingRate(atC).value_or(0));
+    return std::max(0.0, -line.slope * (atC - kRoomC));
 }
 
 // Worked out once per reading: the schedule asks for rates dozens of times

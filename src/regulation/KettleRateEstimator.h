@@ -30,15 +30,16 @@ public:
 
     // Rise with the heater on and the cooling off, at a temperature in °C.
     std::optional<double> HeatingRate(double atC) const { return Rate(Regime::Heating, atC); }
-    // Fall with the cooling on and the heater off.
-    std::optional<double> CoolingRate(double atC) const { return Rate(Regime::Cooling, atC); }
+    // Fall with the cooling on and the heater off; while learned over a few
+    // kelvins only, it follows the loss to the air that the heating tells.
+    std::optional<double> CoolingRate(double atC) const;
     // Fall with both off: the loss to the air while a rest holds.
     std::optional<double> LossRate(double atC) const { return Rate(Regime::Losing, atC); }
-    // The least the loss to the air at atC can be, while none was learned:
-    // the heater gives the same power at every temperature, so what heating
-    // slowed by from the coolest heating reading up to atC went to the air.
-    // 0 until the heating rate follows the temperature.
-    double LeastLossRate(double atC) const;
+    // The loss to the air at atC as the heating tells it, while none was
+    // learned: the heater gives the same power at every temperature, so the
+    // rise slows by as much as the loss grows, and the loss is nil at the
+    // room's temperature. 0 until the heating rate follows the temperature.
+    double LossFromHeating(double atC) const;
     // Whether the heating rate is known as far as atC: everywhere once it
     // follows the temperature, else only a little above where it was learned.
     bool HeatingForeseenAt(double atC) const;
@@ -88,8 +89,7 @@ private:
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
     LineFit piece_;  // minutes against °C
-    // The coolest and the warmest reading of a heating piece.
-    std::optional<double> heatedFromC_;
+    // The warmest reading of a heating piece.
     double heatedToC_ = 0;
 };
 

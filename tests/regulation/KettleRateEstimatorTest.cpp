@@ -50,37 +50,86 @@ TEST(KettleRateEstimator, PulsedHeatingAndTheFirstHalfMinuteTeachNothing) {
     EXPECT_FALSE(rates.HeatingRate(50).has_value());
 }
 
-TEST(KettleRateEstimator, ARateFollowsTheTemperatureOnceLearnedOverAWideRange) {
-    KettleRateEstimator rates;
-    double water = 20;
-    // The rise slows by 0.01 K/min per kelvin, as a kettle losing heat to the air.
-    for (std::int64_t tick = 0; water < 80; tick += kTickMs) {
-        water += (2.0 - 0.01 * (water - 20)) * kTickMs / 60'000.0;
-        rates.AddSample(tick, Reading(water), true, false);
+// A kettle of 2 K/min heating whose rise slows by 0.01 K/min per kelvin
+// above the room's 20 °C, as a kettle losing heat to the air.
+struct LosingKettle {
+    explicit LosingKettle(double startC) : water(startC) {}
+
+    double Loss() const { return 0.01 * (water - 20); }
+    void HeatTo(double celsius) {
+        for (; water < celsius; tick += kTickMs) {
+            water += (2.0 - Loss()) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), true, false);
+        }
     }
-    ASSERT_TRUE(rates.HeatingRate(30).has_value());
-    EXPECT_NEAR(*rates.HeatingRate(30), 1.9, 0.05);
-    EXPECT_NEAR(*rates.HeatingRate(90), 1.3, 0.08);
+    // The cooler takes 2 K/min, the air its loss besides.
+    void CoolFor(std::int64_t ms) {
+        for (const std::int64_t end = tick + ms; tick < end; tick += kTickMs) {
+            water -= (2.0 + Loss()) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), false, true);
+        }
+    }
+
+    KettleRateEstimator rates;
+    double water;
+    std::int64_t tick = 0;
+};
+
+TEST(KettleRateEstimator, ARateFollowsTheTemperatureOnceLearnedOverAWideRange) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(80);
+    ASSERT_TRUE(kettle.rates.HeatingRate(30).has_value());
+    EXPECT_NEAR(*kettle.rates.HeatingRate(30), 1.9, 0.05);
+    EXPECT_NEAR(*kettle.rates.HeatingRate(90), 1.3, 0.08);
 }
 
 TEST(KettleRateEstimator, AFlatRateForeseesOnlyALittleAboveWhereItWasLearned) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(24);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(31));
+    EXPECT_FALSE(kettle.rates.HeatingForeseenAt(55)) << "the loss near 55 °C cannot show yet";
+    EXPECT_EQ(kettle.rates.LossFromHeating(55), 0);
+    kettle.HeatTo(60);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(90));
+    // What the rise slowed by from 20 °C to 55 °C.
+    EXPECT_NEAR(kettle.rates.LossFromHeating(55), 0.35, 0.08);
+}
+
+// Water from a warm tank: the rise has slowed little from the start, but the
+// loss at 55 °C is that of 35 K above the room.
+TEST(KettleRateEstimator, TheLossFromTheHeatingCountsFromTheRoomNotFromTheStart) {
+    LosingKettle kettle(40);
+    kettle.HeatTo(80);
+    EXPECT_NEAR(kettle.rates.LossFromHeating(55), 0.35, 0.08);
+}
+
+// A big kettle losing 0.06 K/min moves a tenth of a degree in 100 s: a minute
+// of readings says nothing yet, five say it well enough.
+TEST(KettleRateEstimator, ASlowFallCountsOnlyOnceItHasMovedSomeTenths) {
     KettleRateEstimator rates;
-    double water = 20;
+    double water = 55.04;
     std::int64_t tick = 0;
-    const auto heatTo = [&](double celsius) {
-        for (; water < celsius; tick += kTickMs) {
-            water += (2.0 - 0.01 * (water - 20)) * kTickMs / 60'000.0;
-            rates.AddSample(tick, Reading(water), true, false);
+    const auto fallFor = [&](double minutes) {
+        for (const std::int64_t end = tick + static_cast<std::int64_t>(minutes * 60'000); tick < end; tick += kTickMs) {
+            water -= 0.06 * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), false, false);
         }
     };
-    heatTo(24);
-    EXPECT_TRUE(rates.HeatingForeseenAt(31));
-    EXPECT_FALSE(rates.HeatingForeseenAt(55)) << "the loss near 55 °C cannot show yet";
-    EXPECT_EQ(rates.LeastLossRate(55), 0);
-    heatTo(60);
-    EXPECT_TRUE(rates.HeatingForeseenAt(90));
-    // What the rise slowed by from 20 °C to 55 °C.
-    EXPECT_NEAR(rates.LeastLossRate(55), 0.35, 0.08);
+    fallFor(2);
+    EXPECT_FALSE(rates.LossRate(55).has_value());
+    fallFor(4);
+    ASSERT_TRUE(rates.LossRate(55).has_value());
+    EXPECT_NEAR(*rates.LossRate(55), 0.06, 0.02);
+}
+
+// The cooling learned from 97 °C down to 94 °C is mostly the cooler's, but
+// the loss to the air that adds to it is smaller further down.
+TEST(KettleRateEstimator, ACoolingLearnedNearTheBoilSlowsAsTheLossFalls) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(97);
+    kettle.CoolFor(2 * 60'000);
+    ASSERT_TRUE(kettle.rates.CoolingRate(50).has_value());
+    EXPECT_NEAR(*kettle.rates.CoolingRate(50), 2.0 + 0.01 * 30, 0.1);
 }
 
 } // namespace
