@@ -36,7 +36,7 @@ void BrewEstimate::Begin() {
     rates_.Reset();
     approach_ = Approach();
     approaches_.clear();
-    approachDead_.reset();
+    approachResidual_.reset();
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
@@ -57,7 +57,7 @@ void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
-    approachDead_ = ApproachDeadMinutes();
+    approachResidual_ = ApproachResidualMinutes();
     Project(tickMs);
 }
 
@@ -111,51 +111,75 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
     return rate;
 }
 
-// The minutes the approaches of this brew took beyond their pulsing: the
-// gradient limit's stops as the kettle enters the zone, the probe's lag.
-// Worked out anew from the rates as they are now, since the first
-// approaches come before any loss to the air is known.
-std::optional<double> BrewEstimate::ApproachDeadMinutes() const {
-    double dead = 0;
+// The minutes the approaches of this brew took beyond what the zone's model
+// gives them (a lag other than the one learned, the phase of the pulses);
+// negative where they were quicker. Worked out anew from the rates as they
+// are now, since the first approaches come before any loss to the air is
+// known.
+std::optional<double> BrewEstimate::ApproachResidualMinutes() const {
+    double residual = 0;
     int counted = 0;
     for (const ApproachRecord& approach : approaches_) {
-        if (const std::optional<double> rate = PulsingRate(approach.middleC)) {
-            dead += approach.minutes - approach.kelvin / *rate;
+        const double entryC = approach.middleC - approach.kelvin / 2;
+        if (const std::optional<double> modelled = ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0)) {
+            residual += approach.minutes - *modelled;
             ++counted;
         }
     }
     if (counted == 0) {
         return std::nullopt;
     }
-    return std::max(0.0, dead / counted);
+    return residual / counted;
 }
 
-// Before the first approach of this brew, the gradient limit's stop: entering
-// the zone faster than it allows cuts the heater until the gradient of the
-// last minute has come down to it.
-double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
+// Entering the zone faster than the gradient limit allows cuts the heater
+// until the gradient of the last minute has come down to it.
+double BrewEstimate::GradientStopMinutes(double heatingRate) const {
     if (!heater_.GradientLimitOn()) {
         return 0;
     }
-    const std::optional<double> heating = rates_.HeatingRate(atC);
     const double limit = heater_.GradientLimit();
-    return heating && *heating > limit ? kGradientMinutes * (1 - limit / *heating) : 0;
+    return heatingRate > limit ? kGradientMinutes * (1 - limit / heatingRate) : 0;
 }
 
-// The minutes for the last kelvins before setC, where the heater pulses
-// and the gradient limit cuts it; deadSpentMinutes of its dead time have
-// passed already.
-std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
-    const double middle = setC - heater_.Zone() / 2;
-    const std::optional<double> rate = PulsingRate(middle);
+// The last kelvins of a zone entered at entryC: the gradient limit's stop,
+// then pulsing at the zone's rate. The water runs ahead of the probe by the
+// lag times its rise; as the rise slows in the zone the probe still gains
+// what the water had ahead, and after a strong heater that may carry it all
+// the way, the heater off. spentMinutes of the approach have passed.
+std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC, double entryC,
+                                                            double spentMinutes) const {
+    const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {
         return std::nullopt;
     }
     if (kelvin <= 0) {
         return 0.0;
     }
-    const double dead = approachDead_ ? *approachDead_ : UnlearnedDeadMinutes(middle);
-    return std::max(0.0, dead - deadSpentMinutes) + kelvin / *rate;
+    const double heating = rates_.HeatingRate(entryC).value_or(*rate);
+    const double lag = rates_.ProbeLagMinutes().value_or(0);
+    double ahead = std::max(0.0, heating - *rate) * lag;
+    if (lag > 0) {
+        ahead *= std::exp(-spentMinutes / lag);
+    }
+    if (ahead > kelvin) {
+        return lag * std::log(ahead / (ahead - kelvin));
+    }
+    return std::max(0.0, GradientStopMinutes(heating) - spentMinutes) + (kelvin - ahead) / *rate;
+}
+
+// The minutes for the last kelvins before setC, where the heater pulses
+// and the gradient limit cuts it; spentMinutes of the approach have passed.
+std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double spentMinutes) const {
+    const double zone = heater_.Zone();
+    const std::optional<double> modelled = ModelledApproachMinutes(kelvin, setC - zone / 2, setC - zone, spentMinutes);
+    if (!modelled || kelvin <= 0) {
+        return modelled;
+    }
+    // What the earlier approaches took beyond the model, in the share of the
+    // zone still ahead.
+    const double residual = approachResidual_.value_or(0) * std::min(1.0, kelvin / zone);
+    return std::max(0.0, *modelled + residual);
 }
 
 std::optional<double> BrewEstimate::LossRate(double atC) const {
@@ -174,7 +198,7 @@ std::optional<double> BrewEstimate::FallRate(double atC) const {
 }
 
 // How much of the zone's dead time the current approach has behind it.
-double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
+double BrewEstimate::ApproachSpentMinutes(int row, std::int64_t tickMs) const {
     if (approach_.row != row || !approach_.enteredMs) {
         return 0;
     }
@@ -182,7 +206,7 @@ double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
 }
 
 std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC,
-                                                   double deadSpentMinutes) const {
+                                                   double spentMinutes, bool heaterRunning) const {
     const double set = rest.setC;
     if (rest.kind == EstimateRests::Kind::Zeitrast) {
         return 0.0;
@@ -208,14 +232,16 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
     }
     const double zoneStart = set - heater_.Zone();
     if (fromC >= zoneStart) {
-        return ApproachMinutes(set - fromC, rest.setC, deadSpentMinutes);
+        return ApproachMinutes(set - fromC, rest.setC, spentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
     const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
     if (!heating || !approach) {
         return std::nullopt;
     }
-    return (zoneStart - fromC) / *heating + *approach;
+    // A heater that comes on shows in the reading only after the probe's lag.
+    const double switchOn = heaterRunning ? 0 : rates_.ProbeLagMinutes().value_or(0);
+    return switchOn + (zoneStart - fromC) / *heating + *approach;
 }
 
 // The current rest from where the kettle stands. Below a Heizrast's set
@@ -229,10 +255,11 @@ std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest&
     const bool heldOff = rest.kind == EstimateRests::Kind::Heizrast && !heatDemand_ && fromC < rest.setC &&
                          fromC >= lower && heater_.Hysteresis() > 0;
     if (!heldOff) {
-        return MinutesToStart(rest, fromC, DeadSpentMinutes(brew_.CurrentRest, tickMs));
+        const bool heaterOn = brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0;
+        return MinutesToStart(rest, fromC, ApproachSpentMinutes(brew_.CurrentRest, tickMs), heaterOn);
     }
     const std::optional<double> loss = LossRate((fromC + lower) / 2);
-    const std::optional<double> heating = MinutesToStart(rest, lower, 0);
+    const std::optional<double> heating = MinutesToStart(rest, lower, 0, false);
     if (!loss || !heating) {
         return std::nullopt;
     }
@@ -290,7 +317,7 @@ void BrewEstimate::Project(std::int64_t tickMs) {
         }
         const std::optional<std::int32_t> minutes = rest.minutes;
         std::optional<double> toStart =
-            row == current ? MinutesToStartNow(rest, kettleC, tickMs) : MinutesToStart(rest, kettleC, 0);
+            row == current ? MinutesToStartNow(rest, kettleC, tickMs) : MinutesToStart(rest, kettleC, 0, false);
         if (!toStart && rest.kind == EstimateRests::Kind::Kuehlrast) {
             coolingUnforeseen_ = true;
             toStart = 0.0;

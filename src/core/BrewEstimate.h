@@ -69,11 +69,15 @@ private:
     void LearnApproach(std::int64_t tickMs);
     void Project(std::int64_t tickMs);
     std::optional<double> PulsingRate(double atC) const;
-    std::optional<double> ApproachDeadMinutes() const;
-    double UnlearnedDeadMinutes(double atC) const;
-    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
-    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
-    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double deadSpentMinutes) const;
+    std::optional<double> ApproachResidualMinutes() const;
+    double GradientStopMinutes(double heatingRate) const;
+    std::optional<double> ModelledApproachMinutes(double kelvin, double middleC, double entryC,
+                                                  double spentMinutes) const;
+    double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
+    std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
+    // heaterRunning: the heater is on already, the reading follows it.
+    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
+                                         bool heaterRunning) const;
     std::optional<double> MinutesToStartNow(const EstimateRests::Rest& rest, double fromC, std::int64_t tickMs) const;
     std::optional<double> LossRate(double atC) const;
     static double AtBegin(const EstimateRests::Rest& rest, double fromC);
@@ -88,7 +92,7 @@ private:
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;
-    std::optional<double> approachDead_;  // of this tick, from approaches_
+    std::optional<double> approachResidual_;  // of this tick, from approaches_
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;

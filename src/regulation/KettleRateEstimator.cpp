@@ -33,6 +33,8 @@ constexpr double kTemperatureSpreadK = 4.0;
 // A kettle stands in a room of about this temperature, in °C; a start from
 // colder or warmer water says nothing of the air around it.
 constexpr double kRoomC = 20.0;
+// A probe slower than this would not follow a brew at all.
+constexpr double kLongestLagMinutes = 2.0;
 
 } // namespace
 
@@ -50,7 +52,7 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     }
     if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
         ClosePiece(lastSampleMs_);
-        BeginStretch(tickMs, regime);
+        BeginStretch(tickMs, regime, temperatureC);
     }
     sampled_ = true;
     lastSampleMs_ = tickMs;
@@ -66,9 +68,11 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     RefreshLines();
 }
 
-void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime) {
+void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC) {
     regime_ = regime;
     stretchBeganMs_ = tickMs;
+    stretchBeganC_ = temperatureC;
+    lagPending_ = regime == Regime::Heating;
     piece_.Clear();
 }
 
@@ -87,6 +91,13 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     const std::optional<double> rate = PieceRate();
     const double minutes = piece_.Span();
     const double meanC = piece_.Weight() > 0 ? piece_.MeanY() : 0;
+    if (regime_ == Regime::Heating && lagPending_ && rate) {
+        if (const std::optional<double> lag = LagOfPiece(*rate)) {
+            lagSumMinutes_ += *lag;
+            ++lags_;
+        }
+        lagPending_ = false;
+    }
     piece_.Clear();
     if (regime_ == Regime::Mixed || !rate) {
         return;
@@ -107,6 +118,34 @@ std::optional<double> KettleRateEstimator::CoolingRate(double atC) const {
     // The cooling learned over a few kelvins only: the loss to the air adds
     // to it, less where the kettle is cooler.
     return std::max(*rate - heating.slope * (atC - cooling.meanC), *rate * kLeastShareOfMean);
+}
+
+std::optional<double> KettleRateEstimator::LagOfPiece(double rate) const {
+    const double crossesMinutes = piece_.MeanX() + (stretchBeganC_ - piece_.MeanY()) / rate;
+    const double lag = crossesMinutes - static_cast<double>(stretchBeganMs_) / kMinuteMs;
+    // A stretch that began while the kettle still rose or fell says nothing.
+    if (lag < 0 || lag > kLongestLagMinutes) {
+        return std::nullopt;
+    }
+    return lag;
+}
+
+std::optional<double> KettleRateEstimator::ProbeLagMinutes() const {
+    double sum = lagSumMinutes_;
+    int count = lags_;
+    // The first heating of a brew may be over before its first piece is.
+    if (lagPending_ && regime_ == Regime::Heating) {
+        if (const std::optional<double> rate = PieceRate()) {
+            if (const std::optional<double> lag = LagOfPiece(*rate)) {
+                sum += *lag;
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return sum / count;
 }
 
 double KettleRateEstimator::LossFromHeating(double atC) const {

@@ -40,6 +40,10 @@ public:
     // rise slows by as much as the loss grows, and the loss is nil at the
     // room's temperature. 0 until the heating rate follows the temperature.
     double LossFromHeating(double atC) const;
+    // How far the probe lags behind the water, in minutes, as the first
+    // minutes of heating from a standing kettle showed it: the water is that
+    // much of its rise ahead of the reading. None before such a start.
+    std::optional<double> ProbeLagMinutes() const;
     // Whether the heating rate is known as far as atC: everywhere once it
     // follows the temperature, else only a little above where it was learned.
     bool HeatingForeseenAt(double atC) const;
@@ -78,7 +82,11 @@ private:
     std::optional<double> Rate(Regime regime, double atC) const;
     // This piece's slope, positive for the regime's direction.
     std::optional<double> PieceRate() const;
-    void BeginStretch(std::int64_t tickMs, Regime regime);
+    void BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC);
+    // From the first piece of a heating stretch, rising at rate: when its
+    // line crosses the reading at the switch-on, against when the heater
+    // came on.
+    std::optional<double> LagOfPiece(double rate) const;
     // Puts the current piece into its regime's memory and starts a new one.
     void ClosePiece(std::int64_t tickMs);
 
@@ -86,6 +94,10 @@ private:
     std::array<RateLine, kRegimes> lines_{};
     Regime regime_ = Regime::Mixed;
     std::int64_t stretchBeganMs_ = 0;
+    double stretchBeganC_ = 0;
+    bool lagPending_ = false;  // the stretch's first piece will show the lag
+    double lagSumMinutes_ = 0;
+    int lags_ = 0;
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
     LineFit piece_;  // minutes against °C

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/KettleModel.h"
 #include "regulation/KettleRateEstimator.h"
 
 namespace maischtakt {
@@ -130,6 +131,30 @@ TEST(KettleRateEstimator, ACoolingLearnedNearTheBoilSlowsAsTheLossFalls) {
     kettle.CoolFor(2 * 60'000);
     ASSERT_TRUE(kettle.rates.CoolingRate(50).has_value());
     EXPECT_NEAR(*kettle.rates.CoolingRate(50), 2.0 + 0.01 * 30, 0.1);
+}
+
+// The water runs ahead of a probe that lags it by 10 s: a strong heater's
+// kettle reads almost a kelvin less than it holds. The first minutes of
+// heating from a standing kettle show that lag, before any piece is done.
+TEST(KettleRateEstimator, TheFirstHeatingShowsHowFarTheProbeLags) {
+    KettleParameters parameters;
+    parameters.volumeLitres = 10;
+    parameters.heaterPowerW = 3500;
+    parameters.sensorLagSeconds = 10;
+    KettleModel kettle(parameters);
+    KettleRateEstimator rates;
+    std::int64_t tick = 0;
+    for (; tick < 60'000; tick += kTickMs) {
+        rates.AddSample(tick, kettle.Reading(), false, false);
+        kettle.Step(kTickMs / 1000.0, false, false);
+    }
+    EXPECT_FALSE(rates.ProbeLagMinutes().has_value());
+    for (const std::int64_t end = tick + 2 * 60'000; tick < end; tick += kTickMs) {
+        rates.AddSample(tick, kettle.Reading(), true, false);
+        kettle.Step(kTickMs / 1000.0, true, false);
+    }
+    ASSERT_TRUE(rates.ProbeLagMinutes().has_value());
+    EXPECT_NEAR(*rates.ProbeLagMinutes() * 60, 10, 3);
 }
 
 } // namespace
