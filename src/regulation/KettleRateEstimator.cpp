@@ -33,6 +33,8 @@ constexpr double kTemperatureSpreadK = 4.0;
 // A kettle stands in a room of about this temperature, in °C; a start from
 // colder or warmer water says nothing of the air around it.
 constexpr double kRoomC = 20.0;
+// Nearer the room than this, a loss is too small to scale by.
+constexpr double kLeastAboveRoomK = 10.0;
 // A probe slower than this would not follow a brew at all.
 constexpr double kLongestLagMinutes = 2.0;
 
@@ -106,6 +108,35 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.byTemperature.Fade(std::exp(-static_cast<double>(tickMs - memory.fadedAtMs) / kMinuteMs / kFadeMinutes));
     memory.byTemperature.Add(meanC, *rate, minutes);
     memory.fadedAtMs = tickMs;
+}
+
+bool KettleRateEstimator::LossScales() const {
+    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Losing)];
+    return line.known && !line.followsTemperature && line.meanC - kRoomC >= kLeastAboveRoomK;
+}
+
+std::optional<double> KettleRateEstimator::HeatingRate(double atC) const {
+    const std::optional<double> rate = Rate(Regime::Heating, atC);
+    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
+    if (!rate || heating.followsTemperature || !LossScales()) {
+        return rate;
+    }
+    // The heater's power is the same at every temperature: the rise slows
+    // by as much as the loss grows.
+    const double grows = LossRate(atC).value_or(0) - LossRate(heating.meanC).value_or(0);
+    return std::max(*rate - grows, *rate * kLeastShareOfMean);
+}
+
+std::optional<double> KettleRateEstimator::LossRate(double atC) const {
+    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Losing)];
+    if (!LossScales()) {
+        return Rate(Regime::Losing, atC);
+    }
+    const double rate = line.meanRate * (atC - kRoomC) / (line.meanC - kRoomC);
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
 }
 
 std::optional<double> KettleRateEstimator::CoolingRate(double atC) const {

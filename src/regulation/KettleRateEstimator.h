@@ -29,12 +29,15 @@ public:
     void Reset() { *this = KettleRateEstimator(); }
 
     // Rise with the heater on and the cooling off, at a temperature in °C.
-    std::optional<double> HeatingRate(double atC) const { return Rate(Regime::Heating, atC); }
+    // Learned over a few kelvins only, it slows as the loss to the air grows,
+    // once that loss is known.
+    std::optional<double> HeatingRate(double atC) const;
     // Fall with the cooling on and the heater off; while learned over a few
     // kelvins only, it follows the loss to the air that the heating tells.
     std::optional<double> CoolingRate(double atC) const;
-    // Fall with both off: the loss to the air while a rest holds.
-    std::optional<double> LossRate(double atC) const { return Rate(Regime::Losing, atC); }
+    // Fall with both off: the loss to the air while a rest holds. Learned
+    // over a few kelvins only, it grows with the kelvins above the room.
+    std::optional<double> LossRate(double atC) const;
     // The loss to the air at atC as the heating tells it, while none was
     // learned: the heater gives the same power at every temperature, so the
     // rise slows by as much as the loss grows, and the loss is nil at the
@@ -45,7 +48,8 @@ public:
     // much of its rise ahead of the reading. None before such a start.
     std::optional<double> ProbeLagMinutes() const;
     // Whether the heating rate is known as far as atC: everywhere once it
-    // follows the temperature, else only a little above where it was learned.
+    // or the loss to the air follows the temperature, else only a little
+    // above where it was learned.
     bool HeatingForeseenAt(double atC) const;
 
 private:
@@ -77,6 +81,9 @@ private:
     static constexpr double kFlatReachK = 8.0;
 
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    // The loss to the air was learned far enough above the room to be
+    // scaled to any temperature.
+    bool LossScales() const;
     void RefreshLines();
     // Inline: the schedule asks for rates dozens of times a tick.
     std::optional<double> Rate(Regime regime, double atC) const;
@@ -123,7 +130,7 @@ inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC
 
 inline bool KettleRateEstimator::HeatingForeseenAt(double atC) const {
     const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
-    return line.known && (line.followsTemperature || atC - heatedToC_ <= kFlatReachK);
+    return line.known && (line.followsTemperature || LossScales() || atC - heatedToC_ <= kFlatReachK);
 }
 
 } // namespace maischtakt

@@ -64,10 +64,12 @@ struct LosingKettle {
         }
     }
     // The cooler takes 2 K/min, the air its loss besides.
-    void CoolFor(std::int64_t ms) {
+    void CoolFor(std::int64_t ms) { FallFor(ms, 2.0, true); }
+    void LoseFor(std::int64_t ms) { FallFor(ms, 0, false); }
+    void FallFor(std::int64_t ms, double cooler, bool coolingOn) {
         for (const std::int64_t end = tick + ms; tick < end; tick += kTickMs) {
-            water -= (2.0 + Loss()) * kTickMs / 60'000.0;
-            rates.AddSample(tick, Reading(water), false, true);
+            water -= (cooler + Loss()) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), false, coolingOn);
         }
     }
 
@@ -102,6 +104,23 @@ TEST(KettleRateEstimator, TheLossFromTheHeatingCountsFromTheRoomNotFromTheStart)
     LosingKettle kettle(40);
     kettle.HeatTo(80);
     EXPECT_NEAR(kettle.rates.LossFromHeating(55), 0.35, 0.08);
+}
+
+// A loss learned while holding 60 °C is that of 40 K above the room; at
+// 90 °C it is that of 70 K, and a heating learned near 23 °C slows by the
+// difference.
+TEST(KettleRateEstimator, ALossLearnedOverAFewKelvinsGrowsWithTheKelvinsAboveTheRoom) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(26);
+    EXPECT_FALSE(kettle.rates.HeatingForeseenAt(80));
+    kettle.water = 60;
+    kettle.tick += 60'000;
+    kettle.LoseFor(10 * 60'000);
+    ASSERT_TRUE(kettle.rates.LossRate(90).has_value());
+    EXPECT_NEAR(*kettle.rates.LossRate(90), 0.7, 0.1);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(80));
+    ASSERT_TRUE(kettle.rates.HeatingRate(80).has_value());
+    EXPECT_NEAR(*kettle.rates.HeatingRate(80), 2.0 - 0.6, 0.1);
 }
 
 // A big kettle losing 0.06 K/min moves a tenth of a degree in 100 s: a minute
