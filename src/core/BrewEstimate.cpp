@@ -143,10 +143,11 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 }
 
 // The last kelvins of a zone entered at entryC: the gradient limit's stop,
-// then pulsing at the zone's rate. The water runs ahead of the probe by the
-// lag times its rise; as the rise slows in the zone the probe still gains
-// what the water had ahead, and after a strong heater that may carry it all
-// the way, the heater off. spentMinutes of the approach have passed.
+// losing heat, then pulsing at the zone's rate. The water runs ahead of the
+// probe by the lag times its rise; as the rise slows in the zone the probe
+// still gains what the water had ahead, and after a strong heater that may
+// carry it all the way, the heater off. spentMinutes of the approach have
+// passed.
 std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC, double entryC,
                                                             double spentMinutes) const {
     const std::optional<double> rate = PulsingRate(middleC);
@@ -165,7 +166,10 @@ std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, doubl
     if (ahead > kelvin) {
         return lag * std::log(ahead / (ahead - kelvin));
     }
-    return std::max(0.0, GradientStopMinutes(heating) - spentMinutes) + (kelvin - ahead) / *rate;
+    // While the gradient limit holds the heater off the kettle loses heat.
+    const double stop = std::max(0.0, GradientStopMinutes(heating) - spentMinutes);
+    const double lost = LossRate(middleC).value_or(0) * stop;
+    return stop + (kelvin - ahead + lost) / *rate;
 }
 
 // The minutes for the last kelvins before setC, where the heater pulses

@@ -168,6 +168,23 @@ TEST_F(BrewEstimateTest, AHeaterHeldOffByTheHysteresisFirstWaitsForTheKettleToCo
     }
 }
 
+// With the gradient limit (1 K per 59.5 s) the 2 K/min kettle entering the
+// last 2 K before 60 °C has its heater cut until the last minute's rise has
+// come down to the limit; meanwhile it loses 0.5 K/min, which the limited
+// rise then has to make up as well.
+TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
+    model.SetChecked(Setting::CheckBox36, true);
+    AddRest(60, "10", "Heizrast");
+    LearnTheKettle();
+    const double gradientMinutes = 59.5 / 60;
+    const double limit = 1.0 / gradientMinutes;
+    const double stop = gradientMinutes * (1 - limit / 2.0);
+    const double approach = stop + (2.0 + 0.5 * stop) / limit;
+    const double begin = 13.0 / 2.0 + approach;
+    ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
+                tick + static_cast<std::int64_t>((begin + 10) * kMinute));
+}
+
 TEST_F(BrewEstimateTest, NothingLearnedGivesNoEstimateBeforeAHeizrast) {
     AddRest(60, "10", "Heizrast");
     Read(20, true);
