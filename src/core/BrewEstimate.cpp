@@ -99,8 +99,15 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
     if (!heating) {
         return std::nullopt;
     }
-    const double loss = LossRate(atC).value_or(0);
-    double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
+    // Between the pulses the kettle loses heat to the air: until that loss
+    // is known, the pulses' rise is not.
+    const std::optional<double> knownLoss = LossRate(atC);
+    const double duty = heater_.PulseDuty(atC);
+    if (!knownLoss && duty < 1) {
+        return std::nullopt;
+    }
+    const double loss = knownLoss.value_or(0);
+    double rate = duty * (*heating + loss) - loss;
     if (heater_.GradientLimitOn()) {
         const double limit = heater_.GradientLimit();
         rate = rate > 0 ? std::min(rate, limit) : limit;

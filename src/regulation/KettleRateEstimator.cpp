@@ -14,8 +14,11 @@ constexpr std::int64_t kSettleMs = 30'000;
 // process was paused in between, with every output off.
 constexpr std::int64_t kLargestGapMs = 2'000;
 // A piece shorter than this is left out: the readings' tenths of a degree
-// would swamp its slope.
+// would swamp its slope. A strong heater's piece says enough sooner, once it
+// has risen by kTrustedChangeK; its stretches are over in a minute or two.
 constexpr double kShortestPieceMinutes = 1.0;
+constexpr double kTrustedChangeK = 3.0;
+constexpr double kShortestTrustedMinutes = 0.25;
 constexpr double kLongestPieceMinutes = 5.0;
 // Until a piece has changed by a few of the device's tenths of a degree its
 // slope is mostly their rounding: a slow fall would read as none or as twice
@@ -80,10 +83,15 @@ void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, doubl
 
 std::optional<double> KettleRateEstimator::PieceRate() const {
     const std::optional<double> slope = piece_.Slope();
-    if (!slope || piece_.Span() < kShortestPieceMinutes) {
+    const double span = piece_.Span();
+    if (!slope || span < kShortestTrustedMinutes) {
         return std::nullopt;
     }
-    if (std::fabs(*slope) * piece_.Span() < kLeastChangeK && piece_.Span() < kLongestPieceMinutes) {
+    const double change = std::fabs(*slope) * span;
+    if (span < kShortestPieceMinutes && change < kTrustedChangeK) {
+        return std::nullopt;
+    }
+    if (change < kLeastChangeK && span < kLongestPieceMinutes) {
         return std::nullopt;
     }
     return regime_ == Regime::Heating ? *slope : -*slope;

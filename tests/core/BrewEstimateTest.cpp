@@ -185,6 +185,22 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));
 }
 
+// Between the pulses the kettle loses heat to the air, so the pulsed rise
+// before a set temperature is not known until that loss is: a heating that
+// did not slow tells nothing of it, the heater off for a while does.
+TEST_F(BrewEstimateTest, ThePulsedApproachWaitsForTheLossToTheAir) {
+    model.SetChecked(Setting::CheckBox34, true);
+    AddRest(60, "10", "Heizrast");
+    for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
+        Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
+    }
+    EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
+    for (std::int64_t t = 0; t <= 3 * kMinute; t += kTickMs, tick += kTickMs) {
+        Read(45 - 0.5 * static_cast<double>(t) / kMinute, false);
+    }
+    EXPECT_TRUE(estimate.Rest(1).beginMs.has_value());
+}
+
 TEST_F(BrewEstimateTest, NothingLearnedGivesNoEstimateBeforeAHeizrast) {
     AddRest(60, "10", "Heizrast");
     Read(20, true);

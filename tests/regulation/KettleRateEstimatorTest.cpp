@@ -123,6 +123,22 @@ TEST(KettleRateEstimator, ALossLearnedOverAFewKelvinsGrowsWithTheKelvinsAboveThe
     EXPECT_NEAR(*kettle.rates.HeatingRate(80), 2.0 - 0.6, 0.1);
 }
 
+// A 9 kW heater on 10 l raises it 13 K/min: its stretch from mash-in to the
+// pulses is over in little more than a minute, and half a minute of it,
+// after the probe's settling, already tells the rate.
+TEST(KettleRateEstimator, AStrongHeatersShortStretchTellsItsRate) {
+    KettleRateEstimator rates;
+    double water = 40;
+    std::int64_t tick = 0;
+    for (; tick < 70'000; tick += kTickMs) {
+        water += 13.0 * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), true, false);
+    }
+    rates.AddSample(tick, Reading(water), false, false);
+    ASSERT_TRUE(rates.HeatingRate(50).has_value());
+    EXPECT_NEAR(*rates.HeatingRate(50), 13.0, 0.3);
+}
+
 // A big kettle losing 0.06 K/min moves a tenth of a degree in 100 s: a minute
 // of readings says nothing yet, five say it well enough.
 TEST(KettleRateEstimator, ASlowFallCountsOnlyOnceItHasMovedSomeTenths) {
