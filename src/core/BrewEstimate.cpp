@@ -93,8 +93,9 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
 
 // The rise while the heater pulses: its share of what the heater alone would
 // do (the heating rate plus the loss to the air at the same temperature),
-// less the loss, and no faster than the gradient limit allows.
-std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+// less the loss. None where the pulses cannot make up the loss: the kettle
+// then hangs at the zone's lower edge and never reaches the set temperature.
+std::optional<double> BrewEstimate::FreePulsingRate(double atC) const {
     const std::optional<double> heating = rates_.HeatingRate(atC);
     if (!heating) {
         return std::nullopt;
@@ -107,15 +108,20 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
         return std::nullopt;
     }
     const double loss = knownLoss.value_or(0);
-    double rate = duty * (*heating + loss) - loss;
-    if (heater_.GradientLimitOn()) {
-        const double limit = heater_.GradientLimit();
-        rate = rate > 0 ? std::min(rate, limit) : limit;
-    }
+    const double rate = duty * (*heating + loss) - loss;
     if (rate <= 0) {
         return std::nullopt;
     }
     return rate;
+}
+
+// The pulses' rise, no faster than the gradient limit allows.
+std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+    const std::optional<double> rate = FreePulsingRate(atC);
+    if (!rate || !heater_.GradientLimitOn()) {
+        return rate;
+    }
+    return std::min(*rate, heater_.GradientLimit());
 }
 
 // The minutes the approaches of this brew took beyond what the zone's model
@@ -174,9 +180,20 @@ std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, doubl
         return lag * std::log(ahead / (ahead - kelvin));
     }
     // While the gradient limit holds the heater off the kettle loses heat.
-    const double stop = std::max(0.0, GradientStopMinutes(heating) - spentMinutes);
-    const double lost = LossRate(middleC).value_or(0) * stop;
-    return stop + (kelvin - ahead + lost) / *rate;
+    const double fullStop = GradientStopMinutes(heating);
+    const double stop = std::max(0.0, fullStop - spentMinutes);
+    double remaining = kelvin - ahead + LossRate(middleC).value_or(0) * stop;
+    double minutes = stop;
+    if (fullStop > 0) {
+        // After the stop the last minute's readings stand still: the pulses
+        // raise the kettle freely until it has risen by the limit's kelvins.
+        const double free = FreePulsingRate(middleC).value_or(*rate);
+        const double freeK = heater_.GradientLimit() * kGradientMinutes - std::max(0.0, spentMinutes - fullStop) * free;
+        const double freely = std::clamp(freeK, 0.0, remaining);
+        minutes += freely / free;
+        remaining -= freely;
+    }
+    return minutes + remaining / *rate;
 }
 
 // The minutes for the last kelvins before setC, where the heater pulses

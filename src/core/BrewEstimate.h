@@ -68,6 +68,7 @@ private:
 
     void LearnApproach(std::int64_t tickMs);
     void Project(std::int64_t tickMs);
+    std::optional<double> FreePulsingRate(double atC) const;
     std::optional<double> PulsingRate(double atC) const;
     std::optional<double> ApproachResidualMinutes() const;
     double GradientStopMinutes(double heatingRate) const;

@@ -170,8 +170,9 @@ TEST_F(BrewEstimateTest, AHeaterHeldOffByTheHysteresisFirstWaitsForTheKettleToCo
 
 // With the gradient limit (1 K per 59.5 s) the 2 K/min kettle entering the
 // last 2 K before 60 °C has its heater cut until the last minute's rise has
-// come down to the limit; meanwhile it loses 0.5 K/min, which the limited
-// rise then has to make up as well.
+// come down to the limit; meanwhile it loses 0.5 K/min, which it then has
+// to make up as well. The last minute standing still, it rises 1 K at its
+// full 2 K/min before the limit holds it to 1 K per 59.5 s.
 TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
     model.SetChecked(Setting::CheckBox36, true);
     AddRest(60, "10", "Heizrast");
@@ -179,7 +180,7 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
     const double gradientMinutes = 59.5 / 60;
     const double limit = 1.0 / gradientMinutes;
     const double stop = gradientMinutes * (1 - limit / 2.0);
-    const double approach = stop + (2.0 + 0.5 * stop) / limit;
+    const double approach = stop + 1.0 / 2.0 + (2.0 + 0.5 * stop - 1.0) / limit;
     const double begin = 13.0 / 2.0 + approach;
     ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));
@@ -199,6 +200,20 @@ TEST_F(BrewEstimateTest, ThePulsedApproachWaitsForTheLossToTheAir) {
         Read(45 - 0.5 * static_cast<double>(t) / kMinute, false);
     }
     EXPECT_TRUE(estimate.Rest(1).beginMs.has_value());
+}
+
+// Pulses of 1 s on and 20 s off give the 2 K/min heater less than the
+// 0.5 K/min the kettle loses: it hangs at the lower edge of the last 2 K
+// before 60 °C for good, the gradient limit or not.
+TEST_F(BrewEstimateTest, PulsesTooShortForTheLossNeverReachTheSetTemperature) {
+    model.SetChecked(Setting::CheckBox34, true);
+    model.SetChecked(Setting::CheckBox36, true);
+    model.SetValue(Setting::ComboBox14, "1");
+    model.SetValue(Setting::ComboBox15, "20");
+    AddRest(60, "10", "Heizrast");
+    LearnTheKettle();
+    EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
+    EXPECT_FALSE(estimate.EndMs().has_value());
 }
 
 TEST_F(BrewEstimateTest, NothingLearnedGivesNoEstimateBeforeAHeizrast) {
