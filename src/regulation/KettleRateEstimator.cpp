@@ -33,11 +33,6 @@ constexpr double kNearBoilC = 95.0;
 // this much (a standard deviation); a line through a narrower spread would
 // mostly follow the readings' tenths.
 constexpr double kTemperatureSpreadK = 4.0;
-// A kettle stands in a room of about this temperature, in °C; a start from
-// colder or warmer water says nothing of the air around it.
-constexpr double kRoomC = 20.0;
-// Nearer the room than this, a loss is too small to scale by.
-constexpr double kLeastAboveRoomK = 10.0;
 // A probe slower than this would not follow a brew at all.
 constexpr double kLongestLagMinutes = 2.0;
 
@@ -71,6 +66,7 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
         }
     }
     RefreshLines();
+    probeLag_ = LearnedLag();
 }
 
 void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC) {
@@ -118,47 +114,6 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.fadedAtMs = tickMs;
 }
 
-bool KettleRateEstimator::LossScales() const {
-    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Losing)];
-    return line.known && !line.followsTemperature && line.meanC - kRoomC >= kLeastAboveRoomK;
-}
-
-std::optional<double> KettleRateEstimator::HeatingRate(double atC) const {
-    const std::optional<double> rate = Rate(Regime::Heating, atC);
-    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
-    if (!rate || heating.followsTemperature || !LossScales()) {
-        return rate;
-    }
-    // The heater's power is the same at every temperature: the rise slows
-    // by as much as the loss grows.
-    const double grows = LossRate(atC).value_or(0) - LossRate(heating.meanC).value_or(0);
-    return std::max(*rate - grows, *rate * kLeastShareOfMean);
-}
-
-std::optional<double> KettleRateEstimator::LossRate(double atC) const {
-    const RateLine& line = lines_[static_cast<std::size_t>(Regime::Losing)];
-    if (!LossScales()) {
-        return Rate(Regime::Losing, atC);
-    }
-    const double rate = line.meanRate * (atC - kRoomC) / (line.meanC - kRoomC);
-    if (rate <= 0) {
-        return std::nullopt;
-    }
-    return rate;
-}
-
-std::optional<double> KettleRateEstimator::CoolingRate(double atC) const {
-    const std::optional<double> rate = Rate(Regime::Cooling, atC);
-    const RateLine& cooling = lines_[static_cast<std::size_t>(Regime::Cooling)];
-    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
-    if (!rate || cooling.followsTemperature || !heating.followsTemperature) {
-        return rate;
-    }
-    // The cooling learned over a few kelvins only: the loss to the air adds
-    // to it, less where the kettle is cooler.
-    return std::max(*rate - heating.slope * (atC - cooling.meanC), *rate * kLeastShareOfMean);
-}
-
 std::optional<double> KettleRateEstimator::LagOfPiece(double rate) const {
     const double crossesMinutes = piece_.MeanX() + (stretchBeganC_ - piece_.MeanY()) / rate;
     const double lag = crossesMinutes - static_cast<double>(stretchBeganMs_) / kMinuteMs;
@@ -169,7 +124,7 @@ std::optional<double> KettleRateEstimator::LagOfPiece(double rate) const {
     return lag;
 }
 
-std::optional<double> KettleRateEstimator::ProbeLagMinutes() const {
+std::optional<double> KettleRateEstimator::LearnedLag() const {
     double sum = lagSumMinutes_;
     int count = lags_;
     // The first heating of a brew may be over before its first piece is.
@@ -220,6 +175,9 @@ void KettleRateEstimator::RefreshLines() {
             line.followsTemperature = true;
         }
     }
+    const RateLine& losing = lines_[static_cast<std::size_t>(Regime::Losing)];
+    const bool scales = losing.known && !losing.followsTemperature && losing.meanC - kRoomC >= kLeastAboveRoomK;
+    lossPerKelvin_ = scales ? losing.meanRate / (losing.meanC - kRoomC) : 0;
 }
 
 } // namespace maischtakt
