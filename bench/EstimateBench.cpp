@@ -42,11 +42,11 @@ void BM_EstimatePerTick(benchmark::State& state) {
     // every rest ahead is laid out.
     for (; tick < 30 * 60'000; tick += kTickMs) {
         Step(brew, tick);
-        estimate.Observe(tick);
+        estimate.Observe(tick, brew.ActualTemperature < 45);
     }
     for (auto _ : state) {
         Step(brew, tick);
-        estimate.Observe(tick);
+        estimate.Observe(tick, brew.ActualTemperature < 45);
         benchmark::DoNotOptimize(estimate.EndMs());
         tick += kTickMs;
     }

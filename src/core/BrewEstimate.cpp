@@ -13,10 +13,22 @@ constexpr double kMsPerMinute = 60'000;
 constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
 // An approach of less than this says too little of the zone's rate.
 constexpr double kShortestApproachK = 0.5;
+// The sequencer's tick: a rest ends on the first tick after its holding
+// time is over.
+constexpr std::int64_t kProcessTickMs = 500;
 
 const BrewEstimate::RestTimes kNoTimes;
 
 std::int64_t Ms(double minutes) { return static_cast<std::int64_t>(std::llround(minutes * kMsPerMinute)); }
+
+// The first tick of those every kProcessTickMs from tickMs that lies past
+// dueMs.
+std::int64_t FirstTickAfter(std::int64_t dueMs, std::int64_t tickMs) {
+    if (dueMs < tickMs) {
+        return tickMs;
+    }
+    return tickMs + ((dueMs - tickMs) / kProcessTickMs + 1) * kProcessTickMs;
+}
 
 } // namespace
 
@@ -24,8 +36,9 @@ void BrewEstimate::Begin() {
     rates_.Reset();
     approach_ = Approach();
     approaches_.clear();
-    approachDead_.reset();
+    approachResidual_.reset();
     endMs_.reset();
+    coolingUnforeseen_ = false;
     rests_.clear();
 }
 
@@ -36,14 +49,15 @@ const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
     return rests_[static_cast<std::size_t>(row)];
 }
 
-void BrewEstimate::Observe(std::int64_t tickMs) {
+void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
+    heatDemand_ = heatDemand;
     inputs_.Refresh();
     heater_.Refresh();
     rates_.AddSample(tickMs, static_cast<double>(brew_.ActualTemperature),
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
-    approachDead_ = ApproachDeadMinutes();
+    approachResidual_ = ApproachResidualMinutes();
     Project(tickMs);
 }
 
@@ -79,80 +93,140 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
 
 // The rise while the heater pulses: its share of what the heater alone would
 // do (the heating rate plus the loss to the air at the same temperature),
-// less the loss, and no faster than the gradient limit allows.
-std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+// less the loss. None where the pulses cannot make up the loss: the kettle
+// then hangs at the zone's lower edge and never reaches the set temperature.
+std::optional<double> BrewEstimate::FreePulsingRate(double atC) const {
     const std::optional<double> heating = rates_.HeatingRate(atC);
     if (!heating) {
         return std::nullopt;
     }
-    const double loss = rates_.LossRate(atC).value_or(rates_.LeastLossRate(atC));
-    double rate = heater_.PulseDuty(atC) * (*heating + loss) - loss;
-    if (heater_.GradientLimitOn()) {
-        const double limit = heater_.GradientLimit();
-        rate = rate > 0 ? std::min(rate, limit) : limit;
+    // Between the pulses the kettle loses heat to the air: until that loss
+    // is known, the pulses' rise is not.
+    const std::optional<double> knownLoss = LossRate(atC);
+    const double duty = heater_.PulseDuty(atC);
+    if (!knownLoss && duty < 1) {
+        return std::nullopt;
     }
+    const double loss = knownLoss.value_or(0);
+    const double rate = duty * (*heating + loss) - loss;
     if (rate <= 0) {
         return std::nullopt;
     }
     return rate;
 }
 
-// The minutes the approaches of this brew took beyond their pulsing: the
-// gradient limit's stops as the kettle enters the zone, the probe's lag.
-// Worked out anew from the rates as they are now, since the first
-// approaches come before any loss to the air is known.
-std::optional<double> BrewEstimate::ApproachDeadMinutes() const {
-    double dead = 0;
+// The pulses' rise, no faster than the gradient limit allows.
+std::optional<double> BrewEstimate::PulsingRate(double atC) const {
+    const std::optional<double> rate = FreePulsingRate(atC);
+    if (!rate || !heater_.GradientLimitOn()) {
+        return rate;
+    }
+    return std::min(*rate, heater_.GradientLimit());
+}
+
+// The minutes the approaches of this brew took beyond what the zone's model
+// gives them (a lag other than the one learned, the phase of the pulses);
+// negative where they were quicker. Worked out anew from the rates as they
+// are now, since the first approaches come before any loss to the air is
+// known.
+std::optional<double> BrewEstimate::ApproachResidualMinutes() const {
+    double residual = 0;
     int counted = 0;
     for (const ApproachRecord& approach : approaches_) {
-        if (const std::optional<double> rate = PulsingRate(approach.middleC)) {
-            dead += approach.minutes - approach.kelvin / *rate;
+        const double entryC = approach.middleC - approach.kelvin / 2;
+        if (const std::optional<double> modelled = ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0)) {
+            residual += approach.minutes - *modelled;
             ++counted;
         }
     }
     if (counted == 0) {
         return std::nullopt;
     }
-    return std::max(0.0, dead / counted);
+    return residual / counted;
 }
 
-// Before the first approach of this brew, the gradient limit's stop: entering
-// the zone faster than it allows cuts the heater until the gradient of the
-// last minute has come down to it.
-double BrewEstimate::UnlearnedDeadMinutes(double atC) const {
+// Entering the zone faster than the gradient limit allows cuts the heater
+// until the gradient of the last minute has come down to it.
+double BrewEstimate::GradientStopMinutes(double heatingRate) const {
     if (!heater_.GradientLimitOn()) {
         return 0;
     }
-    const std::optional<double> heating = rates_.HeatingRate(atC);
     const double limit = heater_.GradientLimit();
-    return heating && *heating > limit ? kGradientMinutes * (1 - limit / *heating) : 0;
+    return heatingRate > limit ? kGradientMinutes * (1 - limit / heatingRate) : 0;
 }
 
-// The minutes for the last kelvins before setC, where the heater pulses
-// and the gradient limit cuts it; deadSpentMinutes of its dead time have
-// passed already.
-std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const {
-    const double middle = setC - heater_.Zone() / 2;
-    const std::optional<double> rate = PulsingRate(middle);
+// The last kelvins of a zone entered at entryC: the gradient limit's stop,
+// losing heat, then pulsing at the zone's rate. The water runs ahead of the
+// probe by the lag times its rise; as the rise slows in the zone the probe
+// still gains what the water had ahead, and after a strong heater that may
+// carry it all the way, the heater off. spentMinutes of the approach have
+// passed.
+std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC, double entryC,
+                                                            double spentMinutes) const {
+    const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {
         return std::nullopt;
     }
     if (kelvin <= 0) {
         return 0.0;
     }
-    const double dead = approachDead_ ? *approachDead_ : UnlearnedDeadMinutes(middle);
-    return std::max(0.0, dead - deadSpentMinutes) + kelvin / *rate;
+    const double heating = rates_.HeatingRate(entryC).value_or(*rate);
+    const double lag = rates_.ProbeLagMinutes().value_or(0);
+    double ahead = std::max(0.0, heating - *rate) * lag;
+    if (lag > 0) {
+        ahead *= std::exp(-spentMinutes / lag);
+    }
+    if (ahead > kelvin) {
+        return lag * std::log(ahead / (ahead - kelvin));
+    }
+    // While the gradient limit holds the heater off the kettle loses heat.
+    const double fullStop = GradientStopMinutes(heating);
+    const double stop = std::max(0.0, fullStop - spentMinutes);
+    double remaining = kelvin - ahead + LossRate(middleC).value_or(0) * stop;
+    double minutes = stop;
+    if (fullStop > 0) {
+        // After the stop the last minute's readings stand still: the pulses
+        // raise the kettle freely until it has risen by the limit's kelvins.
+        const double free = FreePulsingRate(middleC).value_or(*rate);
+        const double freeK = heater_.GradientLimit() * kGradientMinutes - std::max(0.0, spentMinutes - fullStop) * free;
+        const double freely = std::clamp(freeK, 0.0, remaining);
+        minutes += freely / free;
+        remaining -= freely;
+    }
+    return minutes + remaining / *rate;
+}
+
+// The minutes for the last kelvins before setC, where the heater pulses
+// and the gradient limit cuts it; spentMinutes of the approach have passed.
+std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double spentMinutes) const {
+    const double zone = heater_.Zone();
+    const std::optional<double> modelled = ModelledApproachMinutes(kelvin, setC - zone / 2, setC - zone, spentMinutes);
+    if (!modelled || kelvin <= 0) {
+        return modelled;
+    }
+    // What the earlier approaches took beyond the model, in the share of the
+    // zone still ahead.
+    const double residual = approachResidual_.value_or(0) * std::min(1.0, kelvin / zone);
+    return std::max(0.0, *modelled + residual);
+}
+
+std::optional<double> BrewEstimate::LossRate(double atC) const {
+    if (const std::optional<double> loss = rates_.LossRate(atC)) {
+        return loss;
+    }
+    const double fromHeating = rates_.LossFromHeating(atC);
+    return fromHeating > 0 ? std::optional<double>(fromHeating) : std::nullopt;
 }
 
 std::optional<double> BrewEstimate::FallRate(double atC) const {
     if (const std::optional<double> cooling = rates_.CoolingRate(atC)) {
         return cooling;
     }
-    return rates_.LossRate(atC);
+    return LossRate(atC);
 }
 
 // How much of the zone's dead time the current approach has behind it.
-double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
+double BrewEstimate::ApproachSpentMinutes(int row, std::int64_t tickMs) const {
     if (approach_.row != row || !approach_.enteredMs) {
         return 0;
     }
@@ -160,7 +234,7 @@ double BrewEstimate::DeadSpentMinutes(int row, std::int64_t tickMs) const {
 }
 
 std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC,
-                                                   double deadSpentMinutes) const {
+                                                   double spentMinutes, bool heaterRunning) const {
     const double set = rest.setC;
     if (rest.kind == EstimateRests::Kind::Zeitrast) {
         return 0.0;
@@ -169,7 +243,9 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
         if (fromC <= set) {
             return 0.0;
         }
-        const std::optional<double> fall = FallRate((fromC + set) / 2);
+        // The pump/cooling output runs until the kettle is down: its rate,
+        // not the loss to the air.
+        const std::optional<double> fall = rates_.CoolingRate((fromC + set) / 2);
         return fall ? std::optional<double>((fromC - set) / *fall) : std::nullopt;
     }
     if (rest.kind != EstimateRests::Kind::Heizrast) {
@@ -184,14 +260,38 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
     }
     const double zoneStart = set - heater_.Zone();
     if (fromC >= zoneStart) {
-        return ApproachMinutes(set - fromC, rest.setC, deadSpentMinutes);
+        return ApproachMinutes(set - fromC, rest.setC, spentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
     const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
     if (!heating || !approach) {
         return std::nullopt;
     }
-    return (zoneStart - fromC) / *heating + *approach;
+    // A heater that comes on shows in the reading only after the probe's lag.
+    const double switchOn = heaterRunning ? 0 : rates_.ProbeLagMinutes().value_or(0);
+    return switchOn + (zoneStart - fromC) / *heating + *approach;
+}
+
+// The current rest from where the kettle stands. Below a Heizrast's set
+// temperature with the heater off, the switching hysteresis holds it off
+// until the kettle has fallen to the lower edge at the loss to the air; the
+// heating starts from there. A weak heater on a big kettle spends most of
+// an hour so on the last tenth of a kelvin.
+std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest& rest, double fromC,
+                                                      std::int64_t tickMs) const {
+    const double lower = rest.setC - heater_.Hysteresis();
+    const bool heldOff = rest.kind == EstimateRests::Kind::Heizrast && !heatDemand_ && fromC < rest.setC &&
+                         fromC >= lower && heater_.Hysteresis() > 0;
+    if (!heldOff) {
+        const bool heaterOn = brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0;
+        return MinutesToStart(rest, fromC, ApproachSpentMinutes(brew_.CurrentRest, tickMs), heaterOn);
+    }
+    const std::optional<double> loss = LossRate((fromC + lower) / 2);
+    const std::optional<double> heating = MinutesToStart(rest, lower, 0, false);
+    if (!loss || !heating) {
+        return std::nullopt;
+    }
+    return (fromC - lower) / *loss + *heating;
 }
 
 // A Heizrast begins at its set temperature or above, a Kühlrast at it or
@@ -220,6 +320,7 @@ void BrewEstimate::Project(std::int64_t tickMs) {
     const int rows = table_.RowCount();
     rests_.assign(static_cast<std::size_t>(std::max(rows, 1)), RestTimes{});
     endMs_.reset();
+    coolingUnforeseen_ = false;
     const int current = brew_.CurrentRest;
     if (current < 1 || current >= rows) {
         return;
@@ -236,21 +337,29 @@ void BrewEstimate::Project(std::int64_t tickMs) {
         if (row == current && brew_.RestTimerRunning) {
             // The sequencer's own end test: a forced end comes on the next tick.
             const std::int64_t end =
-                std::max(tickMs, brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal);
+                FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickMs);
             times = {brew_.RestStartTick, end, false, true};
             kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
             at = end;
             continue;
         }
         const std::optional<std::int32_t> minutes = rest.minutes;
-        const std::optional<double> toStart =
-            MinutesToStart(rest, kettleC, row == current ? DeadSpentMinutes(row, tickMs) : 0);
+        std::optional<double> toStart =
+            row == current ? MinutesToStartNow(rest, kettleC, tickMs) : MinutesToStart(rest, kettleC, 0, false);
+        if (!toStart && rest.kind == EstimateRests::Kind::Kuehlrast) {
+            coolingUnforeseen_ = true;
+            toStart = 0.0;
+        }
         if (!minutes || !toStart) {
+            coolingUnforeseen_ = false;
             return;
         }
         const std::int64_t begin = at + Ms(*toStart);
-        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000};
-        times = {begin, end, false, false};
+        // The holding time is over on a tick; the sequencer sees it on the next.
+        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000} + kProcessTickMs;
+        if (!coolingUnforeseen_) {
+            times = {begin, end, false, false};
+        }
         kettleC = AfterHolding(AtBegin(rest, kettleC), set, *minutes);
         at = end;
     }

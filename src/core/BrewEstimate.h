@@ -34,11 +34,17 @@ public:
     void Begin();
     // After each sequencer tick of the running process: learns from the
     // reading and the outputs, then lays out the schedule from now.
-    void Observe(std::int64_t tickMs);
+    // heatDemand: the heater regulation wants heat, so its switching
+    // hysteresis does not hold it off.
+    void Observe(std::int64_t tickMs, bool heatDemand);
 
     // None while a rest ahead cannot be foreseen (no rate learned yet, a
     // type that never starts, a duration that is no whole number).
     std::optional<std::int64_t> EndMs() const { return endMs_; }
+    // EndMs leaves out the cooling of a Kühlrast ahead: this kettle has not
+    // been cooled yet, so how long it takes is not known. That rest and the
+    // ones after it have no times.
+    bool CoolingUnforeseen() const { return coolingUnforeseen_; }
     // Row 1 .. rests; a row out of range has no times.
     const RestTimes& Rest(int row) const;
     int Rows() const { return static_cast<int>(rests_.size()) - 1; }
@@ -62,12 +68,19 @@ private:
 
     void LearnApproach(std::int64_t tickMs);
     void Project(std::int64_t tickMs);
+    std::optional<double> FreePulsingRate(double atC) const;
     std::optional<double> PulsingRate(double atC) const;
-    std::optional<double> ApproachDeadMinutes() const;
-    double UnlearnedDeadMinutes(double atC) const;
-    double DeadSpentMinutes(int row, std::int64_t tickMs) const;
-    std::optional<double> ApproachMinutes(double kelvin, int setC, double deadSpentMinutes) const;
-    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double deadSpentMinutes) const;
+    std::optional<double> ApproachResidualMinutes() const;
+    double GradientStopMinutes(double heatingRate) const;
+    std::optional<double> ModelledApproachMinutes(double kelvin, double middleC, double entryC,
+                                                  double spentMinutes) const;
+    double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
+    std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
+    // heaterRunning: the heater is on already, the reading follows it.
+    std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
+                                         bool heaterRunning) const;
+    std::optional<double> MinutesToStartNow(const EstimateRests::Rest& rest, double fromC, std::int64_t tickMs) const;
+    std::optional<double> LossRate(double atC) const;
     static double AtBegin(const EstimateRests::Rest& rest, double fromC);
     // Where the kettle stands after holding from fromC for minutes.
     double AfterHolding(double fromC, int setC, double minutes) const;
@@ -80,9 +93,11 @@ private:
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;
-    std::optional<double> approachDead_;  // of this tick, from approaches_
+    std::optional<double> approachResidual_;  // of this tick, from approaches_
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
+    bool coolingUnforeseen_ = false;
+    bool heatDemand_ = false;
 };
 
 } // namespace maischtakt

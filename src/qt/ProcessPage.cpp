@@ -155,6 +155,8 @@ QWidget* ProcessPage::BuildStatusRow() {
     // Its room is kept while it is hidden, so the panels beside it stay put
     // when a brew starts or stops.
     estimate->setFixedWidth(QFontMetrics(estimate->font()).horizontalAdvance(QStringLiteral("Fertig ca. 00:00")) + 8);
+    // "Fertig ca. 00:00 + Kühlen" goes on two lines in that room.
+    estimate->setWordWrap(true);
     KeepRoomWhenHidden(estimate);
     estimate->hide();
     layout->addWidget(estimate, 0, Qt::AlignVCenter);

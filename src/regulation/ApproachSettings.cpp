@@ -24,6 +24,7 @@ void ApproachSettings::Read() {
     pulsed_ = settings_.PulsedHeating();
     gradientLimitOn_ = settings_.GradientLimitOn();
     zoneK_ = pid || (!pulsed_ && !gradientLimitOn_) ? 0 : static_cast<double>(settings_.PulseZone());
+    hysteresisK_ = pid || !settings_.HysteresisOn() ? 0 : static_cast<double>(settings_.HeaterHysteresis());
     gradientLimit_ = static_cast<double>(settings_.MaxGradient()) / kGradientMinutes;
     for (std::size_t b = 0; b + 1 < kBands; ++b) {
         bandBounds_[b] = settings_.BandBound(static_cast<int>(b) + 1);

@@ -24,6 +24,10 @@ public:
     // pulsing band, where the gradient limit acts too; 0 with the PID
     // regulator or with neither pulses nor limit.
     double Zone() const { return zoneK_; }
+    // How far below a set temperature the heater, once off, stays off: the
+    // switching hysteresis in K; 0 without it or with the PID regulator,
+    // which heats at once below the set temperature.
+    double Hysteresis() const { return hysteresisK_; }
     bool GradientLimitOn() const { return gradientLimitOn_; }
     // The gradient limit in K/min.
     double GradientLimit() const { return gradientLimit_; }
@@ -38,6 +42,7 @@ private:
     const RegulationSettings& settings_;
     std::optional<std::uint64_t> readRevision_;
     double zoneK_ = 0;
+    double hysteresisK_ = 0;
     bool gradientLimitOn_ = false;
     double gradientLimit_ = 0;
     bool pulsed_ = false;

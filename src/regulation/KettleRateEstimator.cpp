@@ -14,9 +14,16 @@ constexpr std::int64_t kSettleMs = 30'000;
 // process was paused in between, with every output off.
 constexpr std::int64_t kLargestGapMs = 2'000;
 // A piece shorter than this is left out: the readings' tenths of a degree
-// would swamp its slope.
+// would swamp its slope. A strong heater's piece says enough sooner, once it
+// has risen by kTrustedChangeK; its stretches are over in a minute or two.
 constexpr double kShortestPieceMinutes = 1.0;
+constexpr double kTrustedChangeK = 3.0;
+constexpr double kShortestTrustedMinutes = 0.25;
 constexpr double kLongestPieceMinutes = 5.0;
+// Until a piece has changed by a few of the device's tenths of a degree its
+// slope is mostly their rounding: a slow fall would read as none or as twice
+// what it is. A piece of the longest length counts whatever its change.
+constexpr double kLeastChangeK = 0.3;
 // Older pieces weigh e^-1 as much after this time.
 constexpr double kFadeMinutes = 60.0;
 // Near the boil the water rises ever slower and then not at all, whatever
@@ -26,6 +33,8 @@ constexpr double kNearBoilC = 95.0;
 // this much (a standard deviation); a line through a narrower spread would
 // mostly follow the readings' tenths.
 constexpr double kTemperatureSpreadK = 4.0;
+// A probe slower than this would not follow a brew at all.
+constexpr double kLongestLagMinutes = 2.0;
 
 } // namespace
 
@@ -43,14 +52,13 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     }
     if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
         ClosePiece(lastSampleMs_);
-        BeginStretch(tickMs, regime);
+        BeginStretch(tickMs, regime, temperatureC);
     }
     sampled_ = true;
     lastSampleMs_ = tickMs;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
         piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
         if (regime_ == Regime::Heating) {
-            heatedFromC_ = std::min(heatedFromC_.value_or(temperatureC), temperatureC);
             heatedToC_ = std::max(heatedToC_, temperatureC);
         }
         if (piece_.Span() >= kLongestPieceMinutes) {
@@ -58,17 +66,28 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
         }
     }
     RefreshLines();
+    probeLag_ = LearnedLag();
 }
 
-void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime) {
+void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC) {
     regime_ = regime;
     stretchBeganMs_ = tickMs;
+    stretchBeganC_ = temperatureC;
+    lagPending_ = regime == Regime::Heating;
     piece_.Clear();
 }
 
 std::optional<double> KettleRateEstimator::PieceRate() const {
     const std::optional<double> slope = piece_.Slope();
-    if (!slope || piece_.Span() < kShortestPieceMinutes) {
+    const double span = piece_.Span();
+    if (!slope || span < kShortestTrustedMinutes) {
+        return std::nullopt;
+    }
+    const double change = std::fabs(*slope) * span;
+    if (span < kShortestPieceMinutes && change < kTrustedChangeK) {
+        return std::nullopt;
+    }
+    if (change < kLeastChangeK && span < kLongestPieceMinutes) {
         return std::nullopt;
     }
     return regime_ == Regime::Heating ? *slope : -*slope;
@@ -78,6 +97,13 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     const std::optional<double> rate = PieceRate();
     const double minutes = piece_.Span();
     const double meanC = piece_.Weight() > 0 ? piece_.MeanY() : 0;
+    if (regime_ == Regime::Heating && lagPending_ && rate) {
+        if (const std::optional<double> lag = LagOfPiece(*rate)) {
+            lagSumMinutes_ += *lag;
+            ++lags_;
+        }
+        lagPending_ = false;
+    }
     piece_.Clear();
     if (regime_ == Regime::Mixed || !rate) {
         return;
@@ -88,12 +114,40 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.fadedAtMs = tickMs;
 }
 
-double KettleRateEstimator::LeastLossRate(double atC) const {
+std::optional<double> KettleRateEstimator::LagOfPiece(double rate) const {
+    const double crossesMinutes = piece_.MeanX() + (stretchBeganC_ - piece_.MeanY()) / rate;
+    const double lag = crossesMinutes - static_cast<double>(stretchBeganMs_) / kMinuteMs;
+    // A stretch that began while the kettle still rose or fell says nothing.
+    if (lag < 0 || lag > kLongestLagMinutes) {
+        return std::nullopt;
+    }
+    return lag;
+}
+
+std::optional<double> KettleRateEstimator::LearnedLag() const {
+    double sum = lagSumMinutes_;
+    int count = lags_;
+    // The first heating of a brew may be over before its first piece is.
+    if (lagPending_ && regime_ == Regime::Heating) {
+        if (const std::optional<double> rate = PieceRate()) {
+            if (const std::optional<double> lag = LagOfPiece(*rate)) {
+                sum += *lag;
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return sum / count;
+}
+
+double KettleRateEstimator::LossFromHeating(double atC) const {
     const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
-    if (!line.followsTemperature || !heatedFromC_) {
+    if (!line.followsTemperature) {
         return 0;
     }
-    return std::max(0.0, HeatingRate(*heatedFromC_).value_or(0) - HeatingRate(atC).value_or(0));
+    return std::max(0.0, -line.slope * (atC - kRoomC));
 }
 
 // Worked out once per reading: the schedule asks for rates dozens of times
@@ -121,6 +175,9 @@ void KettleRateEstimator::RefreshLines() {
             line.followsTemperature = true;
         }
     }
+    const RateLine& losing = lines_[static_cast<std::size_t>(Regime::Losing)];
+    const bool scales = losing.known && !losing.followsTemperature && losing.meanC - kRoomC >= kLeastAboveRoomK;
+    lossPerKelvin_ = scales ? losing.meanRate / (losing.meanC - kRoomC) : 0;
 }
 
 } // namespace maischtakt

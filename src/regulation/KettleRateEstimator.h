@@ -29,18 +29,27 @@ public:
     void Reset() { *this = KettleRateEstimator(); }
 
     // Rise with the heater on and the cooling off, at a temperature in °C.
-    std::optional<double> HeatingRate(double atC) const { return Rate(Regime::Heating, atC); }
-    // Fall with the cooling on and the heater off.
-    std::optional<double> CoolingRate(double atC) const { return Rate(Regime::Cooling, atC); }
-    // Fall with both off: the loss to the air while a rest holds.
-    std::optional<double> LossRate(double atC) const { return Rate(Regime::Losing, atC); }
-    // The least the loss to the air at atC can be, while none was learned:
-    // the heater gives the same power at every temperature, so what heating
-    // slowed by from the coolest heating reading up to atC went to the air.
-    // 0 until the heating rate follows the temperature.
-    double LeastLossRate(double atC) const;
+    // Learned over a few kelvins only, it slows as the loss to the air grows,
+    // once that loss is known.
+    std::optional<double> HeatingRate(double atC) const;
+    // Fall with the cooling on and the heater off; while learned over a few
+    // kelvins only, it follows the loss to the air that the heating tells.
+    std::optional<double> CoolingRate(double atC) const;
+    // Fall with both off: the loss to the air while a rest holds. Learned
+    // over a few kelvins only, it grows with the kelvins above the room.
+    std::optional<double> LossRate(double atC) const;
+    // The loss to the air at atC as the heating tells it, while none was
+    // learned: the heater gives the same power at every temperature, so the
+    // rise slows by as much as the loss grows, and the loss is nil at the
+    // room's temperature. 0 until the heating rate follows the temperature.
+    double LossFromHeating(double atC) const;
+    // How far the probe lags behind the water, in minutes, as the first
+    // minutes of heating from a standing kettle showed it: the water is that
+    // much of its rise ahead of the reading. None before such a start.
+    std::optional<double> ProbeLagMinutes() const { return probeLag_; }
     // Whether the heating rate is known as far as atC: everywhere once it
-    // follows the temperature, else only a little above where it was learned.
+    // or the loss to the air follows the temperature, else only a little
+    // above where it was learned.
     bool HeatingForeseenAt(double atC) const;
 
 private:
@@ -70,14 +79,27 @@ private:
     // learned from: as far as the pieces must spread before the line follows
     // the temperature (a spread of 4 K, a standard deviation).
     static constexpr double kFlatReachK = 8.0;
+    // A kettle stands in a room of about this temperature, in °C; a start
+    // from colder or warmer water says nothing of the air around it.
+    static constexpr double kRoomC = 20.0;
+    // Nearer the room than this, a loss is too small to scale by.
+    static constexpr double kLeastAboveRoomK = 10.0;
 
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    // The loss to the air was learned far enough above the room to be
+    // scaled to any temperature.
+    bool LossScales() const { return lossPerKelvin_ > 0; }
     void RefreshLines();
     // Inline: the schedule asks for rates dozens of times a tick.
     std::optional<double> Rate(Regime regime, double atC) const;
     // This piece's slope, positive for the regime's direction.
     std::optional<double> PieceRate() const;
-    void BeginStretch(std::int64_t tickMs, Regime regime);
+    void BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC);
+    // From the first piece of a heating stretch, rising at rate: when its
+    // line crosses the reading at the switch-on, against when the heater
+    // came on.
+    std::optional<double> LagOfPiece(double rate) const;
+    std::optional<double> LearnedLag() const;
     // Puts the current piece into its regime's memory and starts a new one.
     void ClosePiece(std::int64_t tickMs);
 
@@ -85,11 +107,18 @@ private:
     std::array<RateLine, kRegimes> lines_{};
     Regime regime_ = Regime::Mixed;
     std::int64_t stretchBeganMs_ = 0;
+    double stretchBeganC_ = 0;
+    bool lagPending_ = false;  // the stretch's first piece will show the lag
+    double lagSumMinutes_ = 0;
+    int lags_ = 0;
+    std::optional<double> probeLag_;  // as of the last reading
+    // The loss to the air in K/min per kelvin above the room, where it scales;
+    // 0 otherwise.
+    double lossPerKelvin_ = 0;
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
     LineFit piece_;  // minutes against °C
-    // The coolest and the warmest reading of a heating piece.
-    std::optional<double> heatedFromC_;
+    // The warmest reading of a heating piece.
     double heatedToC_ = 0;
 };
 
@@ -109,9 +138,45 @@ inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC
     return rate;
 }
 
+// The rates are inline: the schedule asks for them dozens of times a tick.
+inline std::optional<double> KettleRateEstimator::LossRate(double atC) const {
+    if (!LossScales()) {
+        return Rate(Regime::Losing, atC);
+    }
+    const double rate = lossPerKelvin_ * (atC - kRoomC);
+    if (rate <= 0) {
+        return std::nullopt;
+    }
+    return rate;
+}
+
+inline std::optional<double> KettleRateEstimator::HeatingRate(double atC) const {
+    const std::optional<double> rate = Rate(Regime::Heating, atC);
+    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
+    if (!rate || heating.followsTemperature || !LossScales()) {
+        return rate;
+    }
+    // The heater's power is the same at every temperature: the rise slows
+    // by as much as the loss grows.
+    const double grows = lossPerKelvin_ * (std::max(atC, kRoomC) - std::max(heating.meanC, kRoomC));
+    return std::max(*rate - grows, *rate * kLeastShareOfMean);
+}
+
+inline std::optional<double> KettleRateEstimator::CoolingRate(double atC) const {
+    const std::optional<double> rate = Rate(Regime::Cooling, atC);
+    const RateLine& cooling = lines_[static_cast<std::size_t>(Regime::Cooling)];
+    const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
+    if (!rate || cooling.followsTemperature || !heating.followsTemperature) {
+        return rate;
+    }
+    // The cooling learned over a few kelvins only: the loss to the air adds
+    // to it, less where the kettle is cooler.
+    return std::max(*rate - heating.slope * (atC - cooling.meanC), *rate * kLeastShareOfMean);
+}
+
 inline bool KettleRateEstimator::HeatingForeseenAt(double atC) const {
     const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
-    return line.known && (line.followsTemperature || atC - heatedToC_ <= kFlatReachK);
+    return line.known && (line.followsTemperature || LossScales() || atC - heatedToC_ <= kFlatReachK);
 }
 
 } // namespace maischtakt

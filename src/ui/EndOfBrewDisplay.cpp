@@ -2,12 +2,16 @@
 
 #include "core/RestTable.h"
 #include "platform/Clock.h"
+#include "regulation/HeaterControl.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
 namespace {
 
 constexpr std::int64_t kNothing = -1;
+// Per row in the shown minutes: begin, end, holding.
+constexpr std::size_t kPerRow = 3;
+constexpr std::size_t kFirstRowAt = 2;
 
 std::string ClockText(std::int64_t wallMinute) {
     const DateTime time = DateTime::FromMilliseconds(wallMinute * kMinuteMs);
@@ -18,8 +22,10 @@ std::string ClockText(std::int64_t wallMinute) {
 } // namespace
 
 EndOfBrewDisplay::EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                                   const RegulationSettings& settings, const Clock& clock)
-    : table_(table), brew_(brew), window_(window), clock_(clock), estimate_(table, brew, settings) {
+                                   const RegulationSettings& settings, const HeaterControl& heater,
+                                   const Clock& clock)
+    : table_(table), brew_(brew), window_(window), heater_(heater), clock_(clock),
+      estimate_(table, brew, settings) {
     Hide();
 }
 
@@ -37,7 +43,7 @@ void EndOfBrewDisplay::ProcessTick() {
     }
     previousState_ = state;
     const std::int64_t tick = clock_.TickMs();
-    estimate_.Observe(tick);
+    estimate_.Observe(tick, heater_.HeatDemand());
     Show(tick);
 }
 
@@ -46,13 +52,13 @@ std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowT
     return (wallMs + kMinuteMs / 2) / kMinuteMs;
 }
 
-// The end first, then begin and end of each row.
 void EndOfBrewDisplay::TakeShownMinutes(std::int64_t tickMs, std::vector<std::int64_t>& minutes) const {
     minutes.clear();
     const auto shown = [&](const std::optional<std::int64_t>& ms) {
         return ms ? WallMinute(*ms, tickMs) : kNothing;
     };
     minutes.push_back(shown(estimate_.EndMs()));
+    minutes.push_back(estimate_.CoolingUnforeseen() ? 1 : 0);
     for (int row = 1; row < table_.RowCount(); ++row) {
         const BrewEstimate::RestTimes& times = estimate_.Rest(row);
         minutes.push_back(times.ended ? kNothing : shown(times.beginMs));
@@ -71,9 +77,12 @@ void EndOfBrewDisplay::Show(std::int64_t tickMs) {
     ControlState& line = window_[ControlId::EstimateLabel];
     line.visible = shownMinutes_[0] != kNothing;
     line.text = line.visible ? "Fertig ca. " + ClockText(shownMinutes_[0]) : std::string();
+    if (line.visible && shownMinutes_[1] != 0) {
+        line.text += " + Kühlen";
+    }
     window_.restRowHints.assign(static_cast<std::size_t>(table_.RowCount()), std::string());
     for (int row = 1; row < table_.RowCount(); ++row) {
-        const std::size_t at = static_cast<std::size_t>(row - 1) * 3 + 1;
+        const std::size_t at = static_cast<std::size_t>(row - 1) * kPerRow + kFirstRowAt;
         const std::int64_t begin = shownMinutes_[at];
         const std::int64_t end = shownMinutes_[at + 1];
         if (begin == kNothing || end == kNothing) {

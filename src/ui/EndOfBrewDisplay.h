@@ -12,9 +12,12 @@ class RestTable;
 class WindowState;
 class RegulationSettings;
 class Clock;
+class HeaterControl;
 
 // The end-of-brew estimate in the window: the line "Fertig ca. HH:NN"
-// beside the set temperature while a process runs, and the estimated begin
+// beside the set temperature while a process runs ("Fertig ca. HH:NN +
+// Kühlen" while the kettle has not been cooled yet and a Kühlrast is ahead,
+// whose rows then have no tool tip), and the estimated begin
 // and end of each rest that has not ended as its row's tool tip. Both are
 // written only when a minute they show has changed, so the window repaints
 // nothing in between; while no process runs nothing is estimated.
@@ -22,7 +25,7 @@ class EndOfBrewDisplay {
 public:
     // The line stays hidden until a process runs.
     EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                     const RegulationSettings& settings, const Clock& clock);
+                     const RegulationSettings& settings, const HeaterControl& heater, const Clock& clock);
 
     // After each sequencer tick.
     void ProcessTick();
@@ -34,12 +37,15 @@ private:
     std::int64_t WallMinute(std::int64_t tickMs, std::int64_t nowTickMs) const;
     void Show(std::int64_t tickMs);
     void Hide();
-    // What the window shows, in wall-clock minutes; -1 for nothing.
+    // What the window shows, in wall-clock minutes; -1 for nothing. The
+    // end first, whether it leaves out the cooling, then begin, end and
+    // whether it holds of each row.
     void TakeShownMinutes(std::int64_t tickMs, std::vector<std::int64_t>& minutes) const;
 
     const RestTable& table_;
     const BrewState& brew_;
     WindowState& window_;
+    const HeaterControl& heater_;
     const Clock& clock_;
     BrewEstimate estimate_;
     ProcessState previousState_ = ProcessState::Stopped;

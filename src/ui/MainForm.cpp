@@ -79,7 +79,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       temperature_(brew_, window_, table_, thermometer_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
-      regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, clock_),
+      regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
       deviceLink_({brew_, window_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,

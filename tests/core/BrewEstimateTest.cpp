@@ -43,10 +43,12 @@ protected:
         table.SetCell(row, RestTable::BrewerCall, brewerCall ? "Ja" : "Nein");
     }
 
-    void Read(double celsius, bool heaterOn) {
+    void Read(double celsius, bool heaterOn) { Read(celsius, heaterOn, heaterOn, false); }
+    void Read(double celsius, bool heaterOn, bool heatDemand, bool coolingOn) {
         brew.ActualTemperature = static_cast<long double>(celsius);
         brew.Output(OutputChannel::Heater) = heaterOn ? 1 : 0;
-        estimate.Observe(tick);
+        brew.Output(OutputChannel::Cooling) = coolingOn ? 1 : 0;
+        estimate.Observe(tick, heatDemand);
     }
 
     // Ends at 45 °C with the heater on, twenty minutes in.
@@ -114,12 +116,105 @@ INSTANTIATE_TEST_SUITE_P(
     RestTypes, BrewEstimateNextRest,
     testing::Values(NextRest{"HeizrastHeatsAt2KPerMinute", 70, "15", "Heizrast", 5.0, 20.0},
                     NextRest{"HeizrastAlreadyReached", 55, "15", "Heizrast", 0.0, 15.0},
-                    NextRest{"KuehlrastFallsAtTheLoss", 50, "5", "Kühlrast", 20.0, 25.0},
                     NextRest{"KuehlrastAlreadyReached", 65, "5", "Kühlrast", 0.0, 5.0},
                     NextRest{"ZeitrastAtOnce", 99, "20", "Zeitrast", 0.0, 20.0},
                     NextRest{"UnknownTypeNeverStarts", 70, "15", "Rast", std::nullopt, std::nullopt},
                     NextRest{"DurationNoWholeNumber", 70, "1,5", "Heizrast", std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<NextRest>& rest) { return std::string(rest.param.what); });
+
+// A Kühlrast runs the pump/cooling output: the loss to the air says nothing
+// of how fast that cools, so until the kettle has been cooled the end leaves
+// the cooling out and the rests from the Kühlrast on have no times.
+TEST_F(BrewEstimateTest, AKuehlrastIsForeseenOnlyOnceTheCoolingHasBeenSeen) {
+    AddRest(60, "10", "Heizrast");
+    AddRest(50, "5", "Kühlrast");
+    AddRest(50, "5", "Zeitrast");
+    LearnTheKettle();
+    const std::int64_t firstEnd = tick + 35 * kMinute / 2;
+    EXPECT_TRUE(estimate.CoolingUnforeseen());
+    ExpectTimes(1, tick + 15 * kMinute / 2, firstEnd);
+    EXPECT_FALSE(estimate.Rest(2).beginMs.has_value());
+    EXPECT_FALSE(estimate.Rest(3).beginMs.has_value());
+    ASSERT_TRUE(estimate.EndMs().has_value());
+    // Each of the three rests ends on the tick after its holding time.
+    EXPECT_NEAR(static_cast<double>(*estimate.EndMs()), static_cast<double>(firstEnd + 10 * kMinute + 3 * kTickMs),
+                kSlackMs);
+
+    // Three minutes of cooling from 45 °C at 1 K/min.
+    for (std::int64_t t = 0; t <= 3 * kMinute; t += kTickMs) {
+        tick += kTickMs;
+        Read(45 - static_cast<double>(t) / kMinute, false, false, true);
+    }
+    brew.ActualTemperature = 60;
+    brew.Output(OutputChannel::Cooling) = 0;
+    estimate.Observe(tick, true);
+    EXPECT_FALSE(estimate.CoolingUnforeseen());
+    const std::int64_t firstEndNow = *estimate.Rest(1).endMs;
+    ExpectTimes(2, firstEndNow + 10 * kMinute, firstEndNow + 15 * kMinute);
+}
+
+// Just below a Heizrast's set temperature with the heater off, the switching
+// hysteresis (2 K) keeps it off until the loss (0.5 K/min) has taken the
+// kettle down to 50 °C; from there it heats at 2 K/min.
+TEST_F(BrewEstimateTest, AHeaterHeldOffByTheHysteresisFirstWaitsForTheKettleToCool) {
+    AddRest(52, "10", "Heizrast");
+    LearnTheKettle();
+    for (const bool demand : {false, true}) {
+        tick += kTickMs;
+        Read(51.9, false, demand, false);
+        const double minutes = demand ? 0.05 : 1.9 / 0.5 + 2.0 / 2.0;
+        ExpectTimes(1, tick + static_cast<std::int64_t>(minutes * kMinute),
+                    tick + static_cast<std::int64_t>((minutes + 10) * kMinute));
+    }
+}
+
+// With the gradient limit (1 K per 59.5 s) the 2 K/min kettle entering the
+// last 2 K before 60 °C has its heater cut until the last minute's rise has
+// come down to the limit; meanwhile it loses 0.5 K/min, which it then has
+// to make up as well. The last minute standing still, it rises 1 K at its
+// full 2 K/min before the limit holds it to 1 K per 59.5 s.
+TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
+    model.SetChecked(Setting::CheckBox36, true);
+    AddRest(60, "10", "Heizrast");
+    LearnTheKettle();
+    const double gradientMinutes = 59.5 / 60;
+    const double limit = 1.0 / gradientMinutes;
+    const double stop = gradientMinutes * (1 - limit / 2.0);
+    const double approach = stop + 1.0 / 2.0 + (2.0 + 0.5 * stop - 1.0) / limit;
+    const double begin = 13.0 / 2.0 + approach;
+    ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
+                tick + static_cast<std::int64_t>((begin + 10) * kMinute));
+}
+
+// Between the pulses the kettle loses heat to the air, so the pulsed rise
+// before a set temperature is not known until that loss is: a heating that
+// did not slow tells nothing of it, the heater off for a while does.
+TEST_F(BrewEstimateTest, ThePulsedApproachWaitsForTheLossToTheAir) {
+    model.SetChecked(Setting::CheckBox34, true);
+    AddRest(60, "10", "Heizrast");
+    for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
+        Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
+    }
+    EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
+    for (std::int64_t t = 0; t <= 3 * kMinute; t += kTickMs, tick += kTickMs) {
+        Read(45 - 0.5 * static_cast<double>(t) / kMinute, false);
+    }
+    EXPECT_TRUE(estimate.Rest(1).beginMs.has_value());
+}
+
+// Pulses of 1 s on and 20 s off give the 2 K/min heater less than the
+// 0.5 K/min the kettle loses: it hangs at the lower edge of the last 2 K
+// before 60 °C for good, the gradient limit or not.
+TEST_F(BrewEstimateTest, PulsesTooShortForTheLossNeverReachTheSetTemperature) {
+    model.SetChecked(Setting::CheckBox34, true);
+    model.SetChecked(Setting::CheckBox36, true);
+    model.SetValue(Setting::ComboBox14, "1");
+    model.SetValue(Setting::ComboBox15, "20");
+    AddRest(60, "10", "Heizrast");
+    LearnTheKettle();
+    EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
+    EXPECT_FALSE(estimate.EndMs().has_value());
+}
 
 TEST_F(BrewEstimateTest, NothingLearnedGivesNoEstimateBeforeAHeizrast) {
     AddRest(60, "10", "Heizrast");
@@ -142,7 +237,8 @@ TEST_F(BrewEstimateTest, ZeitrastsNeedNothingLearned) {
     Read(20, true);
     ExpectTimes(1, tick, tick + 30 * kMinute);
     ExpectTimes(2, tick + 30 * kMinute, tick + 45 * kMinute);
-    EXPECT_EQ(estimate.EndMs(), tick + 45 * kMinute);
+    // Each rest ends on the sequencer's tick after its holding time.
+    EXPECT_EQ(estimate.EndMs(), tick + 45 * kMinute + 2 * kTickMs);
 }
 
 // The brewer may answer at once or after a while: the estimate counts a
@@ -160,7 +256,7 @@ TEST_F(BrewEstimateTest, BrewerCallsCountAsNoTime) {
         EXPECT_TRUE(estimate.Rest(1).ended);
         ExpectTimes(2, at, at + 20 * kMinute);
         ExpectTimes(3, at + 20 * kMinute, at + 25 * kMinute);
-        EXPECT_EQ(estimate.EndMs(), at + 25 * kMinute);
+        EXPECT_EQ(estimate.EndMs(), at + 25 * kMinute + 2 * kTickMs);
     }
 }
 
@@ -176,7 +272,8 @@ TEST_F(BrewEstimateTest, APauseMovesTheHoldingRestsEndAndEverythingAfter) {
     const BrewEstimate::RestTimes& holding = estimate.Rest(1);
     EXPECT_TRUE(holding.holding);
     EXPECT_EQ(holding.beginMs, 2 * kMinute);
-    EXPECT_EQ(holding.endMs, 16 * kMinute);
+    // The sequencer sees the holding time over on the tick after.
+    EXPECT_EQ(holding.endMs, 16 * kMinute + kTickMs);
     ExpectTimes(2, 16 * kMinute, 21 * kMinute);
 }
 

@@ -258,6 +258,7 @@ private slots:
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void runsAScheduleAndStopsAfterTheQuestion();
     void theEstimateShowsWhileRunningBesideTheSetTemperatureAndInTheRowsToolTips();
+    void theEstimateLeavesOutACoolingItHasNotSeenInFullView();
     void simulationSliderTakesTheKeyboard();
     void theRunningRestAndTheTwoAfterItStayInView();
     void theHintHidesNoRest_data();
@@ -594,6 +595,39 @@ void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInThe
     rig.Run(1000);
     QVERIFY(line->isHidden());
     QVERIFY(tip(1).isEmpty());
+}
+
+// A Kühlrast at 40 °C with the kettle at 80 °C, never cooled in this brew:
+// the line tells the end without the cooling, in full, and the Kühlrast's
+// row has no time.
+void MainWindowTest::theEstimateLeavesOutACoolingItHasNotSeenInFullView() {
+    Rig rig;
+    RestTable& table = rig.form->Table();
+    table.SetRowCount(3);
+    table.InitRestDefaults(1, false);
+    table.SetCell(1, RestTable::Temperature, "80");
+    table.SetCell(1, RestTable::Duration, "30");
+    table.SetCell(1, RestTable::Type, "Zeitrast");
+    table.InitRestDefaults(2, false);
+    table.SetCell(2, RestTable::Temperature, "40");
+    table.SetCell(2, RestTable::Duration, "0");
+    table.SetCell(2, RestTable::Type, "Kühlrast");
+    rig.Click("Button13");
+    rig.Find<QScrollBar>("ScrollBar2")->setValue(800);
+    const std::int64_t intoMinute = rig.clock.Now().Milliseconds() % 60'000;
+    rig.Run(static_cast<std::uint64_t>((60'000 - intoMinute) % 60'000));
+    const DateTime start = rig.clock.Now();
+    rig.Click("BitBtn1");
+    rig.Run(1000);
+    auto* line = rig.Find<QLabel>("EstimateLabel");
+    QVERIFY(!line->isHidden());
+    QCOMPARE(line->text(), QStringLiteral("Fertig ca. %1 + Kühlen").arg(ClockAt(start, 30)));
+    const QAbstractItemModel* model = rig.Grid()->model();
+    QVERIFY(!model->data(model->index(0, 1), Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(model->data(model->index(1, 1), Qt::ToolTipRole).toString().isEmpty());
+    rig.Screenshot("process-estimate-cooling.png");
+    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageControl1")->currentWidget());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {

@@ -6,6 +6,11 @@
 
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/EstimateAccuracy.h"
+#include "maischtakt-sim/SimulatedBrew.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "platform/AtomicFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
 
 namespace maischtakt {
 namespace {
@@ -47,12 +52,63 @@ TEST_P(EstimateGoal, EachRestStartAndHalfwayAreWithinTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FourKettles, EstimateGoal,
+    Kettles, EstimateGoal,
     testing::Values(Brew{kProgramData / "settings" / "standard.rzt", 25, 3500, 5},
                     Brew{kData / "regulation" / "weizen.rzt", 40, 5000, 6},
                     Brew{kData / "regulation" / "pils_klein.rzt", 10, 1500, 7},
-                    Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3}),
-    [](const testing::TestParamInfo<Brew>& brewInfo) { return brewInfo.param.recipe.stem().string(); });
+                    Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3},
+                    // A closing Kühlrast: the kettle has never been cooled before it.
+                    Brew{kData / "regulation" / "pils_kuehlrast.rzt", 10, 1500, 8},
+                    Brew{kData / "regulation" / "pils_kuehlrast.rzt", 40, 9000, 8}),
+    [](const testing::TestParamInfo<Brew>& brewInfo) {
+        const Brew& brew = brewInfo.param;
+        return brew.recipe.stem().string() + "_" + std::to_string(static_cast<int>(brew.litres)) + "l_" +
+               std::to_string(static_cast<int>(brew.watts)) + "W";
+    });
+
+// The kettle has never been cooled before the closing Kühlrast (row 8): until
+// the cooling has run a while, the line leaves it out and says so, and that
+// rest has no tool tip; then both show a time.
+TEST(EstimateWindow, TheCoolingIsLeftOutUntilTheKettleHasBeenCooled) {
+    TempInstallDir dir;
+    TempInstallDir::CreateFolders(dir.Path());
+    ASSERT_FALSE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())));
+    KettleParameters kettle;
+    kettle.volumeLitres = 10;
+    kettle.heaterPowerW = 9000;
+    SimulatedBrew brew(dir.Path(), kettle);
+    ASSERT_TRUE(brew.StartProgram(false, false) && brew.LoadRecipe(kData / "regulation" / "pils_kuehlrast.rzt") &&
+                brew.StartBrew());
+    MainForm& form = brew.Form();
+    const ControlState& line = form.Window()[ControlId::EstimateLabel];
+    constexpr std::size_t kKuehlrast = 8;
+    const auto kuehlrastHint = [&] {
+        const std::vector<std::string>& hints = form.Window().restRowHints;
+        return hints.size() > kKuehlrast ? hints[kKuehlrast] : std::string();
+    };
+    bool leftOut = false;
+    bool foreseen = false;
+    while (form.Brew().processState == ProcessState::Running && !foreseen) {
+        brew.Step();
+        if (form.Brew().BrewerCallPending) {
+            form.ClickButton(ControlId::Button8);
+        }
+        if (!line.visible) {
+            continue;
+        }
+        const bool saysCooling = line.text.ends_with(" + Kühlen");
+        if (saysCooling) {
+            leftOut = true;
+            ASSERT_EQ(kuehlrastHint(), "") << line.text;
+        } else if (form.Brew().CurrentRest == static_cast<int>(kKuehlrast)) {
+            foreseen = !kuehlrastHint().empty();
+        } else {
+            FAIL() << "before any cooling the line reads " << line.text;
+        }
+    }
+    EXPECT_TRUE(leftOut);
+    EXPECT_TRUE(foreseen) << "no time for the Kühlrast once it cooled";
+}
 
 } // namespace
 } // namespace maischtakt

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/KettleModel.h"
 #include "regulation/KettleRateEstimator.h"
 
 namespace maischtakt {
@@ -50,37 +51,145 @@ TEST(KettleRateEstimator, PulsedHeatingAndTheFirstHalfMinuteTeachNothing) {
     EXPECT_FALSE(rates.HeatingRate(50).has_value());
 }
 
-TEST(KettleRateEstimator, ARateFollowsTheTemperatureOnceLearnedOverAWideRange) {
-    KettleRateEstimator rates;
-    double water = 20;
-    // The rise slows by 0.01 K/min per kelvin, as a kettle losing heat to the air.
-    for (std::int64_t tick = 0; water < 80; tick += kTickMs) {
-        water += (2.0 - 0.01 * (water - 20)) * kTickMs / 60'000.0;
-        rates.AddSample(tick, Reading(water), true, false);
+// A kettle of 2 K/min heating whose rise slows by 0.01 K/min per kelvin
+// above the room's 20 °C, as a kettle losing heat to the air.
+struct LosingKettle {
+    explicit LosingKettle(double startC) : water(startC) {}
+
+    double Loss() const { return 0.01 * (water - 20); }
+    void HeatTo(double celsius) {
+        for (; water < celsius; tick += kTickMs) {
+            water += (2.0 - Loss()) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), true, false);
+        }
     }
-    ASSERT_TRUE(rates.HeatingRate(30).has_value());
-    EXPECT_NEAR(*rates.HeatingRate(30), 1.9, 0.05);
-    EXPECT_NEAR(*rates.HeatingRate(90), 1.3, 0.08);
+    // The cooler takes 2 K/min, the air its loss besides.
+    void CoolFor(std::int64_t ms) { FallFor(ms, 2.0, true); }
+    void LoseFor(std::int64_t ms) { FallFor(ms, 0, false); }
+    void FallFor(std::int64_t ms, double cooler, bool coolingOn) {
+        for (const std::int64_t end = tick + ms; tick < end; tick += kTickMs) {
+            water -= (cooler + Loss()) * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), false, coolingOn);
+        }
+    }
+
+    KettleRateEstimator rates;
+    double water;
+    std::int64_t tick = 0;
+};
+
+TEST(KettleRateEstimator, ARateFollowsTheTemperatureOnceLearnedOverAWideRange) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(80);
+    ASSERT_TRUE(kettle.rates.HeatingRate(30).has_value());
+    EXPECT_NEAR(*kettle.rates.HeatingRate(30), 1.9, 0.05);
+    EXPECT_NEAR(*kettle.rates.HeatingRate(90), 1.3, 0.08);
 }
 
 TEST(KettleRateEstimator, AFlatRateForeseesOnlyALittleAboveWhereItWasLearned) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(24);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(31));
+    EXPECT_FALSE(kettle.rates.HeatingForeseenAt(55)) << "the loss near 55 °C cannot show yet";
+    EXPECT_EQ(kettle.rates.LossFromHeating(55), 0);
+    kettle.HeatTo(60);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(90));
+    // What the rise slowed by from 20 °C to 55 °C.
+    EXPECT_NEAR(kettle.rates.LossFromHeating(55), 0.35, 0.08);
+}
+
+// Water from a warm tank: the rise has slowed little from the start, but the
+// loss at 55 °C is that of 35 K above the room.
+TEST(KettleRateEstimator, TheLossFromTheHeatingCountsFromTheRoomNotFromTheStart) {
+    LosingKettle kettle(40);
+    kettle.HeatTo(80);
+    EXPECT_NEAR(kettle.rates.LossFromHeating(55), 0.35, 0.08);
+}
+
+// A loss learned while holding 60 °C is that of 40 K above the room; at
+// 90 °C it is that of 70 K, and a heating learned near 23 °C slows by the
+// difference.
+TEST(KettleRateEstimator, ALossLearnedOverAFewKelvinsGrowsWithTheKelvinsAboveTheRoom) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(26);
+    EXPECT_FALSE(kettle.rates.HeatingForeseenAt(80));
+    kettle.water = 60;
+    kettle.tick += 60'000;
+    kettle.LoseFor(10 * 60'000);
+    ASSERT_TRUE(kettle.rates.LossRate(90).has_value());
+    EXPECT_NEAR(*kettle.rates.LossRate(90), 0.7, 0.1);
+    EXPECT_TRUE(kettle.rates.HeatingForeseenAt(80));
+    ASSERT_TRUE(kettle.rates.HeatingRate(80).has_value());
+    EXPECT_NEAR(*kettle.rates.HeatingRate(80), 2.0 - 0.6, 0.1);
+}
+
+// A 9 kW heater on 10 l raises it 13 K/min: its stretch from mash-in to the
+// pulses is over in little more than a minute, and half a minute of it,
+// after the probe's settling, already tells the rate.
+TEST(KettleRateEstimator, AStrongHeatersShortStretchTellsItsRate) {
     KettleRateEstimator rates;
-    double water = 20;
+    double water = 40;
     std::int64_t tick = 0;
-    const auto heatTo = [&](double celsius) {
-        for (; water < celsius; tick += kTickMs) {
-            water += (2.0 - 0.01 * (water - 20)) * kTickMs / 60'000.0;
-            rates.AddSample(tick, Reading(water), true, false);
+    for (; tick < 70'000; tick += kTickMs) {
+        water += 13.0 * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), true, false);
+    }
+    rates.AddSample(tick, Reading(water), false, false);
+    ASSERT_TRUE(rates.HeatingRate(50).has_value());
+    EXPECT_NEAR(*rates.HeatingRate(50), 13.0, 0.3);
+}
+
+// A big kettle losing 0.06 K/min moves a tenth of a degree in 100 s: a minute
+// of readings says nothing yet, five say it well enough.
+TEST(KettleRateEstimator, ASlowFallCountsOnlyOnceItHasMovedSomeTenths) {
+    KettleRateEstimator rates;
+    double water = 55.04;
+    std::int64_t tick = 0;
+    const auto fallFor = [&](double minutes) {
+        for (const std::int64_t end = tick + static_cast<std::int64_t>(minutes * 60'000); tick < end; tick += kTickMs) {
+            water -= 0.06 * kTickMs / 60'000.0;
+            rates.AddSample(tick, Reading(water), false, false);
         }
     };
-    heatTo(24);
-    EXPECT_TRUE(rates.HeatingForeseenAt(31));
-    EXPECT_FALSE(rates.HeatingForeseenAt(55)) << "the loss near 55 °C cannot show yet";
-    EXPECT_EQ(rates.LeastLossRate(55), 0);
-    heatTo(60);
-    EXPECT_TRUE(rates.HeatingForeseenAt(90));
-    // What the rise slowed by from 20 °C to 55 °C.
-    EXPECT_NEAR(rates.LeastLossRate(55), 0.35, 0.08);
+    fallFor(2);
+    EXPECT_FALSE(rates.LossRate(55).has_value());
+    fallFor(4);
+    ASSERT_TRUE(rates.LossRate(55).has_value());
+    EXPECT_NEAR(*rates.LossRate(55), 0.06, 0.02);
+}
+
+// The cooling learned from 97 °C down to 94 °C is mostly the cooler's, but
+// the loss to the air that adds to it is smaller further down.
+TEST(KettleRateEstimator, ACoolingLearnedNearTheBoilSlowsAsTheLossFalls) {
+    LosingKettle kettle(20);
+    kettle.HeatTo(97);
+    kettle.CoolFor(2 * 60'000);
+    ASSERT_TRUE(kettle.rates.CoolingRate(50).has_value());
+    EXPECT_NEAR(*kettle.rates.CoolingRate(50), 2.0 + 0.01 * 30, 0.1);
+}
+
+// The water runs ahead of a probe that lags it by 10 s: a strong heater's
+// kettle reads almost a kelvin less than it holds. The first minutes of
+// heating from a standing kettle show that lag, before any piece is done.
+TEST(KettleRateEstimator, TheFirstHeatingShowsHowFarTheProbeLags) {
+    KettleParameters parameters;
+    parameters.volumeLitres = 10;
+    parameters.heaterPowerW = 3500;
+    parameters.sensorLagSeconds = 10;
+    KettleModel kettle(parameters);
+    KettleRateEstimator rates;
+    std::int64_t tick = 0;
+    for (; tick < 60'000; tick += kTickMs) {
+        rates.AddSample(tick, kettle.Reading(), false, false);
+        kettle.Step(kTickMs / 1000.0, false, false);
+    }
+    EXPECT_FALSE(rates.ProbeLagMinutes().has_value());
+    for (const std::int64_t end = tick + 2 * 60'000; tick < end; tick += kTickMs) {
+        rates.AddSample(tick, kettle.Reading(), true, false);
+        kettle.Step(kTickMs / 1000.0, true, false);
+    }
+    ASSERT_TRUE(rates.ProbeLagMinutes().has_value());
+    EXPECT_NEAR(*rates.ProbeLagMinutes() * 60, 10, 3);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void BrewObserver::FollowEstimate(std::uint64_t ms) {
         }
     }
     if (ms % kEstimateEveryMs == 0 && estimate_.EndMs()) {
-        estimates_.push_back({ms, SinceStart(*estimate_.EndMs())});
+        estimates_.push_back({ms, SinceStart(*estimate_.EndMs()), estimate_.CoolingUnforeseen()});
     }
 }
 

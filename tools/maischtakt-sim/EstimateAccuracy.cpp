@@ -15,6 +15,17 @@ double Share(std::uint64_t estimated, std::uint64_t real, std::uint64_t at) {
     return off / (remaining > kShortestRemainingMs ? remaining : kShortestRemainingMs);
 }
 
+// What the dry run took to cool down to the Kühlrasts that began after ms.
+std::uint64_t CoolingAfter(const DryRunResult& result, std::uint64_t ms) {
+    std::uint64_t cooling = 0;
+    for (const RestRecord& rest : result.rests) {
+        if (rest.type == "Kühlrast" && rest.began && rest.heldFrom && *rest.began >= ms && *rest.heldFrom > *rest.began) {
+            cooling += *rest.heldFrom - *rest.began;
+        }
+    }
+    return cooling;
+}
+
 } // namespace
 
 std::optional<double> EstimateAccuracy::RestError(const RestRecord& rest) {
@@ -37,7 +48,9 @@ std::optional<EstimateAccuracy::Halfway> EstimateAccuracy::AtHalfway(const DryRu
             nearest = &sample;
         }
     }
-    return Halfway{nearest->ms, nearest->endMs, real, Share(nearest->endMs, real, nearest->ms)};
+    // An end without the cooling ahead is held against the real end without it.
+    const std::uint64_t against = nearest->coolingLeftOut ? real - CoolingAfter(result, nearest->ms) : real;
+    return Halfway{nearest->ms, nearest->endMs, against, Share(nearest->endMs, against, nearest->ms), nearest->coolingLeftOut};
 }
 
 } // namespace maischtakt

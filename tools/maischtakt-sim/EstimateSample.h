@@ -9,6 +9,8 @@ namespace maischtakt {
 struct EstimateSample {
     std::uint64_t ms = 0;
     std::uint64_t endMs = 0;
+    // The end leaves out the cooling of a Kühlrast ahead, not known yet.
+    bool coolingLeftOut = false;
 };
 
 } // namespace maischtakt

@@ -114,8 +114,9 @@ std::string Timeline::Format(const SimOptions& options, const DryRunResult& resu
         out << ClockText(result.endMs) << "  end of the schedule\n";
     }
     if (const auto halfway = EstimateAccuracy::AtHalfway(result)) {
-        out << ClockText(halfway->ms) << "  halfway: estimated end " << ClockText(halfway->estimated)
-            << ", real " << ClockText(halfway->real) << ", " << Percent(halfway->error)
+        const char* cooling = halfway->coolingLeftOut ? " without cooling" : "";
+        out << ClockText(halfway->ms) << "  halfway: estimated end " << ClockText(halfway->estimated) << cooling
+            << ", real " << ClockText(halfway->real) << cooling << ", " << Percent(halfway->error)
             << " of the remaining time\n";
     }
     WriteRestTable(out, result);
