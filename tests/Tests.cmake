@@ -56,3 +56,8 @@ add_test(NAME IncludeLayers
 add_test(NAME SharedSampleData
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/shared-sample-data-test
     -P ${CMAKE_SOURCE_DIR}/tests/cmake/SharedSampleDataTest.cmake)
+
+# The C++ sources are laid out as .clang-format says; without clang-format 14
+# the test says so and counts as skipped.
+add_test(NAME Formatting COMMAND ${CMAKE_SOURCE_DIR}/scripts/format --check)
+set_tests_properties(Formatting PROPERTIES SKIP_REGULAR_EXPRESSION "^Formatting skipped")
