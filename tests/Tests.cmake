@@ -1,12 +1,13 @@
 find_package(GTest REQUIRED)
 
-# The real sample data lives beside the repository, never in it.
-if(EXISTS "${CMAKE_SOURCE_DIR}/../shared")
-  set(MAISCHTAKT_SHARED_DEFAULT "${CMAKE_SOURCE_DIR}/../shared")
-else()
-  set(MAISCHTAKT_SHARED_DEFAULT "/work/shared")
+if(NOT MAISCHTAKT_SAMPLE_DATA)
+  message(FATAL_ERROR "The tests need the shared sample data (KBH databases in kbh/, device replies in "
+    "devices/), but ${MAISCHTAKT_SAMPLE_DATA_MISSING}. Give its folder with -DMAISCHTAKT_SHARED_DIR=PATH, "
+    "or build without the tests: -DMAISCHTAKT_TESTS=OFF.")
 endif()
-set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SHARED_DEFAULT}" CACHE PATH "The shared sample data (kbh/, devices/)")
+# The test files below read the folder found, whether given or beside the
+# repository.
+set(MAISCHTAKT_SHARED_DIR "${MAISCHTAKT_SAMPLE_DATA}")
 include(GoogleTest)
 
 set(CORE_TEST_SOURCES)
@@ -49,3 +50,14 @@ include(tests/powerloss/Tests.cmake)
 # Every include arrow points down: qt -> ui -> domain -> window/platform.
 add_test(NAME IncludeLayers
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
+
+# Where the tests find the shared sample data: where given, else beside the
+# repository, never a folder of one machine.
+add_test(NAME SharedSampleData
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/shared-sample-data-test
+    -P ${CMAKE_SOURCE_DIR}/tests/cmake/SharedSampleDataTest.cmake)
+
+# The C++ sources are laid out as .clang-format says; without clang-format 14
+# the test says so and counts as skipped.
+add_test(NAME Formatting COMMAND ${CMAKE_SOURCE_DIR}/scripts/format --check)
+set_tests_properties(Formatting PROPERTIES SKIP_REGULAR_EXPRESSION "^Formatting skipped")

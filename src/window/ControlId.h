@@ -8,6 +8,8 @@ namespace maischtakt {
 
 // The controls of the window whose state is program behaviour, spelled as the
 // window names them. The Qt widgets carry the same names as objectName.
+// The list is grouped by hand, a group's comment above its names.
+// clang-format off
 #define MAISCHTAKT_CONTROLS(X)                                                                     \
     /* run-control bar and status */                                                               \
     X(BitBtn1) X(BitBtn2) X(BitBtn3) X(BitBtn4) X(BitBtn5) X(BitBtn6) X(BitBtn7) X(BitBtn16)       \
@@ -42,6 +44,7 @@ namespace maischtakt {
     X(Label14) X(Label15) X(Label21) X(Label22) X(Label23) X(Label24) X(Label25) X(Label26)        \
     X(Label27) X(Label28) X(Label29) X(Label30) X(Memo2) X(Edit15) X(Edit33) X(Edit34) X(Edit35)   \
     X(Edit36) X(Edit37) X(Edit38) X(Button1)
+// clang-format on
 
 enum class ControlId {
 #define MAISCHTAKT_CONTROL_ENUM(name) name,
