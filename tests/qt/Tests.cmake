@@ -62,6 +62,9 @@ target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CM
 add_test(NAME QtSoundPort COMMAND qt_sound_port_tests)
 add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-null-sink
   $<TARGET_FILE:qt_sound_port_tests>)
+# Full stacks, so that only the leaks of Qt's own sample cache are passed over.
+set_tests_properties(QtSoundPort QtSoundPort.NullSink PROPERTIES ENVIRONMENT
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/qt/qt-sample-cache.supp:fast_unwind_on_malloc=0:malloc_context_size=40")
 
 # The HTTP client against test servers that play a Tasmota device and an
 # Edimax plug on 127.0.0.1 with the real device replies.
