@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QSoundEffect>
 #include <QUrl>
 
 #include "platform/WaveFile.h"
@@ -25,11 +26,16 @@ std::string CannotPlay(const std::filesystem::path& file) {
 
 } // namespace
 
+QtSoundPort::QtSoundPort() = default;
+
 QtSoundPort::~QtSoundPort() {
-    effect_.stop();
+    if (!effect_) {
+        return;
+    }
+    effect_->stop();
     // The decoded sound reaches the effect as a queued signal.
     const QDeadlineTimer deadline(kDecodeWaitMs);
-    while (effect_.status() == QSoundEffect::Loading && !deadline.hasExpired()) {
+    while (effect_->status() == QSoundEffect::Loading && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     }
 }
@@ -45,25 +51,30 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) {
         return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
     }
+    if (!effect_) {
+        effect_ = std::make_unique<QSoundEffect>();
+    }
     const QUrl source = QUrl::fromLocalFile(ToQString(file));
-    if (effect_.source() != source) {
-        effect_.stop();
-        effect_.setSource(source);
-        effect_.setLoopCount(QSoundEffect::Infinite);
+    if (effect_->source() != source) {
+        effect_->stop();
+        effect_->setSource(source);
+        effect_->setLoopCount(QSoundEffect::Infinite);
     }
     // The file is decoded after setSource; one that passed the header check
     // and still fails to decode shows here on the next call, a second later.
-    if (effect_.status() == QSoundEffect::Error) {
+    if (effect_->status() == QSoundEffect::Error) {
         return CannotPlay(file);
     }
-    if (!effect_.isPlaying()) {
-        effect_.play();
+    if (!effect_->isPlaying()) {
+        effect_->play();
     }
     return {};
 }
 
 void QtSoundPort::Stop() {
-    effect_.stop();
+    if (effect_) {
+        effect_->stop();
+    }
 }
 
 } // namespace maischtakt

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QSoundEffect>
+#include <memory>
 
 #include "platform/SoundPort.h"
+
+class QSoundEffect;
 
 namespace maischtakt {
 
@@ -11,7 +13,7 @@ namespace maischtakt {
 // the machine without an audio output are checked first.
 class QtSoundPort : public SoundPort {
 public:
-    QtSoundPort() = default;
+    QtSoundPort();
     QtSoundPort(const QtSoundPort&) = delete;
     QtSoundPort& operator=(const QtSoundPort&) = delete;
     // Lets a sound still being decoded finish first: Qt's sample cache
@@ -22,7 +24,9 @@ public:
     void Stop() override;
 
 private:
-    QSoundEffect effect_;
+    // Made on the first sound: making it starts the multimedia backend,
+    // which a program that never sounds an alarm need not load.
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace maischtakt
