@@ -22,6 +22,8 @@ list(APPEND QT_SOURCES
   src/qt/HintDuration.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
+  src/qt/LazyTabPages.cpp
+  src/qt/LazyTabPages.h
   src/qt/LayoutFont.cpp
   src/qt/LayoutFont.h
   src/qt/LogCharts.cpp
