@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     credentials.CheckReachable();
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
-    QtSoundPort sound;
+    QtSoundPort sound({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
     // Tasmota devices, Edimax plugs and the version check.
     QtHttpPort http;
     // The download page of the version check and the help's web links.

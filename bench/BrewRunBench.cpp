@@ -9,6 +9,7 @@
 
 #include "EightRests.h"
 #include "core/RestTable.h"
+#include "platform/SystemClock.h"
 #include "support/FakePorts.h"
 #include "ui/MainForm.h"
 
@@ -23,8 +24,11 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         FakePorts ports;
+        // The settings file is looked at once a second of the wall clock, as
+        // in the dry run.
+        const SystemClock diskClock;
         MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
-                      ports.browser, dir);
+                      ports.browser, dir, diskClock);
         form.Settings().SetChecked(Setting::CheckBox32, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.

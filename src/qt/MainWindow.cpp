@@ -30,6 +30,7 @@
 #include "qt/HelpPage.h"
 #include "qt/HintDuration.h"
 #include "qt/KbhImportPage.h"
+#include "qt/LazyTabPages.h"
 #include "qt/LogCharts.h"
 #include "qt/LogPage.h"
 #include "qt/MessageMemo.h"
@@ -110,8 +111,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     processPage_ = new ProcessPage(pictures_, tabs_);
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     setCentralWidget(tabs_);
+    pages_ = std::make_unique<LazyTabPages>(*tabs_, [this](QWidget& page) { WirePage(page); });
     AddPages();
-    memo_ = tabs_->findChild<MessageMemo*>(QStringLiteral("Memo1"));
     QCoreApplication::instance()->installEventFilter(new HintDuration(this));
 
     RestGridView* grid = processPage_->Grid();
@@ -121,12 +122,14 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     BuildPopupMenu();
 
     renderer_.Collect(tabs_);
-    binder_ = new SettingsBinder(*tabs_, form.Settings(), form.Fields(), [this] { Sync(); }, this);
-    ConnectControls();
+    binder_ = new SettingsBinder(form.Settings(), form.Fields(), [this] { Sync(); }, this);
+    binder_->Bind(*tabs_);
+    ConnectControls(*tabs_);
     ConnectGrid();
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int page) { Handle([&] { form_.PageChanged(page); }); });
-    ConnectLogPage();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+        pages_->Page(page);
+        Handle([&] { form_.PageChanged(page); });
+    });
     // A fixed window: it cannot be resized or maximised, only minimised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -140,17 +143,55 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
 
 MainWindow::~MainWindow() { delete binder_; }
 
+QWidget* MainWindow::Page(int index) {
+    const bool fresh = !pages_->IsBuilt(index);
+    QWidget* page = pages_->Page(index);
+    if (fresh) {
+        Sync();
+    }
+    return page;
+}
+
 void MainWindow::AddPages() {
-    tabs_->addTab(processPage_, QStringLiteral("Brauprozess"));
-    logPage_ = new LogPage(tabs_);
-    tabs_->addTab(logPage_, QStringLiteral("Log Auswertung"));
-    tabs_->addTab(new SettingsTab, QStringLiteral("Einstellungen"));
-    kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_);
-    tabs_->addTab(kbhPage_, QStringLiteral("KBH Rezept Import"));
-    helpPage_ = new HelpPage(form_.InstallPath() / "Help" / "Help.html", form_.WebBrowser());
-    tabs_->addTab(helpPage_, QStringLiteral("Hilfe"));
-    debugTab_ = tabs_->addTab(new DebugSheet, QStringLiteral("Debug"));
+    // Only the process page is built with the window; the others, with the
+    // charts, the settings' many fields and the help document, when they
+    // are first shown.
+    pages_->Add(processPage_, QStringLiteral("Brauprozess"));
+    pages_->AddOnDemand(
+        [this] {
+            logPage_ = new LogPage(tabs_);
+            // The charts take the model first while hidden, before the page
+            // gives it its width, as they did when the window built them at
+            // start: a strip's time axis whose first range is a whole log,
+            // given while shown, lays out no grid lines.
+            RenderLogCharts();
+            return logPage_;
+        },
+        QStringLiteral("Log Auswertung"));
+    pages_->AddOnDemand([] { return new SettingsTab; }, QStringLiteral("Einstellungen"));
+    pages_->AddOnDemand([this] { return kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_); },
+                        QStringLiteral("KBH Rezept Import"));
+    pages_->AddOnDemand(
+        [this] {
+            // A page just built shows the help document as it is now.
+            renderedHelpReloads_ = form_.Window().helpReloads;
+            return helpPage_ = new HelpPage(form_.InstallPath() / "Help" / "Help.html", form_.WebBrowser());
+        },
+        QStringLiteral("Hilfe"));
+    debugTab_ = pages_->AddOnDemand([] { return new DebugSheet; }, QStringLiteral("Debug"));
     tabs_->setTabVisible(debugTab_, false);
+}
+
+void MainWindow::WirePage(QWidget& page) {
+    renderer_.Collect(&page);
+    binder_->Bind(page);
+    ConnectControls(page);
+    if (memo_ == nullptr) {
+        memo_ = page.findChild<MessageMemo*>(QStringLiteral("Memo1"));
+    }
+    if (renderedBackground_.isValid()) {
+        PaintBackground(page, renderedBackground_);
+    }
 }
 
 void MainWindow::BuildPopupMenu() {
@@ -178,14 +219,19 @@ void MainWindow::BuildPopupMenu() {
     }
 }
 
-void MainWindow::ConnectControls() {
+QWidget* MainWindow::ControlBelow(const QWidget& root, ControlId id) const {
+    QWidget* widget = renderer_.Widget(id);
+    return widget != nullptr && (widget == &root || root.isAncestorOf(widget)) ? widget : nullptr;
+}
+
+void MainWindow::ConnectControls(const QWidget& root) {
     for (ControlId id : kClickButtons) {
-        if (auto* button = qobject_cast<QAbstractButton*>(renderer_.Widget(id))) {
+        if (auto* button = qobject_cast<QAbstractButton*>(ControlBelow(root, id))) {
             connect(button, &QAbstractButton::clicked, this, [this, id] { OnClick(id); });
         }
     }
     for (ControlId id : kHoldButtons) {
-        if (auto* button = qobject_cast<QAbstractButton*>(renderer_.Widget(id))) {
+        if (auto* button = qobject_cast<QAbstractButton*>(ControlBelow(root, id))) {
             connect(button, &QAbstractButton::pressed, this,
                     [this, id] { Handle([&] { form_.PressButton(id); }); });
             connect(button, &QAbstractButton::released, this,
@@ -194,46 +240,49 @@ void MainWindow::ConnectControls() {
     }
     RestEditor& editor = form_.Editor();
     for (ControlId id : kEditorFields) {
-        if (auto* edit = qobject_cast<QLineEdit*>(renderer_.Widget(id))) {
+        if (auto* edit = qobject_cast<QLineEdit*>(ControlBelow(root, id))) {
             connect(edit, &QLineEdit::textEdited, this, [this, &editor, id](const QString& text) {
                 Handle([&] { editor.OnTextChanged(id, ToStdString(text)); });
             });
         }
     }
     for (ControlId id : kFilteredFields) {
-        if (QWidget* edit = renderer_.Widget(id)) {
+        if (QWidget* edit = ControlBelow(root, id)) {
             edit->installEventFilter(this);
         }
     }
     for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2}) {
-        if (auto* box = qobject_cast<QCheckBox*>(renderer_.Widget(id))) {
+        if (auto* box = qobject_cast<QCheckBox*>(ControlBelow(root, id))) {
             connect(box, &QCheckBox::clicked, this, [this, &editor, id](bool checked) {
                 Handle([&] { editor.OnCheckBoxClicked(id, checked); });
             });
         }
     }
     for (ControlId id : {ControlId::ComboBox4, ControlId::ComboBox5}) {
-        if (auto* box = qobject_cast<QComboBox*>(renderer_.Widget(id))) {
+        if (auto* box = qobject_cast<QComboBox*>(ControlBelow(root, id))) {
             connect(box, &QComboBox::activated, this, [this, &editor, id](int index) {
                 Handle([&] { editor.OnComboSelected(id, index); });
             });
         }
     }
-    if (auto* code = qobject_cast<QLineEdit*>(renderer_.Widget(ControlId::Edit33))) {
+    if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::Edit33))) {
         connect(code, &QLineEdit::textEdited, this, [this](const QString& text) {
             Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); });
         });
     }
     TemperatureDisplay& temperature = form_.Temperature();
-    if (auto* slider = qobject_cast<QScrollBar*>(renderer_.Widget(ControlId::ScrollBar2))) {
+    if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::ScrollBar2))) {
         connect(slider, &QScrollBar::valueChanged, this, [this, &temperature](int position) {
             Handle([&] { temperature.ScrollBar2Change(position); });
         });
     }
-    if (auto* arrows = qobject_cast<UpDownArrows*>(renderer_.Widget(ControlId::UpDown2))) {
+    if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::UpDown2))) {
         connect(arrows, &UpDownArrows::Clicked, this, [this, &temperature](int position) {
             Handle([&] { temperature.UpDown2Click(position); });
         });
+    }
+    if (auto* save = qobject_cast<QAbstractButton*>(ControlBelow(root, ControlId::SaveChartButton))) {
+        connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
     }
 }
 
@@ -253,12 +302,6 @@ void MainWindow::ConnectGrid() {
     });
 }
 
-void MainWindow::ConnectLogPage() {
-    if (auto* save = qobject_cast<QAbstractButton*>(renderer_.Widget(ControlId::SaveChartButton))) {
-        connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
-    }
-}
-
 void MainWindow::SaveChartImage() {
     LogEvaluation& logs = form_.Logs();
     const auto file = logs.ChooseChartImageFile();
@@ -268,6 +311,9 @@ void MainWindow::SaveChartImage() {
 }
 
 void MainWindow::RenderLogCharts() {
+    if (logPage_ == nullptr) {
+        return;
+    }
     LogEvaluation& logs = form_.Logs();
     LogCharts* charts = logPage_->Charts();
     // Until the page is shown its width is not the one it will have.
@@ -376,10 +422,17 @@ void MainWindow::SyncSoon() {
 void MainWindow::Sync() {
     syncSoon_.stop();
     const WindowState& window = form_.Window();
+    if (tabs_->currentIndex() != window.activePage) {
+        pages_->Page(window.activePage);
+    }
     renderer_.Render(window);
     binder_->Render();
-    memo_->Show(window.Memo1);
-    kbhPage_->Render(window);
+    if (memo_ != nullptr) {
+        memo_->Show(window.Memo1);
+    }
+    if (kbhPage_ != nullptr) {
+        kbhPage_->Render(window);
+    }
     if (tabs_->currentIndex() != window.activePage) {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(window.activePage);
@@ -387,7 +440,7 @@ void MainWindow::Sync() {
     if (tabs_->isTabVisible(debugTab_) != window.debugPageVisible) {
         tabs_->setTabVisible(debugTab_, window.debugPageVisible);
     }
-    if (window.helpReloads != renderedHelpReloads_) {
+    if (helpPage_ != nullptr && window.helpReloads != renderedHelpReloads_) {
         renderedHelpReloads_ = window.helpReloads;
         helpPage_->Reload();
     }
@@ -398,12 +451,7 @@ void MainWindow::Sync() {
     if (background != renderedBackground_) {
         renderedBackground_ = background;
         for (int page = 0; page < tabs_->count(); ++page) {
-            QWidget* sheet = tabs_->widget(page);
-            QPalette palette = sheet->palette();
-            palette.setColor(QPalette::Window, background.isValid() ? background
-                                                                    : tabs_->palette().color(QPalette::Window));
-            sheet->setPalette(palette);
-            sheet->setAutoFillBackground(background.isValid());
+            PaintBackground(*tabs_->widget(page), background);
         }
     }
     const QString caption = ToQString(window.caption);
@@ -413,6 +461,13 @@ void MainWindow::Sync() {
     setWindowIconText(ToQString(window.applicationTitle));
     RenderGrid();
     RenderLogCharts();
+}
+
+void MainWindow::PaintBackground(QWidget& sheet, const QColor& background) const {
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, background.isValid() ? background : tabs_->palette().color(QPalette::Window));
+    sheet.setPalette(palette);
+    sheet.setAutoFillBackground(background.isValid());
 }
 
 void MainWindow::RenderGrid() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include <QColor>
@@ -16,6 +17,7 @@ class QTabWidget;
 namespace maischtakt {
 
 class KbhImportPage;
+class LazyTabPages;
 class HelpPage;
 class MessageMemo;
 class SettingsBinder;
@@ -37,6 +39,8 @@ public:
     ~MainWindow() override;
 
     void Sync();
+    // The tab page at index, built and rendered now if it was not yet.
+    QWidget* Page(int index);
     // Ends the program by the close path of the window, without its
     // question: for a termination signal and an event loop ended by others.
     // Every event loop ends, one of a question left open too.
@@ -58,10 +62,13 @@ protected:
 
 private:
     void AddPages();
+    // A page just built: its controls found, bound and connected.
+    void WirePage(QWidget& page);
     void BuildPopupMenu();
-    void ConnectControls();
+    // The widget of a control when it lies on root or below it.
+    QWidget* ControlBelow(const QWidget& root, ControlId id) const;
+    void ConnectControls(const QWidget& root);
     void ConnectGrid();
-    void ConnectLogPage();
     // "Grafik speichern": the charts as shown into the PNG file chosen.
     void SaveChartImage();
     void RenderLogCharts();
@@ -72,6 +79,7 @@ private:
     void RunTimedStartDialog();
     void ShowGridMenu(const QPoint& globalPosition);
     void RenderGrid();
+    void PaintBackground(QWidget& sheet, const QColor& background) const;
     // Renders the outputs off and waits, at most limitMs, for the devices'
     // requests in flight; nothing closes the window meanwhile.
     void AwaitLastRequests(int limitMs);
@@ -80,6 +88,7 @@ private:
     PictureCache pictures_;
     WidgetRenderer renderer_;
     QTabWidget* tabs_ = nullptr;
+    std::unique_ptr<LazyTabPages> pages_;
     ProcessPage* processPage_ = nullptr;
     LogPage* logPage_ = nullptr;
     RestTableModel* model_;

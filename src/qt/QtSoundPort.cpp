@@ -2,11 +2,7 @@
 
 #include <system_error>
 
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QMediaDevices>
-#include <QUrl>
+#include <QLibrary>
 
 #include "platform/WaveFile.h"
 #include "qt/Conversions.h"
@@ -15,24 +11,16 @@ namespace maischtakt {
 
 namespace {
 
-// How long closing waits for a sound to be decoded, in milliseconds; the
-// alarm sounds take a few.
-constexpr int kDecodeWaitMs = 2000;
-
 std::string CannotPlay(const std::filesystem::path& file) {
     return "Sounddatei kann nicht abgespielt werden: " + file.string();
 }
 
 } // namespace
 
-QtSoundPort::~QtSoundPort() {
-    effect_.stop();
-    // The decoded sound reaches the effect as a queued signal.
-    const QDeadlineTimer deadline(kDecodeWaitMs);
-    while (effect_.status() == QSoundEffect::Loading && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    }
-}
+QtSoundPort::QtSoundPort(std::vector<std::filesystem::path> libraryFolders)
+    : libraryFolders_(std::move(libraryFolders)) {}
+
+QtSoundPort::~QtSoundPort() = default;
 
 std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     std::error_code error;
@@ -42,28 +30,42 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     if (!IsPlayableWaveFile(file)) {
         return CannotPlay(file);
     }
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
-    }
-    const QUrl source = QUrl::fromLocalFile(ToQString(file));
-    if (effect_.source() != source) {
-        effect_.stop();
-        effect_.setSource(source);
-        effect_.setLoopCount(QSoundEffect::Infinite);
-    }
-    // The file is decoded after setSource; one that passed the header check
-    // and still fails to decode shows here on the next call, a second later.
-    if (effect_.status() == QSoundEffect::Error) {
+    AlarmPlayer* player = Player();
+    if (player == nullptr) {
         return CannotPlay(file);
     }
-    if (!effect_.isPlaying()) {
-        effect_.play();
+    switch (player->PlayLooping(file)) {
+    case AlarmPlayer::Playback::Playing:
+        return {};
+    case AlarmPlayer::Playback::NoAudioOutput:
+        return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
+    case AlarmPlayer::Playback::CannotDecode:
+        break;
     }
-    return {};
+    return CannotPlay(file);
 }
 
 void QtSoundPort::Stop() {
-    effect_.stop();
+    if (player_) {
+        player_->Stop();
+    }
+}
+
+AlarmPlayer* QtSoundPort::Player() {
+    if (loadTried_) {
+        return player_.get();
+    }
+    loadTried_ = true;
+    for (const std::filesystem::path& folder : libraryFolders_) {
+        // Loaded for the rest of the run: the player's code lives in it.
+        QLibrary library(ToQString((folder / kLibraryName).string()));
+        const auto make = reinterpret_cast<MakeAlarmPlayer>(library.resolve(kMakeAlarmPlayerSymbol));
+        if (make != nullptr) {
+            player_.reset(make());
+            break;
+        }
+    }
+    return player_.get();
 }
 
 } // namespace maischtakt

@@ -1,28 +1,38 @@
 #pragma once
 
-#include <QSoundEffect>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/SoundPort.h"
+#include "qt/AlarmPlayer.h"
 
 namespace maischtakt {
 
-// The alarm sounds over QSoundEffect, looping until stopped. QSoundEffect
-// claims to play also where nothing can be heard, so the missing file and
-// the machine without an audio output are checked first.
+// The alarm sounds, looping until stopped. The missing file and the file
+// that is no playable WAV are told here; the playing itself is the alarm
+// player's, whose library is loaded on the first alarm.
 class QtSoundPort : public SoundPort {
 public:
-    QtSoundPort() = default;
+    // The folders to look for the alarm player's library in, in order.
+    explicit QtSoundPort(std::vector<std::filesystem::path> libraryFolders);
     QtSoundPort(const QtSoundPort&) = delete;
     QtSoundPort& operator=(const QtSoundPort&) = delete;
-    // Lets a sound still being decoded finish first: Qt's sample cache
-    // deadlocks at program exit when its loading thread is still busy.
     ~QtSoundPort() override;
 
     std::string PlayLooping(const std::filesystem::path& file) override;
     void Stop() override;
 
+    // The file name of the alarm player's library.
+    static constexpr const char* kLibraryName = "maischtakt-alarm.so";
+
 private:
-    QSoundEffect effect_;
+    // The player, loaded at the first call; null when its library is missing.
+    AlarmPlayer* Player();
+
+    std::vector<std::filesystem::path> libraryFolders_;
+    std::unique_ptr<AlarmPlayer> player_;
+    bool loadTried_ = false;
 };
 
 } // namespace maischtakt

@@ -32,16 +32,18 @@ bool IsFieldEnter(const QEvent& event) {
 
 } // namespace
 
-SettingsBinder::SettingsBinder(QWidget& root, const SettingsModel& settings, SettingsFields& fields,
+SettingsBinder::SettingsBinder(const SettingsModel& settings, SettingsFields& fields,
                                std::function<void()> afterEvent, QObject* parent)
-    : QObject(parent), settings_(settings), fields_(fields), afterEvent_(std::move(afterEvent)) {
+    : QObject(parent), settings_(settings), fields_(fields), afterEvent_(std::move(afterEvent)) {}
+
+void SettingsBinder::Bind(QWidget& root) {
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         const std::string name = ToStdString(widget->objectName());
         if (name.empty()) {
             continue;
         }
         if (const SettingDef* def = SettingDefs::FindByControl(name)) {
-            Bind(widget, *def);
+            BindSetting(widget, *def);
         }
     }
     for (QLabel* label : root.findChildren<QLabel*>()) {
@@ -69,7 +71,7 @@ void SettingsBinder::BindText(QWidget* widget, QLineEdit* edit, const SettingDef
     bindings_.push_back({widget, edit, &def});
 }
 
-void SettingsBinder::Bind(QWidget* widget, const SettingDef& def) {
+void SettingsBinder::BindSetting(QWidget* widget, const SettingDef& def) {
     const Setting setting = def.id;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         BindText(edit, edit, def);

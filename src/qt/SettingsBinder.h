@@ -24,8 +24,12 @@ class SettingsBinder : public QObject {
     Q_OBJECT
 public:
     // afterEvent runs after every change the brewer makes, to render the window.
-    SettingsBinder(QWidget& root, const SettingsModel& settings, SettingsFields& fields,
-                   std::function<void()> afterEvent, QObject* parent);
+    SettingsBinder(const SettingsModel& settings, SettingsFields& fields, std::function<void()> afterEvent,
+                   QObject* parent);
+
+    // Binds the widgets below root and renders them: a
+    // page built later is bound when it is built.
+    void Bind(QWidget& root);
 
     void Render();
 
@@ -39,7 +43,7 @@ private:
         QLineEdit* edit;
         const SettingDef* def;
     };
-    void Bind(QWidget* widget, const SettingDef& def);
+    void BindSetting(QWidget* widget, const SettingDef& def);
     void BindText(QWidget* widget, QLineEdit* edit, const SettingDef& def);
     void RenderOne(const Binding& binding) const;
     template <typename Change>

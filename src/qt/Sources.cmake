@@ -1,4 +1,5 @@
 list(APPEND QT_SOURCES
+  src/qt/AlarmPlayer.h
   src/qt/ControlParametersPage.cpp
   src/qt/ControlParametersPage.h
   src/qt/Conversions.h
@@ -22,6 +23,8 @@ list(APPEND QT_SOURCES
   src/qt/HintDuration.h
   src/qt/KeychainStore.cpp
   src/qt/KeychainStore.h
+  src/qt/LazyTabPages.cpp
+  src/qt/LazyTabPages.h
   src/qt/LayoutFont.cpp
   src/qt/LayoutFont.h
   src/qt/LogCharts.cpp
@@ -78,4 +81,11 @@ list(APPEND QT_SOURCES
   src/qt/UpDownArrows.h
   src/qt/WidgetRenderer.cpp
   src/qt/WidgetRenderer.h
+)
+
+# The alarm player, a library of its own that the program loads on the first
+# alarm: the multimedia backend is not loaded before.
+list(APPEND QT_ALARM_SOURCES
+  src/qt/QtAlarmPlayer.cpp
+  src/qt/QtAlarmPlayer.h
 )

@@ -72,11 +72,12 @@ void WidgetRenderer::Collect(QWidget* root) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
         const QString name = ToQString(std::string(ControlName(id)));
-        Entry& entry = entries_[i];
-        entry.widget = root->objectName() == name ? root : root->findChild<QWidget*>(name);
-        if (entry.widget != nullptr) {
-            entry.designText = TextOf(entry.widget);
-            entry.designHint = entry.widget->toolTip();
+        QWidget* widget = root->objectName() == name ? root : root->findChild<QWidget*>(name);
+        if (widget != nullptr) {
+            Entry& entry = entries_[i];
+            entry.widget = widget;
+            entry.designText = TextOf(widget);
+            entry.designHint = widget->toolTip();
         }
     }
 }

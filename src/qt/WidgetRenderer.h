@@ -29,7 +29,8 @@ class WidgetRenderer {
 public:
     explicit WidgetRenderer(PictureCache& pictures) : pictures_(pictures) {}
 
-    // Finds the widget of every control below root by its objectName.
+    // Finds the widget of every control below root by its objectName; the
+    // controls found before stay, so pages built later are added as they come.
     void Collect(QWidget* root);
     QWidget* Widget(ControlId id) const { return entries_[static_cast<std::size_t>(id)].widget; }
 

@@ -38,9 +38,9 @@ public:
     // the first ever) is passed to the failure report, later ones are not
     // until a save succeeds again. Every call tries again.
     bool SaveSettings(const std::filesystem::path& file);
-    // Whether a save at nowMs (milliseconds of the program's clock) has
-    // anything to do: a setting changed since the last good save, or the last
-    // look at the file is a second old, so a removed or replaced file is
+    // Whether a save at nowMs (milliseconds of the wall clock, on which the
+    // looks at the disk run) has anything to do: a setting changed since the
+    // last good save, or the last look at the file is a second old, so a removed or replaced file is
     // written again within a second. Otherwise the save is skipped without
     // any system call.
     bool SaveIsDue(std::uint64_t nowMs);

@@ -47,7 +47,12 @@ constexpr ButtonText kButtonTexts[] = {
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
                    std::filesystem::path installDir)
-    : clock_(clock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
+    : MainForm(clock, scheduler, dialogs, credentials, udp, sound, http, browser, std::move(installDir), clock) {}
+
+MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
+                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
+                   std::filesystem::path installDir, const Clock& diskClock)
+    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
           sequencer_.ProcessTick();
@@ -303,7 +308,7 @@ void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
 
 void MainForm::SaveSettings() {
-    if (settingsFile_.SaveIsDue(clock_.ElapsedMs())) {
+    if (settingsFile_.SaveIsDue(diskClock_.ElapsedMs())) {
         settingsFile_.SaveSettings(installDir_.SettingsFile());
     }
 }

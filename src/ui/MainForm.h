@@ -59,9 +59,16 @@ class Browser;
 // WindowState and RestTable and forwards the brewer's actions to it.
 class MainForm : public ProcessEnvironment {
 public:
+    // The timers run on clock; the looks at the settings file on the disk
+    // run on diskClock, the wall clock, so that a brew in virtual time looks
+    // no more often than a real one. Without diskClock they run on clock,
+    // as a test that removes the file and runs a virtual second expects.
     MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
              UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
              std::filesystem::path installDir);
+    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
+             UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
+             std::filesystem::path installDir, const Clock& diskClock);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -153,6 +160,7 @@ private:
     void LogUpdateTimerTimer();
 
     const Clock& clock_;
+    const Clock& diskClock_;
     Dialogs& dialogs_;
     HttpPort& http_;
     Browser& browser_;

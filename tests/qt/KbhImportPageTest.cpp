@@ -36,7 +36,7 @@ struct KbhRig : VirtualTimeWindow {
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        auto* widget = AllPages().findChild<Widget*>(QString::fromLatin1(name));
         if (widget == nullptr) {
             qFatal("no widget %s", name);
         }

@@ -29,7 +29,7 @@ using namespace maischtakt;
 namespace {
 
 QAbstractButton* Button(VirtualTimeWindow& rig, const char* name) {
-    return rig.window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return rig.AllPages().findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
 void Click(VirtualTimeWindow& rig, const char* name) {

@@ -44,6 +44,7 @@
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
 #include "qt/LayoutFont.h"
+#include "qt/LogCharts.h"
 #include "qt/MainWindow.h"
 #include "qt/MessageMemo.h"
 #include "qt/Panel.h"
@@ -60,7 +61,9 @@ using namespace maischtakt;
 
 namespace {
 
-// The window over the standard recipe below. Time moves only by Run.
+// The window over the standard recipe below, every page built as if opened
+// once, so that what a test watches is the window at rest. Time moves only
+// by Run.
 struct Rig : VirtualTimeWindow {
     // prepare changes the installation further; link, when given, takes the
     // place of the rig's fake port.
@@ -72,7 +75,9 @@ struct Rig : VirtualTimeWindow {
                       prepare(install);
                   }
               },
-              link) {}
+              link) {
+        AllPages();
+    }
 
     template <typename Widget = QWidget>
     Widget* Find(const char* name) const {
@@ -279,6 +284,7 @@ private slots:
     void theWindowHasItsFixedSizeAndPlace();
     void everyPageFitsTheWindowInEveryState_data();
     void everyPageFitsTheWindowInEveryState();
+    void aPageOpenedLaterShowsWhatOneBuiltAtStartShows();
     void ticksThatChangeNothingPaintAndSignalNothing();
     void aChangedCellSignalsAndRepaintsOnlyItself();
     void gridRowsAndColumnsComeAndGoAtItsEnd();
@@ -1496,6 +1502,92 @@ void MainWindowTest::everyPageFitsTheWindowInEveryState_data() {
             QTest::addRow("%s %s", state, wider ? "wider font" : "window font") << QString::fromLatin1(state) << wider;
         }
     }
+}
+
+namespace {
+
+// What every named widget of a page shows, one sorted line each: text,
+// check, choice, slider, hidden, enabled, colour and, once shown, place.
+QStringList Shown(const QWidget& page) {
+    QStringList shown;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        QString value;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            value = edit->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            value = button->text() + (button->isChecked() ? QStringLiteral(" [x]") : QString());
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            value = label->text();
+        } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            value = box->currentText() + QStringLiteral(" of ") + QString::number(box->count());
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+            value = memo->toPlainText();
+        } else if (const auto* slider = qobject_cast<const QAbstractSlider*>(widget)) {
+            value = QString::number(slider->value());
+        }
+        // A widget not yet shown has no place of its own yet.
+        const QRect place = widget->isVisible() ? widget->geometry() : QRect();
+        shown << QStringLiteral("%1 \"%2\" hidden=%3 enabled=%4 colour=%5 %6,%7 %8x%9")
+                     .arg(name, value)
+                     .arg(widget->isHidden())
+                     .arg(widget->isEnabled())
+                     .arg(widget->palette().color(QPalette::Window).name())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(place.width())
+                     .arg(place.height());
+    }
+    shown.sort();
+    return shown;
+}
+
+} // namespace
+
+// The pages besides "Brauprozess" are built when first opened. One opened
+// after settings, colour, message log and debug access changed shows what a
+// page built with the window shows after the same events, and takes the
+// brewer's clicks.
+void MainWindowTest::aPageOpenedLaterShowsWhatOneBuiltAtStartShows() {
+    VirtualTimeWindow early;
+    early.AllPages();
+    VirtualTimeWindow late;
+    QVERIFY(late.window->findChild<LogCharts*>() == nullptr);
+    QVERIFY(late.window->findChild<QWidget*>(QStringLiteral("Memo1")) == nullptr);
+    for (VirtualTimeWindow* rig : {&early, &late}) {
+        MainForm& form = *rig->form;
+        form.Settings().SetValue(Setting::Edit7, "Sudhaus");
+        form.Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
+        form.Effects().ComboBox2Change();
+        form.Settings().SetValue(Setting::ComboBox54, "grün");
+        form.Effects().ComboBox54Change();
+        form.AppendMessage("Vor dem ersten Öffnen");
+        form.Debug().Edit33Change(DebugPage::kAccessCode);
+        rig->scheduler.RunFor(rig->clock, 2000);
+        rig->window->Sync();
+        VirtualTimeWindow::Settle();
+    }
+    auto* earlyTabs = early.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* lateTabs = late.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    for (int page = 1; page < lateTabs->count(); ++page) {
+        QVERIFY(lateTabs->isTabVisible(page));
+        earlyTabs->setCurrentIndex(page);
+        lateTabs->setCurrentIndex(page);
+        VirtualTimeWindow::Settle();
+        QCOMPARE(Shown(*lateTabs->currentWidget()), Shown(*earlyTabs->currentWidget()));
+    }
+    lateTabs->setCurrentIndex(1);
+    earlyTabs->setCurrentIndex(1);
+    VirtualTimeWindow::Settle();
+    for (VirtualTimeWindow* rig : {&early, &late}) {
+        QTest::mouseClick(rig->window->findChild<QPushButton*>(QStringLiteral("Button24")), Qt::LeftButton);
+        VirtualTimeWindow::Settle();
+    }
+    QVERIFY(late.form->Logs().Range().Width() < late.form->Logs().Table().RowCount());
+    QCOMPARE(Shown(*lateTabs->currentWidget()), Shown(*earlyTabs->currentWidget()));
 }
 
 void MainWindowTest::everyPageFitsTheWindowInEveryState() {

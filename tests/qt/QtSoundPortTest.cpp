@@ -20,7 +20,7 @@ class QtSoundPortTest : public QObject {
 
 private slots:
     void aMissingFileIsReported() {
-        QtSoundPort sound;
+        QtSoundPort sound({MAISCHTAKT_INSTALL_DIR});
         const QTemporaryDir dir;
         const std::filesystem::path missing = ToPath(dir.filePath(QStringLiteral("alarm.wav")));
         QCOMPARE(sound.PlayLooping(missing), "Sounddatei nicht gefunden: " + missing.string());
@@ -30,11 +30,19 @@ private slots:
         sound.Stop();
     }
 
+    // Without the alarm player's library no file can play, which is told.
+    void withoutThePlayersLibraryTheAlarmIsToldNotToPlay() {
+        const QTemporaryDir empty;
+        QtSoundPort sound({ToPath(empty.path())});
+        QCOMPARE(sound.PlayLooping(kAlarm), "Sounddatei kann nicht abgespielt werden: " + kAlarm.string());
+        sound.Stop();
+    }
+
     // Where there is an audio output, a present file plays; a file that is
     // no sound is told at once, whether or not there is an audio output.
     void aPresentFilePlaysWhereTheMachineHasAnAudioOutput() {
         QVERIFY(std::filesystem::is_regular_file(kAlarm));
-        QtSoundPort sound;
+        QtSoundPort sound({MAISCHTAKT_INSTALL_DIR});
         const QTemporaryDir dir;
         QFile noSound(dir.filePath(QStringLiteral("alarm2.wav")));
         QVERIFY(noSound.open(QIODevice::WriteOnly));

@@ -36,7 +36,7 @@ struct PagesRig : VirtualTimeWindow {
 
     template <typename Widget = QWidget>
     Widget* Find(const QString& name) const {
-        auto* widget = window->findChild<Widget*>(name);
+        auto* widget = AllPages().findChild<Widget*>(name);
         if (widget == nullptr) {
             qFatal("no widget %s", qPrintable(name));
         }
@@ -204,7 +204,7 @@ void SettingsPagesTest::passwordFieldsHideWhatIsTyped() {
 
 void SettingsPagesTest::theControllerIsChosenInTheFileOnly() {
     PagesRig rig;
-    QVERIFY(rig.window->findChild<QWidget*>(QStringLiteral("ComboBox2")) == nullptr);
+    QVERIFY(rig.AllPages().findChild<QWidget*>(QStringLiteral("ComboBox2")) == nullptr);
 }
 
 void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold_data() {

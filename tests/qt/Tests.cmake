@@ -57,8 +57,11 @@ add_test(NAME QtUdpPort COMMAND qt_udp_port_tests)
 add_test(NAME QtUdpPort.PrivilegedPort COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/as-unprivileged-user
   $<TARGET_FILE:qt_udp_port_tests> aPrivilegedPortNeedsThePermission)
 add_executable(qt_sound_port_tests tests/qt/QtSoundPortTest.cpp)
-target_link_libraries(qt_sound_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
-target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+target_link_libraries(qt_sound_port_tests PRIVATE maischtakt_qt Qt6::Multimedia Qt6::Test maischtakt_warnings)
+# The alarm player's library lies beside the program in the build's installation.
+target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}")
+add_dependencies(qt_sound_port_tests maischtakt_alarm)
 add_test(NAME QtSoundPort COMMAND qt_sound_port_tests)
 add_test(NAME QtSoundPort.NullSink COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-null-sink
   $<TARGET_FILE:qt_sound_port_tests>)

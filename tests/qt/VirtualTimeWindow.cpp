@@ -1,6 +1,7 @@
 #include "VirtualTimeWindow.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort* link) {
     const std::filesystem::path install(dir.path().toStdString());
@@ -31,4 +32,12 @@ void VirtualTimeWindow::Settle() {
     for (int i = 0; i < 10; ++i) {
         QApplication::processEvents();
     }
+}
+
+maischtakt::MainWindow& VirtualTimeWindow::AllPages() const {
+    const int pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->count();
+    for (int page = 0; page < pages; ++page) {
+        window->Page(page);
+    }
+    return *window;
 }

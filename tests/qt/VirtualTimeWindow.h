@@ -39,6 +39,10 @@ struct VirtualTimeWindow {
     // rounds until its nested layouts have settled.
     static void Settle();
 
+    // The window with every tab page built, as it is once the brewer has
+    // opened each: for a look at widgets of pages not opened.
+    maischtakt::MainWindow& AllPages() const;
+
     QTemporaryDir dir;
     maischtakt::VirtualClock clock;
     maischtakt::Scheduler scheduler{clock};

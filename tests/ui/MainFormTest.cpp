@@ -115,6 +115,29 @@ TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) 
     EXPECT_EQ(form.Window()[ControlId::Memo2].text, "Version aktuell");
 }
 
+// The looks at the settings file run on the wall clock, not on the clock of
+// the timers: hours of a dry run in virtual time look at the disk as often as
+// the milliseconds they take on the wall.
+TEST(DiskClock, TheSettingsFileIsLookedAtOnTheWallClock) {
+    FakePorts ports;
+    VirtualClock wallClock;
+    TempDir dir;
+    std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    MainForm form{ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
+                  ports.http, ports.browser, dir.Path(), wallClock};
+    ports.dialogs.answers = {DialogAnswer::Yes};
+    ASSERT_TRUE(form.FormCreate());
+    const std::filesystem::path settings = dir.Path() / "Setup" / "Setup.txt";
+    ports.scheduler.RunFor(ports.clock, 500);
+    ASSERT_TRUE(std::filesystem::exists(settings));
+    std::filesystem::remove(settings);
+    ports.scheduler.RunFor(ports.clock, 60'000);
+    EXPECT_FALSE(std::filesystem::exists(settings)) << "a virtual minute is no time on the wall";
+    wallClock.Advance(1000);
+    ports.scheduler.RunFor(ports.clock, 500);
+    EXPECT_TRUE(std::filesystem::exists(settings)) << "a second on the wall looks again";
+}
+
 using MainFormTest = BrewFixture;
 
 TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {

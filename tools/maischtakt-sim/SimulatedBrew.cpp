@@ -18,7 +18,9 @@ bool On(const BrewState& brew, OutputChannel channel) {
 
 SimulatedBrew::SimulatedBrew(const std::filesystem::path& installDir, const KettleParameters& kettle,
                              DateTime wallClock)
-    : clock_(wallClock), form_(clock_, scheduler_, dialogs_, credentials_, udp_, sound_, http_, browser_, installDir), kettle_(kettle) {
+    : clock_(wallClock),
+      form_(clock_, scheduler_, dialogs_, credentials_, udp_, sound_, http_, browser_, installDir, diskClock_),
+      kettle_(kettle) {
     // The one question a dry run can meet before the brew, whether to restore
     // damaged settings, is declined; later questions are declined too.
     dialogs_.defaultAnswer = DialogAnswer::No;

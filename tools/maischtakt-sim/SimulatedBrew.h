@@ -9,6 +9,7 @@
 #include "platform/KettleModel.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
+#include "platform/SystemClock.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
 #include "settings/InMemoryCredentialStore.h"
@@ -57,6 +58,9 @@ private:
     void SendReading();
 
     VirtualClock clock_;
+    // The looks at the settings file on the disk: a brew of hours in
+    // virtual time takes milliseconds of it.
+    SystemClock diskClock_;
     Scheduler scheduler_{clock_};
     ScriptedDialogs dialogs_;
     InMemoryCredentialStore credentials_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace maischtakt {
+
+// The part of the alarm sounds that needs Qt's multimedia backend. It lives
+// in a library of its own, loaded on the first alarm, so a program that never
+// sounds one neither loads the backend nor the audio libraries below it.
+class AlarmPlayer {
+public:
+    enum class Playback { Playing, NoAudioOutput, CannotDecode };
+
+    virtual ~AlarmPlayer() = default;
+    // Plays a WAV file that passed the header check, looping until Stop.
+    virtual Playback PlayLooping(const std::filesystem::path& file) = 0;
+    virtual void Stop() = 0;
+};
+
+// The library's one entry point: a new player, owned by the caller.
+using MakeAlarmPlayer = AlarmPlayer* (*)();
+inline constexpr const char* kMakeAlarmPlayerSymbol = "maischtakt_make_alarm_player";
+
+} // namespace maischtakt
