@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> StandardRecipes() {
 }
 
 const char* kHelp =
-    "usage: estimate_grid [RECIPE...]\n"
+    "usage: estimate_grid [--misses] [RECIPE...]\n"
     "\n"
     "Brews each recipe (without any: Helles, standard, weizen, pils_kuehlrast) in a dry run on\n"
     "kettles of 10, 40 and 70 l with heaters of 1500, 3500 and 9000 W, starting from 12 and\n"
@@ -43,7 +43,9 @@ const char* kHelp =
     "the time then still to come, the estimate halfway through the brew against 10 %, and the\n"
     "worst rest. A rest that ended without any estimate counts as a miss. \"+K\" marks a halfway\n"
     "estimate that left out the cooling ahead (not known yet), held against the real end less\n"
-    "the cooling.\n";
+    "the cooling.\n"
+    "\n"
+    "  --misses  also list every rest start outside 5 %, one a line below its brew\n";
 
 struct Tally {
     int rests = 0;
@@ -70,8 +72,9 @@ std::string CaseName(const std::filesystem::path& recipe, double litres, double 
     return text;
 }
 
-// One line of the table; adds the brew to the tally.
-void Report(const std::string& name, const DryRunResult& result, Tally& tally) {
+// One line of the table; adds the brew to the tally. listMisses: each rest
+// start outside the goal follows on a line of its own.
+void Report(const std::string& name, const DryRunResult& result, bool listMisses, Tally& tally) {
     std::cout << name << "  ";
     if (result.outcome != DryRunOutcome::Finished) {
         std::cout << "not finished: " << result.message << '\n';
@@ -79,6 +82,7 @@ void Report(const std::string& name, const DryRunResult& result, Tally& tally) {
     }
     int within = 0;
     int unestimated = 0;
+    std::string misses;
     std::optional<double> worst;
     std::string worstWhere = "-";
     for (const RestRecord& rest : result.rests) {
@@ -87,7 +91,11 @@ void Report(const std::string& name, const DryRunResult& result, Tally& tally) {
             ++unestimated;
             continue;
         }
-        within += std::fabs(*error) <= kRestGoal ? 1 : 0;
+        const bool met = std::fabs(*error) <= kRestGoal;
+        within += met ? 1 : 0;
+        if (!met) {
+            misses += "    miss: rest " + std::to_string(rest.row) + " " + rest.name + " " + Percent(*error) + "\n";
+        }
         if (!worst || std::fabs(*error) > std::fabs(*worst)) {
             worst = error;
             worstWhere = "rest " + std::to_string(rest.row) + " " + rest.name + " " + Percent(*error);
@@ -117,7 +125,7 @@ void Report(const std::string& name, const DryRunResult& result, Tally& tally) {
     }
     char line[64];
     std::snprintf(line, sizeof line, "%2d/%-2zu  %-16s  ", within, result.rests.size(), halfwayText.c_str());
-    std::cout << line << worstWhere << '\n';
+    std::cout << line << worstWhere << '\n' << (listMisses ? misses : std::string());
 }
 
 void Summarise(const Tally& tally) {
@@ -134,11 +142,16 @@ void Summarise(const Tally& tally) {
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
     std::vector<std::filesystem::path> recipes;
+    bool listMisses = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             std::cout << kHelp;
             return 0;
+        }
+        if (argument == "--misses") {
+            listMisses = true;
+            continue;
         }
         recipes.emplace_back(argument);
     }
@@ -156,7 +169,7 @@ int main(int argc, char* argv[]) {
                     options.kettle.volumeLitres = litres;
                     options.kettle.heaterPowerW = watts;
                     options.kettle.startC = startC;
-                    Report(CaseName(recipe, litres, watts, startC), DryRun(options).Run(nullptr), tally);
+                    Report(CaseName(recipe, litres, watts, startC), DryRun(options).Run(nullptr), listMisses, tally);
                 }
             }
         }

@@ -58,7 +58,14 @@ void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
     approachResidual_ = ApproachResidualMinutes();
-    Project(tickMs);
+    lastTickMs_ = tickMs;
+    Project(tickMs, tickMs);
+}
+
+void BrewEstimate::Relayout(std::int64_t tickMs, bool heatDemand) {
+    heatDemand_ = heatDemand;
+    inputs_.Refresh();
+    Project(tickMs, lastTickMs_ + kProcessTickMs);
 }
 
 void BrewEstimate::LearnApproach(std::int64_t tickMs) {
@@ -316,7 +323,7 @@ double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const 
     return fall ? std::max(set, fromC - *fall * minutes) : set;
 }
 
-void BrewEstimate::Project(std::int64_t tickMs) {
+void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
     const int rows = table_.RowCount();
     rests_.assign(static_cast<std::size_t>(std::max(rows, 1)), RestTimes{});
     endMs_.reset();
@@ -337,7 +344,7 @@ void BrewEstimate::Project(std::int64_t tickMs) {
         if (row == current && brew_.RestTimerRunning) {
             // The sequencer's own end test: a forced end comes on the next tick.
             const std::int64_t end =
-                FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickMs);
+                FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
             times = {brew_.RestStartTick, end, false, true};
             kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
             at = end;

@@ -37,6 +37,10 @@ public:
     // heatDemand: the heater regulation wants heat, so its switching
     // hysteresis does not hold it off.
     void Observe(std::int64_t tickMs, bool heatDemand);
+    // Between ticks, when the brew has moved on (the brewer's OK of a call,
+    // a skip, a changed holding time): lays out the schedule again from the
+    // brew as it stands now, learning nothing from this moment.
+    void Relayout(std::int64_t tickMs, bool heatDemand);
 
     // None while a rest ahead cannot be foreseen (no rate learned yet, a
     // type that never starts, a duration that is no whole number).
@@ -67,7 +71,9 @@ private:
     };
 
     void LearnApproach(std::int64_t tickMs);
-    void Project(std::int64_t tickMs);
+    // From tickMs on; the sequencer's ticks lie every 500 ms from
+    // tickGridMs, the first it may still see anything on.
+    void Project(std::int64_t tickMs, std::int64_t tickGridMs);
     std::optional<double> FreePulsingRate(double atC) const;
     std::optional<double> PulsingRate(double atC) const;
     std::optional<double> ApproachResidualMinutes() const;
@@ -98,6 +104,7 @@ private:
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;
     bool heatDemand_ = false;
+    std::int64_t lastTickMs_ = 0;  // of the last Observe
 };
 
 } // namespace maischtakt

@@ -47,6 +47,16 @@ void EndOfBrewDisplay::ProcessTick() {
     Show(tick);
 }
 
+void EndOfBrewDisplay::BrewMovedOn() {
+    // Only a run the estimate has followed since its start has anything to lay out.
+    if (brew_.processState != ProcessState::Running || previousState_ != ProcessState::Running) {
+        return;
+    }
+    const std::int64_t tick = clock_.TickMs();
+    estimate_.Relayout(tick, heater_.HeatDemand());
+    Show(tick);
+}
+
 std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowTickMs) const {
     const std::int64_t wallMs = clock_.Now().Milliseconds() + (tickMs - nowTickMs);
     return (wallMs + kMinuteMs / 2) / kMinuteMs;

@@ -29,6 +29,9 @@ public:
 
     // After each sequencer tick.
     void ProcessTick();
+    // After a click that may have moved the brew on (the OK of a brewer
+    // call, a skip, +1/-1): the window shows no estimate made before it.
+    void BrewMovedOn();
 
     const BrewEstimate& Estimate() const { return estimate_; }
 

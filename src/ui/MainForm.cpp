@@ -240,6 +240,7 @@ void MainForm::ClickButton(ControlId button) {
     }
     // Start, pause and stop reach the state file at once, not a tick later.
     brewStateKeeper_.Follow();
+    endOfBrew_.BrewMovedOn();
 }
 
 void MainForm::PressButton(ControlId button) {

@@ -15,4 +15,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/VersionCheckTest.cpp
   tests/ui/DebugPageTest.cpp
   tests/ui/BrewResumeTest.cpp
+  tests/ui/EndOfBrewDisplayTest.cpp
 )
