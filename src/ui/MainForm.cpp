@@ -53,7 +53,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
                    std::filesystem::path installDir, const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
-      installDir_(std::move(installDir)),
+      installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
           sequencer_.ProcessTick();
           brewStateKeeper_.Follow();
@@ -72,11 +72,13 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
                                          [this] { regulation_.SensorUeberwachungTimerTimer(); })),
       timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
-      runControl_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, brewLog_),
-      sequencer_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, runControl_),
+      runControl_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+                  brewLog_),
+      sequencer_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+                 runControl_),
       regulation_(brew_, table_, window_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
                   hendiBreakTimer_, sensorWatchdog_),
-      editor_(table_, brew_, window_, dialogs_),
+      editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
@@ -87,7 +89,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
-      deviceLink_({brew_, window_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
+      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
                    sendeTimer_}),
       deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
       edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
@@ -111,10 +113,7 @@ void MainForm::InitialiseWindowState() {
         window_[id].text = text;
         window_[id].hint = hint;
     }
-    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4, ControlId::BitBtn5,
-                         ControlId::BitBtn6, ControlId::BitBtn7, ControlId::Button18, ControlId::Button23}) {
-        window_[id].enabled = false;
-    }
+    runControl_.ShowAllowedActions();
     window_[ControlId::Panel8].visible = false;
     window_[ControlId::Panel8].colour = kLightGreen;
     window_[ControlId::Panel9].visible = false;

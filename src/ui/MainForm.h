@@ -32,9 +32,11 @@
 #include "ui/EndOfBrewDisplay.h"
 #include "ui/KbhPage.h"
 #include "ui/OutputImages.h"
+#include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
+#include "ui/RunControlView.h"
 #include "ui/SettingsEffects.h"
 #include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
@@ -171,6 +173,8 @@ private:
     Thermometer thermometer_{brew_};
     WindowState window_;
     BrewLogFile brewLog_;
+    RunControlView runControlView_;
+    ReceivePortWarning receivePortWarning_;
 
     Timer& prozessTimer_;
     Timer& ausgabeTimer_;

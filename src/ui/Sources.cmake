@@ -3,6 +3,8 @@ list(APPEND CORE_SOURCES
   src/ui/KeyAction.cpp
   src/ui/CellLook.cpp
   src/ui/RestEditor.cpp
+  src/ui/RunControlView.cpp
+  src/ui/ReceivePortWarning.cpp
   src/ui/TimedStart.cpp
   src/ui/TemperatureDisplay.cpp
   src/ui/EndOfBrewDisplay.cpp

@@ -20,6 +20,7 @@
 #include "regulation/OutputRegulation.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
+#include "ui/RunControlView.h"
 #include "window/WindowState.h"
 
 namespace maischtakt::test {
@@ -110,6 +111,7 @@ struct RegulationRig {
     BrewState brew;
     Thermometer thermometer{brew};
     WindowState window;
+    RunControlView runControlView{window, table};
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
 
@@ -123,7 +125,8 @@ struct RegulationRig {
     Timer& sensorWatchdog =
         scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false, [this] { regulation.SensorUeberwachungTimerTimer(); });
     ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer, sensorWatchdog};
-    RunControl runControl{{table, brew, window, settings, clock, dialogs, environment, timers, installDir}, brewLog};
+    RunControl runControl{
+        {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir}, brewLog};
     OutputRegulation regulation{brew,      table,     window,      settings,        runControl,
                                 thermometer, scheduler, hendiTimer, hendiBreakTimer, sensorWatchdog};
 };
