@@ -54,6 +54,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    std::filesystem::path installDir, const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
+      regulationView_(window_), logPageView_(window_),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
           sequencer_.ProcessTick();
           brewStateKeeper_.Follow();
@@ -76,7 +77,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                   brewLog_),
       sequencer_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
                  runControl_),
-      regulation_(brew_, table_, window_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
+      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
                   hendiBreakTimer_, sensorWatchdog_),
       editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
@@ -96,7 +97,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.Memo1, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      logEvaluation_({logPageView_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
@@ -129,6 +130,7 @@ void MainForm::InitialiseWindowState() {
     kbhPage_.Initialise();
     editor_.Initialise();
     temperature_.Initialise();
+    logPageView_.Initialise();
     logEvaluation_.Initialise();
     debugPage_.Initialise();
 }

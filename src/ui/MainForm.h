@@ -31,9 +31,11 @@
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
 #include "ui/KbhPage.h"
+#include "ui/LogPageView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
+#include "ui/RegulationView.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
 #include "ui/RunControlView.h"
@@ -175,6 +177,8 @@ private:
     BrewLogFile brewLog_;
     RunControlView runControlView_;
     ReceivePortWarning receivePortWarning_;
+    RegulationView regulationView_;
+    LogPageView logPageView_;
 
     Timer& prozessTimer_;
     Timer& ausgabeTimer_;

@@ -20,6 +20,7 @@
 #include "regulation/OutputRegulation.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
+#include "ui/RegulationView.h"
 #include "ui/RunControlView.h"
 #include "window/WindowState.h"
 
@@ -112,6 +113,7 @@ struct RegulationRig {
     Thermometer thermometer{brew};
     WindowState window;
     RunControlView runControlView{window, table};
+    RegulationView regulationView{window};
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
 
@@ -127,7 +129,7 @@ struct RegulationRig {
     ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer, sensorWatchdog};
     RunControl runControl{
         {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir}, brewLog};
-    OutputRegulation regulation{brew,      table,     window,      settings,        runControl,
+    OutputRegulation regulation{brew,        table,     regulationView, settings,        runControl,
                                 thermometer, scheduler, hendiTimer, hendiBreakTimer, sensorWatchdog};
 };
 
