@@ -54,7 +54,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    std::filesystem::path installDir, const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
-      regulationView_(window_), logPageView_(window_),
+      regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
           sequencer_.ProcessTick();
           brewStateKeeper_.Follow();
@@ -88,7 +88,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
-      outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
+      outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
       deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
                    sendeTimer_}),
@@ -206,7 +206,7 @@ void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
         return;
     }
-    if (operatingModes_.Button100Click(button) || kbhPage_.Click(button)) {
+    if (operatingModesView_.Click(button) || kbhPage_.Click(button)) {
         return;
     }
     switch (button) {

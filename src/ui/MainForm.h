@@ -32,6 +32,7 @@
 #include "ui/EndOfBrewDisplay.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
+#include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
@@ -179,6 +180,7 @@ private:
     ReceivePortWarning receivePortWarning_;
     RegulationView regulationView_;
     LogPageView logPageView_;
+    OperatingModesView operatingModesView_;
 
     Timer& prozessTimer_;
     Timer& ausgabeTimer_;

@@ -13,6 +13,7 @@ list(APPEND CORE_SOURCES
   src/ui/RestTableCommands.cpp
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp
+  src/ui/OperatingModesView.cpp
   src/ui/OutputImages.cpp
   src/ui/SettingsFields.cpp
   src/ui/DeviceLinkFields.cpp
