@@ -19,26 +19,13 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtonTexts[] = {
-    {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
-    {ControlId::BitBtn2, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
-    {ControlId::BitBtn3, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
-    {ControlId::BitBtn4, "",
-     "Rast-Sprung rückwärts:\r\nBei Betätigung wird zum Begin der Rast gesprungen.\r\n"
-     "Bei erneuter Betätigung wird zur vorigen Rast gesprungen."},
-    {ControlId::BitBtn5, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
-    {ControlId::BitBtn6, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
-    {ControlId::BitBtn7, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
-    {ControlId::BitBtn16, "", "Timergesteuerter Start"},
     {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
     {ControlId::BitBtn9, "Speichern", "Rezept speichern"},
     {ControlId::BitBtn10, "Rastdaten übernehmen", ""},
     {ControlId::BitBtn11, "Neue Rast hinzufügen", ""},
     {ControlId::BitBtn13, "Raständerung verwerfen", ""},
-    {ControlId::Button8, "OK", ""},
-    {ControlId::Button11, "OK", ""},
     {ControlId::CheckBox1, "Brauerruf", ""},
     {ControlId::CheckBox2, "Rührwerk", ""},
-    {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
     {ControlId::Button9, "Einstellungen zurücksetzen", ""},
 };
 
@@ -114,17 +101,8 @@ void MainForm::InitialiseWindowState() {
         window_[id].text = text;
         window_[id].hint = hint;
     }
+    runControlView_.Initialise();
     runControl_.ShowAllowedActions();
-    window_[ControlId::Panel8].visible = false;
-    window_[ControlId::Panel8].colour = kLightGreen;
-    window_[ControlId::Panel9].visible = false;
-    window_[ControlId::Panel9].colour = kLightRed;
-    window_[ControlId::Panel3].text =
-        "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
-        "verschoben bzw. gelöscht werden.";
-    window_[ControlId::Image5].picture = "Graphics/Automatik-inaktiv.bmp";
-    window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
-    window_[ControlId::Label136].visible = false;
     operatingModes_.SetAllAutomatic();
     outputImages_.ShowOutputImages();
     kbhPage_.Initialise();

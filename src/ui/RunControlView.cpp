@@ -10,6 +10,28 @@ namespace maischtakt {
 
 namespace {
 
+struct ButtonText {
+    ControlId id;
+    const char* text;
+    const char* hint;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
+    {ControlId::BitBtn2, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
+    {ControlId::BitBtn3, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
+    {ControlId::BitBtn4, "",
+     "Rast-Sprung rückwärts:\r\nBei Betätigung wird zum Begin der Rast gesprungen.\r\n"
+     "Bei erneuter Betätigung wird zur vorigen Rast gesprungen."},
+    {ControlId::BitBtn5, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
+    {ControlId::BitBtn6, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
+    {ControlId::BitBtn7, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
+    {ControlId::BitBtn16, "", "Timergesteuerter Start"},
+    {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
+    {ControlId::Button8, "OK", ""},
+    {ControlId::Button11, "OK", ""},
+};
+
 std::vector<ControlId> ControlsOf(RunAction action) {
     switch (action) {
     case RunAction::Start: return {ControlId::BitBtn1};
@@ -35,6 +57,23 @@ const char* StatusPicture(ProcessState state) {
 }
 
 } // namespace
+
+void RunControlView::Initialise() {
+    for (const auto& [id, text, hint] : kButtonTexts) {
+        window_[id].text = text;
+        window_[id].hint = hint;
+    }
+    window_[ControlId::Panel8].visible = false;
+    window_[ControlId::Panel8].colour = kLightGreen;
+    window_[ControlId::Panel9].visible = false;
+    window_[ControlId::Panel9].colour = kLightRed;
+    window_[ControlId::Panel3].text =
+        "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
+        "verschoben bzw. gelöscht werden.";
+    window_[ControlId::Image5].picture = StatusPicture(ProcessState::Stopped);
+    window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
+    window_[ControlId::Label136].visible = false;
+}
 
 void RunControlView::ShowAllowed(RunAction action, bool allowed) {
     for (ControlId id : ControlsOf(action)) {

@@ -13,6 +13,8 @@ class RunControlView final : public RunDisplay {
 public:
     RunControlView(WindowState& window, const RestTable& table) : window_(window), table_(table) {}
 
+    // Captions, hints and pictures of a window that has just been built.
+    void Initialise();
     void ShowAllowed(RunAction action, bool allowed) override;
     void ShowApplicationTitle(const std::string& title) override;
     void ShowProcessState(ProcessState state) override;
