@@ -22,7 +22,7 @@ void BM_InboundDatagram(benchmark::State& state) {
     LinkedForm linked;
     FakeUdpPort& udp = linked.udp;
     linked.form.ClickButton(ControlId::BitBtn1);
-    for (std::size_t i = 0; i < MessageLog::kMaxLines; ++i) {
+    for (std::size_t i = 0; i < MessageLines::kMaxLines; ++i) {
         udp.Deliver("T65.3t", "192.168.178.40");
     }
     bool odd = false;

@@ -1,14 +1,17 @@
 # Fails when an include arrow points up. The layers, top to bottom:
-#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh  ->  window, platform, text
+#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh | window  ->  platform, text
 # A file may include its own folder and any folder of a lower layer; the
-# domain folders may include each other. Run as:
+# domain folders may include each other. The window's state sits beside the
+# domain, which never sees it: the view objects of ui write it. Run as:
 #   cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
+cmake_policy(SET CMP0057 NEW)
 set(rank_qt 3)
 set(rank_ui 2)
-foreach(domain core regulation devices settings brewlog kbh)
+set(domain_folders core regulation devices settings brewlog kbh)
+foreach(domain IN LISTS domain_folders)
   set(rank_${domain} 1)
 endforeach()
-set(rank_window 0)
+set(rank_window 1)
 set(rank_platform 0)
 set(rank_text 0)
 
@@ -30,7 +33,7 @@ foreach(file IN LISTS candidates)
     if(NOT DEFINED rank_${target})
       list(APPEND offenders "${relative}: includes ${target}/, a folder with no layer")
     elseif(NOT rank_${target} LESS rank_${folder})
-      if(NOT (rank_${folder} EQUAL 1 AND rank_${target} EQUAL 1))
+      if(NOT (folder IN_LIST domain_folders AND target IN_LIST domain_folders))
         list(APPEND offenders "${relative}: ${line}")
       endif()
     endif()

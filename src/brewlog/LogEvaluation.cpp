@@ -2,60 +2,16 @@
 
 #include <system_error>
 
+#include "brewlog/LogPageDisplay.h"
 #include "core/BrewState.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
-namespace {
-
-struct PageButton {
-    ControlId id;
-    const char* text;
-    const char* hint;
-};
-
-constexpr PageButton kPageButtons[] = {
-    {ControlId::BitBtn12, "  Log laden  ", "Log-Datei laden"},
-    {ControlId::Button18, "Aktualisieren", "Grafik während des Brauprozesses einmalig aktuallisieren."},
-    {ControlId::Button23, "AutoUpdate Ein", "Grafik während des Brauprozesses zyklisch aktuallisieren."},
-    {ControlId::Button19, "Zoom out", "Grafik auf einen Bereich von eine Stunde zoomen."},
-    {ControlId::Button24, "Zoom in", "Grafik auf einen Bereich von 30 Minuten zoomen."},
-    {ControlId::BitBtn15, "", "In der gezoomten Grafik nach links scrollen."},
-    {ControlId::BitBtn14, "", "In der gezoomten Grafik nach rechts scrollen."},
-    {ControlId::SpeedButton1, "", ""},
-    {ControlId::SaveChartButton, "Grafik speichern", "Die gezeigte Grafik als PNG-Bild speichern."},
-};
-
-constexpr const char* kAutoUpdateOn = "AutoUpdate Ein";
-constexpr const char* kAutoUpdateOff = "AutoUpdate Aus";
-
-} // namespace
-
-void LogEvaluation::Initialise() {
-    for (const auto& [id, text, hint] : kPageButtons) {
-        ctx_.window[id].text = text;
-        ctx_.window[id].hint = hint;
-    }
-    ctx_.window[ControlId::BitBtn12].picture = "Graphics/btn-open.bmp";
-    ctx_.window[ControlId::BitBtn15].picture = "Graphics/btn-back.bmp";
-    ctx_.window[ControlId::BitBtn14].picture = "Graphics/btn-forward.bmp";
-    ctx_.window[ControlId::SpeedButton1].picture = "Graphics/uhr_kl.bmp";
-    ctx_.window[ControlId::SaveChartButton].picture = "Graphics/btn-save.bmp";
-    ShowButtons();
-}
-
-void LogEvaluation::ShowButtons() {
-    const LogRange::Buttons& enabled = range_.Enabled();
-    ctx_.window[ControlId::Button19].enabled = enabled.zoomOut;
-    ctx_.window[ControlId::Button24].enabled = enabled.zoomIn;
-    ctx_.window[ControlId::BitBtn15].enabled = enabled.scrollLeft;
-    ctx_.window[ControlId::BitBtn14].enabled = enabled.scrollRight;
-}
+void LogEvaluation::ShowButtons() { ctx_.display.ShowRangeMoves(range_.Enabled()); }
 
 bool LogEvaluation::LiveLogShown() const {
     return ctx_.brew.processState == ProcessState::Running && ctx_.settings.Checked(Setting::CheckBox32);
@@ -89,8 +45,6 @@ void LogEvaluation::RefreshLogView() {
 void LogEvaluation::LoadLog() {
     range_.DisableScrolling();
     ShowButtons();
-    ctx_.window[ControlId::Button19].text = "Zoom out";
-    ctx_.window[ControlId::Button24].text = "Zoom in";
     const auto chosen =
         ctx_.dialogs.ChooseOpenFile({ctx_.installDir.Below("log"), "", "Log-Datei|*.log|Alle Dateien|*.*", "log"});
     if (chosen) {
@@ -100,9 +54,9 @@ void LogEvaluation::LoadLog() {
 }
 
 void LogEvaluation::ToggleAutoUpdate() {
-    ControlState& button = ctx_.window[ControlId::Button23];
-    const bool switchOn = button.text == kAutoUpdateOn;
-    button.text = switchOn ? kAutoUpdateOff : kAutoUpdateOn;
+    // The live view follows the log for as long as its timer runs.
+    const bool switchOn = !ctx_.logUpdateTimer.Enabled();
+    ctx_.display.ShowAutoUpdate(switchOn);
     ctx_.logUpdateTimer.SetEnabled(switchOn);
 }
 

@@ -13,7 +13,7 @@ class Dialogs;
 class InstallDir;
 class SettingsModel;
 class Timer;
-class WindowState;
+class LogPageDisplay;
 struct BrewState;
 
 // The page "Log Auswertung": which log is shown, the drawn range with its
@@ -22,7 +22,7 @@ struct BrewState;
 class LogEvaluation {
 public:
     struct Context {
-        WindowState& window;
+        LogPageDisplay& display;
         const BrewState& brew;
         const SettingsModel& settings;
         Dialogs& dialogs;
@@ -38,8 +38,8 @@ public:
 
     explicit LogEvaluation(Context context) : ctx_(context) {}
 
-    // Captions, hints and enabled states of the page's buttons.
-    void Initialise();
+    // Which range moves the page offers before any log is drawn.
+    void Initialise() { ShowButtons(); }
 
     // The tab change, "Aktualisieren" and each AutoUpdate tick: the live log
     // through its copy log/temp.log while a logging process runs, else the

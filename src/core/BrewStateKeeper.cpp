@@ -6,7 +6,7 @@
 #include "core/RunColumns.h"
 #include "platform/Clock.h"
 #include "settings/InstallDir.h"
-#include "window/MessageLog.h"
+#include "platform/MessageLog.h"
 
 namespace maischtakt {
 

@@ -4,7 +4,8 @@ namespace maischtakt {
 
 class RestTable;
 struct BrewState;
-class WindowState;
+class RunDisplay;
+class MessageLog;
 class SettingsModel;
 class Clock;
 class Dialogs;
@@ -17,7 +18,8 @@ struct ProcessTimers;
 struct ProcessContext {
     RestTable& table;
     BrewState& brew;
-    WindowState& window;
+    RunDisplay& display;
+    MessageLog& messages;
     const SettingsModel& settings;
     const Clock& clock;
     Dialogs& dialogs;

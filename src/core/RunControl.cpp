@@ -1,5 +1,6 @@
 #include "core/RunControl.h"
 
+#include <cstddef>
 #include <limits>
 
 #include "brewlog/BrewLogFile.h"
@@ -9,12 +10,13 @@
 #include "core/ProcessTimers.h"
 #include "core/RestHolding.h"
 #include "core/RestTable.h"
+#include "core/RunDisplay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageLog.h"
 #include "platform/Timer.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
@@ -24,8 +26,23 @@ constexpr std::int32_t kScheduleFinished = 9999;
 
 } // namespace
 
-void RunControl::SetStatusPicture(const char* file) {
-    ctx_.window[ControlId::Image5].picture = std::string("Graphics/") + file;
+void RunControl::Allow(RunAction action, bool allowed) {
+    allowed_[static_cast<std::size_t>(action)] = allowed;
+    ctx_.display.ShowAllowed(action, allowed);
+}
+
+void RunControl::Allow(std::initializer_list<RunAction> actions, bool allowed) {
+    for (RunAction action : actions) {
+        Allow(action, allowed);
+    }
+}
+
+bool RunControl::Allowed(RunAction action) const { return allowed_[static_cast<std::size_t>(action)]; }
+
+void RunControl::ShowAllowedActions() {
+    for (std::size_t i = 0; i < kRunActionCount; ++i) {
+        ctx_.display.ShowAllowed(static_cast<RunAction>(i), allowed_[i]);
+    }
 }
 
 bool RunControl::CurrentRestExists() const {
@@ -48,30 +65,25 @@ bool RunControl::OpenBrewLog() {
 
 void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
     if (!logFile.empty()) {
         if (brewLog_.Append(logFile)) {
             brew.BrewLogFileName = logFile.string();
             ctx_.timers.LogTimer.SetEnabled(true);
             EnableLogButtons();
         } else {
-            w.Memo1.Append("Brau-Log-Datei " + logFile.string() + " kann nicht fortgesetzt werden.");
+            ctx_.messages.Append("Brau-Log-Datei " + logFile.string() + " kann nicht fortgesetzt werden.");
         }
     }
     runColumns_.Show();
-    SetStatusPicture("Automatik-pause.bmp");
-    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn6,
-                         ControlId::BitBtn7, ControlId::BitBtn8, ControlId::BitBtn16, ControlId::CheckBox3}) {
-        w[id].enabled = false;
-    }
-    w[ControlId::BitBtn1].enabled = true;
-    w[ControlId::BitBtn3].enabled = true;
-    w[ControlId::UpDown2].visible = true;
-    w[ControlId::UpDown2].position = brew.SetTemperature;
-    w.layout = GridLayout::Edit;
-    w.popupMenuEnabled = true;
-    w.RowSelectionLocked = false;
-    w.ShowHintPanelFor(ctx_.table.RowCount());
+    ctx_.display.ShowProcessState(ProcessState::Paused);
+    Allow({RunAction::Pause, RunAction::MoveInSchedule, RunAction::LoadRecipe, RunAction::TimedStart,
+           RunAction::ChooseExtraFunctions},
+          false);
+    Allow({RunAction::Start, RunAction::Stop}, true);
+    ctx_.display.ShowSetTemperatureArrows(true);
+    ctx_.display.MoveSetTemperatureArrows(brew.SetTemperature);
+    ctx_.display.ShowEditLayout();
+    ctx_.display.LockSchedule(false);
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Paused;
     brew.PauseStartTick = ctx_.clock.TickMs();
@@ -79,15 +91,12 @@ void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
 }
 
 void RunControl::EnableLogButtons() {
-    WindowState& w = ctx_.window;
-    w[ControlId::Button18].enabled = true;
-    w[ControlId::Button23].enabled = true;
+    Allow(RunAction::RefreshBrewLogChart, true);
     ctx_.environment.BrewLogOpenedOrClosed();
 }
 
 void RunControl::StartProcess() {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
     const bool fresh = brew.processState == ProcessState::Stopped;
     const bool writeLog = fresh && ctx_.settings.Checked(Setting::CheckBox32);
     // The log file is created before anything changes, so a start that
@@ -103,19 +112,13 @@ void RunControl::StartProcess() {
     if (ctx_.settings.Checked(Setting::CheckBox33)) {
         ctx_.timers.SensorUeberwachungTimer.SetEnabled(true);
     }
-    SetStatusPicture("Automatik-aktiv.bmp");
+    ctx_.display.ShowProcessState(ProcessState::Running);
     brew.SensorErrorSeen = false;
 
-    w[ControlId::BitBtn1].enabled = false;
-    w[ControlId::BitBtn8].enabled = false;
-    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4,
-                         ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn7}) {
-        w[id].enabled = true;
-    }
-    w.layout = GridLayout::Run;
-    w[ControlId::Panel3].visible = false;
-    w[ControlId::CheckBox3].enabled = false;
-    w.popupMenuEnabled = false;
+    Allow({RunAction::Start, RunAction::LoadRecipe, RunAction::ChooseExtraFunctions}, false);
+    Allow({RunAction::Pause, RunAction::Stop, RunAction::MoveInSchedule}, true);
+    ctx_.display.ShowRunLayout();
+    ctx_.display.HideRestHints();
 
     // Before the pause is added: a skip forward that the cut interrupted
     // still shows as such, and the holding time stood still when it began.
@@ -130,9 +133,9 @@ void RunControl::StartProcess() {
         ctx_.timers.LogTimer.SetEnabled(true);
         EnableLogButtons();
     }
-    w.RowSelectionLocked = true;
-    w[ControlId::UpDown2].visible = true;
-    w[ControlId::BitBtn16].enabled = false;
+    ctx_.display.LockSchedule(true);
+    ctx_.display.ShowSetTemperatureArrows(true);
+    Allow(RunAction::TimedStart, false);
 
     brew.HeatOffMinimum = brew.ActualTemperature;
     brew.HeatOnMaximum = brew.ActualTemperature;
@@ -145,28 +148,22 @@ void RunControl::StartProcess() {
     }
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Running;
-    if (!w[ControlId::Label136].visible) {
+    // An armed timed start offered the automatic modes when it was armed.
+    if (!brew.TimedStartArmed) {
         ctx_.environment.CheckAutomaticModes();
     }
 }
 
 void RunControl::PauseProcess() {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
-    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn4, ControlId::BitBtn5,
-                         ControlId::BitBtn6, ControlId::BitBtn7}) {
-        w[id].enabled = false;
-    }
-    w[ControlId::BitBtn1].enabled = true;
-    w[ControlId::BitBtn3].enabled = true;
+    Allow({RunAction::Pause, RunAction::MoveInSchedule}, false);
+    Allow({RunAction::Start, RunAction::Stop}, true);
     if (brew.processState == ProcessState::Running) {
-        SetStatusPicture("Automatik-pause.bmp");
+        ctx_.display.ShowProcessState(ProcessState::Paused);
         brew.processState = ProcessState::Paused;
         brew.PauseStartTick = ctx_.clock.TickMs();
-        w.RowSelectionLocked = false;
-        w.layout = GridLayout::Edit;
-        w.popupMenuEnabled = true;
-        w.ShowHintPanelFor(ctx_.table.RowCount());
+        ctx_.display.LockSchedule(false);
+        ctx_.display.ShowEditLayout();
         ctx_.environment.LoadSelectedRowIntoEditor();
     }
     brew.StopAcknowledged = false;
@@ -174,34 +171,28 @@ void RunControl::PauseProcess() {
 
 void RunControl::ShowEndBanner() {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
     // A brewer call still waiting belongs to the run that ends here.
     brew.BrewerCallPending = false;
     if (brew.SensorErrorSeen) {
-        w[ControlId::Label16].text = "Es gab vereinzelt Temperatursensor-Fehler. Sensor tauschen!";
-        w[ControlId::Panel8].visible = true;
+        ctx_.display.ShowBrewerCall("Es gab vereinzelt Temperatursensor-Fehler. Sensor tauschen!");
     } else if (brew.StopAcknowledged) {
         AcknowledgeBanner();
     } else {
-        w[ControlId::Label16].text = "Brauvorgang wurde beendet - mit OK fortsetzen!";
-        w[ControlId::Panel8].visible = true;
+        ctx_.display.ShowBrewerCall("Brauvorgang wurde beendet - mit OK fortsetzen!");
     }
 }
 
 void RunControl::StopLogging() {
-    WindowState& w = ctx_.window;
     ctx_.timers.LogTimer.SetEnabled(false);
     ctx_.timers.LogUpdateTimer.SetEnabled(false);
-    w[ControlId::Button23].text = "AutoUpdate Ein";
-    w[ControlId::Button18].enabled = false;
-    w[ControlId::Button23].enabled = false;
+    ctx_.display.ShowBrewLogAutoUpdateOff();
+    Allow(RunAction::RefreshBrewLogChart, false);
     brewLog_.Close();
     ctx_.environment.BrewLogOpenedOrClosed();
 }
 
 void RunControl::StopProcess() {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
     if (brew.processState != ProcessState::Stopped || brew.TimedStartArmed) {
         if (!brew.TimedStartArmed && !brew.StopAcknowledged && brew.CurrentRest != kScheduleFinished) {
             const DialogAnswer answer = ctx_.dialogs.ShowQuestion(
@@ -216,22 +207,18 @@ void RunControl::StopProcess() {
             }
             brew.StopAcknowledged = true;
         }
-        w.layout = GridLayout::Run;
+        ctx_.display.ShowRunLayout();
         ctx_.timers.HendiTimer.SetEnabled(false);
         ctx_.timers.HendiBreakTimer.SetEnabled(false);
-        w[ControlId::BitBtn3].enabled = false;
-        w[ControlId::BitBtn2].enabled = false;
-        w[ControlId::BitBtn1].enabled = true;
-        w[ControlId::BitBtn8].enabled = true;
-        w[ControlId::Panel4].text = "-- °C";
+        Allow({RunAction::Stop, RunAction::Pause}, false);
+        Allow({RunAction::Start, RunAction::LoadRecipe}, true);
+        ctx_.display.ShowNoSetTemperature();
         ShowEndBanner();
         StopLogging();
     }
-    for (ControlId id : {ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn7}) {
-        w[id].enabled = false;
-    }
-    SetStatusPicture("Automatik-inaktiv.bmp");
-    w[ControlId::CheckBox3].enabled = true;
+    Allow(RunAction::MoveInSchedule, false);
+    ctx_.display.ShowProcessState(ProcessState::Stopped);
+    Allow(RunAction::ChooseExtraFunctions, true);
 
     brew.processState = ProcessState::Stopped;
     brew.PauseTotal = 0;
@@ -239,16 +226,15 @@ void RunControl::StopProcess() {
     brew.RestTimerRunning = false;
     brew.CarriedHoldingMs = 0;
     resumedUnstarted_ = false;
-    w.RowSelectionLocked = false;
     brew.TemperatureHistory.fill(0);
 
-    w[ControlId::UpDown2].visible = false;
-    w[ControlId::BitBtn16].enabled = true;
-    w[ControlId::Label136].visible = false;
+    ctx_.display.ShowSetTemperatureArrows(false);
+    Allow(RunAction::TimedStart, true);
+    ctx_.display.HideTimedStartCountdown();
     ctx_.timers.TimerTimer.SetEnabled(false);
     brew.TimedStartArmed = false;
 
-    w.popupMenuEnabled = true;
+    ctx_.display.LockSchedule(false);
     brew.StopAcknowledged = false;
     ctx_.environment.LoadSelectedRowIntoEditor();
 }
@@ -316,21 +302,19 @@ void RunControl::ShortenRest() {
 
 void RunControl::AcknowledgeBanner() {
     BrewState& brew = ctx_.brew;
-    WindowState& w = ctx_.window;
     if (!brew.BrewerCallPending) {
-        w.layout = GridLayout::Edit;
-        w.ShowHintPanelFor(ctx_.table.RowCount());
+        ctx_.display.ShowEditLayout();
     }
     for (bool& active : brew.ExtraFunctionActive) {
         active = false;
     }
-    w[ControlId::Panel8].visible = false;
+    ctx_.display.HideBrewerCall();
     brew.BrewerCallPending = false;
     ctx_.environment.CheckAutomaticModes();
 }
 
 void RunControl::AcknowledgeAlarm() {
-    ctx_.window[ControlId::Panel9].visible = false;
+    ctx_.display.HideAlarm();
     StartProcess();
     ctx_.brew.AlarmHold = false;
 }

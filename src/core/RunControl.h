@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 
 #include "core/ProcessContext.h"
+#include "core/RunAction.h"
 #include "core/RunColumns.h"
 
 namespace maischtakt {
@@ -36,12 +39,23 @@ public:
     // again before it holds the rest of its time.
     void ResumeInterrupted(const std::filesystem::path& logFile);
 
+    bool Allowed(RunAction action) const;
+    bool CanStart() const { return Allowed(RunAction::Start); }
+    bool CanPause() const { return Allowed(RunAction::Pause); }
+    bool CanStop() const { return Allowed(RunAction::Stop); }
+    // The rest editor and the timed start hold the start back while a rest
+    // is being edited or a start is armed.
+    void Allow(RunAction action, bool allowed);
+    void Allow(std::initializer_list<RunAction> actions, bool allowed);
+    // Shows every action as allowed or not, for a display that has just
+    // been set up.
+    void ShowAllowedActions();
+
 private:
     bool OpenBrewLog();
     void EnableLogButtons();
     void StopLogging();
     void ShowEndBanner();
-    void SetStatusPicture(const char* file);
     bool CurrentRestExists() const;
 
     ProcessContext ctx_;
@@ -49,6 +63,8 @@ private:
     RunColumns runColumns_;
     // A brew resumed after a restart whose brewer has not pressed Start yet.
     bool resumedUnstarted_ = false;
+    // A stopped process with no log being written.
+    std::array<bool, kRunActionCount> allowed_{true, false, false, false, true, true, true, false};
 };
 
 } // namespace maischtakt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/BrewState.h"
 #include "text/NumberText.h"
@@ -10,10 +11,10 @@
 #include "core/RestHolding.h"
 #include "core/RestTable.h"
 #include "core/RunControl.h"
+#include "core/RunDisplay.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
 #include "settings/SettingsModel.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
@@ -67,15 +68,14 @@ void Sequencer::ProcessTick() {
 void Sequencer::BuildApplicationTitle() {
     const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)),
                              ctx_.brew.processState, ctx_.settings.Revision()};
-    // Others may set the title too (start-up does); only a title this tick
-    // built itself is kept.
-    if (source == titleSource_ && ctx_.window.applicationTitle == builtTitle_) {
-        return;
+    // Built only when what it says changed; shown every tick, since others
+    // may set the title too (start-up does).
+    if (source != titleSource_) {
+        titleSource_ = source;
+        builtTitle_ = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(source.degrees) + "°C - " +
+                      StateWord(source.state);
     }
-    titleSource_ = source;
-    builtTitle_ = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(source.degrees) + "°C - " +
-                  StateWord(source.state);
-    ctx_.window.applicationTitle = builtTitle_;
+    ctx_.display.ShowApplicationTitle(builtTitle_);
 }
 
 void Sequencer::SampleTemperature() {
@@ -101,10 +101,9 @@ void Sequencer::StepRest() {
     RestTable& table = ctx_.table;
     if (brew.BrewerCallPending) {
         const int finished = brew.CurrentRest - 1;
-        if (finished >= 1 && finished < table.RowCount()) {
-            ctx_.window[ControlId::Label16].text = table.Cell(finished, RestTable::BrewerCallText);
-        }
-        ctx_.window[ControlId::Panel8].visible = true;
+        ctx_.display.ShowBrewerCall(finished >= 1 && finished < table.RowCount()
+                                        ? std::optional(table.Cell(finished, RestTable::BrewerCallText))
+                                        : std::nullopt);
         return;
     }
     if (brew.CurrentRest < table.RowCount()) {
@@ -131,8 +130,8 @@ void Sequencer::SelectCurrentRest() {
 void Sequencer::TakeSetTemperature() {
     const std::string& cell = ctx_.table.Cell(ctx_.brew.CurrentRest, RestTable::Temperature);
     ctx_.brew.SetTemperature = ParseInteger(cell).value_or(0);
-    ctx_.window[ControlId::UpDown2].position = ctx_.brew.SetTemperature;
-    ctx_.window[ControlId::Panel4].text = cell + " °C";
+    ctx_.display.MoveSetTemperatureArrows(ctx_.brew.SetTemperature);
+    ctx_.display.ShowSetTemperature(cell);
 }
 
 bool Sequencer::StartConditionHolds() const {

@@ -3,7 +3,7 @@
 #include "core/BrewState.h"
 #include "platform/SoundPort.h"
 #include "settings/InstallDir.h"
-#include "window/MessageLog.h"
+#include "platform/MessageLog.h"
 
 namespace maischtakt {
 

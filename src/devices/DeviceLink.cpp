@@ -6,15 +6,16 @@
 #include "core/RunControl.h"
 #include "core/Thermometer.h"
 #include "devices/OperatingModes.h"
+#include "devices/ReceivePortDisplay.h"
 #include "devices/ReadingText.h"
 #include "devices/StatusDatagram.h"
 #include "platform/Clock.h"
+#include "platform/MessageLog.h"
 #include "platform/Timer.h"
 #include "platform/UdpPort.h"
 #include "regulation/OutputRegulation.h"
 #include "settings/SettingsModel.h"
 #include "text/NumberText.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
@@ -70,12 +71,13 @@ void DeviceLink::ConfigureUdp() {
     ctx_.udp.Close();
     const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
     const std::string failure = ctx_.udp.Bind(receivePort);
-    ControlState& warning = ctx_.window[ControlId::ReceivePortWarning];
-    warning.visible = !failure.empty();
-    warning.text.clear();
-    if (!failure.empty()) {
-        warning.text = "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + failure;
-        ctx_.window.Memo1.Append(warning.text);
+    if (failure.empty()) {
+        ctx_.portDisplay.ShowReceivePortFailure("");
+    } else {
+        const std::string warning =
+            "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + failure;
+        ctx_.portDisplay.ShowReceivePortFailure(warning);
+        ctx_.messages.Append(warning);
     }
     ctx_.sendeTimer.SetEnabled(true);
 }
@@ -115,12 +117,12 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
     // The first reading has none before it to jump from.
     const long double diff = ctx_.thermometer.HasReading() ? raw - previousRawTemperature_ : 0;
     if (raw == kCommandMarker) {
-        ctx_.window.Memo1.Append(kCommandReceived);
+        ctx_.messages.Append(kCommandReceived);
         brew.RawTemperature = previousRawTemperature_;
         return;
     }
     if (IsImplausibleReading(raw, diff)) {
-        ctx_.window.Memo1.Append(kImplausible);
+        ctx_.messages.Append(kImplausible);
         // Only the widest field is taken back: the narrower passes also
         // run on a datagram meant for a wider one and read part of it.
         if (width == 5) {
@@ -132,7 +134,7 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
         }
     } else {
         ctx_.regulation.StopSensorWatchdog();
-        ctx_.window.Memo1.Append(ReadingLine(senderIp));
+        ctx_.messages.Append(ReadingLine(senderIp));
     }
     if (reading) {
         ctx_.thermometer.TakeReading(raw);
@@ -141,15 +143,15 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
 
 void DeviceLink::RunCommand(char letter) {
     BrewState& brew = ctx_.brew;
-    const WindowState& w = ctx_.window;
-    if (letter == 'p' && w[ControlId::BitBtn2].enabled) {
-        ctx_.runControl.PauseProcess();
+    RunControl& run = ctx_.runControl;
+    if (letter == 'p' && run.CanPause()) {
+        run.PauseProcess();
         brew.StopAcknowledged = true;
-    } else if (letter == 's' && w[ControlId::BitBtn1].enabled) {
-        ctx_.runControl.StartProcess();
+    } else if (letter == 's' && run.CanStart()) {
+        run.StartProcess();
         brew.StopAcknowledged = true;
-    } else if (letter == 'e' && w[ControlId::BitBtn3].enabled) {
-        ctx_.runControl.StopProcess();
+    } else if (letter == 'e' && run.CanStop()) {
+        run.StopProcess();
         brew.StopAcknowledged = true;
     }
 }
@@ -161,7 +163,7 @@ std::string DeviceLink::ReadingLine(const std::string& senderIp) const {
 
 void DeviceLink::ReportForeignSender(const std::string& senderIp) {
     if (senders_.FirstFromForeignSender(senderIp)) {
-        ctx_.window.Memo1.Append("UDP-IN - " + Printable(senderIp) + " ist nicht das Gerät " + sendAddress_ +
+        ctx_.messages.Append("UDP-IN - " + Printable(senderIp) + " ist nicht das Gerät " + sendAddress_ +
                                  ": seine Datagramme werden nicht ausgewertet");
     }
 }
@@ -177,7 +179,7 @@ void DeviceLink::SendStatusDatagram() {
     status.rawTemperature = brew.RawTemperature;
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
     if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
-        ctx_.window.Memo1.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
+        ctx_.messages.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
                                  std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }
 }

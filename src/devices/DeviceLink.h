@@ -9,7 +9,8 @@
 namespace maischtakt {
 
 struct BrewState;
-class WindowState;
+class MessageLog;
+class ReceivePortDisplay;
 class SettingsModel;
 class RunControl;
 class OutputRegulation;
@@ -23,7 +24,8 @@ class Timer;
 // the main form and outlives the link.
 struct DeviceLinkContext {
     BrewState& brew;
-    WindowState& window;
+    MessageLog& messages;
+    ReceivePortDisplay& portDisplay;
     const SettingsModel& settings;
     RunControl& runControl;
     OutputRegulation& regulation;

@@ -1,11 +1,9 @@
 #include "devices/OperatingModes.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/Dialogs.h"
 #include "settings/SettingsModel.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
@@ -15,64 +13,39 @@ constexpr const char* kOutputsQuestion = "Nicht alle Relais auf Automatik-Betrie
 constexpr const char* kExtraFunctionsQuestion =
     "Nicht alle Zusatzfunktionen auf Automatik-Betrieb! Automatik aktivieren?";
 
-template <std::size_t N>
-bool Contains(const std::array<ControlId, N>& buttons, ControlId id) {
-    return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
-}
-
 } // namespace
 
-void OperatingModes::Show(ControlId button, const char* mode) {
-    ControlState& state = window_[button];
-    state.text = mode;
-    // A forced output stands out from the ones that follow the brew.
-    if (state.text == kOn) {
-        state.colour = kLightGreen;
-    } else if (state.text == kOff) {
-        state.colour = kLightRed;
-    } else {
-        state.colour.reset();
-    }
+void OperatingModes::Set(std::size_t switchIndex, OperatingMode mode) {
+    modes_[switchIndex] = mode;
+    display_.ShowMode(switchIndex, mode);
 }
 
 void OperatingModes::SetAllAutomatic() {
-    for (ControlId id : kOutputButtons) {
-        Show(id, kAutomatic);
-    }
-    for (ControlId id : kExtraFunctionButtons) {
-        Show(id, kAutomatic);
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        Set(i, OperatingMode::Automatic);
     }
 }
 
-bool OperatingModes::Button100Click(ControlId button) {
-    if (!Contains(kOutputButtons, button) && !Contains(kExtraFunctionButtons, button)) {
-        return false;
+void OperatingModes::Step(std::size_t switchIndex) {
+    switch (modes_[switchIndex]) {
+    case OperatingMode::Automatic: Set(switchIndex, OperatingMode::Off); break;
+    case OperatingMode::Off: Set(switchIndex, OperatingMode::On); break;
+    case OperatingMode::On: Set(switchIndex, OperatingMode::Automatic); break;
     }
-    const std::string& caption = window_[button].text;
-    if (caption == kOff) {
-        Show(button, kOn);
-    } else if (caption == kOn) {
-        Show(button, kAutomatic);
-    } else {
-        Show(button, kOff);
-    }
-    return true;
 }
 
-std::optional<bool> OperatingModes::Forced(ControlId button) const {
-    const std::string& caption = window_[button].text;
-    if (caption == kOn) {
-        return true;
-    }
-    if (caption == kOff) {
-        return false;
+std::optional<bool> OperatingModes::Forced(std::size_t switchIndex) const {
+    switch (modes_[switchIndex]) {
+    case OperatingMode::On: return true;
+    case OperatingMode::Off: return false;
+    case OperatingMode::Automatic: break;
     }
     return std::nullopt;
 }
 
 void OperatingModes::ApplyManualOverrides(BrewState& brew) const {
-    for (std::size_t i = 0; i < kOutputButtons.size(); ++i) {
-        if (const auto forced = Forced(kOutputButtons[i])) {
+    for (std::size_t i = 0; i < kOutputSwitches; ++i) {
+        if (const auto forced = Forced(i)) {
             brew.Outputs[i] = *forced ? 1 : 0;
         }
     }
@@ -81,34 +54,33 @@ void OperatingModes::ApplyManualOverrides(BrewState& brew) const {
 std::array<bool, kExtraFunctions> OperatingModes::EffectiveExtraFunctions(const BrewState& brew) const {
     std::array<bool, kExtraFunctions> states{};
     for (std::size_t i = 0; i < states.size(); ++i) {
-        states[i] = Forced(kExtraFunctionButtons[i]).value_or(brew.ExtraFunctionActive[i + 1]);
+        states[i] = Forced(kOutputSwitches + i).value_or(brew.ExtraFunctionActive[i + 1]);
     }
     return states;
 }
 
-template <std::size_t N>
-bool OperatingModes::AllAutomatic(const std::array<ControlId, N>& buttons) const {
-    return std::all_of(buttons.begin(), buttons.end(),
-                       [this](ControlId id) { return window_[id].text == kAutomatic; });
+bool OperatingModes::AllAutomatic(std::size_t first, std::size_t end) const {
+    return std::all_of(modes_.begin() + static_cast<std::ptrdiff_t>(first),
+                       modes_.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](OperatingMode mode) { return mode == OperatingMode::Automatic; });
 }
 
-template <std::size_t N>
-void OperatingModes::AskForAutomatic(const std::array<ControlId, N>& buttons, const char* question) {
+void OperatingModes::AskForAutomatic(std::size_t first, std::size_t end, const char* question) {
     const DialogAnswer answer =
         dialogs_.ShowQuestion(question, DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes);
     if (answer == DialogAnswer::Yes) {
-        for (ControlId id : buttons) {
-            Show(id, kAutomatic);
+        for (std::size_t i = first; i < end; ++i) {
+            Set(i, OperatingMode::Automatic);
         }
     }
 }
 
 void OperatingModes::CheckAutomaticModes() {
-    if (!AllAutomatic(kOutputButtons)) {
-        AskForAutomatic(kOutputButtons, kOutputsQuestion);
+    if (!AllAutomatic(0, kOutputSwitches)) {
+        AskForAutomatic(0, kOutputSwitches, kOutputsQuestion);
     }
-    if (!AllAutomatic(kExtraFunctionButtons) && settings_.Checked(Setting::CheckBox3)) {
-        AskForAutomatic(kExtraFunctionButtons, kExtraFunctionsQuestion);
+    if (!AllAutomatic(kOutputSwitches, kSwitchCount) && settings_.Checked(Setting::CheckBox3)) {
+        AskForAutomatic(kOutputSwitches, kSwitchCount, kExtraFunctionsQuestion);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "devices/ReadBackReport.h"
 
-#include "window/MessageLog.h"
+#include "platform/MessageLog.h"
 
 namespace maischtakt {
 

@@ -12,7 +12,7 @@
 #include "regulation/OutputRegulation.h"
 #include "settings/SettingsModel.h"
 #include "text/NumberText.h"
-#include "window/MessageLog.h"
+#include "platform/MessageLog.h"
 
 namespace maischtakt {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "qt/Conversions.h"
-#include "window/MessageLog.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 
@@ -13,13 +13,13 @@ MessageMemo::MessageMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("Memo1"));
     setReadOnly(true);
     // One block per line; older ones drop out at the top.
-    setMaximumBlockCount(static_cast<int>(MessageLog::kMaxLines));
+    setMaximumBlockCount(static_cast<int>(MessageLines::kMaxLines));
     moreLines_.setSingleShot(true);
     moreLines_.setInterval(0);
     connect(&moreLines_, &QTimer::timeout, this, [this] { Show(*log_); });
 }
 
-void MessageMemo::Show(const MessageLog& log) {
+void MessageMemo::Show(const MessageLines& log) {
     log_ = &log;
     // Hidden, as it mostly is while a brew runs, the memo spends nothing on
     // lines nobody reads; it takes them when it is shown.
@@ -35,7 +35,7 @@ void MessageMemo::showEvent(QShowEvent* event) {
     }
 }
 
-void MessageMemo::AppendFresh(const MessageLog& log) {
+void MessageMemo::AppendFresh(const MessageLines& log) {
     const std::uint64_t fresh = log.Appended() - shown_;
     if (fresh == 0) {
         return;

@@ -7,7 +7,7 @@
 
 namespace maischtakt {
 
-class MessageLog;
+class MessageLines;
 
 // The message log Memo1 as the brewer reads it. A device writes a line a
 // second for days, so the memo keeps only the latest lines and appends the
@@ -22,15 +22,15 @@ public:
     explicit MessageMemo(QWidget* parent = nullptr);
 
     // log lives as long as the memo.
-    void Show(const MessageLog& log);
+    void Show(const MessageLines& log);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void AppendFresh(const MessageLog& log);
+    void AppendFresh(const MessageLines& log);
 
-    const MessageLog* log_ = nullptr;
+    const MessageLines* log_ = nullptr;
     // Lines of the log ever appended that the memo has shown.
     std::uint64_t shown_ = 0;
     // Takes the next lines of a flood on the event loop's next turn.

@@ -4,13 +4,13 @@
 
 namespace maischtakt {
 
-OutputRegulation::OutputRegulation(BrewState& brew, const RestTable& table, WindowState& window,
+OutputRegulation::OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display,
                                    const SettingsModel& settings, RunControl& runControl,
                                    const Thermometer& thermometer, Scheduler& scheduler, Timer& hendiTimer,
                                    Timer& hendiBreakTimer, Timer& sensorWatchdog)
     : brew_(brew), settings_(settings), hendi_(hendiTimer, hendiBreakTimer),
-      supervision_(brew, window, settings_, runControl, thermometer, sensorWatchdog),
-      pid_(brew, window, settings_, scheduler), heater_(brew, settings_, thermometer, supervision_, pid_, hendi_),
+      supervision_(brew, display, settings_, runControl, thermometer, sensorWatchdog),
+      pid_(brew, display, settings_, scheduler), heater_(brew, settings_, thermometer, supervision_, pid_, hendi_),
       stirrer_(brew, table, settings_), cooling_(brew, settings_), alarm_(brew) {}
 
 void OutputRegulation::AusgabeTimerTimer() {

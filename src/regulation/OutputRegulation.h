@@ -13,7 +13,7 @@ namespace maischtakt {
 
 struct BrewState;
 class RestTable;
-class WindowState;
+class RegulationDisplay;
 class SettingsModel;
 class RunControl;
 class Scheduler;
@@ -27,7 +27,7 @@ class Timer;
 // window, which starts and stops them with the process.
 class OutputRegulation {
 public:
-    OutputRegulation(BrewState& brew, const RestTable& table, WindowState& window,
+    OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display,
                      const SettingsModel& settings, RunControl& runControl, const Thermometer& thermometer,
                      Scheduler& scheduler, Timer& hendiTimer, Timer& hendiBreakTimer, Timer& sensorWatchdog);
     OutputRegulation(const OutputRegulation&) = delete;

@@ -6,8 +6,8 @@
 #include "text/NumberText.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
+#include "regulation/RegulationDisplay.h"
 #include "regulation/RegulationSettings.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 namespace {
@@ -22,9 +22,9 @@ constexpr long double kMinimumSwitchPercentSeconds = 500;
 
 } // namespace
 
-PidController::PidController(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+PidController::PidController(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
                              Scheduler& scheduler)
-    : brew_(brew), window_(window), settings_(settings),
+    : brew_(brew), display_(display), settings_(settings),
       pidTimer_(scheduler.AddTimer("PIDTimer", kInitialLoopIntervalMs, true, [this] { PIDTimerTimer(); })) {}
 
 void PidController::PIDTimerTimer() {
@@ -74,8 +74,7 @@ void PidController::ShowDebugLine() {
         return;
     }
     shownDebug_ = shown;
-    window_[ControlId::Label17].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(shown.first) +
-                                       "% - PIDOutput: " + std::to_string(shown.second) + "%";
+    display_.ShowPidState(shown.first, shown.second);
 }
 
 } // namespace maischtakt

@@ -7,7 +7,7 @@
 namespace maischtakt {
 
 struct BrewState;
-class WindowState;
+class RegulationDisplay;
 class RegulationSettings;
 class Scheduler;
 class Timer;
@@ -17,7 +17,7 @@ class Timer;
 // period of PIDTimer's loop position, with at least 5 s on and off.
 class PidController {
 public:
-    PidController(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+    PidController(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
                   Scheduler& scheduler);
     PidController(const PidController&) = delete;
     PidController& operator=(const PidController&) = delete;
@@ -42,7 +42,7 @@ private:
     void ShowDebugLine();
 
     BrewState& brew_;
-    WindowState& window_;
+    RegulationDisplay& display_;
     const RegulationSettings& settings_;
     Timer& pidTimer_;
     long double integral_ = 0;       // sum of errors in K

@@ -8,13 +8,13 @@
 #include "core/Thermometer.h"
 #include "platform/Timer.h"
 #include "regulation/RegulationSettings.h"
-#include "window/WindowState.h"
+#include "regulation/RegulationDisplay.h"
 
 namespace maischtakt {
 
-Supervision::Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+Supervision::Supervision(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
                          RunControl& runControl, const Thermometer& thermometer, Timer& sensorWatchdog)
-    : brew_(brew), window_(window), settings_(settings), runControl_(runControl), thermometer_(thermometer),
+    : brew_(brew), display_(display), settings_(settings), runControl_(runControl), thermometer_(thermometer),
       sensorWatchdog_(sensorWatchdog) {}
 
 // Without demand the lowest temperature since the demand ended is the
@@ -66,8 +66,7 @@ void Supervision::RaiseSupervisionAlarm(const std::string& message) {
     if (brew_.processState != ProcessState::Running) {
         return;
     }
-    window_[ControlId::Panel9].visible = true;
-    window_[ControlId::Label18].text = message;
+    display_.ShowAlarm(message);
     runControl_.PauseProcess();
     brew_.AlarmHold = true;
 }

@@ -5,7 +5,7 @@
 namespace maischtakt {
 
 struct BrewState;
-class WindowState;
+class RegulationDisplay;
 class RegulationSettings;
 class RunControl;
 class Thermometer;
@@ -19,7 +19,7 @@ class Timer;
 // so a sensor that never sends is found as well.
 class Supervision {
 public:
-    Supervision(BrewState& brew, WindowState& window, const RegulationSettings& settings,
+    Supervision(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
                 RunControl& runControl, const Thermometer& thermometer, Timer& sensorWatchdog);
     Supervision(const Supervision&) = delete;
     Supervision& operator=(const Supervision&) = delete;
@@ -51,7 +51,7 @@ private:
     void FollowHeaterReferences(bool heatDemand);
 
     BrewState& brew_;
-    WindowState& window_;
+    RegulationDisplay& display_;
     const RegulationSettings& settings_;
     RunControl& runControl_;
     const Thermometer& thermometer_;

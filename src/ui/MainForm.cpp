@@ -19,26 +19,13 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtonTexts[] = {
-    {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
-    {ControlId::BitBtn2, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
-    {ControlId::BitBtn3, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
-    {ControlId::BitBtn4, "",
-     "Rast-Sprung rückwärts:\r\nBei Betätigung wird zum Begin der Rast gesprungen.\r\n"
-     "Bei erneuter Betätigung wird zur vorigen Rast gesprungen."},
-    {ControlId::BitBtn5, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
-    {ControlId::BitBtn6, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
-    {ControlId::BitBtn7, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
-    {ControlId::BitBtn16, "", "Timergesteuerter Start"},
     {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
     {ControlId::BitBtn9, "Speichern", "Rezept speichern"},
     {ControlId::BitBtn10, "Rastdaten übernehmen", ""},
     {ControlId::BitBtn11, "Neue Rast hinzufügen", ""},
     {ControlId::BitBtn13, "Raständerung verwerfen", ""},
-    {ControlId::Button8, "OK", ""},
-    {ControlId::Button11, "OK", ""},
     {ControlId::CheckBox1, "Brauerruf", ""},
     {ControlId::CheckBox2, "Rührwerk", ""},
-    {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
     {ControlId::Button9, "Einstellungen zurücksetzen", ""},
 };
 
@@ -53,7 +40,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
                    std::filesystem::path installDir, const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
-      installDir_(std::move(installDir)),
+      installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
+      regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
           sequencer_.ProcessTick();
           brewStateKeeper_.Follow();
@@ -72,11 +60,13 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
                                          [this] { regulation_.SensorUeberwachungTimerTimer(); })),
       timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
-      runControl_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, brewLog_),
-      sequencer_({table_, brew_, window_, settings_, clock_, dialogs_, *this, timers_, installDir_}, runControl_),
-      regulation_(brew_, table_, window_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
+      runControl_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+                  brewLog_),
+      sequencer_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+                 runControl_),
+      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
                   hendiBreakTimer_, sensorWatchdog_),
-      editor_(table_, brew_, window_, dialogs_),
+      editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
@@ -85,16 +75,16 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
-      outputImages_(brew_, window_, regulationSettings_), operatingModes_(window_, settings_, dialogs_),
+      outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
-      deviceLink_({brew_, window_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
+      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
                    sendeTimer_}),
       deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
       edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.Memo1, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({window_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      logEvaluation_({logPageView_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
@@ -111,25 +101,14 @@ void MainForm::InitialiseWindowState() {
         window_[id].text = text;
         window_[id].hint = hint;
     }
-    for (ControlId id : {ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4, ControlId::BitBtn5,
-                         ControlId::BitBtn6, ControlId::BitBtn7, ControlId::Button18, ControlId::Button23}) {
-        window_[id].enabled = false;
-    }
-    window_[ControlId::Panel8].visible = false;
-    window_[ControlId::Panel8].colour = kLightGreen;
-    window_[ControlId::Panel9].visible = false;
-    window_[ControlId::Panel9].colour = kLightRed;
-    window_[ControlId::Panel3].text =
-        "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
-        "verschoben bzw. gelöscht werden.";
-    window_[ControlId::Image5].picture = "Graphics/Automatik-inaktiv.bmp";
-    window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
-    window_[ControlId::Label136].visible = false;
+    runControlView_.Initialise();
+    runControl_.ShowAllowedActions();
     operatingModes_.SetAllAutomatic();
     outputImages_.ShowOutputImages();
     kbhPage_.Initialise();
     editor_.Initialise();
     temperature_.Initialise();
+    logPageView_.Initialise();
     logEvaluation_.Initialise();
     debugPage_.Initialise();
 }
@@ -205,7 +184,7 @@ void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
         return;
     }
-    if (operatingModes_.Button100Click(button) || kbhPage_.Click(button)) {
+    if (operatingModesView_.Click(button) || kbhPage_.Click(button)) {
         return;
     }
     switch (button) {

@@ -31,10 +31,15 @@
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
 #include "ui/KbhPage.h"
+#include "ui/LogPageView.h"
+#include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
+#include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
+#include "ui/RegulationView.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
+#include "ui/RunControlView.h"
 #include "ui/SettingsEffects.h"
 #include "ui/SettingsFields.h"
 #include "ui/TemperatureDisplay.h"
@@ -171,6 +176,11 @@ private:
     Thermometer thermometer_{brew_};
     WindowState window_;
     BrewLogFile brewLog_;
+    RunControlView runControlView_;
+    ReceivePortWarning receivePortWarning_;
+    RegulationView regulationView_;
+    LogPageView logPageView_;
+    OperatingModesView operatingModesView_;
 
     Timer& prozessTimer_;
     Timer& ausgabeTimer_;

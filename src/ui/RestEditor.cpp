@@ -3,6 +3,7 @@
 #include "core/BrewState.h"
 #include "text/NumberText.h"
 #include "core/RestTable.h"
+#include "core/RunControl.h"
 #include "ui/FieldValidation.h"
 #include "window/WindowState.h"
 
@@ -49,8 +50,9 @@ bool IsNumericField(ControlId field) {
 
 } // namespace
 
-RestEditor::RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs)
-    : table_(table), brew_(brew), window_(window), dialogs_(dialogs) {}
+RestEditor::RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs,
+                       RunControl& runControl)
+    : table_(table), brew_(brew), window_(window), dialogs_(dialogs), runControl_(runControl) {}
 
 const char* RestEditor::TypePicture(const std::string& type) {
     if (type == "Heizrast") {
@@ -122,9 +124,9 @@ void RestEditor::LoadRestIntoEditor(int row) {
     MarkClean();
     if (brew_.processState != ProcessState::Running) {
         window_.RowSelectionLocked = false;
-        window_[ControlId::BitBtn1].enabled = true;
+        runControl_.Allow(RunAction::Start, true);
         if (brew_.processState != ProcessState::Paused) {
-            window_[ControlId::BitBtn16].enabled = true;
+            runControl_.Allow(RunAction::TimedStart, true);
         }
     }
 }
@@ -145,8 +147,7 @@ void RestEditor::StoreEditorIntoRest(int row) {
         window_.RowSelectionLocked = false;
     }
     MarkClean();
-    window_[ControlId::BitBtn1].enabled = true;
-    window_[ControlId::BitBtn16].enabled = true;
+    runControl_.Allow({RunAction::Start, RunAction::TimedStart}, true);
 }
 
 void RestEditor::ShowCells(const std::array<std::string, 11>& cells) {
@@ -167,7 +168,8 @@ void RestEditor::MarkModified() {
     modified_ = true;
     window_[ControlId::BitBtn10].enabled = true;
     window_[ControlId::BitBtn13].enabled = true;
-    for (ControlId id : {ControlId::BitBtn1, ControlId::BitBtn11, ControlId::BitBtn16, ControlId::BitBtn9}) {
+    runControl_.Allow({RunAction::Start, RunAction::TimedStart}, false);
+    for (ControlId id : {ControlId::BitBtn11, ControlId::BitBtn9}) {
         window_[id].enabled = false;
     }
     window_[ControlId::Panel7].colour = kLightRed;

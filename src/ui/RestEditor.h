@@ -12,13 +12,14 @@ class RestTable;
 struct BrewState;
 class WindowState;
 class Dialogs;
+class RunControl;
 
 // The panel above the grid that shows one rest and lets the brewer change
 // it. The fields live in the WindowState; changes go into the selected row
 // with "Rastdaten übernehmen" or are thrown away with "Raständerung verwerfen".
 class RestEditor {
 public:
-    RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs);
+    RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs, RunControl& runControl);
 
     // Puts the initial contents into the fields and the items into the
     // extra-function lists.
@@ -51,6 +52,7 @@ private:
     BrewState& brew_;
     WindowState& window_;
     Dialogs& dialogs_;
+    RunControl& runControl_;
     bool modified_ = false;
 };
 

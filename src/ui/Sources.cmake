@@ -2,13 +2,18 @@ list(APPEND CORE_SOURCES
   src/ui/FieldValidation.cpp
   src/ui/KeyAction.cpp
   src/ui/CellLook.cpp
+  src/ui/LogPageView.cpp
   src/ui/RestEditor.cpp
+  src/ui/RunControlView.cpp
+  src/ui/ReceivePortWarning.cpp
+  src/ui/RegulationView.cpp
   src/ui/TimedStart.cpp
   src/ui/TemperatureDisplay.cpp
   src/ui/EndOfBrewDisplay.cpp
   src/ui/RestTableCommands.cpp
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp
+  src/ui/OperatingModesView.cpp
   src/ui/OutputImages.cpp
   src/ui/SettingsFields.cpp
   src/ui/DeviceLinkFields.cpp

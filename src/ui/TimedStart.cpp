@@ -48,7 +48,7 @@ void TimedStart::OpenDialog() {
 void TimedStart::Ok() {
     dialogVisible_ = false;
     window_.mainWindowEnabled = true;
-    window_[ControlId::BitBtn3].enabled = true;
+    runControl_.Allow(RunAction::Stop, true);
     brew_.TimedStartArmed = true;
     dateField_ = dateField_.WithTimeOf(timeField_);
     timeField_ = dateField_;
@@ -63,9 +63,7 @@ void TimedStart::Cancel() {
 
 void TimedStart::ArmTimedStart() {
     window_.mainWindowEnabled = true;
-    window_[ControlId::BitBtn1].enabled = false;
-    window_[ControlId::BitBtn2].enabled = false;
-    window_[ControlId::BitBtn16].enabled = false;
+    runControl_.Allow({RunAction::Start, RunAction::Pause, RunAction::TimedStart}, false);
     timer_.SetEnabled(true);
     window_[ControlId::Image5].picture = "Graphics/Automatik-timer.bmp";
     window_.layout = GridLayout::Run;

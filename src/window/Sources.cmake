@@ -1,5 +1,5 @@
 list(APPEND CORE_SOURCES
   src/window/ControlId.cpp
   src/window/WindowState.cpp
-  src/window/MessageLog.cpp
+  src/window/MessageLines.cpp
 )

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "window/ControlId.h"
-#include "window/MessageLog.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 
@@ -74,7 +74,7 @@ public:
     bool RowSelectionLocked = false;
     // The lines of the message log; the control Memo1 itself holds only
     // whether it is shown.
-    MessageLog Memo1;
+    MessageLines Memo1;
     // The "Debug" tab, behind the access code.
     bool debugPageVisible = false;
     // The tool tip of each rest row, by table row: the estimated begin and

@@ -47,6 +47,44 @@ TEST_F(RunControlTest, ButtonsFollowTheProcessState) {
     EXPECT_FALSE(Control(ControlId::UpDown2).visible);
 }
 
+// The window only shows what the run control allows; a remote command asks
+// the run control, so both must agree after every kind of event.
+TEST_F(RunControlTest, TheBarShowsExactlyTheActionsTheRunControlAllows) {
+    const struct {
+        RunAction action;
+        ControlId button;
+    } shown[] = {
+        {RunAction::Start, ControlId::BitBtn1},          {RunAction::Pause, ControlId::BitBtn2},
+        {RunAction::Stop, ControlId::BitBtn3},           {RunAction::MoveInSchedule, ControlId::BitBtn7},
+        {RunAction::LoadRecipe, ControlId::BitBtn8},     {RunAction::TimedStart, ControlId::BitBtn16},
+        {RunAction::ChooseExtraFunctions, ControlId::CheckBox3},
+    };
+    const auto expectAgreement = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        for (const auto& [action, button] : shown) {
+            EXPECT_EQ(form.Run().Allowed(action), Control(button).enabled) << static_cast<int>(action);
+        }
+    };
+    expectAgreement("at start-up");
+    form.Editor().OnTextChanged(ControlId::Edit1, "Geändert");
+    EXPECT_FALSE(form.Run().CanStart());
+    expectAgreement("while a rest is edited");
+    Click(ControlId::BitBtn13);
+    EXPECT_TRUE(form.Run().CanStart());
+    Start();
+    expectAgreement("running");
+    Click(ControlId::BitBtn2);
+    expectAgreement("paused");
+    dialogs.answers = {DialogAnswer::Yes};
+    Click(ControlId::BitBtn3);
+    expectAgreement("stopped");
+    Click(ControlId::BitBtn16);
+    form.Timed().Ok();
+    EXPECT_FALSE(form.Run().CanStart());
+    EXPECT_TRUE(form.Run().CanStop());
+    expectAgreement("timed start armed");
+}
+
 TEST_F(RunControlTest, StopAsksFirstAndNoChangesEverything) {
     Start();
     RunMinutes(1);

@@ -7,7 +7,7 @@
 #include "devices/AlarmSound.h"
 #include "platform/RecordingSoundPort.h"
 #include "settings/InstallDir.h"
-#include "window/MessageLog.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 namespace {
@@ -23,7 +23,7 @@ protected:
     BrewState brew;
     RecordingSoundPort port;
     InstallDir installDir{"/opt/maischtakt"};
-    MessageLog log;
+    MessageLines log;
     AlarmSound sound{brew, port, installDir, log};
 };
 

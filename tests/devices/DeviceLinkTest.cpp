@@ -112,6 +112,15 @@ TEST_F(DeviceLinkTest, CommandsActOnlyWhileTheirButtonIsEnabled) {
     }
 }
 
+TEST_F(DeviceLinkTest, ARemoteStartWaitsWhileARestIsBeingEdited) {
+    form.Editor().OnTextChanged(ControlId::Edit1, "Geändert");
+    Receive("T65.3s");
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    Click(ControlId::BitBtn13);  // "Raständerung verwerfen"
+    Receive("T65.3s");
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+}
+
 TEST_F(DeviceLinkTest, ARemoteStopAfterARemoteStartAsksNothingButAfterALocalStartItAsks) {
     Receive("T20.0s");
     Receive("T20.0e");

@@ -6,6 +6,7 @@
 #include "devices/OperatingModes.h"
 #include "platform/ScriptedDialogs.h"
 #include "settings/SettingsModel.h"
+#include "ui/OperatingModesView.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -20,7 +21,7 @@ protected:
 
     void ClickTimes(ControlId button, int times) {
         for (int i = 0; i < times; ++i) {
-            ASSERT_TRUE(modes.Button100Click(button));
+            ASSERT_TRUE(view.Click(button));
         }
     }
     const std::string& Caption(ControlId button) { return window[button].text; }
@@ -28,7 +29,8 @@ protected:
     WindowState window;
     SettingsModel settings;
     ScriptedDialogs dialogs;
-    OperatingModes modes{window, settings, dialogs};
+    OperatingModesView view{window, modes};
+    OperatingModes modes{view, settings, dialogs};
     BrewState brew;
 };
 
@@ -44,7 +46,7 @@ TEST_F(OperatingModesTest, AClickGoesFromAutomatikToAusToAnAndBack) {
     EXPECT_EQ(window[ControlId::Button30].colour, kLightRed);
     ClickTimes(ControlId::Button30, 1);
     EXPECT_EQ(window[ControlId::Button30].colour, kLightGreen);
-    EXPECT_FALSE(modes.Button100Click(ControlId::BitBtn1)) << "not a mode button";
+    EXPECT_FALSE(view.Click(ControlId::BitBtn1)) << "not a mode button";
     window[ControlId::Button39].text = "";
     ClickTimes(ControlId::Button39, 1);
     EXPECT_EQ(Caption(ControlId::Button39), "Aus") << "any other caption counts as Automatik";

@@ -20,6 +20,8 @@
 #include "regulation/OutputRegulation.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
+#include "ui/RegulationView.h"
+#include "ui/RunControlView.h"
 #include "window/WindowState.h"
 
 namespace maischtakt::test {
@@ -110,6 +112,8 @@ struct RegulationRig {
     BrewState brew;
     Thermometer thermometer{brew};
     WindowState window;
+    RunControlView runControlView{window, table};
+    RegulationView regulationView{window};
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
 
@@ -123,8 +127,9 @@ struct RegulationRig {
     Timer& sensorWatchdog =
         scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false, [this] { regulation.SensorUeberwachungTimerTimer(); });
     ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer, sensorWatchdog};
-    RunControl runControl{{table, brew, window, settings, clock, dialogs, environment, timers, installDir}, brewLog};
-    OutputRegulation regulation{brew,      table,     window,      settings,        runControl,
+    RunControl runControl{
+        {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir}, brewLog};
+    OutputRegulation regulation{brew,        table,     regulationView, settings,        runControl,
                                 thermometer, scheduler, hendiTimer, hendiBreakTimer, sensorWatchdog};
 };
 

@@ -1,3 +1,3 @@
 list(APPEND CORE_TEST_SOURCES
-  tests/window/MessageLogTest.cpp
+  tests/window/MessageLinesTest.cpp
 )

@@ -5,17 +5,19 @@
 #include <deque>
 #include <string>
 
+#include "platform/MessageLog.h"
+
 namespace maischtakt {
 
-// The lines of the message log Memo1. A device sends a line a second for as
+// What the message log Memo1 shows. A device sends a line a second for as
 // long as the program runs, so only the latest lines are kept; a window that
 // has shown some of them appends the ones that came since, by the count of
 // lines ever appended.
-class MessageLog {
+class MessageLines final : public MessageLog {
 public:
     static constexpr std::size_t kMaxLines = 10'000;
 
-    void Append(std::string line);
+    void Append(std::string line) override;
 
     // Oldest first.
     const std::deque<std::string>& Lines() const { return lines_; }

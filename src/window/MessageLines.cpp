@@ -1,10 +1,10 @@
-#include "window/MessageLog.h"
+#include "window/MessageLines.h"
 
 #include <utility>
 
 namespace maischtakt {
 
-void MessageLog::Append(std::string line) {
+void MessageLines::Append(std::string line) {
     lines_.push_back(std::move(line));
     ++appended_;
     if (lines_.size() > kMaxLines) {
