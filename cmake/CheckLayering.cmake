@@ -1,13 +1,18 @@
 # Fails when an include arrow points up. The layers, top to bottom:
-#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh  ->  window, platform, text
-# A file may include its own folder and any folder of a lower layer; the
-# domain folders may include each other. Run as:
+#   qt  ->  ui  ->  the domain  ->  window, platform, text
+# and within the domain the folders, top to bottom:
+#   devices, kbh  ->  regulation  ->  core  ->  brewlog  ->  settings
+# A file may include its own folder and any folder of a lower rank; folders of
+# the same rank may not include each other. Run as:
 #   cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
-set(rank_qt 3)
-set(rank_ui 2)
-foreach(domain core regulation devices settings brewlog kbh)
-  set(rank_${domain} 1)
-endforeach()
+set(rank_qt 7)
+set(rank_ui 6)
+set(rank_devices 5)
+set(rank_kbh 5)
+set(rank_regulation 4)
+set(rank_core 3)
+set(rank_brewlog 2)
+set(rank_settings 1)
 set(rank_window 0)
 set(rank_platform 0)
 set(rank_text 0)
@@ -30,9 +35,7 @@ foreach(file IN LISTS candidates)
     if(NOT DEFINED rank_${target})
       list(APPEND offenders "${relative}: includes ${target}/, a folder with no layer")
     elseif(NOT rank_${target} LESS rank_${folder})
-      if(NOT (rank_${folder} EQUAL 1 AND rank_${target} EQUAL 1))
-        list(APPEND offenders "${relative}: ${line}")
-      endif()
+      list(APPEND offenders "${relative}: ${line}")
     endif()
   endforeach()
 endforeach()

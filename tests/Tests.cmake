@@ -47,9 +47,14 @@ include(tests/install/Tests.cmake)
 include(tests/app/Tests.cmake)
 include(tests/powerloss/Tests.cmake)
 
-# Every include arrow points down: qt -> ui -> domain -> window/platform.
+# Every include arrow points down: qt -> ui -> domain -> window/platform/text,
+# and among the domain folders devices, kbh -> regulation -> core -> brewlog -> settings.
 add_test(NAME IncludeLayers
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
+# The check itself, on a one-file tree per arrow.
+add_test(NAME IncludeLayersCheck
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/include-layers-test
+    -P ${CMAKE_SOURCE_DIR}/tests/cmake/IncludeLayersTest.cmake)
 
 # Where the tests find the shared sample data: where given, else beside the
 # repository, never a folder of one machine.

@@ -8,7 +8,7 @@ list(APPEND CORE_SOURCES
   src/core/RunControl.cpp
   src/core/BrewStateFile.cpp
   src/core/BrewStateKeeper.cpp
-  src/core/BrewEstimate.cpp
-  src/core/EstimateRests.cpp
+  src/core/BrewLogWriter.cpp
+  src/core/BrewLiveLog.cpp
   src/core/Thermometer.cpp
 )

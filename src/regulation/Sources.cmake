@@ -12,4 +12,6 @@ list(APPEND CORE_SOURCES
   src/regulation/LineFit.cpp
   src/regulation/KettleRateEstimator.cpp
   src/regulation/ApproachSettings.cpp
+  src/regulation/EstimateRests.cpp
+  src/regulation/BrewEstimate.cpp
 )
