@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/brewlog/BrewLogFile.cpp
   src/brewlog/BrewLogRecord.cpp
   src/brewlog/LineReducer.cpp

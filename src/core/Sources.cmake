@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/core/RestTable.cpp
   src/core/RestPresets.cpp
   src/core/RestHolding.cpp

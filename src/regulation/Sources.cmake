@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/regulation/PulseTrain.cpp
   src/regulation/RegulationSettings.cpp
   src/regulation/HendiBreak.cpp
