@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "EightRests.h"
-#include "core/BrewEstimate.h"
 #include "core/BrewState.h"
 #include "core/RestTable.h"
+#include "regulation/BrewEstimate.h"
 #include "regulation/RegulationSettings.h"
 #include "settings/SettingsModel.h"
 

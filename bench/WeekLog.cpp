@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "brewlog/BrewLogFile.h"
-#include "brewlog/BrewLogWriter.h"
+#include "core/BrewLogWriter.h"
 #include "core/BrewState.h"
 #include "platform/VirtualClock.h"
 

@@ -1,17 +1,22 @@
 # Fails when an include arrow points up. The layers, top to bottom:
-#   qt  ->  ui  ->  core, regulation, devices, settings, brewlog, kbh | window  ->  platform, text
-# A file may include its own folder and any folder of a lower layer; the
-# domain folders may include each other. The window's state sits beside the
-# domain, which never sees it: the view objects of ui write it. Run as:
+#   qt  ->  ui  ->  the domain  ->  window  ->  platform, text
+# and within the domain the folders, top to bottom:
+#   devices, kbh  ->  regulation  ->  core  ->  brewlog  ->  settings
+# A file may include its own folder and any folder of a lower rank; folders of
+# the same rank may not include each other. The window's state lies below the
+# domain but is not for it: only the view objects of ui write it. Run as:
 #   cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
 cmake_policy(SET CMP0057 NEW)
-set(rank_qt 3)
-set(rank_ui 2)
-set(domain_folders core regulation devices settings brewlog kbh)
-foreach(domain IN LISTS domain_folders)
-  set(rank_${domain} 1)
-endforeach()
+set(rank_qt 8)
+set(rank_ui 7)
+set(rank_devices 6)
+set(rank_kbh 6)
+set(rank_regulation 5)
+set(rank_core 4)
+set(rank_brewlog 3)
+set(rank_settings 2)
 set(rank_window 1)
+set(domain_folders devices kbh regulation core brewlog settings)
 set(rank_platform 0)
 set(rank_text 0)
 
@@ -33,9 +38,9 @@ foreach(file IN LISTS candidates)
     if(NOT DEFINED rank_${target})
       list(APPEND offenders "${relative}: includes ${target}/, a folder with no layer")
     elseif(NOT rank_${target} LESS rank_${folder})
-      if(NOT (folder IN_LIST domain_folders AND target IN_LIST domain_folders))
-        list(APPEND offenders "${relative}: ${line}")
-      endif()
+      list(APPEND offenders "${relative}: ${line}")
+    elseif(target STREQUAL "window" AND folder IN_LIST domain_folders)
+      list(APPEND offenders "${relative}: ${line} (the domain never sees the window's state)")
     endif()
   endforeach()
 endforeach()

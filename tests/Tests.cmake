@@ -23,7 +23,7 @@ include(tests/ui/Tests.cmake)
 include(tests/kbh/Tests.cmake)
 add_executable(maischtakt_tests ${CORE_TEST_SOURCES})
 target_include_directories(maischtakt_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(maischtakt_tests PRIVATE maischtakt_core maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
+target_link_libraries(maischtakt_tests PRIVATE maischtakt_ui maischtakt_testing maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(maischtakt_tests PRIVATE
   MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
@@ -47,9 +47,26 @@ include(tests/install/Tests.cmake)
 include(tests/app/Tests.cmake)
 include(tests/powerloss/Tests.cmake)
 
-# Every include arrow points down: qt -> ui -> domain -> window/platform.
+# Every include arrow points down: qt -> ui -> domain -> window/platform/text,
+# and among the domain folders devices, kbh -> regulation -> core -> brewlog -> settings.
 add_test(NAME IncludeLayers
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
+# The build keeps the layers apart too: a domain source that includes a ui
+# header does not compile, and the same source does with the ui's own include
+# path. The two targets are built by these tests only, one at a time.
+foreach(layer IN ITEMS domain ui)
+  add_library(ui_header_in_${layer} OBJECT EXCLUDE_FROM_ALL tests/cmake/UiHeaderInDomain.cpp)
+  target_link_libraries(ui_header_in_${layer} PRIVATE maischtakt_${layer})
+  add_test(NAME LayersInTheBuild.${layer}
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ui_header_in_${layer})
+  set_tests_properties(LayersInTheBuild.${layer} PROPERTIES RESOURCE_LOCK build_tree)
+endforeach()
+set_tests_properties(LayersInTheBuild.domain PROPERTIES
+  PASS_REGULAR_EXPRESSION "ui/MainForm\\.h'?:? (No such file|file not found)")
+# The check itself, on a one-file tree per arrow.
+add_test(NAME IncludeLayersCheck
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/include-layers-test
+    -P ${CMAKE_SOURCE_DIR}/tests/cmake/IncludeLayersTest.cmake)
 
 # Where the tests find the shared sample data: where given, else beside the
 # repository, never a folder of one machine.

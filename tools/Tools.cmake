@@ -11,7 +11,7 @@ add_library(maischtakt_sim STATIC
   tools/maischtakt-sim/EstimateAccuracy.cpp
 )
 target_include_directories(maischtakt_sim PUBLIC tools)
-target_link_libraries(maischtakt_sim PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
+target_link_libraries(maischtakt_sim PUBLIC maischtakt_ui maischtakt_testing PRIVATE maischtakt_warnings)
 
 add_executable(maischtakt-sim tools/maischtakt-sim/main.cpp)
 target_link_libraries(maischtakt-sim PRIVATE maischtakt_sim maischtakt_warnings)
@@ -25,7 +25,7 @@ add_library(kettle_emulator STATIC
   tools/kettle-emulator/KettleEmulator.cpp
 )
 target_include_directories(kettle_emulator PUBLIC tools)
-target_link_libraries(kettle_emulator PUBLIC maischtakt_core PRIVATE maischtakt_warnings)
+target_link_libraries(kettle_emulator PUBLIC maischtakt_domain maischtakt_testing PRIVATE maischtakt_warnings)
 
 add_executable(kettle-emulator tools/kettle-emulator/main.cpp)
 target_link_libraries(kettle-emulator PRIVATE kettle_emulator maischtakt_warnings)
@@ -34,7 +34,7 @@ set_target_properties(kettle-emulator PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMA
 # The KBH recipe import on the command line, with the page's own classes.
 add_executable(maischtakt-kbh tools/maischtakt-kbh/KbhCommandLine.cpp tools/maischtakt-kbh/main.cpp)
 target_include_directories(maischtakt-kbh PRIVATE tools)
-target_link_libraries(maischtakt-kbh PRIVATE maischtakt_core maischtakt_warnings)
+target_link_libraries(maischtakt-kbh PRIVATE maischtakt_domain maischtakt_testing maischtakt_warnings)
 set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 # The on-times of a brew log and its charts as a PNG, with the page's own
 # chart model and chart widgets on the offscreen platform.

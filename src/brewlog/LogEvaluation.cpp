@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "brewlog/LiveLog.h"
 #include "brewlog/LogPageDisplay.h"
-#include "core/BrewState.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "settings/InstallDir.h"
@@ -14,7 +14,7 @@ namespace maischtakt {
 void LogEvaluation::ShowButtons() { ctx_.display.ShowRangeMoves(range_.Enabled()); }
 
 bool LogEvaluation::LiveLogShown() const {
-    return ctx_.brew.processState == ProcessState::Running && ctx_.settings.Checked(Setting::CheckBox32);
+    return ctx_.liveLog.Running() && ctx_.settings.Checked(Setting::CheckBox32);
 }
 
 // The writer holds the live log open, so the view reads a copy. The copy
@@ -24,7 +24,7 @@ void LogEvaluation::LoadLiveCopy() {
     const std::filesystem::path copy = ctx_.installDir.Below("log/temp.log");
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
-    std::filesystem::copy_file(ctx_.brew.BrewLogFileName, copy, std::filesystem::copy_options::none, ignored);
+    std::filesystem::copy_file(ctx_.liveLog.FileName(), copy, std::filesystem::copy_options::none, ignored);
     table_.Load(copy);
 }
 

@@ -11,10 +11,10 @@ namespace maischtakt {
 
 class Dialogs;
 class InstallDir;
+class LiveLog;
 class SettingsModel;
 class Timer;
 class LogPageDisplay;
-struct BrewState;
 
 // The page "Log Auswertung": which log is shown, the drawn range with its
 // zoom and scroll buttons, the live view of the log being written, and the
@@ -23,7 +23,7 @@ class LogEvaluation {
 public:
     struct Context {
         LogPageDisplay& display;
-        const BrewState& brew;
+        const LiveLog& liveLog;
         const SettingsModel& settings;
         Dialogs& dialogs;
         const InstallDir& installDir;

@@ -1,7 +1,6 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/brewlog/BrewLogFile.cpp
   src/brewlog/BrewLogRecord.cpp
-  src/brewlog/BrewLogWriter.cpp
   src/brewlog/LineReducer.cpp
   src/brewlog/LogChartModel.cpp
   src/brewlog/LogEvaluation.cpp

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/core/RestTable.cpp
   src/core/RestPresets.cpp
   src/core/RestHolding.cpp
@@ -8,7 +8,7 @@ list(APPEND CORE_SOURCES
   src/core/RunControl.cpp
   src/core/BrewStateFile.cpp
   src/core/BrewStateKeeper.cpp
-  src/core/BrewEstimate.cpp
-  src/core/EstimateRests.cpp
+  src/core/BrewLogWriter.cpp
+  src/core/BrewLiveLog.cpp
   src/core/Thermometer.cpp
 )

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/devices/StatusDatagram.cpp
   src/devices/SenderCheck.cpp
   src/devices/OperatingModes.cpp

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/kbh/SqliteCommittedCopy.cpp
   src/kbh/SqliteDb.cpp
   src/kbh/SqliteStatement.cpp

@@ -1,17 +1,22 @@
-list(APPEND CORE_SOURCES
+list(APPEND BASE_SOURCES
   src/platform/DateTime.cpp
   src/platform/SystemClock.cpp
   src/platform/Timer.cpp
   src/platform/Scheduler.cpp
-  src/platform/ScriptedDialogs.cpp
-  src/platform/ScriptedInstanceLock.cpp
   src/platform/AtomicFile.cpp
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
+  src/platform/UdpPortHolder.cpp
+)
+
+# Stand-ins for the ports and the kettle model: for the tests and the tools,
+# never linked into the program.
+list(APPEND TESTING_SOURCES
+  src/platform/ScriptedDialogs.cpp
+  src/platform/ScriptedInstanceLock.cpp
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
-  src/platform/UdpPortHolder.cpp
+  src/platform/KettleModel.cpp
 )
-list(APPEND CORE_SOURCES src/platform/KettleModel.cpp)

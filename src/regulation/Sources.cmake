@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/regulation/PulseTrain.cpp
   src/regulation/RegulationSettings.cpp
   src/regulation/HendiBreak.cpp
@@ -12,4 +12,6 @@ list(APPEND CORE_SOURCES
   src/regulation/LineFit.cpp
   src/regulation/KettleRateEstimator.cpp
   src/regulation/ApproachSettings.cpp
+  src/regulation/EstimateRests.cpp
+  src/regulation/BrewEstimate.cpp
 )

@@ -1,7 +1,6 @@
-list(APPEND CORE_SOURCES
+list(APPEND DOMAIN_SOURCES
   src/settings/FieldSplitter.cpp
   src/settings/FileReader.cpp
-  src/settings/InMemoryCredentialStore.cpp
   src/settings/InstallDir.cpp
   src/settings/InstallDirResolver.cpp
   src/settings/InstallationCopy.cpp
@@ -14,3 +13,4 @@ list(APPEND CORE_SOURCES
   src/settings/StartUpRecovery.cpp
   src/settings/WholeNumber.cpp
 )
+list(APPEND TESTING_SOURCES src/settings/InMemoryCredentialStore.cpp)

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND BASE_SOURCES
   src/text/NumberText.cpp
   src/text/Cp1252.cpp
   src/text/GeneralNumber.cpp

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/BrewEstimate.h"
 #include "core/BrewState.h"
+#include "regulation/BrewEstimate.h"
 
 namespace maischtakt {
 

@@ -84,7 +84,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.Memo1, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({logPageView_, brew_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTimer_}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),

@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "brewlog/BrewLogFile.h"
-#include "brewlog/BrewLogWriter.h"
 #include "brewlog/LogEvaluation.h"
+#include "core/BrewLiveLog.h"
+#include "core/BrewLogWriter.h"
 #include "core/BrewState.h"
 #include "core/BrewStateKeeper.h"
 #include "core/ProcessEnvironment.h"
@@ -219,6 +220,7 @@ private:
     TasmotaRelays tasmotaRelays_;
     TasmotaThermometer tasmotaThermometer_;
     BrewLogWriter logWriter_;
+    BrewLiveLog liveLog_{brew_};
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
     Timer& debugTimer_;

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND UI_SOURCES
   src/ui/FieldValidation.cpp
   src/ui/KeyAction.cpp
   src/ui/CellLook.cpp

@@ -1,4 +1,4 @@
-list(APPEND CORE_SOURCES
+list(APPEND BASE_SOURCES
   src/window/ControlId.cpp
   src/window/WindowState.cpp
   src/window/MessageLines.cpp

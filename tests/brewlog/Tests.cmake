@@ -1,5 +1,4 @@
 list(APPEND CORE_TEST_SOURCES
-  tests/brewlog/BrewLogWriterTest.cpp
   tests/brewlog/LogTableTest.cpp
   tests/brewlog/LogRangeTest.cpp
   tests/brewlog/LogChartModelTest.cpp

@@ -7,5 +7,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/core/ExtremeCellsTest.cpp
   tests/core/RestPresetsTest.cpp
   tests/core/BrewStateFileTest.cpp
-  tests/core/BrewEstimateTest.cpp
+  tests/core/BrewLogWriterTest.cpp
 )

@@ -14,7 +14,7 @@ list(APPEND CORE_TEST_SOURCES
 # and a brew of the program's own device link against it.
 add_executable(kettle_emulator_tests tests/devices/KettleEmulatorTest.cpp)
 target_include_directories(kettle_emulator_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(kettle_emulator_tests PRIVATE kettle_emulator GTest::gtest GTest::gtest_main maischtakt_warnings)
+target_link_libraries(kettle_emulator_tests PRIVATE kettle_emulator maischtakt_ui GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(kettle_emulator_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 gtest_discover_tests(kettle_emulator_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 

@@ -15,11 +15,11 @@
 #include <unistd.h>
 
 #include "SavedContents.h"
-#include "brewlog/BrewLogWriter.h"
 #include "brewlog/BrewLogFile.h"
+#include "core/BrewLogWriter.h"
 #include "core/BrewState.h"
-#include "platform/VirtualClock.h"
 #include "core/RecipeFile.h"
+#include "platform/VirtualClock.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"

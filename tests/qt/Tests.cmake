@@ -3,7 +3,7 @@ add_executable(maischtakt_qt_tests
   tests/qt/VirtualTimeWindow.cpp
   tests/qt/WidgetEventLog.cpp
 )
-target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(maischtakt_qt_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
@@ -22,7 +22,7 @@ set_tests_properties(maischtakt_qt_tests PROPERTIES
 
 # The KBH import page over the real sample databases.
 add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(kbh_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}"
@@ -34,7 +34,7 @@ set_tests_properties(KbhImportPage PROPERTIES
 
 # The credential store against a real Secret Service, and with no bus at all.
 add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
-target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 add_test(NAME KeychainStore.SecretService
   COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/with-secret-service $<TARGET_FILE:keychain_store_tests> storesAndReadsSecrets)
 add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInTheFileWithoutBus)
@@ -43,21 +43,21 @@ set_tests_properties(KeychainStore.NoBus PROPERTIES
 
 # The installation lock, between two lock objects and two processes.
 add_executable(lock_holder tests/qt/LockHolder.cpp)
-target_link_libraries(lock_holder PRIVATE maischtakt_qt maischtakt_warnings)
+target_link_libraries(lock_holder PRIVATE maischtakt_qt maischtakt_testing maischtakt_warnings)
 add_executable(qt_instance_lock_tests tests/qt/QtInstanceLockTest.cpp)
-target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(qt_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
 add_dependencies(qt_instance_lock_tests lock_holder)
 add_test(NAME QtInstanceLock COMMAND qt_instance_lock_tests)
 
 # The device link's sockets over 127.0.0.1, and the alarm sounds.
 add_executable(qt_udp_port_tests tests/qt/QtUdpPortTest.cpp)
-target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 add_test(NAME QtUdpPort COMMAND qt_udp_port_tests)
 add_test(NAME QtUdpPort.PrivilegedPort COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/as-unprivileged-user
   $<TARGET_FILE:qt_udp_port_tests> aPrivilegedPortNeedsThePermission)
 add_executable(qt_sound_port_tests tests/qt/QtSoundPortTest.cpp)
-target_link_libraries(qt_sound_port_tests PRIVATE maischtakt_qt Qt6::Multimedia Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_sound_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Multimedia Qt6::Test maischtakt_warnings)
 # The alarm player's library lies beside the program in the build's installation.
 target_compile_definitions(qt_sound_port_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}")
@@ -72,7 +72,7 @@ set_tests_properties(QtSoundPort QtSoundPort.NullSink PROPERTIES ENVIRONMENT
 # The HTTP client against test servers that play a Tasmota device and an
 # Edimax plug on 127.0.0.1 with the real device replies.
 add_executable(qt_http_port_tests tests/qt/QtHttpPortTest.cpp tests/qt/DeviceServer.cpp)
-target_link_libraries(qt_http_port_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_http_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(qt_http_port_tests PRIVATE
   MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
@@ -82,7 +82,7 @@ add_test(NAME QtHttpPort COMMAND qt_http_port_tests)
 # and the end of the program waiting for its last requests.
 add_executable(devices_over_http_tests tests/qt/DevicesOverHttpTest.cpp tests/qt/DeviceServer.cpp
   tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(devices_over_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(devices_over_http_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(devices_over_http_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
@@ -92,7 +92,7 @@ set_tests_properties(DevicesOverHttp PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=off
 # The page "Log Auswertung" with the sample log, by mouse.
 add_executable(log_page_tests tests/qt/LogPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(log_page_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
-target_link_libraries(log_page_tests PRIVATE maischtakt_qt Qt6::Test Qt6::Charts maischtakt_warnings)
+target_link_libraries(log_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test Qt6::Charts maischtakt_warnings)
 target_compile_definitions(log_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
@@ -106,7 +106,7 @@ add_test(NAME MaischtaktLogTool
 # and nothing the file cannot hold back gets there.
 add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
-target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_test(NAME SettingsPages COMMAND settings_pages_tests)
@@ -114,13 +114,13 @@ set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offsc
 
 # The version check through the Qt HTTP client against a web server on 127.0.0.1.
 add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
-target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
 
 # SIGTERM, SIGINT, SIGHUP and an event loop ended by others end the window's
 # program through its close path, without the question.
 add_executable(termination_signals_tests tests/qt/TerminationSignalsTest.cpp tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(termination_signals_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(termination_signals_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(termination_signals_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_test(NAME TerminationSignals COMMAND termination_signals_tests)
 set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

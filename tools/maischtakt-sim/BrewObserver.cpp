@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/NumberText.h"
-#include "core/BrewEstimate.h"
 #include "core/RestTable.h"
+#include "regulation/BrewEstimate.h"
+#include "text/NumberText.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {

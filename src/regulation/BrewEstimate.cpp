@@ -1,4 +1,4 @@
-#include "core/BrewEstimate.h"
+#include "regulation/BrewEstimate.h"
 
 #include <algorithm>
 #include <cmath>

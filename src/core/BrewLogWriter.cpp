@@ -1,4 +1,4 @@
-#include "brewlog/BrewLogWriter.h"
+#include "core/BrewLogWriter.h"
 
 #include "brewlog/BrewLogFile.h"
 #include "brewlog/BrewLogRecord.h"

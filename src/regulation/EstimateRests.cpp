@@ -1,4 +1,4 @@
-#include "core/EstimateRests.h"
+#include "regulation/EstimateRests.h"
 
 #include "core/RestTable.h"
 #include "text/NumberText.h"

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "core/BrewEstimate.h"
 #include "core/BrewState.h"
 #include "core/RestTable.h"
+#include "regulation/BrewEstimate.h"
 #include "regulation/RegulationSettings.h"
 #include "settings/SettingsModel.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/EstimateRests.h"
 #include "regulation/ApproachSettings.h"
+#include "regulation/EstimateRests.h"
 #include "regulation/KettleRateEstimator.h"
 
 namespace maischtakt {
