@@ -186,6 +186,54 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));
 }
 
+// The last 2 K before a set temperature, a reading every 10 s so that no
+// stretch lasts long enough to teach a rate: with pulses the probe stalls
+// below the set temperature and the heater comes on again; without them it
+// coasts up on what the water has ahead. Then the holding time begins.
+class BrewEstimateApproachTest : public BrewEstimateTest {
+protected:
+    BrewEstimateApproachTest() { model.SetChecked(Setting::CheckBox36, true); }
+
+    void Approach(int row, int setC, bool pulsed, int readings) {
+        brew.CurrentRest = row;
+        brew.RestTimerRunning = false;
+        for (int reading = 0; reading < readings; ++reading) {
+            tick += kMinute / 6;
+            Read(setC - 2.0 + 2.0 * reading / readings, pulsed && reading % 2 == 1);
+        }
+        tick += kMinute / 6;
+        brew.RestTimerRunning = true;
+        brew.RestStartTick = tick;
+        brew.RestDurationMs = 10 * kMinute;
+        Read(setC, true);
+    }
+
+    double MinutesUntilBegin(int row) const {
+        const std::optional<std::int64_t> begin = estimate.Rest(row).beginMs;
+        EXPECT_TRUE(begin.has_value()) << "rest " << row << " has no begin";
+        return static_cast<double>(begin.value_or(tick) - tick) / kMinute;
+    }
+};
+
+// A strong heater's probe coasts through some approaches in seconds and
+// stalls in others for minutes: a quick coast says nothing of the next
+// stall, which takes as long as the stalls before it did.
+TEST_F(BrewEstimateApproachTest, AStallIsForeseenFromEarlierStallsNotFromQuickCoasts) {
+    AddRest(50, "0", "Heizrast");
+    AddRest(55, "10", "Heizrast");
+    AddRest(65, "10", "Heizrast");
+    LearnTheKettle();
+    Approach(2, 55, true, 12);
+    const double afterStallOnly = MinutesUntilBegin(3);
+
+    estimate.Begin();
+    tick = 0;
+    LearnTheKettle();
+    Approach(1, 50, false, 2);
+    Approach(2, 55, true, 12);
+    EXPECT_NEAR(MinutesUntilBegin(3), afterStallOnly, static_cast<double>(kSlackMs) / kMinute);
+}
+
 // Between the pulses the kettle loses heat to the air, so the pulsed rise
 // before a set temperature is not known until that loss is: a heating that
 // did not slow tells nothing of it, the heater off for a while does.
