@@ -207,7 +207,10 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
     // While the gradient limit holds the heater off the kettle loses heat.
     const double fullStop = GradientStopMinutes(heating);
     const double stop = std::max(0.0, fullStop - spentMinutes);
-    double remaining = kelvin - ahead + LossRate(middleC).value_or(0) * stop;
+    // The stop cuts the heater outright: the probe gains all the water had
+    // ahead, not just what a slower rise would leave.
+    const double aheadAtStop = fullStop > 0 && lag > 0 ? heating * lag * std::exp(-spentMinutes / lag) : ahead;
+    double remaining = std::max(0.0, kelvin - aheadAtStop) + LossRate(middleC).value_or(0) * stop;
     double minutes = stop;
     if (fullStop > 0) {
         // After the stop the last minute's readings stand still: the pulses

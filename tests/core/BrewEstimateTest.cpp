@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -51,13 +52,14 @@ protected:
         estimate.Observe(tick, heatDemand);
     }
 
-    // Ends at 45 °C with the heater on, twenty minutes in.
-    void LearnTheKettle() {
+    // Ends at 45 °C less the probe's lag with the heater on, twenty minutes
+    // in; the probe shows the heating lagMinutes after the switch.
+    void LearnTheKettle(double lagMinutes = 0) {
         for (std::int64_t t = 0; t < 10 * kMinute; t += kTickMs, tick += kTickMs) {
             Read(30 - 0.5 * static_cast<double>(t) / kMinute, false);
         }
         for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
-            Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
+            Read(25 + 2.0 * std::max(0.0, static_cast<double>(t) / kMinute - lagMinutes), true);
         }
         tick -= kTickMs;
     }
@@ -232,6 +234,23 @@ TEST_F(BrewEstimateApproachTest, AStallIsForeseenFromEarlierStallsNotFromQuickCo
     Approach(1, 50, false, 2);
     Approach(2, 55, true, 12);
     EXPECT_NEAR(MinutesUntilBegin(3), afterStallOnly, static_cast<double>(kSlackMs) / kMinute);
+}
+
+// The same with a probe 15 s behind the water: the stop cuts the heater
+// outright, so the probe gains all the 2 K/min rise had ahead of it, 0.5 K,
+// and the kettle stands that much higher once the stop is over.
+TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLead) {
+    model.SetChecked(Setting::CheckBox36, true);
+    AddRest(60, "10", "Heizrast");
+    const double lag = 0.25;
+    LearnTheKettle(lag);
+    const double gradientMinutes = 59.5 / 60;
+    const double limit = 1.0 / gradientMinutes;
+    const double stop = gradientMinutes * (1 - limit / 2.0);
+    const double approach = stop + 1.0 / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - 1.0) / limit;
+    const double begin = (58.0 - (45.0 - 2.0 * lag)) / 2.0 + approach;
+    ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
+                tick + static_cast<std::int64_t>((begin + 10) * kMinute));
 }
 
 // Between the pulses the kettle loses heat to the air, so the pulsed rise
