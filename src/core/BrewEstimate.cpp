@@ -205,7 +205,10 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
         return ModelledApproach{lag * std::log(ahead / (ahead - kelvin)), true};
     }
     // While the gradient limit holds the heater off the kettle loses heat.
-    const double fullStop = GradientStopMinutes(heating);
+    // The probe's coast after the cut counts in the last minute's rise: the
+    // stop lasts the lag longer than with a reading that stood still.
+    const double cut = GradientStopMinutes(heating);
+    const double fullStop = cut > 0 ? cut + lag : 0;
     const double stop = std::max(0.0, fullStop - spentMinutes);
     // The stop cuts the heater outright: the probe gains all the water had
     // ahead, not just what a slower rise would leave.
