@@ -1,6 +1,7 @@
 #include "regulation/BrewEstimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/BrewState.h"
@@ -36,7 +37,8 @@ void BrewEstimate::Begin() {
     rates_.Reset();
     approach_ = Approach();
     approaches_.clear();
-    approachResidual_.reset();
+    coastingResidual_.reset();
+    stallingResidual_.reset();
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
@@ -57,7 +59,7 @@ void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
                      brew_.Outputs[static_cast<std::size_t>(OutputChannel::Cooling)] != 0);
     LearnApproach(tickMs);
-    approachResidual_ = ApproachResidualMinutes();
+    LearnApproachResiduals();
     lastTickMs_ = tickMs;
     Project(tickMs, tickMs);
 }
@@ -85,6 +87,12 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
         if (!approach_.enteredMs && !brew_.BrewerCallPending && actual >= set - heater_.Zone() && actual < set) {
             approach_.enteredMs = tickMs;
             approach_.enteredC = actual;
+            approach_.heaterCut = false;
+            approach_.pulsed = false;
+        } else if (approach_.enteredMs) {
+            const bool heaterOn = brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0;
+            approach_.pulsed = approach_.pulsed || (approach_.heaterCut && heaterOn);
+            approach_.heaterCut = approach_.heaterCut || !heaterOn;
         }
         return;
     }
@@ -92,7 +100,7 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
         const double kelvin = set - approach_.enteredC;
         const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
         if (kelvin >= kShortestApproachK && minutes > 0) {
-            approaches_.push_back({set - kelvin / 2, kelvin, minutes});
+            approaches_.push_back({set - kelvin / 2, kelvin, minutes, !approach_.pulsed});
         }
         approach_.enteredMs.reset();
     }
@@ -135,21 +143,30 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
 // gives them (a lag other than the one learned, the phase of the pulses);
 // negative where they were quicker. Worked out anew from the rates as they
 // are now, since the first approaches come before any loss to the air is
-// known.
-std::optional<double> BrewEstimate::ApproachResidualMinutes() const {
-    double residual = 0;
-    int counted = 0;
+// known. An approach the probe coasts through on what the water had ahead
+// misses the model otherwise than one that stalls below the set temperature
+// and waits for the pulses, so each kind keeps its own; until one of a kind
+// has been seen, all of them tell what the model misses.
+void BrewEstimate::LearnApproachResiduals() {
+    std::array<double, 2> residual{};  // stalled, coasted
+    std::array<int, 2> counted{};
     for (const ApproachRecord& approach : approaches_) {
         const double entryC = approach.middleC - approach.kelvin / 2;
-        if (const std::optional<double> modelled = ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0)) {
-            residual += approach.minutes - *modelled;
-            ++counted;
+        if (const std::optional<ModelledApproach> modelled =
+                ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0)) {
+            const std::size_t kind = approach.coasted ? 1 : 0;
+            residual[kind] += approach.minutes - modelled->minutes;
+            ++counted[kind];
         }
     }
-    if (counted == 0) {
-        return std::nullopt;
-    }
-    return residual / counted;
+    const int all = counted[0] + counted[1];
+    const std::optional<double> any =
+        all > 0 ? std::optional<double>((residual[0] + residual[1]) / all) : std::nullopt;
+    const auto mean = [&](std::size_t kind) {
+        return counted[kind] > 0 ? std::optional<double>(residual[kind] / counted[kind]) : any;
+    };
+    stallingResidual_ = mean(0);
+    coastingResidual_ = mean(1);
 }
 
 // Entering the zone faster than the gradient limit allows cuts the heater
@@ -168,14 +185,15 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 // still gains what the water had ahead, and after a strong heater that may
 // carry it all the way, the heater off. spentMinutes of the approach have
 // passed.
-std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC, double entryC,
-                                                            double spentMinutes) const {
+std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC,
+                                                                                  double entryC,
+                                                                                  double spentMinutes) const {
     const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {
         return std::nullopt;
     }
     if (kelvin <= 0) {
-        return 0.0;
+        return ModelledApproach{0.0, false};
     }
     const double heating = rates_.HeatingRate(entryC).value_or(*rate);
     const double lag = rates_.ProbeLagMinutes().value_or(0);
@@ -184,12 +202,18 @@ std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, doubl
         ahead *= std::exp(-spentMinutes / lag);
     }
     if (ahead > kelvin) {
-        return lag * std::log(ahead / (ahead - kelvin));
+        return ModelledApproach{lag * std::log(ahead / (ahead - kelvin)), true};
     }
     // While the gradient limit holds the heater off the kettle loses heat.
-    const double fullStop = GradientStopMinutes(heating);
+    // The probe's coast after the cut counts in the last minute's rise: the
+    // stop lasts the lag longer than with a reading that stood still.
+    const double cut = GradientStopMinutes(heating);
+    const double fullStop = cut > 0 ? cut + lag : 0;
     const double stop = std::max(0.0, fullStop - spentMinutes);
-    double remaining = kelvin - ahead + LossRate(middleC).value_or(0) * stop;
+    // The stop cuts the heater outright: the probe gains all the water had
+    // ahead, not just what a slower rise would leave.
+    const double aheadAtStop = fullStop > 0 && lag > 0 ? heating * lag * std::exp(-spentMinutes / lag) : ahead;
+    double remaining = std::max(0.0, kelvin - aheadAtStop) + LossRate(middleC).value_or(0) * stop;
     double minutes = stop;
     if (fullStop > 0) {
         // After the stop the last minute's readings stand still: the pulses
@@ -200,21 +224,26 @@ std::optional<double> BrewEstimate::ModelledApproachMinutes(double kelvin, doubl
         minutes += freely / free;
         remaining -= freely;
     }
-    return minutes + remaining / *rate;
+    return ModelledApproach{minutes + remaining / *rate, false};
 }
 
 // The minutes for the last kelvins before setC, where the heater pulses
 // and the gradient limit cuts it; spentMinutes of the approach have passed.
 std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, double spentMinutes) const {
     const double zone = heater_.Zone();
-    const std::optional<double> modelled = ModelledApproachMinutes(kelvin, setC - zone / 2, setC - zone, spentMinutes);
-    if (!modelled || kelvin <= 0) {
-        return modelled;
+    const std::optional<ModelledApproach> modelled =
+        ModelledApproachMinutes(kelvin, setC - zone / 2, setC - zone, spentMinutes);
+    if (!modelled) {
+        return std::nullopt;
     }
-    // What the earlier approaches took beyond the model, in the share of the
-    // zone still ahead.
-    const double residual = approachResidual_.value_or(0) * std::min(1.0, kelvin / zone);
-    return std::max(0.0, *modelled + residual);
+    if (kelvin <= 0) {
+        return modelled->minutes;
+    }
+    // What the earlier approaches of the same kind took beyond the model, in
+    // the share of the zone still ahead.
+    const std::optional<double>& learned = modelled->coasts ? coastingResidual_ : stallingResidual_;
+    const double residual = learned.value_or(0) * std::min(1.0, kelvin / zone);
+    return std::max(0.0, modelled->minutes + residual);
 }
 
 std::optional<double> BrewEstimate::LossRate(double atC) const {

@@ -62,12 +62,17 @@ private:
         int row = 0;
         std::optional<std::int64_t> enteredMs;
         double enteredC = 0;
+        bool heaterCut = false;
+        // The heater came on again after its cut: the probe stalled below
+        // the set temperature.
+        bool pulsed = false;
     };
     // A finished approach: its middle in °C, its kelvins and minutes.
     struct ApproachRecord {
         double middleC = 0;
         double kelvin = 0;
         double minutes = 0;
+        bool coasted = false;  // the probe reached the set temperature without another pulse
     };
 
     void LearnApproach(std::int64_t tickMs);
@@ -76,10 +81,16 @@ private:
     void Project(std::int64_t tickMs, std::int64_t tickGridMs);
     std::optional<double> FreePulsingRate(double atC) const;
     std::optional<double> PulsingRate(double atC) const;
-    std::optional<double> ApproachResidualMinutes() const;
+    void LearnApproachResiduals();
     double GradientStopMinutes(double heatingRate) const;
-    std::optional<double> ModelledApproachMinutes(double kelvin, double middleC, double entryC,
-                                                  double spentMinutes) const;
+    // The model's minutes for an approach, and whether the probe coasts
+    // through it on what the water has ahead, the heater off.
+    struct ModelledApproach {
+        double minutes = 0;
+        bool coasts = false;
+    };
+    std::optional<ModelledApproach> ModelledApproachMinutes(double kelvin, double middleC, double entryC,
+                                                            double spentMinutes) const;
     double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
     std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
     // heaterRunning: the heater is on already, the reading follows it.
@@ -99,7 +110,10 @@ private:
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;
-    std::optional<double> approachResidual_;  // of this tick, from approaches_
+    // Of this tick, from approaches_: those the probe coasted through, and
+    // those it stalled in.
+    std::optional<double> coastingResidual_;
+    std::optional<double> stallingResidual_;
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -51,13 +52,14 @@ protected:
         estimate.Observe(tick, heatDemand);
     }
 
-    // Ends at 45 °C with the heater on, twenty minutes in.
-    void LearnTheKettle() {
+    // Ends at 45 °C less the probe's lag with the heater on, twenty minutes
+    // in; the probe shows the heating lagMinutes after the switch.
+    void LearnTheKettle(double lagMinutes = 0) {
         for (std::int64_t t = 0; t < 10 * kMinute; t += kTickMs, tick += kTickMs) {
             Read(30 - 0.5 * static_cast<double>(t) / kMinute, false);
         }
         for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
-            Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
+            Read(25 + 2.0 * std::max(0.0, static_cast<double>(t) / kMinute - lagMinutes), true);
         }
         tick -= kTickMs;
     }
@@ -182,6 +184,72 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
     const double stop = gradientMinutes * (1 - limit / 2.0);
     const double approach = stop + 1.0 / 2.0 + (2.0 + 0.5 * stop - 1.0) / limit;
     const double begin = 13.0 / 2.0 + approach;
+    ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
+                tick + static_cast<std::int64_t>((begin + 10) * kMinute));
+}
+
+// The last 2 K before a set temperature, a reading every 10 s so that no
+// stretch lasts long enough to teach a rate: with pulses the probe stalls
+// below the set temperature and the heater comes on again; without them it
+// coasts up on what the water has ahead. Then the holding time begins.
+class BrewEstimateApproachTest : public BrewEstimateTest {
+protected:
+    BrewEstimateApproachTest() { model.SetChecked(Setting::CheckBox36, true); }
+
+    void Approach(int row, int setC, bool pulsed, int readings) {
+        brew.CurrentRest = row;
+        brew.RestTimerRunning = false;
+        for (int reading = 0; reading < readings; ++reading) {
+            tick += kMinute / 6;
+            Read(setC - 2.0 + 2.0 * reading / readings, pulsed && reading % 2 == 1);
+        }
+        tick += kMinute / 6;
+        brew.RestTimerRunning = true;
+        brew.RestStartTick = tick;
+        brew.RestDurationMs = 10 * kMinute;
+        Read(setC, true);
+    }
+
+    double MinutesUntilBegin(int row) const {
+        const std::optional<std::int64_t> begin = estimate.Rest(row).beginMs;
+        EXPECT_TRUE(begin.has_value()) << "rest " << row << " has no begin";
+        return static_cast<double>(begin.value_or(tick) - tick) / kMinute;
+    }
+};
+
+// A strong heater's probe coasts through some approaches in seconds and
+// stalls in others for minutes: a quick coast says nothing of the next
+// stall, which takes as long as the stalls before it did.
+TEST_F(BrewEstimateApproachTest, AStallIsForeseenFromEarlierStallsNotFromQuickCoasts) {
+    AddRest(50, "0", "Heizrast");
+    AddRest(55, "10", "Heizrast");
+    AddRest(65, "10", "Heizrast");
+    LearnTheKettle();
+    Approach(2, 55, true, 12);
+    const double afterStallOnly = MinutesUntilBegin(3);
+
+    estimate.Begin();
+    tick = 0;
+    LearnTheKettle();
+    Approach(1, 50, false, 2);
+    Approach(2, 55, true, 12);
+    EXPECT_NEAR(MinutesUntilBegin(3), afterStallOnly, static_cast<double>(kSlackMs) / kMinute);
+}
+
+// The same with a probe 15 s behind the water: the stop cuts the heater
+// outright, so the probe gains all the 2 K/min rise had ahead of it, 0.5 K,
+// and the kettle stands that much higher once the stop is over; that coast
+// shows in the last minute's rise, so the stop lasts the lag longer.
+TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLead) {
+    model.SetChecked(Setting::CheckBox36, true);
+    AddRest(60, "10", "Heizrast");
+    const double lag = 0.25;
+    LearnTheKettle(lag);
+    const double gradientMinutes = 59.5 / 60;
+    const double limit = 1.0 / gradientMinutes;
+    const double stop = gradientMinutes * (1 - limit / 2.0) + lag;
+    const double approach = stop + 1.0 / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - 1.0) / limit;
+    const double begin = (58.0 - (45.0 - 2.0 * lag)) / 2.0 + approach;
     ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));
 }
