@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -241,6 +242,36 @@ TEST(DryRun, WritesTheProgramsOwnBrewLogOnTheVirtualClock) {
 
     options.brewLog = dir.Path() / "missing" / "brew.log";
     EXPECT_EQ(DryRun(options).Run(nullptr).outcome, DryRunOutcome::BadInput);
+}
+
+// The program syncs each settings write to the disk: a dry run keeps its
+// throwaway folder in memory where it can, yet a TMPDIR the user chose wins.
+TEST(DryRun, KeepsItsThrowawayFolderInMemoryUnlessTmpdirSaysOtherwise) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before != nullptr ? before : "";
+    ::unsetenv("TMPDIR");
+    const std::vector<std::filesystem::path> roots = TempInstallDir::Roots();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.back(), std::filesystem::temp_directory_path());
+    if (std::filesystem::is_directory("/dev/shm")) {
+        EXPECT_EQ(roots.front(), std::filesystem::path("/dev/shm"));
+    }
+
+    const TempDir chosen;
+    ::setenv("TMPDIR", chosen.Path().c_str(), 1);
+    std::filesystem::path made;
+    {
+        const TempInstallDir dir;
+        made = dir.Path();
+        EXPECT_EQ(made.parent_path(), chosen.Path());
+        EXPECT_TRUE(std::filesystem::is_directory(made / "Setup"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+    if (before != nullptr) {
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
 }
 
 } // namespace
