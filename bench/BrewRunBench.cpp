@@ -27,8 +27,8 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         // The settings file is looked at once a second of the wall clock, as
         // in the dry run.
         const SystemClock diskClock;
-        MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
-                      ports.browser, dir, diskClock);
+        MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
+                      ports.http, ports.browser, dir, diskClock);
         form.Settings().SetChecked(Setting::CheckBox32, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.

@@ -11,9 +11,7 @@ namespace {
 
 // The program without its window, its device link configured.
 struct LinkedForm : WindowlessProgram {
-    LinkedForm() {
-        form.Link().ConfigureUdp();
-    }
+    LinkedForm() { form.Link().ConfigureUdp(); }
 };
 
 // A running brew that takes plausible readings, as a device sends them

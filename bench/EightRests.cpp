@@ -16,10 +16,9 @@ struct RestSpec {
 };
 
 constexpr RestSpec kSchedule[] = {
-    {"Einmaischen", 45, 5, "Heizrast"},   {"Weizenrast", 45, 15, "Heizrast"},
-    {"Eiweißrast", 57, 10, "Heizrast"},   {"Maltoserast", 63, 40, "Heizrast"},
-    {"Kombirast", 67, 30, "Heizrast"},    {"Verzuckerung", 72, 30, "Heizrast"},
-    {"Abmaischen", 78, 10, "Heizrast"},   {"Hopfenkochen", 99, 40, "Zeitrast"},
+    {"Einmaischen", 45, 5, "Heizrast"},  {"Weizenrast", 45, 15, "Heizrast"},   {"Eiweißrast", 57, 10, "Heizrast"},
+    {"Maltoserast", 63, 40, "Heizrast"}, {"Kombirast", 67, 30, "Heizrast"},    {"Verzuckerung", 72, 30, "Heizrast"},
+    {"Abmaischen", 78, 10, "Heizrast"},  {"Hopfenkochen", 99, 40, "Zeitrast"},
 };
 
 } // namespace

@@ -34,18 +34,17 @@ std::vector<std::filesystem::path> StandardRecipes() {
             kSource / "tests" / "data" / "regulation" / "pils_kuehlrast.rzt"};
 }
 
-const char* kHelp =
-    "usage: estimate_grid [--misses] [RECIPE...]\n"
-    "\n"
-    "Brews each recipe (without any: Helles, standard, weizen, pils_kuehlrast) in a dry run on\n"
-    "kettles of 10, 40 and 70 l with heaters of 1500, 3500 and 9000 W, starting from 12 and\n"
-    "40 °C, and prints for each brew how many rest starts had an estimated end within 5 % of\n"
-    "the time then still to come, the estimate halfway through the brew against 10 %, and the\n"
-    "worst rest. A rest that ended without any estimate counts as a miss. \"+K\" marks a halfway\n"
-    "estimate that left out the cooling ahead (not known yet), held against the real end less\n"
-    "the cooling.\n"
-    "\n"
-    "  --misses  also list every rest start outside 5 %, one a line below its brew\n";
+const char* kHelp = "usage: estimate_grid [--misses] [RECIPE...]\n"
+                    "\n"
+                    "Brews each recipe (without any: Helles, standard, weizen, pils_kuehlrast) in a dry run on\n"
+                    "kettles of 10, 40 and 70 l with heaters of 1500, 3500 and 9000 W, starting from 12 and\n"
+                    "40 °C, and prints for each brew how many rest starts had an estimated end within 5 % of\n"
+                    "the time then still to come, the estimate halfway through the brew against 10 %, and the\n"
+                    "worst rest. A rest that ended without any estimate counts as a miss. \"+K\" marks a halfway\n"
+                    "estimate that left out the cooling ahead (not known yet), held against the real end less\n"
+                    "the cooling.\n"
+                    "\n"
+                    "  --misses  also list every rest start outside 5 %, one a line below its brew\n";
 
 struct Tally {
     int rests = 0;
@@ -67,8 +66,8 @@ std::string Percent(double share) {
 
 std::string CaseName(const std::filesystem::path& recipe, double litres, double watts, double startC) {
     char text[96];
-    std::snprintf(text, sizeof text, "%-14s %3.0f l %5.0f W %3.0f °C", recipe.stem().string().c_str(), litres,
-                  watts, startC);
+    std::snprintf(text, sizeof text, "%-14s %3.0f l %5.0f W %3.0f °C", recipe.stem().string().c_str(), litres, watts,
+                  startC);
     return text;
 }
 

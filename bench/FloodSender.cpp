@@ -12,7 +12,7 @@ namespace maischtakt {
 
 namespace {
 
-constexpr long kNanosPerSlice = 1'000'000;  // 1 ms
+constexpr long kNanosPerSlice = 1'000'000; // 1 ms
 constexpr long kNanosPerSecond = 1'000'000'000;
 
 void AddSlice(timespec& at) {

@@ -40,9 +40,9 @@ public:
         for (int id = 1; id <= suds; ++id) {
             const std::string sud = std::to_string(id);
             sql += "INSERT INTO Sud VALUES (" + sud + ", 'Sud " + sud + "', 90, 10, " + std::to_string(id % 4) + ");";
-            sql += "INSERT INTO Rasten (SudID, Typ, Name, Temp, Dauer) VALUES (" + sud + ", 0, 'Einmaischen', 57, 0), (" +
-                   sud + ", 1, 'Maltoserast', 63, 35), (" + sud + ", 1, 'Verzuckerungsrast', 72, 20), (" + sud +
-                   ", 1, 'Abmaischen', 78, 0);";
+            sql += "INSERT INTO Rasten (SudID, Typ, Name, Temp, Dauer) VALUES (" + sud +
+                   ", 0, 'Einmaischen', 57, 0), (" + sud + ", 1, 'Maltoserast', 63, 35), (" + sud +
+                   ", 1, 'Verzuckerungsrast', 72, 20), (" + sud + ", 1, 'Abmaischen', 78, 0);";
             for (int hop = 0; hop < kHopsPerSud; ++hop) {
                 sql += "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, erg_Menge, Name) VALUES (" + sud + ", " +
                        (hop == 0 ? "1" : "0") + ", " + std::to_string(90 - hop * 10 - (hop > 8 ? 15 : 0)) +

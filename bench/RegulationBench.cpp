@@ -49,8 +49,8 @@ struct PlannedRest {
 
 // Eight rests, three hours of holding time in all, the last one boiling.
 constexpr PlannedRest kSchedule[] = {
-    {"Einmaischen", 45, 5},   {"Weizenrast", 45, 15}, {"Eiweißrast", 57, 10}, {"Maltoserast", 63, 40},
-    {"Kombirast", 67, 30},    {"Verzuckerung", 72, 30}, {"Abmaischen", 78, 10}, {"Kochen", 99, 40},
+    {"Einmaischen", 45, 5}, {"Weizenrast", 45, 15},   {"Eiweißrast", 57, 10}, {"Maltoserast", 63, 40},
+    {"Kombirast", 67, 30},  {"Verzuckerung", 72, 30}, {"Abmaischen", 78, 10}, {"Kochen", 99, 40},
 };
 
 std::filesystem::path WriteSchedule(const std::filesystem::path& dir) {

@@ -20,8 +20,7 @@ class BenchInstallation {
 public:
     BenchInstallation() {
         std::random_device random;
-        root_ = std::filesystem::temp_directory_path() /
-                ("maischtakt-settings-bench-" + std::to_string(random()));
+        root_ = std::filesystem::temp_directory_path() / ("maischtakt-settings-bench-" + std::to_string(random()));
         std::filesystem::create_directories(root_ / "Setup");
     }
     ~BenchInstallation() {

@@ -89,8 +89,7 @@ long ResidentKiB() {
 class TickProbe {
 public:
     TickProbe(Scheduler& scheduler, Steady::time_point clockStart)
-        : clockStart_(clockStart), clock_(scheduler.GetClock()),
-          due_(clock_.ElapsedMs() + kTickMs) {
+        : clockStart_(clockStart), clock_(scheduler.GetClock()), due_(clock_.ElapsedMs() + kTickMs) {
         scheduler.AddTimer("FloodBenchTick", kTickMs, true, [this] { Fire(); });
     }
 
@@ -119,7 +118,8 @@ void PrintLateness(const char* phase, std::vector<double> lateness) {
     }
     std::sort(lateness.begin(), lateness.end());
     const auto at = [&lateness](double share) {
-        return lateness[std::min(lateness.size() - 1, static_cast<std::size_t>(share * static_cast<double>(lateness.size())))];
+        return lateness[std::min(lateness.size() - 1,
+                                 static_cast<std::size_t>(share * static_cast<double>(lateness.size())))];
     };
     std::printf("%s: %zu ticks, lateness p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", phase, lateness.size(),
                 at(0.50) / 1000.0, at(0.99) / 1000.0, lateness.back() / 1000.0);
@@ -189,15 +189,15 @@ int main(int argc, char** argv) {
     });
     QTimer::singleShot(kQuietMs + seconds * 1000 + kDrainMs, [&] {
         const long residentAfter = ResidentKiB();
-        std::printf("flood: %u datagrams/s for %d s into 127.0.0.1:%u while a process runs, %s shown\n", rate,
-                    seconds, static_cast<unsigned>(kInPort), memoShown ? "message log" : "process page");
+        std::printf("flood: %u datagrams/s for %d s into 127.0.0.1:%u while a process runs, %s shown\n", rate, seconds,
+                    static_cast<unsigned>(kInPort), memoShown ? "message log" : "process page");
         PrintLateness("100 ms tick, quiet", quiet);
         PrintLateness("100 ms tick, flood", probe.lateness);
         std::printf("datagrams: %llu sent, %llu refused by the sending socket, %llu handled\n",
                     static_cast<unsigned long long>(flood.Sent()), static_cast<unsigned long long>(flood.Refused()),
                     static_cast<unsigned long long>(udp.Received() - receivedBefore));
-        std::printf("memory (resident): %ld KiB before, %ld KiB after, growth %ld KiB\n", residentBefore,
-                    residentAfter, residentAfter - residentBefore);
+        std::printf("memory (resident): %ld KiB before, %ld KiB after, growth %ld KiB\n", residentBefore, residentAfter,
+                    residentAfter - residentBefore);
         // Not quit(): that would close the window, which asks first.
         QCoreApplication::exit(0);
     });

@@ -77,8 +77,8 @@ public:
 
 private:
     bool DrawTemperature(const LogTable& table, int start, int end);
-    bool DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out,
-                               double& low, double& high) const;
+    bool DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out, double& low,
+                               double& high) const;
     bool DrawStrip(const LogTable& table, int output, int start, int end);
     static bool SetTimeRange(const LogTable& table, LogChart& chart, int start, int end);
     void FindGaps(const LogTable& table, int start, int end);

@@ -75,13 +75,11 @@ void LogEvaluation::ScrollRight() { AfterMove(range_.ScrollRight(table_.RowCount
 
 void LogEvaluation::ScrollLeft() { AfterMove(range_.ScrollLeft(table_.RowCount())); }
 
-void LogEvaluation::ShowOnTimes() {
-    ctx_.dialogs.ShowNoticeAt(charts_.Totals().Text(), kOnTimesLeft, kOnTimesTop);
-}
+void LogEvaluation::ShowOnTimes() { ctx_.dialogs.ShowNoticeAt(charts_.Totals().Text(), kOnTimesLeft, kOnTimesTop); }
 
 std::optional<std::filesystem::path> LogEvaluation::ChooseChartImageFile() {
-    return ctx_.dialogs.ChooseSaveFile({ctx_.installDir.Below("log"), "Log-Grafik.png",
-                                        "PNG-Bild|*.png|Alle Dateien|*.*", "png"});
+    return ctx_.dialogs.ChooseSaveFile(
+        {ctx_.installDir.Below("log"), "Log-Grafik.png", "PNG-Bild|*.png|Alle Dateien|*.*", "png"});
 }
 
 void LogEvaluation::ReportChartImageFailure(const std::filesystem::path& file) {

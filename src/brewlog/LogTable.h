@@ -57,7 +57,8 @@ public:
         if (row < 0 || row >= RowCount() || column < kFirstNumberColumn || column >= kColumns) {
             return std::nullopt;
         }
-        const double value = numbers_[static_cast<std::size_t>(column - kFirstNumberColumn)][static_cast<std::size_t>(row)];
+        const double value =
+            numbers_[static_cast<std::size_t>(column - kFirstNumberColumn)][static_cast<std::size_t>(row)];
         if (std::isnan(value)) {
             return std::nullopt;
         }

@@ -18,12 +18,21 @@ std::string FormatDuration(std::int64_t ms) {
 std::string OnTimeTotals::Text() const {
     return "Einschaltzeiten (hh:mm:ss):\r"
            "\r"
-           "Heizung: \t\t" + FormatDuration(outputs[0]) + "\r"
-           "Rührwerk: \t\t" + FormatDuration(outputs[1]) + "\r"
-           "Kühlung: \t\t" + FormatDuration(outputs[2]) + "\r"
-           "Alarm:      \t\t" + FormatDuration(outputs[3]) + "\r"
+           "Heizung: \t\t" +
+           FormatDuration(outputs[0]) +
            "\r"
-           "Gesamt:     \t\t" + FormatDuration(whole);
+           "Rührwerk: \t\t" +
+           FormatDuration(outputs[1]) +
+           "\r"
+           "Kühlung: \t\t" +
+           FormatDuration(outputs[2]) +
+           "\r"
+           "Alarm:      \t\t" +
+           FormatDuration(outputs[3]) +
+           "\r"
+           "\r"
+           "Gesamt:     \t\t" +
+           FormatDuration(whole);
 }
 
 } // namespace maischtakt

@@ -26,22 +26,22 @@ struct BrewState {
     ProcessState processState = ProcessState::Stopped;
 
     // Sequencer
-    std::int32_t CurrentRest = 1;  // 9999 for a moment when the schedule has run out
-    std::int32_t SetTemperature = 0;  // whole °C
+    std::int32_t CurrentRest = 1;    // 9999 for a moment when the schedule has run out
+    std::int32_t SetTemperature = 0; // whole °C
     bool RestTimerRunning = false;
     std::int64_t RestStartTick = 0;
     // Holding time that the waiting current rest has done beyond its
     // "Dauer" minus "Restzeit", ms: a resumed rest that waits again for its
     // temperature holds exactly what was left, not the whole minutes shown.
     std::int64_t CarriedHoldingMs = 0;
-    std::int64_t PauseTotal = 0;  // ms, or kForceRestEnd
+    std::int64_t PauseTotal = 0; // ms, or kForceRestEnd
     std::int64_t PauseStartTick = 0;
     std::int64_t RestDurationMs = 0;
     std::int32_t RemainingMinutes = 0;
     bool BrewerCallPending = false;
-    std::array<long double, kHistorySamples> TemperatureHistory{};  // °C, oldest first
-    long double TemperatureGradient = 0;  // K over the history
-    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{};  // index 1..10
+    std::array<long double, kHistorySamples> TemperatureHistory{}; // °C, oldest first
+    long double TemperatureGradient = 0;                           // K over the history
+    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{};   // index 1..10
 
     // Run control
     bool StopAcknowledged = false;
@@ -54,8 +54,8 @@ struct BrewState {
     // Set by the device link and the supervision
     bool SensorErrorSeen = false;
     bool AlarmHold = false;
-    long double HeatOffMinimum = 111;  // °C
-    long double HeatOnMaximum = 0;   // °C
+    long double HeatOffMinimum = 111; // °C
+    long double HeatOnMaximum = 0;    // °C
 
     // Stirrer delays after heat demand begins and ends, in 100 ms ticks,
     // from the lists ComboBox45 and ComboBox3
@@ -72,7 +72,7 @@ struct BrewState {
     bool SimulationMode = false;
     // Correction of the device reading: actual = raw × factor + offset
     long double TemperatureFactor = 1;
-    long double TemperatureOffset = 0;  // K
+    long double TemperatureOffset = 0; // K
 
     // Output states, 0 or 1, indexed by OutputChannel
     std::array<int, 4> Outputs{};

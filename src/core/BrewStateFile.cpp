@@ -124,9 +124,9 @@ std::optional<DateTime> ParseStamp(std::string_view text) {
         minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
-    const DateTime stamp = DateTime::FromCivil(static_cast<int>(year), static_cast<int>(month),
-                                               static_cast<int>(day), static_cast<int>(hour),
-                                               static_cast<int>(minute), static_cast<int>(second));
+    const DateTime stamp =
+        DateTime::FromCivil(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                            static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
     if (stamp.FormatDateTime() != text) {
         return std::nullopt;
     }
@@ -157,8 +157,8 @@ bool ParseHeader(LineCursor& lines, SavedBrew& brew) {
     const auto pauseTotal = lines.Value("Pausensumme ms");
     const auto brewerCall = ParseYesNo(lines.Value("Brauerruf wartet"));
     const auto flags = lines.Value("Zusatzfunktionen");
-    if (!written || !recipe || !log || !process || !rest || !timerRunning || !done || !pauseTotal ||
-        !brewerCall || !flags) {
+    if (!written || !recipe || !log || !process || !rest || !timerRunning || !done || !pauseTotal || !brewerCall ||
+        !flags) {
         return false;
     }
     const auto stamp = ParseStamp(*written);

@@ -11,8 +11,12 @@
 namespace maischtakt {
 
 BrewStateKeeper::Milestone BrewStateKeeper::Current() const {
-    return {brew_.processState, brew_.CurrentRest,   brew_.RestTimerRunning,
-            brew_.BrewerCallPending, brew_.PauseTotal == kForceRestEnd, brew_.ExtraFunctionActive};
+    return {brew_.processState,
+            brew_.CurrentRest,
+            brew_.RestTimerRunning,
+            brew_.BrewerCallPending,
+            brew_.PauseTotal == kForceRestEnd,
+            brew_.ExtraFunctionActive};
 }
 
 SavedBrew BrewStateKeeper::Capture() const {
@@ -37,9 +41,8 @@ SavedBrew BrewStateKeeper::Capture() const {
     for (int row = 1; row < table_.RowCount(); ++row) {
         std::vector<std::string> cells(RestTable::kRunColumns);
         for (int column = 0; column < RestTable::kRunColumns; ++column) {
-            cells[static_cast<std::size_t>(column)] = column < table_.ColumnCount()
-                                                          ? table_.Cell(row, column)
-                                                          : RunColumns::FreshCell(table_, row, column);
+            cells[static_cast<std::size_t>(column)] =
+                column < table_.ColumnCount() ? table_.Cell(row, column) : RunColumns::FreshCell(table_, row, column);
         }
         saved.rests.push_back(std::move(cells));
     }
@@ -66,8 +69,7 @@ void BrewStateKeeper::Follow() {
     }
 }
 
-void BrewStateKeeper::Adopt(const std::filesystem::path& file,
-                            const std::array<bool, kExtraFunctions + 1>& heldFlags) {
+void BrewStateKeeper::Adopt(const std::filesystem::path& file, const std::array<bool, kExtraFunctions + 1>& heldFlags) {
     file_ = file;
     held_ = heldFlags;
     written_.reset();

@@ -71,7 +71,7 @@ private:
     const InstallDir& installDir_;
     MessageLog& memo_;
 
-    std::filesystem::path file_;  // empty while no brew is kept
+    std::filesystem::path file_; // empty while no brew is kept
     std::optional<Milestone> written_;
     std::int64_t writtenTick_ = 0;
     std::array<bool, kExtraFunctions + 1> held_{};

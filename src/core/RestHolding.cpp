@@ -33,8 +33,8 @@ bool StartHoldingTime(RestTable& table, BrewState& brew, std::int64_t tick, cons
     table.SetCell(row, RestTable::StartTime, now.FormatDateTime());
     TriggerExtraFunction(table, brew, RestEdge::Start);
     brew.RestTimerRunning = true;
-    brew.RestStartTick = std::int64_t{*remaining} * kMinuteMs + tick - std::int64_t{*duration} * kMinuteMs -
-                         brew.CarriedHoldingMs;
+    brew.RestStartTick =
+        std::int64_t{*remaining} * kMinuteMs + tick - std::int64_t{*duration} * kMinuteMs - brew.CarriedHoldingMs;
     brew.CarriedHoldingMs = 0;
     return true;
 }

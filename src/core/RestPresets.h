@@ -29,8 +29,7 @@ public:
     static const std::array<RestPreset, kCount>& All();
     // Columns 1..11 of the preset, with boilTemperature in place of the boil
     // steps' temperature.
-    static std::array<std::string, 11> Cells(const RestPreset& preset,
-                                             std::string_view boilTemperature);
+    static std::array<std::string, 11> Cells(const RestPreset& preset, std::string_view boilTemperature);
 };
 
 } // namespace maischtakt

@@ -13,9 +13,8 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 const std::array<const char*, RestTable::kRunColumns>& RestTable::Headings() {
     static constexpr std::array<const char*, kRunColumns> headings = {
-        "Nr.",       "Rastbezeichnung", "Temp.",   "Dauer",          "Typ",      "Rührwerk",
-        "RW Aus",    "RW Ein",          "Brauerruf", "Brauerruf-Text", "Start-ZF", "End-ZF",
-        "Restzeit",  "Status",          "Startzeit", "Endzeit"};
+        "Nr.",       "Rastbezeichnung", "Temp.",    "Dauer",  "Typ",      "Rührwerk", "RW Aus",    "RW Ein",
+        "Brauerruf", "Brauerruf-Text",  "Start-ZF", "End-ZF", "Restzeit", "Status",   "Startzeit", "Endzeit"};
     return headings;
 }
 
@@ -82,8 +81,8 @@ void RestTable::ClearRestTable() {
 
 void RestTable::InitRestDefaults(int row, bool runColumns) {
     ++revision_;
-    static constexpr std::array<const char*, 11> defaults = {
-        "Neue Rast", "22", "0", "Heizrast", "Ja", "0", "9999", "Nein", "", "0", "0"};
+    static constexpr std::array<const char*, 11> defaults = {"Neue Rast", "22",   "0", "Heizrast", "Ja", "0",
+                                                             "9999",      "Nein", "",  "0",        "0"};
     for (int c = Name; c <= EndExtra; ++c) {
         rows_.at(Index(row))[Index(c)] = defaults[Index(c - 1)];
     }

@@ -13,12 +13,9 @@ bool RunColumns::Shown() const { return table_.ColumnCount() > RestTable::kStopp
 
 std::string RunColumns::FreshCell(const RestTable& table, int row, int column) {
     switch (column) {
-    case RestTable::Remaining:
-        return table.Cell(row, RestTable::Duration);
-    case RestTable::Progress:
-        return "0";
-    default:
-        return "";
+    case RestTable::Remaining: return table.Cell(row, RestTable::Duration);
+    case RestTable::Progress: return "0";
+    default: return "";
     }
 }
 

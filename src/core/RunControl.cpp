@@ -55,8 +55,7 @@ bool RunControl::OpenBrewLog() {
     const std::string name = "log_" + brew.RecipeName + "_" + ctx_.clock.Now().FormatCompact() + ".log";
     const std::filesystem::path path = ctx_.installDir.Below("log") / name;
     if (!brewLog_.Open(path)) {
-        ctx_.dialogs.ShowNotice("E/A-Fehler: Die Brau-Log-Datei " + path.string() +
-                                " kann nicht angelegt werden.");
+        ctx_.dialogs.ShowNotice("E/A-Fehler: Die Brau-Log-Datei " + path.string() + " kann nicht angelegt werden.");
         return false;
     }
     brew.BrewLogFileName = path.string();
@@ -195,8 +194,8 @@ void RunControl::StopProcess() {
     BrewState& brew = ctx_.brew;
     if (brew.processState != ProcessState::Stopped || brew.TimedStartArmed) {
         if (!brew.TimedStartArmed && !brew.StopAcknowledged && brew.CurrentRest != kScheduleFinished) {
-            const DialogAnswer answer = ctx_.dialogs.ShowQuestion(
-                "Brauvorgang wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo, DialogAnswer::No);
+            const DialogAnswer answer = ctx_.dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
+                                                                  DialogButtons::YesNo, DialogAnswer::No);
             if (answer != DialogAnswer::Yes) {
                 return;
             }
@@ -254,8 +253,7 @@ void RunControl::SkipBack() {
         brew.CurrentRest -= 1;
         brew.CarriedHoldingMs = 0;
         table.SetCell(brew.CurrentRest, RestTable::Progress, "0");
-        table.SetCell(brew.CurrentRest, RestTable::Remaining,
-                      table.Cell(brew.CurrentRest, RestTable::Duration));
+        table.SetCell(brew.CurrentRest, RestTable::Remaining, table.Cell(brew.CurrentRest, RestTable::Duration));
         table.SetCell(brew.CurrentRest, RestTable::EndTime, "");
     }
 }

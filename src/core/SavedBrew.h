@@ -17,7 +17,7 @@ namespace maischtakt {
 struct SavedBrew {
     DateTime written;
     std::string RecipeName;
-    std::string BrewLogFileName;  // empty when the run wrote no brew log
+    std::string BrewLogFileName; // empty when the run wrote no brew log
     bool paused = false;
     std::int32_t CurrentRest = 1;
     bool RestTimerRunning = false;
@@ -25,9 +25,9 @@ struct SavedBrew {
     // While it waits: what it held beyond "Dauer" minus "Restzeit", which a
     // rest waiting again for its temperature after a restart carries.
     std::int64_t holdingDoneMs = 0;
-    std::int64_t PauseTotal = 0;  // ms, as the sequencer holds it
+    std::int64_t PauseTotal = 0; // ms, as the sequencer holds it
     bool BrewerCallPending = false;
-    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{};  // index 1..10
+    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{}; // index 1..10
     // Rest rows 1..N, each with all 16 columns; the heading row is not kept.
     std::vector<std::vector<std::string>> rests;
 

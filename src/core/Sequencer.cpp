@@ -24,12 +24,9 @@ constexpr std::int32_t kScheduleFinished = 9999;
 
 const char* StateWord(ProcessState state) {
     switch (state) {
-    case ProcessState::Running:
-        return "Start";
-    case ProcessState::Paused:
-        return "Pause";
-    case ProcessState::Stopped:
-        break;
+    case ProcessState::Running: return "Start";
+    case ProcessState::Paused: return "Pause";
+    case ProcessState::Stopped: break;
     }
     return "Stop";
 }
@@ -66,8 +63,8 @@ void Sequencer::ProcessTick() {
 }
 
 void Sequencer::BuildApplicationTitle() {
-    const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)),
-                             ctx_.brew.processState, ctx_.settings.Revision()};
+    const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)), ctx_.brew.processState,
+                             ctx_.settings.Revision()};
     // Built only when what it says changed; shown every tick, since others
     // may set the title too (start-up does).
     if (source != titleSource_) {
@@ -169,16 +166,14 @@ bool Sequencer::AdvanceCurrentRest() {
     std::int64_t percent = 0;
     if (brew.RestDurationMs > 0) {
         const std::int64_t elapsed = tick - brew.RestStartTick - brew.PauseTotal;
-        percent = RoundToInteger(static_cast<double>(elapsed) /
-                                 static_cast<double>(brew.RestDurationMs) * 100.0);
+        percent = RoundToInteger(static_cast<double>(elapsed) / static_cast<double>(brew.RestDurationMs) * 100.0);
     }
-    const auto remaining = RoundToInteger(static_cast<double>(brew.RestDurationMs) / 60000.0 *
-                                              (100.0 - static_cast<double>(percent)) / 100.0 +
-                                          0.49);
+    const auto remaining = RoundToInteger(
+        static_cast<double>(brew.RestDurationMs) / 60000.0 * (100.0 - static_cast<double>(percent)) / 100.0 + 0.49);
     // More minutes than a cell holds come from a holding time that began in
     // the future ("Dauer" lowered below "Restzeit"); they stop at the largest.
-    brew.RemainingMinutes = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::int32_t>::max()));
+    brew.RemainingMinutes =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::int32_t>::max()));
     if (brew.RestTimerRunning && brew.RestDurationMs > 0) {
         table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
         table.SetCell(row, RestTable::Progress, std::to_string(percent));

@@ -18,8 +18,7 @@ class RunControl;
 class Sequencer {
 public:
     Sequencer(ProcessContext context, RunControl& runControl)
-        : ctx_(context), runControl_(runControl),
-          runColumns_(context.table, context.settings, context.environment) {}
+        : ctx_(context), runControl_(runControl), runColumns_(context.table, context.settings, context.environment) {}
 
     // Handler of ProzessTimer.
     void ProcessTick();

@@ -32,8 +32,8 @@ public:
 
 private:
     BrewState& brew_;
-    std::optional<long double> reading_;    // °C as the device sent it
-    std::optional<long double> simulated_;  // °C, while simulation is on
+    std::optional<long double> reading_;   // °C as the device sent it
+    std::optional<long double> simulated_; // °C, while simulation is on
     std::optional<long double> actual_;
 };
 

@@ -157,14 +157,13 @@ void DeviceLink::RunCommand(char letter) {
 }
 
 std::string DeviceLink::ReadingLine(const std::string& senderIp) const {
-    return "UDP-IN - " + senderIp + " - " + LogTimestamp(ctx_.clock.Now()) + " - " +
-           receivedTemperatureText_ + " °C";
+    return "UDP-IN - " + senderIp + " - " + LogTimestamp(ctx_.clock.Now()) + " - " + receivedTemperatureText_ + " °C";
 }
 
 void DeviceLink::ReportForeignSender(const std::string& senderIp) {
     if (senders_.FirstFromForeignSender(senderIp)) {
         ctx_.messages.Append("UDP-IN - " + Printable(senderIp) + " ist nicht das Gerät " + sendAddress_ +
-                                 ": seine Datagramme werden nicht ausgewertet");
+                             ": seine Datagramme werden nicht ausgewertet");
     }
 }
 
@@ -180,7 +179,7 @@ void DeviceLink::SendStatusDatagram() {
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
     if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
         ctx_.messages.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
-                                 std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
+                             std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }
 }
 

@@ -70,7 +70,7 @@ private:
     SenderCheck senders_;
     std::string sendAddress_;
     std::uint16_t sendPort_ = 0;
-    long double previousRawTemperature_ = 0;  // °C
+    long double previousRawTemperature_ = 0; // °C
     std::string receivedTemperatureText_;
 };
 

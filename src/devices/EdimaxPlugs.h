@@ -23,8 +23,8 @@ class InstallDir;
 // the plug's answers tell whether it switched.
 class EdimaxPlugs {
 public:
-    EdimaxPlugs(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings,
-                HttpPort& http, MessageLog& log, const InstallDir& installDir);
+    EdimaxPlugs(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings, HttpPort& http,
+                MessageLog& log, const InstallDir& installDir);
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchEdimax();

@@ -9,9 +9,7 @@ namespace {
 constexpr std::string_view kSetupOpen = "<CMD id=\"setup\">";
 constexpr std::string_view kSetupClose = "</CMD>";
 
-bool Switched(const HttpReply& reply) {
-    return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "OK";
-}
+bool Switched(const HttpReply& reply) { return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "OK"; }
 
 bool Refused(const HttpReply& reply) {
     return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "FAILED";

@@ -9,15 +9,15 @@ namespace maischtakt {
 
 namespace {
 
-constexpr long double kMaxPlausible = 110;  // °C, itself implausible
-constexpr long double kMaxJump = 5;         // K between two readings
+constexpr long double kMaxPlausible = 110; // °C, itself implausible
+constexpr long double kMaxJump = 5;        // K between two readings
 
 } // namespace
 
 std::string LogTimestamp(const DateTime& now) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d %02d %04d %02d:%02d:%02d", now.Day(), now.Month(), now.Year(),
-                  now.Hour(), now.Minute(), now.Second());
+    std::snprintf(text, sizeof text, "%02d %02d %04d %02d:%02d:%02d", now.Day(), now.Month(), now.Year(), now.Hour(),
+                  now.Minute(), now.Second());
     return text;
 }
 

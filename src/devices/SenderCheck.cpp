@@ -56,8 +56,7 @@ bool SenderCheck::Accepts(std::string_view senderIp) const {
     }
     switch (scope_) {
     case Scope::Anyone: return true;
-    case Scope::Subnet:
-        return (*sender)[0] == device_[0] && (*sender)[1] == device_[1] && (*sender)[2] == device_[2];
+    case Scope::Subnet: return (*sender)[0] == device_[0] && (*sender)[1] == device_[1] && (*sender)[2] == device_[2];
     case Scope::Exact: return *sender == device_;
     case Scope::Nobody: break;
     }

@@ -80,8 +80,7 @@ std::string BuildStatusDatagram(const StatusDatagram& status) {
 }
 
 std::optional<StatusDatagram> ParseStatusDatagram(std::string_view bytes) {
-    if (bytes.size() != StatusDatagram::kSize || bytes[0] != kStart ||
-        bytes.substr(kTailOffset) != kTail) {
+    if (bytes.size() != StatusDatagram::kSize || bytes[0] != kStart || bytes.substr(kTailOffset) != kTail) {
         return std::nullopt;
     }
     const std::optional<ProcessState> state = StateFrom(bytes[2]);

@@ -16,11 +16,11 @@ namespace maischtakt {
 struct StatusDatagram {
     static constexpr std::size_t kSize = 19;
 
-    std::array<bool, 4> outputs{};  // indexed by OutputChannel
+    std::array<bool, 4> outputs{}; // indexed by OutputChannel
     ProcessState processState = ProcessState::Stopped;
-    int setTemperature = 0;             // whole °C; the low 8 bits are sent
-    long double rawTemperature = 0;     // °C, sent in tenths
-    std::array<bool, kExtraFunctions> extraFunctions{};  // function n at index n - 1
+    int setTemperature = 0;                             // whole °C; the low 8 bits are sent
+    long double rawTemperature = 0;                     // °C, sent in tenths
+    std::array<bool, kExtraFunctions> extraFunctions{}; // function n at index n - 1
 
     friend bool operator==(const StatusDatagram&, const StatusDatagram&) = default;
 };

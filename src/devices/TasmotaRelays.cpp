@@ -71,8 +71,7 @@ std::string TasmotaRelays::Fault(int relay, int state, const HttpReply& reply) {
         return "unerwartete Antwort (HTTP " + std::to_string(reply.status) + ")";
     }
     switch (answer) {
-    case TasmotaProtocol::Relay::Missing:
-        return relayName + " gibt es am Gerät nicht";
+    case TasmotaProtocol::Relay::Missing: return relayName + " gibt es am Gerät nicht";
     case TasmotaProtocol::Relay::On:
     case TasmotaProtocol::Relay::Off: {
         const bool on = answer == TasmotaProtocol::Relay::On;
@@ -81,8 +80,7 @@ std::string TasmotaRelays::Fault(int relay, int state, const HttpReply& reply) {
         }
         return relayName + " hat nicht geschaltet: meldet " + StateName(on) + " statt " + StateName(state != 0);
     }
-    default:
-        return "unverständliche Antwort";
+    default: return "unverständliche Antwort";
     }
 }
 

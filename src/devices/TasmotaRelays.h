@@ -20,8 +20,8 @@ class MessageLog;
 // and the device's answer tells whether the relay switched.
 class TasmotaRelays {
 public:
-    TasmotaRelays(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings,
-                  HttpPort& http, MessageLog& log);
+    TasmotaRelays(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings, HttpPort& http,
+                  MessageLog& log);
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchTasmota();

@@ -241,9 +241,8 @@ void KbhImport::FinishBoilRows(BoilPlan& plan, const KbhImportOptions& options, 
     for (std::size_t i = 0; i < postBoilLists.size() && firstPostBoil + i < plan.rows.size(); ++i) {
         plan.texts[firstPostBoil + i] = postBoilLists[i];
     }
-    const auto postBoilRows = static_cast<std::size_t>(
-        std::count(plan.kinds.begin() + static_cast<std::ptrdiff_t>(firstPostBoil), plan.kinds.end(),
-                   BoilRow::PostBoil));
+    const auto postBoilRows = static_cast<std::size_t>(std::count(
+        plan.kinds.begin() + static_cast<std::ptrdiff_t>(firstPostBoil), plan.kinds.end(), BoilRow::PostBoil));
     if (postBoilRows > 0) {
         plan.texts[firstPostBoil + postBoilRows - 1] = postBoilLists.back();
     }

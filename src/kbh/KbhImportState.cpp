@@ -44,9 +44,9 @@ std::optional<KbhImportState> KbhImportState::Read(const std::filesystem::path& 
 
 std::error_code KbhImportState::Write(const std::filesystem::path& file) const {
     std::ostringstream text;
-    for (const std::string& line : {databasePath, carriedFolder, std::string(stirrerMash ? kTrue : "FALSE"),
-                                    std::string(stirrerBoil ? kTrue : "FALSE"), stirrerOff, stirrerOn,
-                                    std::to_string(filter)}) {
+    for (const std::string& line :
+         {databasePath, carriedFolder, std::string(stirrerMash ? kTrue : "FALSE"),
+          std::string(stirrerBoil ? kTrue : "FALSE"), stirrerOff, stirrerOn, std::to_string(filter)}) {
         text << Cp1252::FromUtf8(line) << "\r\n";
     }
     return AtomicFile::Replace(file, text.str());

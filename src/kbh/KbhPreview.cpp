@@ -71,14 +71,15 @@ void KbhPreview::FirstWortHops(std::vector<std::string>& lines) {
     if (!firstWort.hops.empty()) {
         lines.insert(lines.end(), {"", "Vorderwürzhopfen :"});
     }
-    HopLines(firstWort, [](const KbhHop&) { return std::string(); }, lines);
+    HopLines(
+        firstWort, [](const KbhHop&) { return std::string(); }, lines);
 }
 
 void KbhPreview::HopAdditions(std::vector<std::string>& lines) {
     lines.insert(lines.end(), {"", "Hopfengabe nach :"});
     const KbhHopList boil = KbhHopReader::Boil(db_, sudId_);
-    HopLines(boil, [this](const KbhHop& hop) { return std::to_string(boilMinutes_ - hop.minutes) + " min. - "; },
-             lines);
+    HopLines(
+        boil, [this](const KbhHop& hop) { return std::to_string(boilMinutes_ - hop.minutes) + " min. - "; }, lines);
 }
 
 // A hop whose amount cannot be read ends its section like every other value

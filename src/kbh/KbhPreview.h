@@ -20,8 +20,7 @@ class SqliteDb;
 class KbhPreview {
 public:
     // sud is the Sud list standing on the selected Sud.
-    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
-               Dialogs& dialogs)
+    KbhPreview(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId, Dialogs& dialogs)
         : db_(db), schema_(schema), sud_(sud), sudId_(sudId), dialogs_(dialogs) {}
 
     // Builds on lines: the mash-in replaces them, every other section

@@ -28,8 +28,8 @@ bool KbhQuery::Next() {
 
 void KbhQuery::LearnKinds() {
     for (int column = 0; column < statement_.ColumnCount(); ++column) {
-        kinds_.push_back(KindOfDeclared(statement_.DeclaredType(column),
-                                        sqlite3_column_type(statement_.Handle(), column)));
+        kinds_.push_back(
+            KindOfDeclared(statement_.DeclaredType(column), sqlite3_column_type(statement_.Handle(), column)));
     }
 }
 
@@ -114,8 +114,8 @@ bool KbhQuery::TextIs(std::string_view name, const std::string& text) const {
     const int column = Column(name);
     if (sqlite3_column_type(statement_.Handle(), column) == SQLITE_INTEGER) {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits,
-                                       sqlite3_column_int64(statement_.Handle(), column)).ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement_.Handle(), column)).ptr;
         return std::string_view(digits, static_cast<std::size_t>(end - digits)) == text;
     }
     return Text(name) == text;

@@ -8,8 +8,7 @@ namespace maischtakt {
 
 KbhSchema::KbhSchema(int version, const SqliteDb& db)
     : version_(version), mashPlan_(!db.HasTable("Rasten") && db.HasTable("Maischplan")),
-      mashInIsRest_(version >= 2005 ||
-                    (!db.HasColumn("Sud", "EinmaischenTemp") && db.HasColumn("Rasten", "Typ"))),
+      mashInIsRest_(version >= 2005 || (!db.HasColumn("Sud", "EinmaischenTemp") && db.HasColumn("Rasten", "Typ"))),
       oldBoilColumn_(version < 2005 &&
                      (db.HasColumn("Sud", "KochdauerNachBitterhopfung") || !db.HasColumn("Sud", "Kochdauer"))) {}
 
@@ -39,16 +38,10 @@ std::string KbhSchema::RestsSql() const {
 
 std::string KbhSchema::RestNameColumn() const { return mashPlan_ ? "Name" : RestColumnPrefix() + "Name"; }
 
-std::string KbhSchema::RestTemperatureColumn() const {
-    return mashPlan_ ? "TempRast" : RestColumnPrefix() + "Temp";
-}
+std::string KbhSchema::RestTemperatureColumn() const { return mashPlan_ ? "TempRast" : RestColumnPrefix() + "Temp"; }
 
-std::string KbhSchema::RestDurationColumn() const {
-    return mashPlan_ ? "DauerRast" : RestColumnPrefix() + "Dauer";
-}
+std::string KbhSchema::RestDurationColumn() const { return mashPlan_ ? "DauerRast" : RestColumnPrefix() + "Dauer"; }
 
-std::string KbhSchema::BoilTimeColumn() const {
-    return oldBoilColumn_ ? "KochdauerNachBitterhopfung" : "Kochdauer";
-}
+std::string KbhSchema::BoilTimeColumn() const { return oldBoilColumn_ ? "KochdauerNachBitterhopfung" : "Kochdauer"; }
 
 } // namespace maischtakt

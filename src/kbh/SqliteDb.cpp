@@ -67,8 +67,7 @@ void SqliteDb::Open(const std::string& uri, int mode, const std::filesystem::pat
 SqliteDb::~SqliteDb() { sqlite3_close(db_); }
 
 bool SqliteDb::HasTable(std::string_view name) const {
-    SqliteStatement lookup(*this,
-                           "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?1)");
+    SqliteStatement lookup(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?1)");
     sqlite3_bind_text(lookup.Handle(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     return lookup.Step();
 }

@@ -20,9 +20,7 @@ SqliteStatement::SqliteStatement(const SqliteDb& db, std::string_view sql) : sql
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
-void SqliteStatement::Bind(int parameter, std::int64_t value) {
-    sqlite3_bind_int64(statement_, parameter, value);
-}
+void SqliteStatement::Bind(int parameter, std::int64_t value) { sqlite3_bind_int64(statement_, parameter, value); }
 
 bool SqliteStatement::Step() {
     const int result = sqlite3_step(statement_);

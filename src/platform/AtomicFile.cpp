@@ -14,8 +14,7 @@ namespace {
 
 std::error_code LastError() {
     const int code = errno;
-    return code != 0 ? std::error_code(code, std::generic_category())
-                     : std::make_error_code(std::errc::io_error);
+    return code != 0 ? std::error_code(code, std::generic_category()) : std::make_error_code(std::errc::io_error);
 }
 
 // After a rename the new name lives in the folder's entry, which reaches
@@ -76,9 +75,7 @@ std::vector<char> TemporaryTemplate(const std::filesystem::path& target) {
 }
 
 // What mkstemp puts in place of the X, whatever the locale.
-bool IsAsciiLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 } // namespace
 
@@ -102,9 +99,7 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, std::filesystem::per
     }
 }
 
-AtomicFile::~AtomicFile() {
-    Discard();
-}
+AtomicFile::~AtomicFile() { Discard(); }
 
 void AtomicFile::Write(std::string_view bytes) {
     while (!error_ && !bytes.empty()) {
@@ -141,9 +136,7 @@ std::error_code AtomicFile::Commit() {
     return error_;
 }
 
-const std::filesystem::path& AtomicFile::Temporary() const {
-    return temporary_;
-}
+const std::filesystem::path& AtomicFile::Temporary() const { return temporary_; }
 
 void AtomicFile::Discard() {
     if (descriptor_ >= 0) {

@@ -28,14 +28,11 @@ std::string TwoDigits(int v) {
 
 } // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
-                             int millisecond) {
-    const std::chrono::year_month_day ymd{std::chrono::year(year),
-                                          std::chrono::month(static_cast<unsigned>(month)),
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    const std::chrono::year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                           std::chrono::day(static_cast<unsigned>(day))};
     const std::int64_t days = std::chrono::sys_days(ymd).time_since_epoch().count();
-    return DateTime(days * kMillisecondsPerDay + ((hour * 60LL + minute) * 60LL + second) * 1000LL +
-                    millisecond);
+    return DateTime(days * kMillisecondsPerDay + ((hour * 60LL + minute) * 60LL + second) * 1000LL + millisecond);
 }
 
 int DateTime::Year() const { return static_cast<int>(CivilDay(ms_).year()); }
@@ -46,15 +43,11 @@ int DateTime::Minute() const { return static_cast<int>(TimeOfDayMs() / 60'000 % 
 int DateTime::Second() const { return static_cast<int>(TimeOfDayMs() / 1000 % 60); }
 int DateTime::Millisecond() const { return static_cast<int>(TimeOfDayMs() % 1000); }
 
-DateTime DateTime::DatePart() const {
-    return DateTime(FloorDiv(ms_, kMillisecondsPerDay) * kMillisecondsPerDay);
-}
+DateTime DateTime::DatePart() const { return DateTime(FloorDiv(ms_, kMillisecondsPerDay) * kMillisecondsPerDay); }
 
 std::int64_t DateTime::TimeOfDayMs() const { return ms_ - DatePart().ms_; }
 
-DateTime DateTime::WithTimeOf(const DateTime& other) const {
-    return DateTime(DatePart().ms_ + other.TimeOfDayMs());
-}
+DateTime DateTime::WithTimeOf(const DateTime& other) const { return DateTime(DatePart().ms_ + other.TimeOfDayMs()); }
 
 std::string DateTime::FormatDate() const {
     return TwoDigits(Day()) + "." + TwoDigits(Month()) + "." + std::to_string(Year());
@@ -67,8 +60,8 @@ std::string DateTime::FormatTime() const {
 std::string DateTime::FormatDateTime() const { return FormatDate() + " " + FormatTime(); }
 
 std::string DateTime::FormatCompact() const {
-    return TwoDigits(Day()) + TwoDigits(Month()) + std::to_string(Year()) + TwoDigits(Hour()) +
-           TwoDigits(Minute()) + TwoDigits(Second());
+    return TwoDigits(Day()) + TwoDigits(Month()) + std::to_string(Year()) + TwoDigits(Hour()) + TwoDigits(Minute()) +
+           TwoDigits(Second());
 }
 
 } // namespace maischtakt

@@ -12,8 +12,8 @@ class DateTime {
 public:
     DateTime() = default;
     static DateTime FromMilliseconds(std::int64_t ms) { return DateTime(ms); }
-    static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
-                              int second = 0, int millisecond = 0);
+    static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
 
     std::int64_t Milliseconds() const { return ms_; }
     int Year() const;

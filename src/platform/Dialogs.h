@@ -30,8 +30,8 @@ public:
     virtual void ShowNoticeAt(const std::string& text, int left, int top) = 0;
     // defaultButton is the one that Enter presses: a question that ends or
     // destroys something names No, so a stray Enter at the kettle keeps it.
-    virtual DialogAnswer ShowQuestion(const std::string& text, DialogKind kind,
-                                      DialogButtons buttons, DialogAnswer defaultButton) = 0;
+    virtual DialogAnswer ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                                      DialogAnswer defaultButton) = 0;
     virtual std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) = 0;
 };

@@ -5,9 +5,9 @@
 namespace maischtakt {
 
 enum class LockOutcome {
-    Taken,          // this run holds the folder until it ends
-    HeldByAnother,  // a running program holds it
-    NotPossible,    // no lock can be made there (no lock file can be written)
+    Taken,         // this run holds the folder until it ends
+    HeldByAnother, // a running program holds it
+    NotPossible,   // no lock can be made there (no lock file can be written)
 };
 
 // A lock on an installation folder, held for the whole run, so that two

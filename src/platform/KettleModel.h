@@ -7,10 +7,10 @@ namespace maischtakt {
 
 // What a kettle is made of, for the dry run and the whole-brew tests.
 struct KettleParameters {
-    double volumeLitres = 25;     // water; 1 kg per litre, 4186 J per kg and K
+    double volumeLitres = 25; // water; 1 kg per litre, 4186 J per kg and K
     double heaterPowerW = 3500;
-    double coolingPowerW = 2000;  // taken out while the pump/cooling output is on
-    double ambientC = 20;         // air around the kettle, and the coolant
+    double coolingPowerW = 2000; // taken out while the pump/cooling output is on
+    double ambientC = 20;        // air around the kettle, and the coolant
     double startC = 20;
     double heatLossWPerK = 8;     // loss to the air per kelvin above it, lid on
     double sensorLagSeconds = 10; // first-order time constant of the probe
@@ -39,7 +39,7 @@ public:
 
 private:
     KettleParameters parameters_;
-    double heatCapacity_;  // J per K
+    double heatCapacity_; // J per K
     double water_;
     double probe_;
     std::mt19937 random_;

@@ -6,10 +6,9 @@
 
 namespace maischtakt {
 
-Timer& Scheduler::AddTimer(std::string name, std::uint32_t intervalMs, bool enabled,
-                           std::function<void()> handler) {
-    timers_.push_back(std::unique_ptr<Timer>(
-        new Timer(*this, std::move(name), intervalMs, timers_.size(), std::move(handler))));
+Timer& Scheduler::AddTimer(std::string name, std::uint32_t intervalMs, bool enabled, std::function<void()> handler) {
+    timers_.push_back(
+        std::unique_ptr<Timer>(new Timer(*this, std::move(name), intervalMs, timers_.size(), std::move(handler))));
     Timer& timer = *timers_.back();
     timer.SetEnabled(enabled);
     return timer;

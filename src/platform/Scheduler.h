@@ -25,8 +25,7 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    Timer& AddTimer(std::string name, std::uint32_t intervalMs, bool enabled,
-                    std::function<void()> handler);
+    Timer& AddTimer(std::string name, std::uint32_t intervalMs, bool enabled, std::function<void()> handler);
 
     // Fires every timer that is due at the clock's current time, each at most
     // once. Intervals that a stall skipped are not replayed.
@@ -54,7 +53,7 @@ private:
     // How many handlers are running, one inside the other, and the due
     // timers that each level of RunDue is working through.
     std::size_t depth_ = 0;
-    std::deque<std::vector<Timer*>> dueLists_;  // a deque: a nested level growing it keeps the outer lists in place
+    std::deque<std::vector<Timer*>> dueLists_; // a deque: a nested level growing it keeps the outer lists in place
 };
 
 } // namespace maischtakt

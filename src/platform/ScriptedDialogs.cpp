@@ -14,8 +14,8 @@ void ScriptedDialogs::ShowNoticeAt(const std::string& text, int left, int top) {
     ShowNotice(text);
 }
 
-DialogAnswer ScriptedDialogs::ShowQuestion(const std::string& text, DialogKind kind,
-                                           DialogButtons buttons, DialogAnswer defaultButton) {
+DialogAnswer ScriptedDialogs::ShowQuestion(const std::string& text, DialogKind kind, DialogButtons buttons,
+                                           DialogAnswer defaultButton) {
     questions.push_back({text, kind, buttons, defaultButton});
     if (whileOpen) {
         whileOpen();

@@ -18,7 +18,7 @@ std::set<std::string> SocketLinks(std::uint16_t port) {
     for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
         std::ifstream in(table);
         std::string line;
-        std::getline(in, line);  // the heading
+        std::getline(in, line); // the heading
         while (std::getline(in, line)) {
             // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
             std::istringstream fields(line);

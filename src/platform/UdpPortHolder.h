@@ -8,7 +8,7 @@ namespace maischtakt {
 
 // A program that has a UDP port of this machine bound.
 struct UdpPortHolder {
-    std::string name;  // the process's command name, at most 15 characters
+    std::string name; // the process's command name, at most 15 characters
     int pid = 0;
 };
 

@@ -9,8 +9,7 @@ namespace maischtakt {
 class VirtualClock : public Clock {
 public:
     // The clock reads elapsedMs at the wall-clock time start.
-    explicit VirtualClock(DateTime start = DateTime::FromCivil(2026, 1, 10, 8, 0, 0),
-                          std::uint64_t elapsedMs = 0)
+    explicit VirtualClock(DateTime start = DateTime::FromCivil(2026, 1, 10, 8, 0, 0), std::uint64_t elapsedMs = 0)
         : start_(start.PlusMilliseconds(-static_cast<std::int64_t>(elapsedMs))), elapsed_(elapsedMs) {}
 
     std::uint64_t ElapsedMs() const override { return elapsed_; }

@@ -52,9 +52,7 @@ private:
     bool bigEndian_;
 };
 
-bool Is(const Tag& tag, std::string_view name) {
-    return std::string_view(tag.data(), tag.size()) == name;
-}
+bool Is(const Tag& tag, std::string_view name) { return std::string_view(tag.data(), tag.size()) == name; }
 
 bool IsPlayableFormat(ChunkReader& chunks, std::uint32_t size) {
     std::uint32_t format = 0;

@@ -45,8 +45,8 @@ inline QDateTime ToQDateTime(const DateTime& value) {
                      QTime(value.Hour(), value.Minute(), value.Second(), value.Millisecond()));
 }
 inline DateTime ToDateTime(const QDate& date, const QTime& time) {
-    return DateTime::FromCivil(date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                               time.second(), time.msec());
+    return DateTime::FromCivil(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                               time.msec());
 }
 
 } // namespace maischtakt

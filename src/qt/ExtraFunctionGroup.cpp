@@ -27,8 +27,8 @@ ExtraFunctionGroup::ExtraFunctionGroup(QWidget* parent)
         const QByteArray name = QStringLiteral("Edit%1").arg(kFirstName + i).toLatin1();
         const QByteArray labelName = QStringLiteral("Label%1").arg(kFirstName + i).toLatin1();
         QWidget* field = SettingWidget(name.constData(), "", kNameWidth, this);
-        QLabel* label = NamedLabel(qPrintable(QStringLiteral("Zusatzfunktion %1:").arg(row)),
-                                   labelName.constData(), this);
+        QLabel* label =
+            NamedLabel(qPrintable(QStringLiteral("Zusatzfunktion %1:").arg(row)), labelName.constData(), this);
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);

@@ -36,12 +36,9 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& key) {
 
 bool ApplyKeyAction(KeyAction action, QWidget& field) {
     switch (action) {
-    case KeyAction::Insert:
-        return false;
-    case KeyAction::Drop:
-        return true;
-    case KeyAction::FocusNext:
-        break;
+    case KeyAction::Insert: return false;
+    case KeyAction::Drop: return true;
+    case KeyAction::FocusNext: break;
     }
     // Moves on exactly as Tab would.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -8,9 +8,7 @@ namespace maischtakt {
 
 namespace {
 
-QString KeyText(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
+QString KeyText(std::string_view key) { return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())); }
 
 void RunToEnd(QKeychain::Job& job) {
     QEventLoop loop;

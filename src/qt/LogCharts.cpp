@@ -217,8 +217,8 @@ void LogCharts::ShowStrip(int output, const LogChart& chart) {
     TimeChart& strip = charts_[static_cast<std::size_t>(output) + 1];
     const auto [first, last] = ShowRange(strip, chart);
     const QList<QPointF> steps = Points(chart.series[0], LocalOffsetMs(chart.from));
-    stripSteps_[static_cast<std::size_t>(output)]->SetSteps(steps, static_cast<double>(first), static_cast<double>(last),
-                                                            chart.low, chart.high);
+    stripSteps_[static_cast<std::size_t>(output)]->SetSteps(steps, static_cast<double>(first),
+                                                            static_cast<double>(last), chart.low, chart.high);
 }
 
 void LogCharts::ShowGaps(const LogChartModel& model) {

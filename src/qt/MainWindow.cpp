@@ -71,27 +71,59 @@ constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
-    ControlId::BitBtn1,  ControlId::BitBtn2,  ControlId::BitBtn3,    ControlId::BitBtn4,
-    ControlId::BitBtn5,  ControlId::BitBtn6,  ControlId::BitBtn7,    ControlId::BitBtn16,
-    ControlId::Button8,  ControlId::Button11, ControlId::Button13,   ControlId::BitBtn8,
-    ControlId::BitBtn9,  ControlId::BitBtn10, ControlId::BitBtn11,   ControlId::BitBtn13,
-    ControlId::RastTypBtn1, ControlId::Button18, ControlId::Button23, ControlId::Button2,
-    ControlId::Button10, ControlId::Button12, ControlId::Button9, ControlId::Button1,
+    ControlId::BitBtn1,
+    ControlId::BitBtn2,
+    ControlId::BitBtn3,
+    ControlId::BitBtn4,
+    ControlId::BitBtn5,
+    ControlId::BitBtn6,
+    ControlId::BitBtn7,
+    ControlId::BitBtn16,
+    ControlId::Button8,
+    ControlId::Button11,
+    ControlId::Button13,
+    ControlId::BitBtn8,
+    ControlId::BitBtn9,
+    ControlId::BitBtn10,
+    ControlId::BitBtn11,
+    ControlId::BitBtn13,
+    ControlId::RastTypBtn1,
+    ControlId::Button18,
+    ControlId::Button23,
+    ControlId::Button2,
+    ControlId::Button10,
+    ControlId::Button12,
+    ControlId::Button9,
+    ControlId::Button1,
     // The page "Log Auswertung".
-    ControlId::BitBtn12, ControlId::Button19, ControlId::Button24, ControlId::BitBtn15,
-    ControlId::BitBtn14, ControlId::SpeedButton1,
+    ControlId::BitBtn12,
+    ControlId::Button19,
+    ControlId::Button24,
+    ControlId::BitBtn15,
+    ControlId::BitBtn14,
+    ControlId::SpeedButton1,
     // The operating modes of the four outputs and the ten extra functions.
-    ControlId::Button4,  ControlId::Button5,  ControlId::Button6,    ControlId::Button7,
-    ControlId::Button30, ControlId::Button31, ControlId::Button32,   ControlId::Button33,
-    ControlId::Button34, ControlId::Button35, ControlId::Button36,   ControlId::Button37,
-    ControlId::Button38, ControlId::Button39,
+    ControlId::Button4,
+    ControlId::Button5,
+    ControlId::Button6,
+    ControlId::Button7,
+    ControlId::Button30,
+    ControlId::Button31,
+    ControlId::Button32,
+    ControlId::Button33,
+    ControlId::Button34,
+    ControlId::Button35,
+    ControlId::Button36,
+    ControlId::Button37,
+    ControlId::Button38,
+    ControlId::Button39,
 };
 constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
 constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                        ControlId::Edit4, ControlId::Edit5, ControlId::Edit6};
 // Fields whose keys and exit the rest editor checks.
-constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                         ControlId::Edit4, ControlId::Edit5};
+constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4,
+                                         ControlId::Edit5};
 
 } // namespace
 
@@ -103,7 +135,8 @@ void MainWindow::Handle(Handler handler) {
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent)
     : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
-      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)), popupMenu_(new QMenu(this)) {
+      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
+      popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("Form1"));
     // Before the pages are built: their larger captions are sized from it.
     setFont(LayoutFont::At(LayoutFont::kPoints));
@@ -122,7 +155,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     BuildPopupMenu();
 
     renderer_.Collect(tabs_);
-    binder_ = new SettingsBinder(form.Settings(), form.Fields(), [this] { Sync(); }, this);
+    binder_ = new SettingsBinder(
+        form.Settings(), form.Fields(), [this] { Sync(); }, this);
     binder_->Bind(*tabs_);
     ConnectControls(*tabs_);
     ConnectGrid();
@@ -131,8 +165,8 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
         Handle([&] { form_.PageChanged(page); });
     });
     // A fixed window: it cannot be resized or maximised, only minimised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
     move(kScreenPosition);
     syncSoon_.setSingleShot(true);
@@ -169,8 +203,12 @@ void MainWindow::AddPages() {
         },
         QStringLiteral("Log Auswertung"));
     pages_->AddOnDemand([] { return new SettingsTab; }, QStringLiteral("Einstellungen"));
-    pages_->AddOnDemand([this] { return kbhPage_ = new KbhImportPage(form_, [this] { Sync(); }, tabs_); },
-                        QStringLiteral("KBH Rezept Import"));
+    pages_->AddOnDemand(
+        [this] {
+            return kbhPage_ = new KbhImportPage(
+                       form_, [this] { Sync(); }, tabs_);
+        },
+        QStringLiteral("KBH Rezept Import"));
     pages_->AddOnDemand(
         [this] {
             // A page just built shows the help document as it is now.
@@ -205,8 +243,7 @@ void MainWindow::BuildPopupMenu() {
     };
     for (const auto& [caption, operation] : kRowOperations) {
         QAction* action = popupMenu_->addAction(QString::fromUtf8(caption));
-        connect(action, &QAction::triggered, this,
-                [this, &rows, op = operation] { Handle([&] { (rows.*op)(); }); });
+        connect(action, &QAction::triggered, this, [this, &rows, op = operation] { Handle([&] { (rows.*op)(); }); });
     }
     const auto& presets = RestPresets::All();
     for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -214,8 +251,7 @@ void MainWindow::BuildPopupMenu() {
             popupMenu_->addSeparator();
         }
         QAction* action = popupMenu_->addAction(QString::fromUtf8(presets[i].caption));
-        connect(action, &QAction::triggered, this,
-                [this, &rows, i] { Handle([&] { rows.ApplyRestPreset(i); }); });
+        connect(action, &QAction::triggered, this, [this, &rows, i] { Handle([&] { rows.ApplyRestPreset(i); }); });
     }
 }
 
@@ -232,10 +268,8 @@ void MainWindow::ConnectControls(const QWidget& root) {
     }
     for (ControlId id : kHoldButtons) {
         if (auto* button = qobject_cast<QAbstractButton*>(ControlBelow(root, id))) {
-            connect(button, &QAbstractButton::pressed, this,
-                    [this, id] { Handle([&] { form_.PressButton(id); }); });
-            connect(button, &QAbstractButton::released, this,
-                    [this, id] { Handle([&] { form_.ReleaseButton(id); }); });
+            connect(button, &QAbstractButton::pressed, this, [this, id] { Handle([&] { form_.PressButton(id); }); });
+            connect(button, &QAbstractButton::released, this, [this, id] { Handle([&] { form_.ReleaseButton(id); }); });
         }
     }
     RestEditor& editor = form_.Editor();
@@ -253,33 +287,28 @@ void MainWindow::ConnectControls(const QWidget& root) {
     }
     for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2}) {
         if (auto* box = qobject_cast<QCheckBox*>(ControlBelow(root, id))) {
-            connect(box, &QCheckBox::clicked, this, [this, &editor, id](bool checked) {
-                Handle([&] { editor.OnCheckBoxClicked(id, checked); });
-            });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, &editor, id](bool checked) { Handle([&] { editor.OnCheckBoxClicked(id, checked); }); });
         }
     }
     for (ControlId id : {ControlId::ComboBox4, ControlId::ComboBox5}) {
         if (auto* box = qobject_cast<QComboBox*>(ControlBelow(root, id))) {
-            connect(box, &QComboBox::activated, this, [this, &editor, id](int index) {
-                Handle([&] { editor.OnComboSelected(id, index); });
-            });
+            connect(box, &QComboBox::activated, this,
+                    [this, &editor, id](int index) { Handle([&] { editor.OnComboSelected(id, index); }); });
         }
     }
     if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::Edit33))) {
-        connect(code, &QLineEdit::textEdited, this, [this](const QString& text) {
-            Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); });
-        });
+        connect(code, &QLineEdit::textEdited, this,
+                [this](const QString& text) { Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); }); });
     }
     TemperatureDisplay& temperature = form_.Temperature();
     if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::ScrollBar2))) {
-        connect(slider, &QScrollBar::valueChanged, this, [this, &temperature](int position) {
-            Handle([&] { temperature.ScrollBar2Change(position); });
-        });
+        connect(slider, &QScrollBar::valueChanged, this,
+                [this, &temperature](int position) { Handle([&] { temperature.ScrollBar2Change(position); }); });
     }
     if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::UpDown2))) {
-        connect(arrows, &UpDownArrows::Clicked, this, [this, &temperature](int position) {
-            Handle([&] { temperature.UpDown2Click(position); });
-        });
+        connect(arrows, &UpDownArrows::Clicked, this,
+                [this, &temperature](int position) { Handle([&] { temperature.UpDown2Click(position); }); });
     }
     if (auto* save = qobject_cast<QAbstractButton*>(ControlBelow(root, ControlId::SaveChartButton))) {
         connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
@@ -288,18 +317,13 @@ void MainWindow::ConnectControls(const QWidget& root) {
 
 void MainWindow::ConnectGrid() {
     RestGridView* grid = processPage_->Grid();
-    connect(grid, &RestGridView::RowClicked, this,
-            [this](int row) { Handle([&] { form_.GridClick(row); }); });
-    connect(grid, &RestGridView::DoubleClicked, this,
-            [this] { Handle([&] { form_.GridDoubleClick(); }); });
-    connect(grid, &RestGridView::RowDragged, this, [this](int from, int to) {
-        Handle([&] { form_.GridDragMove(from, to); });
-    });
+    connect(grid, &RestGridView::RowClicked, this, [this](int row) { Handle([&] { form_.GridClick(row); }); });
+    connect(grid, &RestGridView::DoubleClicked, this, [this] { Handle([&] { form_.GridDoubleClick(); }); });
+    connect(grid, &RestGridView::RowDragged, this,
+            [this](int from, int to) { Handle([&] { form_.GridDragMove(from, to); }); });
     connect(grid, &RestGridView::MenuRequested, this, &MainWindow::ShowGridMenu);
     // Del is the shortcut of the menu's "Markierte Rast löschen".
-    connect(grid, &RestGridView::DeletePressed, this, [this] {
-        Handle([&] { form_.GridDeleteKey(); });
-    });
+    connect(grid, &RestGridView::DeletePressed, this, [this] { Handle([&] { form_.GridDeleteKey(); }); });
 }
 
 void MainWindow::SaveChartImage() {

@@ -25,8 +25,8 @@ const QPixmap& PictureCache::Glyph(const std::string& path) {
         QPixmap glyph = Get(path);
         if (!glyph.isNull()) {
             const QImage image = glyph.toImage();
-            glyph.setMask(QBitmap::fromImage(
-                image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+            glyph.setMask(
+                QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
         }
         found = glyphs_.emplace(path, glyph).first;
     }

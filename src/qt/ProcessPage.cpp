@@ -88,8 +88,7 @@ QFrame* Separator(QWidget* parent) {
 
 } // namespace
 
-ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent)
-    : QWidget(parent), pictures_(pictures) {
+ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("TabSheetBrauprozess"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
@@ -103,8 +102,7 @@ ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent)
     layout->addWidget(BuildButtonBar());
 }
 
-QPushButton* ProcessPage::GlyphButton(const QString& name, const std::string& glyph,
-                                      const QString& text) {
+QPushButton* ProcessPage::GlyphButton(const QString& name, const std::string& glyph, const QString& text) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     const QPixmap& picture = pictures_.Glyph(glyph);
@@ -207,8 +205,8 @@ QWidget* ProcessPage::BuildStatusRow() {
         {"Image2", "Heizung"}, {"Image3", "Rührwerk"}, {"Image4", "Pumpe/Kühlung"}, {"Image6", "Alarm"}};
     int column = 0;
     for (const auto& [name, caption] : kOutputs) {
-        outputLayout->addWidget(Picture(QString::fromLatin1(name), kOutputPictureSize, outputs), 0,
-                                column, Qt::AlignHCenter);
+        outputLayout->addWidget(Picture(QString::fromLatin1(name), kOutputPictureSize, outputs), 0, column,
+                                Qt::AlignHCenter);
         QLabel* label = SmallCaption(QString::fromUtf8(caption), outputs);
         outputLayout->addWidget(label, 1, column, Qt::AlignHCenter);
         // The output's operating mode, Button4 for the heater ... Button7
@@ -248,10 +246,10 @@ QWidget* ProcessPage::BuildControlBar() {
         bool separatorBefore;
     };
     constexpr Glyph kButtons[] = {
-        {"BitBtn1", "Graphics/btn-start.bmp", false},  {"BitBtn2", "Graphics/btn-pause.bmp", false},
-        {"BitBtn3", "Graphics/btn-stop.bmp", false},   {"BitBtn4", "Graphics/btn-back.bmp", true},
+        {"BitBtn1", "Graphics/btn-start.bmp", false},   {"BitBtn2", "Graphics/btn-pause.bmp", false},
+        {"BitBtn3", "Graphics/btn-stop.bmp", false},    {"BitBtn4", "Graphics/btn-back.bmp", true},
         {"BitBtn5", "Graphics/btn-forward.bmp", false}, {"BitBtn6", "Graphics/btn-plus.bmp", true},
-        {"BitBtn7", "Graphics/btn-minus.bmp", false},  {"BitBtn16", "Graphics/btn-timer.bmp", true},
+        {"BitBtn7", "Graphics/btn-minus.bmp", false},   {"BitBtn16", "Graphics/btn-timer.bmp", true},
     };
     for (const Glyph& glyph : kButtons) {
         if (glyph.separatorBefore) {

@@ -42,13 +42,12 @@ DialogAnswer QtDialogs::ShowQuestion(const std::string& text, DialogKind kind, D
     return Ask(text, kind, buttons, defaultButton, QPoint(kMessageLeft, kMessageTop));
 }
 
-DialogAnswer QtDialogs::Ask(const std::string& text, DialogKind kind, DialogButtons buttons,
-                            DialogAnswer defaultButton, QPoint place) {
+DialogAnswer QtDialogs::Ask(const std::string& text, DialogKind kind, DialogButtons buttons, DialogAnswer defaultButton,
+                            QPoint place) {
     QMessageBox box(window_);
     box.setObjectName(QStringLiteral("MessageDialog"));
     box.setIcon(kind == DialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
-    box.setWindowTitle(kind == DialogKind::Warning ? QStringLiteral("Warnung")
-                                                   : QStringLiteral("Information"));
+    box.setWindowTitle(kind == DialogKind::Warning ? QStringLiteral("Warnung") : QStringLiteral("Information"));
     box.setText(ToQtLines(text));
     box.setFont(LayoutFont::At(LayoutFont::kPoints));
     KeepTitleRoom(box);
@@ -127,9 +126,8 @@ QString QtDialogs::ToQtFilter(const std::string& filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();
-        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)
-                                     .join(QLatin1Char(' '))
-                                     .trimmed();
+        const QString patterns =
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed();
         const QString inParentheses = QStringLiteral("(%1)").arg(patterns);
         filters << (description.endsWith(inParentheses)
                         ? description

@@ -14,17 +14,12 @@ namespace {
 
 std::string FailureText(QNetworkReply::NetworkError error) {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-        return "Verbindung abgelehnt";
-    case QNetworkReply::HostNotFoundError:
-        return "Adresse nicht gefunden";
+    case QNetworkReply::ConnectionRefusedError: return "Verbindung abgelehnt";
+    case QNetworkReply::HostNotFoundError: return "Adresse nicht gefunden";
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return "keine Antwort in der Wartezeit";
-    case QNetworkReply::RemoteHostClosedError:
-        return "Verbindung vom Gerät geschlossen";
-    default:
-        return "keine Verbindung";
+    case QNetworkReply::OperationCanceledError: return "keine Antwort in der Wartezeit";
+    case QNetworkReply::RemoteHostClosedError: return "Verbindung vom Gerät geschlossen";
+    default: return "keine Verbindung";
     }
 }
 
@@ -62,7 +57,8 @@ void QtHttpPort::Send(const HttpRequest& request, ReplyHandler handler) {
     connect(manager, &QNetworkAccessManager::authenticationRequired, this, &QtHttpPort::Authenticate);
     QNetworkReply* reply = nullptr;
     if (request.method == HttpRequest::Method::Post) {
-        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 QStringLiteral("application/x-www-form-urlencoded"));
         reply = manager->post(networkRequest, QByteArray::fromStdString(request.body));
     } else {
         reply = manager->get(networkRequest);

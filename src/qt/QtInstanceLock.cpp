@@ -18,8 +18,7 @@ LockOutcome QtInstanceLock::TryLock(const std::filesystem::path& installDir) {
         lock_ = std::move(lock);
         return LockOutcome::Taken;
     }
-    return lock->error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother
-                                                       : LockOutcome::NotPossible;
+    return lock->error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::NotPossible;
 }
 
 } // namespace maischtakt

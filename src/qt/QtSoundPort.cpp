@@ -35,12 +35,9 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
         return CannotPlay(file);
     }
     switch (player->PlayLooping(file)) {
-    case AlarmPlayer::Playback::Playing:
-        return {};
-    case AlarmPlayer::Playback::NoAudioOutput:
-        return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
-    case AlarmPlayer::Playback::CannotDecode:
-        break;
+    case AlarmPlayer::Playback::Playing: return {};
+    case AlarmPlayer::Playback::NoAudioOutput: return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
+    case AlarmPlayer::Playback::CannotDecode: break;
     }
     return CannotPlay(file);
 }

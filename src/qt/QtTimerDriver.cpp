@@ -7,8 +7,7 @@
 
 namespace maischtakt {
 
-QtTimerDriver::QtTimerDriver(Scheduler& scheduler, std::function<void()> afterRun,
-                             QObject* parent)
+QtTimerDriver::QtTimerDriver(Scheduler& scheduler, std::function<void()> afterRun, QObject* parent)
     : QObject(parent), scheduler_(scheduler), afterRun_(std::move(afterRun)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -27,8 +26,8 @@ void QtTimerDriver::Arm() {
     }
     const std::uint64_t now = scheduler_.GetClock().ElapsedMs();
     const std::uint64_t wait = *next > now ? *next - now : 0;
-    timer_.start(static_cast<int>(
-        std::min<std::uint64_t>(wait, static_cast<std::uint64_t>(std::numeric_limits<int>::max()))));
+    timer_.start(
+        static_cast<int>(std::min<std::uint64_t>(wait, static_cast<std::uint64_t>(std::numeric_limits<int>::max()))));
 }
 
 void QtTimerDriver::Run() {

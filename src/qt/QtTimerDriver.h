@@ -17,8 +17,7 @@ class Scheduler;
 class QtTimerDriver : public QObject {
     Q_OBJECT
 public:
-    QtTimerDriver(Scheduler& scheduler, std::function<void()> afterRun,
-                  QObject* parent = nullptr);
+    QtTimerDriver(Scheduler& scheduler, std::function<void()> afterRun, QObject* parent = nullptr);
     ~QtTimerDriver() override;
     QtTimerDriver(const QtTimerDriver&) = delete;
     QtTimerDriver& operator=(const QtTimerDriver&) = delete;

@@ -30,12 +30,9 @@ std::string PortInUse(std::uint16_t port) {
 // Why the port cannot be opened; the link names the port in front of it.
 std::string BindFailure(const QUdpSocket& socket, std::uint16_t port) {
     switch (socket.error()) {
-    case QAbstractSocket::AddressInUseError:
-        return PortInUse(port);
-    case QAbstractSocket::SocketAccessError:
-        return "keine Berechtigung für diesen Port.";
-    default:
-        return ToStdString(socket.errorString());
+    case QAbstractSocket::AddressInUseError: return PortInUse(port);
+    case QAbstractSocket::SocketAccessError: return "keine Berechtigung für diesen Port.";
+    default: return ToStdString(socket.errorString());
     }
 }
 
@@ -47,9 +44,7 @@ bool IsDottedIpv4(const QHostAddress& parsed, const QString& text) {
 
 } // namespace
 
-QtUdpPort::QtUdpPort() {
-    connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending);
-}
+QtUdpPort::QtUdpPort() { connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending); }
 
 std::string QtUdpPort::Bind(std::uint16_t port) {
     Close();
@@ -66,9 +61,7 @@ std::string QtUdpPort::Bind(std::uint16_t port) {
     return {};
 }
 
-void QtUdpPort::Close() {
-    receiver_.close();
-}
+void QtUdpPort::Close() { receiver_.close(); }
 
 std::string QtUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
     const QString text = ToQString(address);
@@ -86,9 +79,7 @@ std::string QtUdpPort::Send(const std::string& address, std::uint16_t port, std:
     return {};
 }
 
-void QtUdpPort::SetReceiveHandler(ReceiveHandler handler) {
-    handler_ = std::move(handler);
-}
+void QtUdpPort::SetReceiveHandler(ReceiveHandler handler) { handler_ = std::move(handler); }
 
 void QtUdpPort::ReadPending() {
     // Qt does not emit readyRead again while this runs, not even when the

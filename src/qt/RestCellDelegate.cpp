@@ -29,8 +29,7 @@ void DrawText(QPainter& painter, const QRect& cell, const QString& text, const Q
                      RestCellDelegate::ShownText(painter.fontMetrics(), text, cell.width()));
 }
 
-void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const QString& text,
-                     const QColor& window) {
+void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const QString& text, const QColor& window) {
     const QRect frame(cell.left() + 2, cell.top() + kBarTop, cell.width() - 4, kBarBottom - kBarTop);
     painter.fillRect(frame, ToQColor(kProgressFrame));
     painter.fillRect(frame.adjusted(1, 1, -1, -1), window);
@@ -40,8 +39,8 @@ void DrawProgressBar(QPainter& painter, const QRect& cell, int progress, const Q
     }
     const int textWidth = painter.fontMetrics().horizontalAdvance(text);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(cell.left() + kBarTextCentre - textWidth / 2, cell.top() + kBarTextTop,
-                           textWidth + 1, cell.height() - kBarTextTop),
+    painter.drawText(QRect(cell.left() + kBarTextCentre - textWidth / 2, cell.top() + kBarTextTop, textWidth + 1,
+                           cell.height() - kBarTextTop),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
@@ -59,12 +58,9 @@ QString RestCellDelegate::ShownText(const QFontMetrics& metrics, const QString& 
     return text;
 }
 
-int RestCellDelegate::TextRoom(int cellWidth) {
-    return cellWidth - kTextInset;
-}
+int RestCellDelegate::TextRoom(int cellWidth) { return cellWidth - kTextInset; }
 
-void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const RestTableModel*>(index.model());
     if (model == nullptr) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -100,13 +96,11 @@ void RestCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         break;
     case CellLook::Kind::Picture:
         painter->fillRect(cell, normalBackground);
-        painter->drawPixmap(cell.left() + kTextInset, cell.top() + kTextInset,
-                            pictures_.Glyph(look.picture));
+        painter->drawPixmap(cell.left() + kTextInset, cell.top() + kTextInset, pictures_.Glyph(look.picture));
         break;
     case CellLook::Kind::ProgressBar:
         painter->fillRect(cell, normalBackground);
-        DrawProgressBar(*painter, cell, look.progress, ToQString(look.text),
-                        palette.color(QPalette::Base));
+        DrawProgressBar(*painter, cell, look.progress, ToQString(look.text), palette.color(QPalette::Base));
         break;
     }
     painter->restore();

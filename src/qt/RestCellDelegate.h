@@ -19,8 +19,7 @@ public:
     RestCellDelegate(PictureCache& pictures, QObject* parent = nullptr)
         : QStyledItemDelegate(parent), pictures_(pictures) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // What a text cell shows of its text in a cell of that width, in pixels.
     static QString ShownText(const QFontMetrics& metrics, const QString& text, int cellWidth);

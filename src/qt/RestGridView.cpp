@@ -65,8 +65,7 @@ void RestGridView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPoint position = event->position().toPoint();
-    if (!dragging_ &&
-        (position - pressPosition_).manhattanLength() < QApplication::startDragDistance()) {
+    if (!dragging_ && (position - pressPosition_).manhattanLength() < QApplication::startDragDistance()) {
         return;
     }
     if (!dragging_) {
@@ -75,9 +74,7 @@ void RestGridView::mouseMoveEvent(QMouseEvent* event) {
     }
     const int rows = model() != nullptr ? model()->rowCount() : 0;
     const int modelRow = rowAt(std::clamp(position.y(), 0, viewport()->height() - 1));
-    const int target = modelRow >= 0 ? RestTableModel::TableRow(modelRow)
-                       : position.y() < 0 ? 1
-                                          : rows;
+    const int target = modelRow >= 0 ? RestTableModel::TableRow(modelRow) : position.y() < 0 ? 1 : rows;
     if (target != dragTo_ && target >= 1) {
         dragTo_ = target;
         scrollTo(model()->index(RestTableModel::ModelRow(target), 0));
@@ -112,9 +109,7 @@ void RestGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void RestGridView::contextMenuEvent(QContextMenuEvent* event) {
-    emit MenuRequested(event->globalPos());
-}
+void RestGridView::contextMenuEvent(QContextMenuEvent* event) { emit MenuRequested(event->globalPos()); }
 
 void RestGridView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete) {

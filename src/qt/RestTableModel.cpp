@@ -38,19 +38,15 @@ void ReportRuns(int count, Changed changed, Report report) {
 
 } // namespace
 
-RestTableModel::RestTableModel(const RestTable& table, const BrewState& brew,
-                               const std::vector<std::string>& rowHints, QObject* parent)
+RestTableModel::RestTableModel(const RestTable& table, const BrewState& brew, const std::vector<std::string>& rowHints,
+                               QObject* parent)
     : QAbstractTableModel(parent), table_(table), brew_(brew), rowHints_(rowHints) {
     Reshape(table.RestCount(), table.ColumnCount());
 }
 
-int RestTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+int RestTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int RestTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns_;
-}
+int RestTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 // The view reads what was reported, never the table itself: a paint can come
 // between a change of the table and the next Refresh (behind a modal
@@ -173,8 +169,7 @@ void RestTableModel::ReportChangedCells() {
         ReportRuns(
             columns_,
             [&](int column) {
-                return Replace(cells_[static_cast<std::size_t>(row * columns_ + column)],
-                               ShownNow(row, column));
+                return Replace(cells_[static_cast<std::size_t>(row * columns_ + column)], ShownNow(row, column));
             },
             [&](int first, int last) { emit dataChanged(index(row, first), index(row, last)); });
     }
@@ -183,9 +178,7 @@ void RestTableModel::ReportChangedCells() {
 void RestTableModel::ReportChangedHeadings() {
     ReportRuns(
         columns_,
-        [&](int column) {
-            return Replace(headings_[static_cast<std::size_t>(column)], table_.Cell(0, column));
-        },
+        [&](int column) { return Replace(headings_[static_cast<std::size_t>(column)], table_.Cell(0, column)); },
         [&](int first, int last) { emit headerDataChanged(Qt::Horizontal, first, last); });
 }
 

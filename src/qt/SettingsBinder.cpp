@@ -32,8 +32,8 @@ bool IsFieldEnter(const QEvent& event) {
 
 } // namespace
 
-SettingsBinder::SettingsBinder(const SettingsModel& settings, SettingsFields& fields,
-                               std::function<void()> afterEvent, QObject* parent)
+SettingsBinder::SettingsBinder(const SettingsModel& settings, SettingsFields& fields, std::function<void()> afterEvent,
+                               QObject* parent)
     : QObject(parent), settings_(settings), fields_(fields), afterEvent_(std::move(afterEvent)) {}
 
 void SettingsBinder::Bind(QWidget& root) {

@@ -61,16 +61,12 @@ QWidget* Slider(const SettingDef& def, QWidget* parent) {
 QWidget* MakeWidget(const SettingDef& def, const char* caption, int width, QWidget* parent) {
     switch (def.kind) {
     case SettingKind::List:
-    case SettingKind::EditableList:
-        return List(def, width, parent);
-    case SettingKind::Flag:
-        return new QCheckBox(QString::fromUtf8(caption), parent);
-    case SettingKind::Slider:
-        return Slider(def, parent);
+    case SettingKind::EditableList: return List(def, width, parent);
+    case SettingKind::Flag: return new QCheckBox(QString::fromUtf8(caption), parent);
+    case SettingKind::Slider: return Slider(def, parent);
     case SettingKind::Text:
     case SettingKind::Password:
-    case SettingKind::Constant:
-        break;
+    case SettingKind::Constant: break;
     }
     return Edit(def, width, parent);
 }

@@ -55,8 +55,10 @@ void StripSteps::Place() {
     const double sx = plot_.width() / spanX;
     const double sy = plot_.height() / spanY;
     for (const QRectF& stretch : stretches_) {
-        const QPointF topLeft(plot_.left() + (stretch.left() - fromX_) * sx, plot_.bottom() - (stretch.bottom() - low_) * sy);
-        const QPointF bottomRight(plot_.left() + (stretch.right() - fromX_) * sx, plot_.bottom() - (stretch.top() - low_) * sy);
+        const QPointF topLeft(plot_.left() + (stretch.left() - fromX_) * sx,
+                              plot_.bottom() - (stretch.bottom() - low_) * sy);
+        const QPointF bottomRight(plot_.left() + (stretch.right() - fromX_) * sx,
+                                  plot_.bottom() - (stretch.top() - low_) * sy);
         rectangles_.append(QRectF(topLeft, bottomRight).normalized() & plot_);
     }
     QPointF previous;

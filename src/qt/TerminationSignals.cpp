@@ -72,8 +72,7 @@ TerminationSignals::TerminationSignals(QGuiApplication& application, std::functi
     // The program does not end at the session manager's request: Qt wants
     // no program to end there, and the request comes at a mere save of the
     // session too. The session's end follows it as a close of every window.
-    connect(&application, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { onSessionSave_(); });
+    connect(&application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { onSessionSave_(); });
     connect(&application, &QCoreApplication::aboutToQuit, this, [this] { onEnd_(); });
 }
 

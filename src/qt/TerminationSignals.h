@@ -23,8 +23,7 @@ namespace maischtakt {
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
-    TerminationSignals(QGuiApplication& application, std::function<void()> onEnd,
-                       std::function<void()> onSessionSave);
+    TerminationSignals(QGuiApplication& application, std::function<void()> onEnd, std::function<void()> onSessionSave);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;

@@ -46,7 +46,7 @@ private:
     bool gradientLimitOn_ = false;
     double gradientLimit_ = 0;
     bool pulsed_ = false;
-    std::array<int, kBands - 1> bandBounds_{};  // upper bounds of bands 1..4, °C
+    std::array<int, kBands - 1> bandBounds_{}; // upper bounds of bands 1..4, °C
     std::array<double, kBands> duties_{};
 };
 

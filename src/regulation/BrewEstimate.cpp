@@ -148,7 +148,7 @@ std::optional<double> BrewEstimate::PulsingRate(double atC) const {
 // and waits for the pulses, so each kind keeps its own; until one of a kind
 // has been seen, all of them tell what the model misses.
 void BrewEstimate::LearnApproachResiduals() {
-    std::array<double, 2> residual{};  // stalled, coasted
+    std::array<double, 2> residual{}; // stalled, coasted
     std::array<int, 2> counted{};
     for (const ApproachRecord& approach : approaches_) {
         const double entryC = approach.middleC - approach.kelvin / 2;
@@ -160,8 +160,7 @@ void BrewEstimate::LearnApproachResiduals() {
         }
     }
     const int all = counted[0] + counted[1];
-    const std::optional<double> any =
-        all > 0 ? std::optional<double>((residual[0] + residual[1]) / all) : std::nullopt;
+    const std::optional<double> any = all > 0 ? std::optional<double>((residual[0] + residual[1]) / all) : std::nullopt;
     const auto mean = [&](std::size_t kind) {
         return counted[kind] > 0 ? std::optional<double>(residual[kind] / counted[kind]) : any;
     };
@@ -186,8 +185,8 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 // carry it all the way, the heater off. spentMinutes of the approach have
 // passed.
 std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC,
-                                                                                  double entryC,
-                                                                                  double spentMinutes) const {
+                                                                                    double entryC,
+                                                                                    double spentMinutes) const {
     const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {
         return std::nullopt;
@@ -269,8 +268,8 @@ double BrewEstimate::ApproachSpentMinutes(int row, std::int64_t tickMs) const {
     return static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
 }
 
-std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC,
-                                                   double spentMinutes, bool heaterRunning) const {
+std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
+                                                   bool heaterRunning) const {
     const double set = rest.setC;
     if (rest.kind == EstimateRests::Kind::Zeitrast) {
         return 0.0;

@@ -21,10 +21,10 @@ class RegulationSettings;
 class BrewEstimate {
 public:
     struct RestTimes {
-        std::optional<std::int64_t> beginMs;  // the holding time begins
+        std::optional<std::int64_t> beginMs; // the holding time begins
         std::optional<std::int64_t> endMs;
         bool ended = false;
-        bool holding = false;  // beginMs is the real begin
+        bool holding = false; // beginMs is the real begin
     };
 
     BrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings)
@@ -72,7 +72,7 @@ private:
         double middleC = 0;
         double kelvin = 0;
         double minutes = 0;
-        bool coasted = false;  // the probe reached the set temperature without another pulse
+        bool coasted = false; // the probe reached the set temperature without another pulse
     };
 
     void LearnApproach(std::int64_t tickMs);
@@ -118,7 +118,7 @@ private:
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;
     bool heatDemand_ = false;
-    std::int64_t lastTickMs_ = 0;  // of the last Observe
+    std::int64_t lastTickMs_ = 0; // of the last Observe
 };
 
 } // namespace maischtakt

@@ -8,8 +8,7 @@ namespace maischtakt {
 
 void CoolingControl::DecideCooling() {
     const long double set = brew_.SetTemperature;
-    const long double threshold =
-        settings_.HysteresisOn() && !demand_ ? set + settings_.CoolingHysteresis() : set;
+    const long double threshold = settings_.HysteresisOn() && !demand_ ? set + settings_.CoolingHysteresis() : set;
     demand_ = DecimalGreater(brew_.ActualTemperature, threshold);
 }
 

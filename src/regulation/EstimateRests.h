@@ -17,7 +17,7 @@ public:
     enum class Kind { Heizrast, Kuehlrast, Zeitrast, Other };
     struct Rest {
         Kind kind = Kind::Other;
-        int setC = 0;  // 0 where the cell holds no whole number
+        int setC = 0; // 0 where the cell holds no whole number
         // "Restzeit" where the run columns are there, else "Dauer"; none
         // where neither holds a whole number.
         std::optional<std::int32_t> minutes;

@@ -39,8 +39,7 @@ void HeaterControl::DecideHeater() {
     const long double actual = brew_.ActualTemperature;
     // With hysteresis, heating starts only below the target minus the
     // hysteresis and, once going, goes on until the target is reached.
-    const long double switchOn =
-        settings_.HysteresisOn() && !heatDemand_ ? set - settings_.HeaterHysteresis() : set;
+    const long double switchOn = settings_.HysteresisOn() && !heatDemand_ ? set - settings_.HeaterHysteresis() : set;
 
     if (BoilingRest()) {
         heatDemand_ = true;

@@ -20,10 +20,10 @@ class Thermometer;
 class HeaterControl {
 public:
     // Heater modes besides the pulse bands 1..5.
-    static constexpr int kGradientStop = 0;  // heat wanted, but the temperature rises too fast
+    static constexpr int kGradientStop = 0; // heat wanted, but the temperature rises too fast
     static constexpr int kContinuous = 9;
     static constexpr int kPid = 9999;
-    static constexpr int kTooHotToBoil = 110;  // set temperatures from here on never count as boiling
+    static constexpr int kTooHotToBoil = 110; // set temperatures from here on never count as boiling
 
     HeaterControl(BrewState& brew, const RegulationSettings& settings, const Thermometer& thermometer,
                   Supervision& supervision, PidController& pid, HendiBreak& hendi)

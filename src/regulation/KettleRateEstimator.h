@@ -108,16 +108,16 @@ private:
     Regime regime_ = Regime::Mixed;
     std::int64_t stretchBeganMs_ = 0;
     double stretchBeganC_ = 0;
-    bool lagPending_ = false;  // the stretch's first piece will show the lag
+    bool lagPending_ = false; // the stretch's first piece will show the lag
     double lagSumMinutes_ = 0;
     int lags_ = 0;
-    std::optional<double> probeLag_;  // as of the last reading
+    std::optional<double> probeLag_; // as of the last reading
     // The loss to the air in K/min per kelvin above the room, where it scales;
     // 0 otherwise.
     double lossPerKelvin_ = 0;
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
-    LineFit piece_;  // minutes against °C
+    LineFit piece_; // minutes against °C
     // The warmest reading of a heating piece.
     double heatedToC_ = 0;
 };

@@ -27,9 +27,9 @@ class Timer;
 // window, which starts and stops them with the process.
 class OutputRegulation {
 public:
-    OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display,
-                     const SettingsModel& settings, RunControl& runControl, const Thermometer& thermometer,
-                     Scheduler& scheduler, Timer& hendiTimer, Timer& hendiBreakTimer, Timer& sensorWatchdog);
+    OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display, const SettingsModel& settings,
+                     RunControl& runControl, const Thermometer& thermometer, Scheduler& scheduler, Timer& hendiTimer,
+                     Timer& hendiBreakTimer, Timer& sensorWatchdog);
     OutputRegulation(const OutputRegulation&) = delete;
     OutputRegulation& operator=(const OutputRegulation&) = delete;
 

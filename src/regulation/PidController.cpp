@@ -27,9 +27,7 @@ PidController::PidController(BrewState& brew, RegulationDisplay& display, const 
     : brew_(brew), display_(display), settings_(settings),
       pidTimer_(scheduler.AddTimer("PIDTimer", kInitialLoopIntervalMs, true, [this] { PIDTimerTimer(); })) {}
 
-void PidController::PIDTimerTimer() {
-    loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1;
-}
+void PidController::PIDTimerTimer() { loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1; }
 
 void PidController::ClearState() {
     integral_ = 0;

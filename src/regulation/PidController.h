@@ -45,9 +45,9 @@ private:
     RegulationDisplay& display_;
     const RegulationSettings& settings_;
     Timer& pidTimer_;
-    long double integral_ = 0;       // sum of errors in K
-    long double previousError_ = 0;  // K
-    long double output_ = 0;         // %
+    long double integral_ = 0;      // sum of errors in K
+    long double previousError_ = 0; // K
+    long double output_ = 0;        // %
     int loopPosition_ = 0;
     // What the debug line shows: loop position and rounded output in %.
     std::optional<std::pair<int, std::int64_t>> shownDebug_;

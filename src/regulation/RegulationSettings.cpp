@@ -9,19 +9,16 @@
 namespace maischtakt {
 namespace {
 
-constexpr std::array<Setting, 4> kBandBounds{Setting::Edit83, Setting::Edit84, Setting::Edit85,
-                                             Setting::Edit86};
+constexpr std::array<Setting, 4> kBandBounds{Setting::Edit83, Setting::Edit84, Setting::Edit85, Setting::Edit86};
 constexpr std::array<Setting, 5> kBandOn{Setting::ComboBox14, Setting::ComboBox17, Setting::ComboBox19,
                                          Setting::ComboBox21, Setting::ComboBox24};
 constexpr std::array<Setting, 5> kBandOff{Setting::ComboBox15, Setting::ComboBox18, Setting::ComboBox20,
                                           Setting::ComboBox22, Setting::ComboBox23};
 constexpr int kTopBandBound = 100;
 constexpr int kBands = 5;
-constexpr std::size_t kPidController = 1;  // entry "PID-Kontroller" of ComboBox2
+constexpr std::size_t kPidController = 1; // entry "PID-Kontroller" of ComboBox2
 
-std::size_t BandIndex(int band) {
-    return static_cast<std::size_t>(std::clamp(band, 1, kBands) - 1);
-}
+std::size_t BandIndex(int band) { return static_cast<std::size_t>(std::clamp(band, 1, kBands) - 1); }
 
 } // namespace
 

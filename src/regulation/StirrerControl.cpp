@@ -97,8 +97,7 @@ void StirrerControl::RunWithHeaterElsePulse(bool heatDemand) {
     }
     ReadRestPulseTimes();
     const CouplingPhase phase = StepDelays(heatDemand);
-    demand_ = phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay ||
-              phase == CouplingPhase::Idle;
+    demand_ = phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay || phase == CouplingPhase::Idle;
     if (phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay) {
         RunContinuously();
     }

@@ -19,8 +19,8 @@ class Timer;
 // so a sensor that never sends is found as well.
 class Supervision {
 public:
-    Supervision(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
-                RunControl& runControl, const Thermometer& thermometer, Timer& sensorWatchdog);
+    Supervision(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings, RunControl& runControl,
+                const Thermometer& thermometer, Timer& sensorWatchdog);
     Supervision(const Supervision&) = delete;
     Supervision& operator=(const Supervision&) = delete;
 

@@ -13,9 +13,7 @@ bool IsBlank(char c) {
     return code >= 1 && code <= 32;
 }
 
-bool EndsField(char c) {
-    return static_cast<unsigned char>(c) <= 32 || c == kDelimiter;
-}
+bool EndsField(char c) { return static_cast<unsigned char>(c) <= 32 || c == kDelimiter; }
 
 // Walks a line field by field; `text` shrinks as fields are taken.
 class Cursor {
@@ -30,9 +28,7 @@ public:
         }
     }
 
-    std::string TakeField() {
-        return text_.front() == kQuote ? TakeQuoted() : TakePlain();
-    }
+    std::string TakeField() { return text_.front() == kQuote ? TakeQuoted() : TakePlain(); }
 
     // After a field: true when a ';' closed the line, so one empty field follows.
     bool SkipSeparator() {

@@ -92,8 +92,7 @@ std::optional<std::string> FileReader::ReadAll(const std::filesystem::path& file
     return bytes;
 }
 
-std::optional<std::vector<std::string>> FileReader::ReadLines(const std::filesystem::path& file,
-                                                              std::size_t maxLines) {
+std::optional<std::vector<std::string>> FileReader::ReadLines(const std::filesystem::path& file, std::size_t maxLines) {
     const FileHandle handle = OpenRegularFile(file);
     if (!handle) {
         return std::nullopt;

@@ -16,29 +16,22 @@ void InstallDir::SetPath(std::filesystem::path dir) {
     settingsFile_ = Below("Setup/Setup.txt");
 }
 
-const std::filesystem::path& InstallDir::Path() const {
-    return dir_;
-}
+const std::filesystem::path& InstallDir::Path() const { return dir_; }
 
 std::filesystem::path InstallDir::Below(std::string_view relative) const {
     return dir_ / std::filesystem::path(relative);
 }
 
-std::filesystem::path InstallDir::SafeCopyFile() const {
-    return Below("Setup/Save.txt");
-}
+std::filesystem::path InstallDir::SafeCopyFile() const { return Below("Setup/Save.txt"); }
 
-std::filesystem::path InstallDir::StandardSettingsFile() const {
-    return Below("Setup/Standard_Setup.txt");
-}
+std::filesystem::path InstallDir::StandardSettingsFile() const { return Below("Setup/Standard_Setup.txt"); }
 
 bool InstallDir::Redirect(std::string_view directory) {
     std::string portable(directory);
     std::replace(portable.begin(), portable.end(), '\\', '/');
     const std::filesystem::path target(portable);
     std::error_code error;
-    if (portable.empty() || !std::filesystem::is_directory(target, error) ||
-        !InstallDirResolver::IsWritable(target)) {
+    if (portable.empty() || !std::filesystem::is_directory(target, error) || !InstallDirResolver::IsWritable(target)) {
         return false;
     }
     SetPath(target);

@@ -12,8 +12,8 @@ namespace maischtakt {
 class InstallDir {
 public:
     // The folders of an installation that the program reads and writes.
-    static constexpr std::array<std::string_view, 9> kDataFolders{
-        "Setup", "settings", "Rezepte", "log", "Graphics", "Sound", "Help", "curl", "import"};
+    static constexpr std::array<std::string_view, 9> kDataFolders{"Setup", "settings", "Rezepte", "log",   "Graphics",
+                                                                  "Sound", "Help",     "curl",    "import"};
 
     explicit InstallDir(std::filesystem::path dir);
 
@@ -23,8 +23,8 @@ public:
 
     // Kept ready: the settings are saved twice a second.
     const std::filesystem::path& SettingsFile() const { return settingsFile_; } // Setup/Setup.txt
-    std::filesystem::path SafeCopyFile() const;         // Setup/Save.txt
-    std::filesystem::path StandardSettingsFile() const; // Setup/Standard_Setup.txt
+    std::filesystem::path SafeCopyFile() const;                                 // Setup/Save.txt
+    std::filesystem::path StandardSettingsFile() const;                         // Setup/Standard_Setup.txt
 
     // The directory named by line 1 of a settings file, written with '\' or
     // '/'. Only an existing directory whose settings folder can be written is

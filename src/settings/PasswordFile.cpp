@@ -83,7 +83,8 @@ void PasswordFile::LoadOnce() {
     for (const std::string& line : *lines) {
         const std::size_t separator = line.find(';');
         if (separator != std::string::npos) {
-            secrets_.insert_or_assign(line.substr(0, separator), Unescaped(std::string_view(line).substr(separator + 1)));
+            secrets_.insert_or_assign(line.substr(0, separator),
+                                      Unescaped(std::string_view(line).substr(separator + 1)));
         }
     }
     // A file that someone made readable to others is closed again.

@@ -11,7 +11,7 @@ namespace maischtakt {
 // made from it, so code names a setting by its enumerator and a misspelt name
 // does not compile. The second part of each entry is read in SettingDefs.cpp:
 // line, key as written in the file, entries or range, initial value.
-#define MAISCHTAKT_SETTINGS(X)                                                                     \
+#define MAISCHTAKT_SETTINGS(X)                                                                                    \
     X(InstallationFolder, Constant(1, "Installationsverzeichnis;", "Standard"))                                   \
     /* Heating, stirrer, measurement, controller device */                                                        \
     X(ComboBox13, NumberList(2, "Taktungstemperatur;", kTenths0To999, "2.0"))                                     \

@@ -37,7 +37,7 @@ struct NumberRange {
 // One line of the settings file.
 struct SettingDef {
     int line = 0;
-    std::string_view key;     // key text as written, ending with ';'
+    std::string_view key; // key text as written, ending with ';'
     SettingKind kind = SettingKind::Constant;
     std::string_view control; // name of the control that shows it; empty for line 1
     EntryPattern entries = EntryPattern::None;

@@ -11,11 +11,11 @@ namespace {
 
 using Named = std::span<const std::string_view>;
 
-constexpr std::array<std::string_view, 5> kTemperatureSources{
-    "Kesselknoten / Sondenknoten", "Tasmota Device - Heizung", "Tasmota Device - Rührwerk",
-    "Tasmota Device - Kühlung", "Tasmota Device - Alarm"};
-constexpr std::array<std::string_view, 7> kStirrerDelays{
-    "0 Sekunden", "5 Sekunden", "10 Sekunden", "30 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"};
+constexpr std::array<std::string_view, 5> kTemperatureSources{"Kesselknoten / Sondenknoten", "Tasmota Device - Heizung",
+                                                              "Tasmota Device - Rührwerk", "Tasmota Device - Kühlung",
+                                                              "Tasmota Device - Alarm"};
+constexpr std::array<std::string_view, 7> kStirrerDelays{"0 Sekunden", "5 Sekunden", "10 Sekunden", "30 Sekunden",
+                                                         "1 Minute",   "2 Minuten",  "5 Minuten"};
 constexpr std::array<std::string_view, 5> kWindowColours{"grau", "weiß", "grün", "blau", "rot"};
 constexpr std::array<std::string_view, 4> kRelays{"Relais 1", "Relais 2", "Relais 3", "Relais 4"};
 constexpr std::array<std::string_view, 2> kControllers{"Manuell Parametrierung", "PID-Kontroller"};
@@ -36,8 +36,7 @@ constexpr int kPortsPerBlock = 51;
 constexpr SettingDef Constant(int line, std::string_view key, std::string_view value) {
     return {line, key, SettingKind::Constant, "", EntryPattern::None, {}, {}, value, false};
 }
-constexpr SettingDef NumberList(int line, std::string_view key, NumberRange range,
-                                std::string_view initial) {
+constexpr SettingDef NumberList(int line, std::string_view key, NumberRange range, std::string_view initial) {
     return {line, key, SettingKind::List, "", EntryPattern::Numbers, {}, range, initial, false};
 }
 // Named lists are all escaped: their entries contain blanks.
@@ -47,8 +46,7 @@ constexpr SettingDef NamedList(int line, std::string_view key, Named entries, st
 constexpr SettingDef PortList(int line, std::string_view key, std::string_view initial) {
     return {line, key, SettingKind::EditableList, "", EntryPattern::Ports, {}, {}, initial, false};
 }
-constexpr SettingDef Text(int line, std::string_view key, std::string_view initial,
-                          bool escaped = false) {
+constexpr SettingDef Text(int line, std::string_view key, std::string_view initial, bool escaped = false) {
     return {line, key, SettingKind::Text, "", EntryPattern::None, {}, {}, initial, escaped};
 }
 constexpr SettingDef EscapedText(int line, std::string_view key, std::string_view initial) {
@@ -126,8 +124,7 @@ constexpr ControlIndex MakeControlIndex() {
     for (std::size_t i = 1; i < kTable.size(); ++i) {
         index[i - 1] = {kTable[i].control, i};
     }
-    std::sort(index.begin(), index.end(),
-              [](const auto& a, const auto& b) { return ControlBefore(a.first, b.first); });
+    std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return ControlBefore(a.first, b.first); });
     return index;
 }
 constexpr ControlIndex kControlIndex = MakeControlIndex();
@@ -181,14 +178,10 @@ std::string FormatUnits(int units, int decimals) {
 
 std::size_t EntryCount(const SettingDef& def) {
     switch (def.entries) {
-    case EntryPattern::Named:
-        return def.named.size();
-    case EntryPattern::Numbers:
-        return NumberCount(def.numbers);
-    case EntryPattern::Ports:
-        return static_cast<std::size_t>(kPortBlocks * kPortsPerBlock);
-    case EntryPattern::None:
-        break;
+    case EntryPattern::Named: return def.named.size();
+    case EntryPattern::Numbers: return NumberCount(def.numbers);
+    case EntryPattern::Ports: return static_cast<std::size_t>(kPortBlocks * kPortsPerBlock);
+    case EntryPattern::None: break;
     }
     return 0;
 }
@@ -260,9 +253,7 @@ std::optional<std::size_t> FindPortEntry(const SettingDef& def, std::string_view
 
 } // namespace
 
-std::span<const SettingDef> SettingDefs::All() {
-    return kTable;
-}
+std::span<const SettingDef> SettingDefs::All() { return kTable; }
 
 const SettingDef& SettingDefs::Of(Setting setting) { return kTable[IndexOf(setting)]; }
 
@@ -274,9 +265,9 @@ const SettingDef& SettingDefs::ByLine(int line) {
 }
 
 const SettingDef* SettingDefs::FindByControl(std::string_view control) {
-    const auto found = std::lower_bound(
-        kControlIndex.begin(), kControlIndex.end(), control,
-        [](const auto& entry, std::string_view name) { return ControlBefore(entry.first, name); });
+    const auto found =
+        std::lower_bound(kControlIndex.begin(), kControlIndex.end(), control,
+                         [](const auto& entry, std::string_view name) { return ControlBefore(entry.first, name); });
     if (found == kControlIndex.end() || found->first != control) {
         return nullptr;
     }
@@ -312,24 +303,19 @@ std::optional<std::size_t> SettingDefs::FindEntry(const SettingDef& def, std::st
         }
         return std::nullopt;
     }
-    case EntryPattern::Numbers:
-        return FindNumberEntry(def, text);
-    case EntryPattern::Ports:
-        return FindPortEntry(def, text);
-    case EntryPattern::None:
-        break;
+    case EntryPattern::Numbers: return FindNumberEntry(def, text);
+    case EntryPattern::Ports: return FindPortEntry(def, text);
+    case EntryPattern::None: break;
     }
     return std::nullopt;
 }
 
 std::string SettingDefs::EntryText(const SettingDef& def, std::size_t index) {
     if (index >= EntryCount(def)) {
-        throw std::out_of_range("no entry " + std::to_string(index) + " in the list " +
-                                std::string(def.control));
+        throw std::out_of_range("no entry " + std::to_string(index) + " in the list " + std::string(def.control));
     }
     switch (def.entries) {
-    case EntryPattern::Named:
-        return std::string(def.named[index]);
+    case EntryPattern::Named: return std::string(def.named[index]);
     case EntryPattern::Numbers: {
         const int step = def.numbers.last >= def.numbers.first ? 1 : -1;
         const int units = def.numbers.first + step * static_cast<int>(index);
@@ -340,8 +326,7 @@ std::string SettingDefs::EntryText(const SettingDef& def, std::size_t index) {
         const int within = static_cast<int>(index) % kPortsPerBlock;
         return std::to_string(block * 1000 + within);
     }
-    case EntryPattern::None:
-        break;
+    case EntryPattern::None: break;
     }
     return {};
 }

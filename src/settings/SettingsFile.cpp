@@ -33,8 +33,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     std::string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (std::size_t found = text.find(from); found != std::string_view::npos;
-         found = text.find(from, start)) {
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
         result.append(text.substr(start, found - start));
         result.append(to);
         start = found + from.size();
@@ -62,8 +61,7 @@ std::string PeriodWithinRange(const std::string& text) {
 std::string QuotedWhereNeeded(std::string value) {
     const bool needsQuotes =
         (!value.empty() && value.front() == '"') ||
-        std::any_of(value.begin(), value.end(),
-                    [](char c) { return static_cast<unsigned char>(c) <= 32; });
+        std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
     if (!needsQuotes) {
         return value;
     }
@@ -72,12 +70,9 @@ std::string QuotedWhereNeeded(std::string value) {
 
 std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {
     switch (def.kind) {
-    case SettingKind::Constant:
-        return std::string(def.initial);
-    case SettingKind::Password:
-        return {};
-    default:
-        break;
+    case SettingKind::Constant: return std::string(def.initial);
+    case SettingKind::Password: return {};
+    default: break;
     }
     const std::string& value = model.ValueOf(def);
     return QuotedWhereNeeded(def.escaped ? ReplaceAll(value, " ", kSpaceEscapeUtf8) : value);
@@ -96,9 +91,7 @@ bool SettingsFile::LoadSettings(const std::filesystem::path& file) {
     return !corrupt_;
 }
 
-bool SettingsFile::SettingsCorrupt() const {
-    return corrupt_;
-}
+bool SettingsFile::SettingsCorrupt() const { return corrupt_; }
 
 bool SettingsFile::ReadAllLines(const std::filesystem::path& file) {
     auto lines = FileReader::ReadLines(file, SettingDefs::Count);
@@ -138,15 +131,9 @@ bool SettingsFile::ApplyLine(const SettingDef& def, const std::string& line) {
     }
     std::string text = Cp1252::ToUtf8(*rawValue);
     switch (def.kind) {
-    case SettingKind::Constant:
-        ApplyInstallDirLine(line, text);
-        break;
-    case SettingKind::Text:
-        ApplyText(def, def.id == Setting::Edit32 ? PeriodWithinRange(text) : text);
-        break;
-    case SettingKind::Flag:
-        ApplyFlag(def, text == "1");
-        break;
+    case SettingKind::Constant: ApplyInstallDirLine(line, text); break;
+    case SettingKind::Text: ApplyText(def, def.id == Setting::Edit32 ? PeriodWithinRange(text) : text); break;
+    case SettingKind::Flag: ApplyFlag(def, text == "1"); break;
     case SettingKind::Password:
         if (text.empty()) {
             model_.TakeStoredPassword(def.id);
@@ -156,9 +143,7 @@ bool SettingsFile::ApplyLine(const SettingDef& def, const std::string& line) {
         break;
     case SettingKind::List:
     case SettingKind::EditableList:
-    case SettingKind::Slider:
-        model_.SetValue(def.id, std::move(text));
-        break;
+    case SettingKind::Slider: model_.SetValue(def.id, std::move(text)); break;
     }
     RunFollowUp(def);
     return true;
@@ -198,23 +183,12 @@ void SettingsFile::ApplyFlag(const SettingDef& def, bool checked) {
 
 void SettingsFile::RunFollowUp(const SettingDef& def) {
     switch (def.id) {
-    case Setting::ComboBox45:
-        followUp_.RecomputeStirrerOnDelay();
-        break;
-    case Setting::ComboBox3:
-        followUp_.RecomputeStirrerOffDelay();
-        break;
-    case Setting::Edit93:
-        followUp_.CheckTemperatureOffset();
-        break;
-    case Setting::Edit94:
-        followUp_.CheckTemperatureFactor();
-        break;
-    case Setting::ComboBox54:
-        followUp_.ApplyWindowColour();
-        break;
-    default:
-        break;
+    case Setting::ComboBox45: followUp_.RecomputeStirrerOnDelay(); break;
+    case Setting::ComboBox3: followUp_.RecomputeStirrerOffDelay(); break;
+    case Setting::Edit93: followUp_.CheckTemperatureOffset(); break;
+    case Setting::Edit94: followUp_.CheckTemperatureFactor(); break;
+    case Setting::ComboBox54: followUp_.ApplyWindowColour(); break;
+    default: break;
     }
 }
 
@@ -231,8 +205,7 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
     }
     lastSaved_ = {};
     if (!saveFailing_ && messageLog_) {
-        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" +
-                    error.message() + ")");
+        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + error.message() + ")");
     }
     saveFailing_ = true;
     return false;

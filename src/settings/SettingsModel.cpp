@@ -15,8 +15,7 @@
 namespace maischtakt {
 namespace {
 
-constexpr std::array<Setting, 3> kStirrerCouplings{Setting::CheckBox42, Setting::CheckBox43,
-                                                   Setting::CheckBox45};
+constexpr std::array<Setting, 3> kStirrerCouplings{Setting::CheckBox42, Setting::CheckBox43, Setting::CheckBox45};
 // Whole numbers far beyond any temperature or time all act alike; limiting
 // them keeps the conversion to int defined.
 constexpr long double kWholeLimit = 1e6L;
@@ -34,18 +33,13 @@ std::optional<std::string_view> EmptyTextReplacement(Setting setting) {
     switch (setting) {
     case Setting::Edit18:
     case Setting::Edit20:
-    case Setting::Edit31:
-        return "0";
-    case Setting::Edit32:
-        return "20";
-    default:
-        return std::nullopt;
+    case Setting::Edit31: return "0";
+    case Setting::Edit32: return "20";
+    default: return std::nullopt;
     }
 }
 
-bool IsList(const SettingDef& def) {
-    return def.kind == SettingKind::List || def.kind == SettingKind::EditableList;
-}
+bool IsList(const SettingDef& def) { return def.kind == SettingKind::List || def.kind == SettingKind::EditableList; }
 
 } // namespace
 
@@ -59,9 +53,7 @@ SettingsModel::SettingsModel() {
     revision_ = 0;
 }
 
-SettingsModel::SettingsModel(CredentialStore& credentials) : SettingsModel() {
-    credentials_ = &credentials;
-}
+SettingsModel::SettingsModel(CredentialStore& credentials) : SettingsModel() { credentials_ = &credentials; }
 
 const std::string& SettingsModel::ValueOf(const SettingDef& def) const { return Value(def.id); }
 
@@ -85,9 +77,7 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
         Store(def, entry ? SettingDefs::EntryText(def, *entry) : std::string());
         break;
     }
-    case SettingKind::Flag:
-        SetFlag(def, value == "1");
-        break;
+    case SettingKind::Flag: SetFlag(def, value == "1"); break;
     case SettingKind::Slider: {
         const auto number = WholeNumber::Parse(value);
         if (!number) {
@@ -103,11 +93,8 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
         }
         break;
     case SettingKind::EditableList:
-    case SettingKind::Text:
-        SetText(def, std::move(value));
-        break;
-    case SettingKind::Constant:
-        break;
+    case SettingKind::Text: SetText(def, std::move(value)); break;
+    case SettingKind::Constant: break;
     }
 }
 
@@ -141,8 +128,8 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
     held.position = def.kind == SettingKind::Slider ? WholeNumber::Parse(held.text).value_or(0) : 0;
     held.selection = IsList(def) ? SettingDefs::FindEntry(def, held.text) : std::nullopt;
     held.number = ParseExtendedDecimal(held.text).value_or(initialNumbers_[IndexOf(def.id)]);
-    held.whole = static_cast<int>(
-        RoundToInteger(static_cast<double>(std::clamp(held.number, -kWholeLimit, kWholeLimit))));
+    held.whole =
+        static_cast<int>(RoundToInteger(static_cast<double>(std::clamp(held.number, -kWholeLimit, kWholeLimit))));
 }
 
 void SettingsModel::SetText(const SettingDef& def, std::string value) {

@@ -11,8 +11,7 @@ class SettingsFile;
 // The button "Einstellungen zurücksetzen" (Button9Click): back to the standard settings.
 class SettingsReset {
 public:
-    static constexpr std::string_view Question =
-        "Einstellungen auf Standardeinstellungen zurücksetzen?";
+    static constexpr std::string_view Question = "Einstellungen auf Standardeinstellungen zurücksetzen?";
 
     // All three must outlive this object.
     SettingsReset(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs);

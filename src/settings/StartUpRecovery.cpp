@@ -43,8 +43,7 @@ std::size_t LineEndLength(std::string_view bytes, std::size_t position) {
 
 } // namespace
 
-StartUpRecovery::StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir,
-                                 Dialogs& dialogs)
+StartUpRecovery::StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs)
     : settingsFile_(settingsFile), installDir_(installDir), dialogs_(dialogs) {}
 
 StartUpOutcome StartUpRecovery::Run() {
@@ -52,16 +51,14 @@ StartUpOutcome StartUpRecovery::Run() {
     return SecureSettings();
 }
 
-void StartUpRecovery::ReadSettings() {
-    settingsFile_.LoadSettings(installDir_.SettingsFile());
-}
+void StartUpRecovery::ReadSettings() { settingsFile_.LoadSettings(installDir_.SettingsFile()); }
 
 StartUpOutcome StartUpRecovery::SecureSettings() {
     const std::filesystem::path settings = installDir_.SettingsFile();
     const std::filesystem::path safeCopy = installDir_.SafeCopyFile();
     if (settingsFile_.SettingsCorrupt()) {
-        const DialogAnswer answer = dialogs_.ShowQuestion(
-            std::string(CorruptQuestion), DialogKind::Information, DialogButtons::YesNo, DialogAnswer::No);
+        const DialogAnswer answer = dialogs_.ShowQuestion(std::string(CorruptQuestion), DialogKind::Information,
+                                                          DialogButtons::YesNo, DialogAnswer::No);
         if (answer == DialogAnswer::No) {
             return StartUpOutcome::EndProgram;
         }
@@ -74,8 +71,7 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
     return StartUpOutcome::Continue;
 }
 
-bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from,
-                                           const std::filesystem::path& to) {
+bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
     const std::optional<std::string> bytes = FileReader::ReadAll(from);
     return bytes && !AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
 }

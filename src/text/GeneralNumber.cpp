@@ -13,16 +13,16 @@ constexpr int kSmallestFixedExponent = -5;
 
 struct Decimal {
     bool negative = false;
-    std::string digits;  // significant digits without trailing zeros, never empty
-    int exponent = 0;    // of the first digit: value = 0.d1d2... * 10^(exponent + 1)
+    std::string digits; // significant digits without trailing zeros, never empty
+    int exponent = 0;   // of the first digit: value = 0.d1d2... * 10^(exponent + 1)
 };
 
 // Rounded to 15 significant digits by the standard library, which neither
 // knows a locale nor loses a digit of the long double.
 Decimal ToDecimal(long double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      kSignificantDigits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificantDigits - 1);
     const std::string text(buffer, result.ptr);
     Decimal d;
     std::size_t i = 0;

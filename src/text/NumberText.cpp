@@ -35,8 +35,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     if (negative) {
         value = -value;
     }
-    if (value > std::numeric_limits<std::int32_t>::max() ||
-        value < std::numeric_limits<std::int32_t>::min()) {
+    if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
@@ -96,8 +95,7 @@ std::optional<Floating> DecimalAs(std::string_view text) {
     const std::string_view number = text[0] == '+' ? text.substr(1) : text;
     Floating value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
-        !std::isfinite(value)) {
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -107,9 +105,7 @@ std::optional<Floating> DecimalAs(std::string_view text) {
 
 std::optional<double> ParseDecimal(std::string_view text) { return DecimalAs<double>(text); }
 
-std::optional<long double> ParseExtendedDecimal(std::string_view text) {
-    return DecimalAs<long double>(text);
-}
+std::optional<long double> ParseExtendedDecimal(std::string_view text) { return DecimalAs<long double>(text); }
 
 bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
 
@@ -131,7 +127,7 @@ double RoundHalfEven(double value) {
 
 std::int64_t RoundToInteger(double value) {
     // Converting a value beyond 64 bits, or a NaN, would be undefined.
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (std::isnan(value)) {
         return 0;
     }

@@ -17,9 +17,8 @@ constexpr const char* kBadAddress = "Unerlaubte Eingabe!";
 // The smart plugs and Tasmota devices are reached over HTTP, where an
 // address may name a port of its own ("127.0.0.1:8080"); the controller
 // device's status datagram goes to the port of its own field.
-constexpr std::array kAddressesWithPort = {Setting::Edit97,  Setting::Edit98,  Setting::Edit99,
-                                           Setting::Edit100, Setting::Edit110, Setting::Edit111,
-                                           Setting::Edit112, Setting::Edit113};
+constexpr std::array kAddressesWithPort = {Setting::Edit97,  Setting::Edit98,  Setting::Edit99,  Setting::Edit100,
+                                           Setting::Edit110, Setting::Edit111, Setting::Edit112, Setting::Edit113};
 
 bool TakesPort(Setting setting) {
     return std::find(kAddressesWithPort.begin(), kAddressesWithPort.end(), setting) != kAddressesWithPort.end();

@@ -69,25 +69,19 @@ CellLook LookOfCell(const RestTable& table, int row, int column, ProcessState st
         return look;
     }
     case RestTable::StartExtra:
-    case RestTable::EndExtra:
-        return ExtraFunctionLook(cell);
+    case RestTable::EndExtra: return ExtraFunctionLook(cell);
     case RestTable::BrewerCallText:
         if (state == ProcessState::Stopped) {
             return {};
         }
-        return TextOn(table.Cell(row, RestTable::BrewerCall) == "Ja" ? std::optional<Rgb>(kLightGreen)
-                                                                     : std::nullopt,
+        return TextOn(table.Cell(row, RestTable::BrewerCall) == "Ja" ? std::optional<Rgb>(kLightGreen) : std::nullopt,
                       cell);
-    case RestTable::Temperature:
-        return TextOn(std::nullopt, cell + " °C");
+    case RestTable::Temperature: return TextOn(std::nullopt, cell + " °C");
     case RestTable::Duration:
-    case RestTable::Remaining:
-        return TextOn(std::nullopt, cell + " min.");
+    case RestTable::Remaining: return TextOn(std::nullopt, cell + " min.");
     case RestTable::StirrerOff:
-    case RestTable::StirrerOn:
-        return TextOn(std::nullopt, cell + " sek.");
-    default:
-        return {};
+    case RestTable::StirrerOn: return TextOn(std::nullopt, cell + " sek.");
+    default: return {};
     }
 }
 

@@ -14,10 +14,10 @@ enum class ProcessState;
 // what this says.
 struct CellLook {
     enum class Kind {
-        Normal,       // the grid's normal drawing of the cell text
-        Text,         // text at 2 pixels from the left and top, on background if set
-        Picture,      // the small type picture, no text, background cleared
-        ProgressBar,  // bar filled to progress pixels, text centred at 52 pixels
+        Normal,      // the grid's normal drawing of the cell text
+        Text,        // text at 2 pixels from the left and top, on background if set
+        Picture,     // the small type picture, no text, background cleared
+        ProgressBar, // bar filled to progress pixels, text centred at 52 pixels
     };
     Kind kind = Kind::Normal;
     // No background: the grid's normal or selection colour.

@@ -22,10 +22,8 @@ std::string ClockText(std::int64_t wallMinute) {
 } // namespace
 
 EndOfBrewDisplay::EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                                   const RegulationSettings& settings, const HeaterControl& heater,
-                                   const Clock& clock)
-    : table_(table), brew_(brew), window_(window), heater_(heater), clock_(clock),
-      estimate_(table, brew, settings) {
+                                   const RegulationSettings& settings, const HeaterControl& heater, const Clock& clock)
+    : table_(table), brew_(brew), window_(window), heater_(heater), clock_(clock), estimate_(table, brew, settings) {
     Hide();
 }
 
@@ -64,9 +62,7 @@ std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowT
 
 void EndOfBrewDisplay::TakeShownMinutes(std::int64_t tickMs, std::vector<std::int64_t>& minutes) const {
     minutes.clear();
-    const auto shown = [&](const std::optional<std::int64_t>& ms) {
-        return ms ? WallMinute(*ms, tickMs) : kNothing;
-    };
+    const auto shown = [&](const std::optional<std::int64_t>& ms) { return ms ? WallMinute(*ms, tickMs) : kNothing; };
     minutes.push_back(shown(estimate_.EndMs()));
     minutes.push_back(estimate_.CoolingUnforeseen() ? 1 : 0);
     for (int row = 1; row < table_.RowCount(); ++row) {

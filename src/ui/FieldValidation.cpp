@@ -11,8 +11,8 @@ constexpr const char* kBadCharacter = "Unerlaubtes Zeichen!";
 constexpr const char* kBadValue = "Unerlaubte Wert!";
 
 template <typename Parse, typename Format, typename Number>
-std::string Validate(const std::string& text, const std::string& fallback, Number minimum,
-                     Number maximum, Dialogs& dialogs, Parse parse, Format format) {
+std::string Validate(const std::string& text, const std::string& fallback, Number minimum, Number maximum,
+                     Dialogs& dialogs, Parse parse, Format format) {
     const std::string input = text.empty() ? "0" : text;
     std::string result;
     std::optional<Number> value = parse(input);
@@ -32,8 +32,8 @@ std::string Validate(const std::string& text, const std::string& fallback, Numbe
 
 } // namespace
 
-std::string ValidateIntegerEdit(const std::string& text, long minimum, long maximum,
-                                const std::string& fallback, Dialogs& dialogs) {
+std::string ValidateIntegerEdit(const std::string& text, long minimum, long maximum, const std::string& fallback,
+                                Dialogs& dialogs) {
     return Validate<>(
         text, fallback, minimum, maximum, dialogs,
         [](const std::string& t) -> std::optional<long> {
@@ -43,11 +43,10 @@ std::string ValidateIntegerEdit(const std::string& text, long minimum, long maxi
         [](long v) { return std::to_string(v); });
 }
 
-std::string ValidateDecimalEdit(const std::string& text, const std::string& fallback,
-                                double minimum, double maximum, Dialogs& dialogs) {
+std::string ValidateDecimalEdit(const std::string& text, const std::string& fallback, double minimum, double maximum,
+                                Dialogs& dialogs) {
     return Validate<>(
-        text, fallback, minimum, maximum, dialogs,
-        [](const std::string& t) { return ParseDecimal(t); },
+        text, fallback, minimum, maximum, dialogs, [](const std::string& t) { return ParseDecimal(t); },
         [](double v) { return FormatFixed(v, 4); });
 }
 

@@ -45,9 +45,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 KbhPage::KbhPage(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
                  Dialogs& dialogs, ProcessEnvironment& environment, RecipeCommands& recipes,
                  const InstallDir& installDir, const BrewLogFile& brewLog)
-    : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
-      environment_(environment), recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs),
-      import_(browser_, dialogs) {}
+    : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs), environment_(environment),
+      recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs), import_(browser_, dialogs) {}
 
 void KbhPage::Initialise() {
     window_[ControlId::ComboBox43].items.assign(std::begin(kFilterItems), std::end(kFilterItems));
@@ -106,9 +105,8 @@ bool KbhPage::ReadState(bool withFilter) {
     }
     std::error_code ignored;
     const std::filesystem::path database = state->databasePath;
-    browser_.SetDatabasePath(std::filesystem::is_regular_file(database, ignored)
-                                 ? database
-                                 : installDir_.Below("import/no.sqlite"));
+    browser_.SetDatabasePath(
+        std::filesystem::is_regular_file(database, ignored) ? database : installDir_.Below("import/no.sqlite"));
     carriedFolder_ = state->carriedFolder;
     window_[ControlId::CheckBox44].checked = state->stirrerMash;
     window_[ControlId::CheckBox51].checked = state->stirrerBoil;
@@ -123,9 +121,12 @@ bool KbhPage::ReadState(bool withFilter) {
 }
 
 void KbhPage::WriteState() {
-    const KbhImportState state{window_[ControlId::Edit90].text,       carriedFolder_,
-                               window_[ControlId::CheckBox44].checked, window_[ControlId::CheckBox51].checked,
-                               window_[ControlId::Edit91].text,       window_[ControlId::Edit92].text,
+    const KbhImportState state{window_[ControlId::Edit90].text,
+                               carriedFolder_,
+                               window_[ControlId::CheckBox44].checked,
+                               window_[ControlId::CheckBox51].checked,
+                               window_[ControlId::Edit91].text,
+                               window_[ControlId::Edit92].text,
                                browser_.Filter()};
     if (state.Write(StateFile())) {
         dialogs_.ShowNotice("E/A-Fehler: " + StateFile().string() + " kann nicht geschrieben werden.");
@@ -203,9 +204,7 @@ void KbhPage::CheckBoxClick(ControlId box, bool checked) {
     WriteState();
 }
 
-void KbhPage::EditChange(ControlId field, const std::string& text) {
-    window_[field].text = text.empty() ? "0" : text;
-}
+void KbhPage::EditChange(ControlId field, const std::string& text) { window_[field].text = text.empty() ? "0" : text; }
 
 void KbhPage::EditExit(ControlId) { WriteState(); }
 

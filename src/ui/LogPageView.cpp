@@ -46,6 +46,8 @@ void LogPageView::ShowRangeMoves(const LogRange::Buttons& allowed) {
 }
 
 // The caption offers the other state.
-void LogPageView::ShowAutoUpdate(bool on) { window_[ControlId::Button23].text = on ? "AutoUpdate Aus" : "AutoUpdate Ein"; }
+void LogPageView::ShowAutoUpdate(bool on) {
+    window_[ControlId::Button23].text = on ? "AutoUpdate Aus" : "AutoUpdate Ein";
+}
 
 } // namespace maischtakt

@@ -32,27 +32,28 @@ constexpr ButtonText kButtonTexts[] = {
 } // namespace
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
-                   std::filesystem::path installDir)
+                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir)
     : MainForm(clock, scheduler, dialogs, credentials, udp, sound, http, browser, std::move(installDir), clock) {}
 
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
-                   std::filesystem::path installDir, const Clock& diskClock)
+                   UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
+                   const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
       regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
-      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true, [this] {
-          sequencer_.ProcessTick();
-          brewStateKeeper_.Follow();
-          endOfBrew_.ProcessTick();
-      })),
+      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true,
+                                       [this] {
+                                           sequencer_.ProcessTick();
+                                           brewStateKeeper_.Follow();
+                                           endOfBrew_.ProcessTick();
+                                       })),
       ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
       sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
       logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
       logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
       hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
-      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
+      hendiBreakTimer_(
+          scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
       timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
       bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
       bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
@@ -60,10 +61,12 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
                                          [this] { regulation_.SensorUeberwachungTimerTimer(); })),
       timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
-      runControl_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-                  brewLog_),
-      sequencer_({table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-                 runControl_),
+      runControl_(
+          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+          brewLog_),
+      sequencer_(
+          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
+          runControl_),
       regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
                   hendiBreakTimer_, sensorWatchdog_),
       editor_(table_, brew_, window_, dialogs_, runControl_),
@@ -73,12 +76,12 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
       temperature_(brew_, window_, table_, thermometer_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
-      settingsFile_(settings_, installDir_, settingsEffects_),
-      regulationSettings_(settings_), endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
+      settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
+      endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
       outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
-      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_, operatingModes_, udp, clock_,
-                   sendeTimer_}),
+      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
+                   operatingModes_, udp, clock_, sendeTimer_}),
       deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
       edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
       tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
@@ -90,8 +93,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       debugPage_(brew_, window_, clock_, debugTimer_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.Memo1),
-      brewResume_({table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_,
-                   *this}) {
+      brewResume_(
+          {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -145,9 +148,8 @@ bool MainForm::FormCreate() {
 }
 
 bool MainForm::FormCloseQuery() {
-    const DialogAnswer answer =
-        dialogs_.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo,
-                              DialogAnswer::No);
+    const DialogAnswer answer = dialogs_.ShowQuestion("Programm wirklich beenden?", DialogKind::Warning,
+                                                      DialogButtons::YesNo, DialogAnswer::No);
     if (answer != DialogAnswer::Yes) {
         return false;
     }

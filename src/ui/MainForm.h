@@ -69,12 +69,11 @@ public:
     // run on diskClock, the wall clock, so that a brew in virtual time looks
     // no more often than a real one. Without diskClock they run on clock,
     // as a test that removes the file and runs a virtual second expects.
-    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
-             std::filesystem::path installDir);
-    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
-             UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser,
-             std::filesystem::path installDir, const Clock& diskClock);
+    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials, UdpPort& udp,
+             SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir);
+    MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials, UdpPort& udp,
+             SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
+             const Clock& diskClock);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 

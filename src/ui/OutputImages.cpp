@@ -12,9 +12,7 @@ bool OutputImages::BoilingContinuously() const {
 }
 
 void OutputImages::ShowOutputImages() {
-    const auto on = [&](OutputChannel channel) {
-        return brew_.Outputs[static_cast<std::size_t>(channel)] != 0;
-    };
+    const auto on = [&](OutputChannel channel) { return brew_.Outputs[static_cast<std::size_t>(channel)] != 0; };
     const char* heater = "Graphics/Feuer-aus.bmp";
     if (on(OutputChannel::Heater)) {
         heater = BoilingContinuously() ? "Graphics/Feuer-dauerein.bmp" : "Graphics/Feuer-ein.bmp";
@@ -24,8 +22,7 @@ void OutputImages::ShowOutputImages() {
         on(OutputChannel::Stirrer) ? "Graphics/Ruehrwerk-ein.bmp" : "Graphics/Ruehrwerk-aus.bmp";
     window_[ControlId::Image4].picture =
         on(OutputChannel::Cooling) ? "Graphics/Kuehlung-ein.bmp" : "Graphics/Kuehlung-aus.bmp";
-    window_[ControlId::Image6].picture =
-        on(OutputChannel::Alarm) ? "Graphics/Alarm-ein.bmp" : "Graphics/Alarm-aus.bmp";
+    window_[ControlId::Image6].picture = on(OutputChannel::Alarm) ? "Graphics/Alarm-ein.bmp" : "Graphics/Alarm-aus.bmp";
 }
 
 } // namespace maischtakt

@@ -24,8 +24,8 @@ void RecipeCommands::LoadStandardRecipe() {
 }
 
 void RecipeCommands::SaveRecipe() {
-    const auto chosen = dialogs_.ChooseSaveFile(
-        {installDir_.Below("Rezepte"), brew_.RecipeName + ".rzt", "*.rzt|*.rzt", "rzt"});
+    const auto chosen =
+        dialogs_.ChooseSaveFile({installDir_.Below("Rezepte"), brew_.RecipeName + ".rzt", "*.rzt|*.rzt", "rzt"});
     if (!chosen) {
         return;
     }

@@ -14,9 +14,8 @@ class InstallDir;
 // names the recipe.
 class RecipeCommands {
 public:
-    RecipeCommands(RestTable& table, BrewState& brew, WindowState& window,
-                   const SettingsModel& settings, Dialogs& dialogs,
-                   ProcessEnvironment& environment, const InstallDir& installDir)
+    RecipeCommands(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
+                   Dialogs& dialogs, ProcessEnvironment& environment, const InstallDir& installDir)
         : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
           environment_(environment), installDir_(installDir) {}
 

@@ -50,8 +50,7 @@ bool IsNumericField(ControlId field) {
 
 } // namespace
 
-RestEditor::RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs,
-                       RunControl& runControl)
+RestEditor::RestEditor(RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs, RunControl& runControl)
     : table_(table), brew_(brew), window_(window), dialogs_(dialogs), runControl_(runControl) {}
 
 const char* RestEditor::TypePicture(const std::string& type) {
@@ -74,10 +73,9 @@ void RestEditor::Initialise() {
     window_[ControlId::CheckBox1].checked = false;
     window_[ControlId::CheckBox2].checked = false;
     SetType("Heizrast");
-    window_[ControlId::RastTypBtn1].hint =
-        "Feuer : Raststart bei Rasttemperaturüberschreitung\r\n"
-        "Uhr   : Raststart bei Temperaturunabhängig\r\n"
-        "Eis   : Raststart bei Rasttemperaturunterschreitung";
+    window_[ControlId::RastTypBtn1].hint = "Feuer : Raststart bei Rasttemperaturüberschreitung\r\n"
+                                           "Uhr   : Raststart bei Temperaturunabhängig\r\n"
+                                           "Eis   : Raststart bei Rasttemperaturunterschreitung";
     for (ControlId box : {ControlId::ComboBox4, ControlId::ComboBox5}) {
         window_[box].items.assign(kComboItems, "");
         window_[box].items[0] = "keine Zusatzfunktion";
@@ -154,9 +152,7 @@ void RestEditor::ShowCells(const std::array<std::string, 11>& cells) {
     for (const auto& [field, column] : kTextFields) {
         window_[field].text = cells[static_cast<std::size_t>(column - 1)];
     }
-    const auto cell = [&](int column) -> const std::string& {
-        return cells[static_cast<std::size_t>(column - 1)];
-    };
+    const auto cell = [&](int column) -> const std::string& { return cells[static_cast<std::size_t>(column - 1)]; };
     window_[ControlId::CheckBox1].checked = cell(RestTable::BrewerCall) == "Ja";
     window_[ControlId::CheckBox2].checked = cell(RestTable::Stirrer) == "Ja";
     SetType(cell(RestTable::Type));
@@ -217,8 +213,8 @@ void RestEditor::OnTypeButtonClicked() {
 void RestEditor::OnFieldExit(ControlId field) {
     for (const auto& rule : kNumericRules) {
         if (rule.field == field) {
-            window_[field].text = ValidateIntegerEdit(window_[field].text, rule.minimum,
-                                                      rule.maximum, rule.fallback, dialogs_);
+            window_[field].text =
+                ValidateIntegerEdit(window_[field].text, rule.minimum, rule.maximum, rule.fallback, dialogs_);
         }
     }
 }

@@ -68,9 +68,8 @@ void RestTableCommands::DeleteRest() {
     if (table_.RestCount() <= 1) {
         return;
     }
-    const DialogAnswer answer = dialogs_.ShowQuestion("Rast unwiderruflich löschen?",
-                                                      DialogKind::Information, DialogButtons::YesNo,
-                                                      DialogAnswer::No);
+    const DialogAnswer answer = dialogs_.ShowQuestion("Rast unwiderruflich löschen?", DialogKind::Information,
+                                                      DialogButtons::YesNo, DialogAnswer::No);
     if (answer == DialogAnswer::Yes) {
         table_.RemoveRestKeepingNumbers(table_.SelectedRow());
     }

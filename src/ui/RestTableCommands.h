@@ -16,11 +16,10 @@ class ProcessEnvironment;
 // the popup menu with its presets and the drag move by column 0.
 class RestTableCommands {
 public:
-    RestTableCommands(RestTable& table, BrewState& brew, WindowState& window,
-                      const SettingsModel& settings, Dialogs& dialogs, RestEditor& editor,
-                      ProcessEnvironment& environment)
-        : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
-          editor_(editor), environment_(environment) {}
+    RestTableCommands(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
+                      Dialogs& dialogs, RestEditor& editor, ProcessEnvironment& environment)
+        : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs), editor_(editor),
+          environment_(environment) {}
 
     void AppendRest();
     void AppendRestCopy();

@@ -17,13 +17,12 @@ namespace maischtakt {
 namespace {
 
 constexpr std::array<Setting, 7> kStoppedWidthFields = {Setting::Edit8,  Setting::Edit9,  Setting::Edit10,
-                                                         Setting::Edit11, Setting::Edit12, Setting::Edit13,
-                                                         Setting::Edit14};
+                                                        Setting::Edit11, Setting::Edit12, Setting::Edit13,
+                                                        Setting::Edit14};
 constexpr std::array<Setting, 3> kRunWidthFields = {Setting::Edit16, Setting::Edit17, Setting::Edit19};
-constexpr std::array<Setting, 10> kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23,
-                                                 Setting::Edit24, Setting::Edit25, Setting::Edit26,
-                                                 Setting::Edit27, Setting::Edit28, Setting::Edit29,
-                                                 Setting::Edit30};
+constexpr std::array<Setting, 10> kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23, Setting::Edit24,
+                                                 Setting::Edit25, Setting::Edit26, Setting::Edit27, Setting::Edit28,
+                                                 Setting::Edit29, Setting::Edit30};
 
 template <std::size_t N>
 bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
@@ -76,13 +75,12 @@ void SettingsEffects::Edit8Change(std::optional<Setting> sender) {
 void SettingsEffects::ShowExtraFunctionControls(bool visible) {
     // The fields Edit13, Edit14 and Edit21 to Edit30 show with their labels.
     constexpr ControlId kControls[] = {
-        ControlId::Label5,   ControlId::Label8,   ControlId::ComboBox4, ControlId::ComboBox5,
-        ControlId::Label14,  ControlId::Label15,  ControlId::Label21,   ControlId::Label22,
-        ControlId::Label23,  ControlId::Label24,  ControlId::Label25,   ControlId::Label26,
-        ControlId::Label27,  ControlId::Label28,  ControlId::Label29,   ControlId::Label30,
-        ControlId::Button30, ControlId::Button31, ControlId::Button32,  ControlId::Button33,
-        ControlId::Button34, ControlId::Button35, ControlId::Button36,  ControlId::Button37,
-        ControlId::Button38, ControlId::Button39};
+        ControlId::Label5,   ControlId::Label8,   ControlId::ComboBox4, ControlId::ComboBox5, ControlId::Label14,
+        ControlId::Label15,  ControlId::Label21,  ControlId::Label22,   ControlId::Label23,   ControlId::Label24,
+        ControlId::Label25,  ControlId::Label26,  ControlId::Label27,   ControlId::Label28,   ControlId::Label29,
+        ControlId::Label30,  ControlId::Button30, ControlId::Button31,  ControlId::Button32,  ControlId::Button33,
+        ControlId::Button34, ControlId::Button35, ControlId::Button36,  ControlId::Button37,  ControlId::Button38,
+        ControlId::Button39};
     for (ControlId id : kControls) {
         window_[id].visible = visible;
     }
@@ -109,8 +107,8 @@ void SettingsEffects::Edit21Change() {
     editor_.SetExtraFunctionNames(names);
 }
 
-bool SettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum,
-                                     long double& value, const char* resetText, long double resetValue) {
+bool SettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
+                                     const char* resetText, long double resetValue) {
     const auto number = ParseExtendedDecimal(settings_.Value(setting));
     if (number && *number >= minimum && *number <= maximum) {
         value = *number;
@@ -122,13 +120,9 @@ bool SettingsEffects::TakeCorrection(Setting setting, long double minimum, long 
     return false;
 }
 
-void SettingsEffects::Edit93Exit() {
-    TakeCorrection(Setting::Edit93, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
-}
+void SettingsEffects::Edit93Exit() { TakeCorrection(Setting::Edit93, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0); }
 
-void SettingsEffects::Edit94Exit() {
-    TakeCorrection(Setting::Edit94, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
-}
+void SettingsEffects::Edit94Exit() { TakeCorrection(Setting::Edit94, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1); }
 
 void SettingsEffects::ComboBox54Change() {
     const std::string& colour = settings_.Value(Setting::ComboBox54);

@@ -21,10 +21,9 @@ class RestEditor;
 // corrections, the window colour and the PID group.
 class SettingsEffects : public SettingsFollowUp {
 public:
-    SettingsEffects(SettingsModel& settings, RestTable& table, BrewState& brew, WindowState& window,
-                    Dialogs& dialogs, RestEditor& editor)
-        : settings_(settings), table_(table), brew_(brew), window_(window), dialogs_(dialogs),
-          editor_(editor) {}
+    SettingsEffects(SettingsModel& settings, RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs,
+                    RestEditor& editor)
+        : settings_(settings), table_(table), brew_(brew), window_(window), dialogs_(dialogs), editor_(editor) {}
 
     // Widths of columns 5..11 and the extra-function controls. The sender is
     // the width field that changed, or none when the window itself asks.
@@ -53,8 +52,8 @@ private:
     int WidthFrom(Setting setting, int fallback) const;
     void ShowExtraFunctionControls(bool visible);
     // Takes over a temperature correction; false puts the reset text back.
-    bool TakeCorrection(Setting setting, long double minimum, long double maximum,
-                        long double& value, const char* resetText, long double resetValue);
+    bool TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
+                        const char* resetText, long double resetValue);
 
     SettingsModel& settings_;
     RestTable& table_;

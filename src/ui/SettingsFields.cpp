@@ -69,8 +69,7 @@ void SettingsFields::OnFieldExit(Setting setting) {
     if (DeviceLinkFields::Handles(setting)) {
         link_.OnFieldExit(setting);
     } else if (IsPidFactor(setting)) {
-        settings_.SetValue(setting, ValidateDecimalEdit(settings_.Value(setting), "0.0000", 0.0,
-                                                        9999.9999, dialogs_));
+        settings_.SetValue(setting, ValidateDecimalEdit(settings_.Value(setting), "0.0000", 0.0, 9999.9999, dialogs_));
     } else if (IsPidPeriod(setting)) {
         settings_.SetValue(setting, ValidateIntegerEdit(settings_.Value(setting), 10, 60, "20", dialogs_));
     } else if (setting == Setting::Edit93) {

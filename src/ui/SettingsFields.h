@@ -20,10 +20,8 @@ class Dialogs;
 // device's address and ports go to the device-link fields as well.
 class SettingsFields {
 public:
-    SettingsFields(SettingsModel& settings, SettingsEffects& effects, DeviceLinkFields& link,
-                   Dialogs& dialogs)
-        : settings_(settings), effects_(effects), link_(link), dialogs_(dialogs),
-          addresses_(settings, dialogs) {}
+    SettingsFields(SettingsModel& settings, SettingsEffects& effects, DeviceLinkFields& link, Dialogs& dialogs)
+        : settings_(settings), effects_(effects), link_(link), dialogs_(dialogs), addresses_(settings, dialogs) {}
 
     void OnTextChanged(Setting setting, const std::string& text);
     void OnChecked(Setting setting, bool checked);

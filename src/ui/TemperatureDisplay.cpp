@@ -20,7 +20,7 @@ void TemperatureDisplay::Initialise() {
     ControlState& slider = window_[ControlId::ScrollBar2];
     slider.visible = false;
     slider.minimum = 0;
-    slider.maximum = 1100;  // tenths of a degree
+    slider.maximum = 1100; // tenths of a degree
     ControlState& arrows = window_[ControlId::UpDown2];
     arrows.visible = false;
     arrows.minimum = 1;
@@ -35,7 +35,8 @@ void TemperatureDisplay::UpdateActualTemperature() {
     const std::optional<long double>& actual = thermometer_.Actual();
     if (shownTemperature_ != actual) {
         shownTemperature_ = actual;
-        window_[ControlId::Panel1].text = actual ? FormatFixed(static_cast<double>(*actual), 1) + " °C" : kNoTemperature;
+        window_[ControlId::Panel1].text =
+            actual ? FormatFixed(static_cast<double>(*actual), 1) + " °C" : kNoTemperature;
     }
 }
 

@@ -19,10 +19,10 @@ class ProcessEnvironment;
 // the status picture.
 class TimedStart {
 public:
-    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timerTimer,
-               RunControl& runControl, ProcessEnvironment& environment)
-        : brew_(brew), window_(window), clock_(clock), timer_(timerTimer),
-          runControl_(runControl), environment_(environment) {}
+    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timerTimer, RunControl& runControl,
+               ProcessEnvironment& environment)
+        : brew_(brew), window_(window), clock_(clock), timer_(timerTimer), runControl_(runControl),
+          environment_(environment) {}
 
     // BitBtn16: presets the fields unless a start is armed, shows the dialog.
     void OpenDialog();

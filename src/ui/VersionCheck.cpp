@@ -55,9 +55,8 @@ void VersionCheck::TakePage(const std::string& page) {
         return;
     }
     window_[ControlId::Memo2].text = "Version nicht aktuell";
-    const DialogAnswer answer =
-        dialogs_.ShowQuestion("Neue Version verfügbar! Zur Downloadseite wechseln?", DialogKind::Information,
-                              DialogButtons::YesNo, DialogAnswer::Yes);
+    const DialogAnswer answer = dialogs_.ShowQuestion("Neue Version verfügbar! Zur Downloadseite wechseln?",
+                                                      DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes);
     if (answer == DialogAnswer::Yes) {
         browser_.OpenUrl(webServer_ + "Download.html");
     }

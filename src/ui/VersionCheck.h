@@ -19,10 +19,8 @@ public:
 
     // webServer is the server's base address with its trailing "/", for
     // example "https://maischtakt.de/".
-    VersionCheck(HttpPort& http, Dialogs& dialogs, Browser& browser, WindowState& window,
-                 std::string webServer)
-        : http_(http), dialogs_(dialogs), browser_(browser), window_(window),
-          webServer_(std::move(webServer)) {}
+    VersionCheck(HttpPort& http, Dialogs& dialogs, Browser& browser, WindowState& window, std::string webServer)
+        : http_(http), dialogs_(dialogs), browser_(browser), window_(window), webServer_(std::move(webServer)) {}
 
     void Run();
     // What Memo2 shows when the check is switched off.

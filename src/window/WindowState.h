@@ -54,9 +54,7 @@ public:
     WindowState();
 
     ControlState& operator[](ControlId id) { return controls_[static_cast<std::size_t>(id)]; }
-    const ControlState& operator[](ControlId id) const {
-        return controls_[static_cast<std::size_t>(id)];
-    }
+    const ControlState& operator[](ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
     // The hint panel below the grid shows while the table has fewer than 10
     // rows, heading included.
@@ -65,8 +63,8 @@ public:
     GridLayout layout = GridLayout::Edit;
     // The tab page in front, counted from 0 ("Brauprozess").
     int activePage = 0;
-    std::string caption;           // window caption
-    std::string applicationTitle;  // task-bar text
+    std::string caption;          // window caption
+    std::string applicationTitle; // task-bar text
     bool mainWindowEnabled = true;
     // Background of the window; none is the system's button-face colour.
     std::optional<Rgb> windowColour;

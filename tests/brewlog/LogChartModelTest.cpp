@@ -50,8 +50,8 @@ TEST_F(LogChartModelTest, SixLinesDrawRowsOneToFourWithTheirOnTimes) {
     EXPECT_EQ(heater.from, At("10:00:05"));
     EXPECT_EQ(heater.to, At("10:00:20"));
     // Off from 5 s, on from 10 s to 20 s.
-    const ChartSeries expected = {{At("10:00:05"), 0}, {At("10:00:10"), 0}, {At("10:00:10"), 1},
-                                  {At("10:00:20"), 1}, {At("10:00:20"), 0}};
+    const ChartSeries expected = {
+        {At("10:00:05"), 0}, {At("10:00:10"), 0}, {At("10:00:10"), 1}, {At("10:00:20"), 1}, {At("10:00:20"), 0}};
     EXPECT_EQ(heater.series[0], expected);
     EXPECT_EQ(model.Totals().outputs[0], 10'000);
     EXPECT_EQ(model.Totals().whole, 15'000);
@@ -73,8 +73,8 @@ TEST_F(LogChartModelTest, TheFirstDrawnRowStartsFromTheStateOfRowZero) {
 // and a minute is still none.
 TEST_F(LogChartModelTest, AStretchOfMoreThanAMinuteWithoutLinesIsAGap) {
     std::string text = LogText({{0}, {1}, {1}});
-    text += "15.03.2021;10:01:10;1;0;0;0;60;63;\r\n"   // 60 s after 10:00:10: no gap
-            "15.03.2021;10:02:20;1;0;0;0;60;63;\r\n"   // 70 s: the program was off
+    text += "15.03.2021;10:01:10;1;0;0;0;60;63;\r\n" // 60 s after 10:00:10: no gap
+            "15.03.2021;10:02:20;1;0;0;0;60;63;\r\n" // 70 s: the program was off
             "15.03.2021;10:02:25;1;0;0;0;60;63;\r\n"
             "15.03.2021;10:40:25;0;0;0;0;61;63;\r\n"
             "15.03.2021;10:40:30;0;0;0;0;61;63;\r\n";
@@ -124,8 +124,8 @@ TEST(OnTimeTotalsText, DurationsShowTheirHoursPastADay) {
         std::int64_t ms;
         const char* text;
     } cases[] = {
-        {0, "00:00:00"},          {15'000, "00:00:15"},          {86'399'999, "23:59:59"},
-        {86'400'000, "24:00:00"}, {604'785'000, "167:59:45"},    {-5'000, "-00:00:05"},
+        {0, "00:00:00"},          {15'000, "00:00:15"},       {86'399'999, "23:59:59"},
+        {86'400'000, "24:00:00"}, {604'785'000, "167:59:45"}, {-5'000, "-00:00:05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDuration(c.ms), c.text) << c.ms;
@@ -162,8 +162,12 @@ TEST_F(LogChartModelTest, ABadNumberStopsTheDrawingWhereItIs) {
 }
 
 TEST_F(LogChartModelTest, ABadDateStopsInTheStripAndKeepsWhatWasSummed) {
-    std::string text = LogText({{1, "60", "63", 1}, {1, "60", "63", 1}, {1, "60", "63", 1}, {1, "60", "63", 1},
-                                {0, "60", "63", 1}, {0, "60", "63", 1}});
+    std::string text = LogText({{1, "60", "63", 1},
+                                {1, "60", "63", 1},
+                                {1, "60", "63", 1},
+                                {1, "60", "63", 1},
+                                {0, "60", "63", 1},
+                                {0, "60", "63", 1}});
     Draw(text);
     EXPECT_EQ(model.Totals().outputs[1], 15'000);
     // A heater state of the fourth line that cannot be read.
@@ -172,7 +176,7 @@ TEST_F(LogChartModelTest, ABadDateStopsInTheStripAndKeepsWhatWasSummed) {
     Draw(text);
     EXPECT_EQ(model.Totals().outputs[0], 5'000);
     EXPECT_EQ(model.Strip(0).series[0].back().x, At("10:00:10"));
-    EXPECT_EQ(model.Totals().outputs[1], 15'000);  // not reached: the earlier sum
+    EXPECT_EQ(model.Totals().outputs[1], 15'000); // not reached: the earlier sum
     // A date that is no date in the middle ends the temperature line there.
     text = LogText({{0}, {0}, {0}, {0}, {0}, {0}});
     text.replace(text.find("15.03.2021;10:00:10"), 10, "32.03.2021");

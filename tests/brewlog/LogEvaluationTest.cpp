@@ -147,7 +147,8 @@ TEST_F(LogEvaluationTest, ChartImagesGoWhereTheBrewerChooses) {
     EXPECT_EQ(Logs().ChooseChartImageFile(), dir.Path() / "chart.png");
     EXPECT_EQ(dialogs.saveRequests.at(0).filter, "PNG-Bild|*.png|Alle Dateien|*.*");
     Logs().ReportChartImageFailure(dir.Path() / "chart.png");
-    EXPECT_EQ(dialogs.notices.at(0), "Die Grafik konnte nicht gespeichert werden: " + (dir.Path() / "chart.png").string());
+    EXPECT_EQ(dialogs.notices.at(0),
+              "Die Grafik konnte nicht gespeichert werden: " + (dir.Path() / "chart.png").string());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ LogRange Range(int start, int end) {
 
 TEST(LogRange, ZoomInTakesAQuarterOffEachEndDownToTwentyRows) {
     LogRange range;
-    range.ShowAll(23);  // S = 1, E = 22, W = 21
+    range.ShowAll(23); // S = 1, E = 22, W = 21
     range.DisableScrolling();
     ASSERT_TRUE(range.ZoomIn());
     // q = R(5.25) = 5
@@ -27,7 +27,7 @@ TEST(LogRange, ZoomInTakesAQuarterOffEachEndDownToTwentyRows) {
     EXPECT_TRUE(range.Enabled().scrollRight);
 
     LogRange narrow;
-    narrow.ShowAll(22);  // W = 20
+    narrow.ShowAll(22); // W = 20
     narrow.DisableScrolling();
     EXPECT_FALSE(narrow.ZoomIn());
     EXPECT_EQ(narrow.Start(), 1);

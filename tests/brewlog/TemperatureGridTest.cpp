@@ -16,15 +16,11 @@ TEST(TemperatureGrid, LinesOnWholeMultiplesOfTheSmallestStepThatFits) {
         double first, step;
         int count;
     } cases[] = {
-        {62, 66, 5, 62, 1, 5},        // Soll 64 with 2 K around: every kelvin
-        {58.5, 66.5, 8, 59, 1, 8},    // halves at the ends get no line
-        {58.5, 66.5, 7, 60, 2, 4},
-        {58, 72, 5, 60, 5, 3},
-        {57, 101, 5, 60, 10, 5},      // the sample brew on the page
-        {57, 101, 9, 60, 5, 9},
-        {0, 100, 11, 0, 10, 11},      // nothing drawn yet
-        {0, 100, 5, 0, 50, 3},
-        {-7.5, 3.2, 12, -7, 1, 11},   // below zero too
+        {62, 66, 5, 62, 1, 5},     // Soll 64 with 2 K around: every kelvin
+        {58.5, 66.5, 8, 59, 1, 8}, // halves at the ends get no line
+        {58.5, 66.5, 7, 60, 2, 4}, {58, 72, 5, 60, 5, 3},      {57, 101, 5, 60, 10, 5}, // the sample brew on the page
+        {57, 101, 9, 60, 5, 9},    {0, 100, 11, 0, 10, 11},                             // nothing drawn yet
+        {0, 100, 5, 0, 50, 3},     {-7.5, 3.2, 12, -7, 1, 11},                          // below zero too
     };
     for (const auto& c : cases) {
         const TemperatureGrid grid = TemperatureGrid::For(c.low, c.high, c.room);

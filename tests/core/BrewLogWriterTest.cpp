@@ -121,9 +121,7 @@ TEST(BrewLogFileAppend, ALogThatIsGoneIsCreatedAndAFreshOneGetsNoLineBreak) {
 class BrewLogRunTest : public test::BrewFixture {
 protected:
     std::string LogOf(const std::string& name) { return ReadBytes(dir.Path() / "log" / name); }
-    static int Lines(const std::string& text) {
-        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    }
+    static int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 };
 
 TEST_F(BrewLogRunTest, APauseKeepsALineEveryFiveSeconds) {

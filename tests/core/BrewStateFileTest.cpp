@@ -21,8 +21,8 @@ SavedBrew Sample() {
     brew.BrewerCallPending = false;
     brew.ExtraFunctionActive[3] = true;
     brew.ExtraFunctionActive[10] = true;
-    brew.rests = {{"1", "Einmaischen", "45", "5", "Heizrast", "Ja", "0", "9999", "Ja", "Malz rein; rühren", "3",
-                   "0", "0", "100", "14.03.2026 09:20:00", "14.03.2026 09:25:01"},
+    brew.rests = {{"1", "Einmaischen", "45", "5", "Heizrast", "Ja", "0", "9999", "Ja", "Malz rein; rühren", "3", "0",
+                   "0", "100", "14.03.2026 09:20:00", "14.03.2026 09:25:01"},
                   {"2", "Kühlrast", "63", "40", "Heizrast", "Ja", "0", "9999", "Nein", "", "0", "13", "28", "31",
                    "14.03.2026 09:40:00", ""}};
     return brew;
@@ -40,7 +40,9 @@ TEST(BrewStateFile, ReadsBackWhatItWrote) {
 TEST(BrewStateFile, IsKeyValueLinesAHumanCanRead) {
     const std::string text = BrewStateFile::Format(Sample());
     EXPECT_EQ(text.rfind("Maischtakt-Brauzustand;1\r\nGeschrieben;14.03.2026 10:27:05\r\n"
-                         "Rezept;Weißbier; hell\r\n", 0), 0u);
+                         "Rezept;Weißbier; hell\r\n",
+                         0),
+              0u);
     EXPECT_NE(text.find("\r\nProzess;Pausiert\r\nRast;2\r\nRastzeit läuft;Ja\r\nRastzeit erledigt ms;754321\r\n"),
               std::string::npos);
     EXPECT_NE(text.find("\r\nZusatzfunktionen;0010000001\r\nRasten;2\r\n"), std::string::npos);
@@ -64,8 +66,8 @@ TEST(BrewStateFile, RejectsAnythingDamaged) {
         {"a line too many", good + "Rast;3\r\n"},
         {"a changed cell", Replace(good, "Einmaischen", "Einmaischem")},
         {"bare LF", Replace(good, "Rezept;Weißbier; hell\r\n", "Rezept;Weißbier; hell\n")},
-        {"a flipped checksum digit", good.substr(0, good.size() - 3) + (good[good.size() - 3] == '0' ? "1" : "0") +
-                                         "\r\n"},
+        {"a flipped checksum digit",
+         good.substr(0, good.size() - 3) + (good[good.size() - 3] == '0' ? "1" : "0") + "\r\n"},
     };
     for (const auto& [what, bytes] : damaged) {
         EXPECT_FALSE(BrewStateFile::Parse(bytes)) << what;
@@ -93,8 +95,7 @@ TEST(BrewStateFile, RejectsValuesOutOfRangeEvenWithAFittingChecksum) {
              {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;9223372036854775807"},
              {"Rastzeit erledigt ms;754321", "Rastzeit erledigt ms;-9223372036854775808"},
              {"Pausensumme ms;-99999999", "Pausensumme ms;9223372036854775807"},
-             {"Pausensumme ms;-99999999",
-              "Pausensumme ms;" + std::to_string(-BrewStateFile::kMaxTimeMs - 1)},
+             {"Pausensumme ms;-99999999", "Pausensumme ms;" + std::to_string(-BrewStateFile::kMaxTimeMs - 1)},
              {"Rasten;2", "Rasten;0"},
              {"Rasten;2", "Rasten;02"},
          }) {

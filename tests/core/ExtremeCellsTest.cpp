@@ -90,11 +90,10 @@ TEST_F(ExtremeCellsTest, EveryRunOperationOnExtremeCellsIsDefined) {
         SetRests(rests);
         SetTemperature(60.0);
         Start();
-        for (const ControlId button : {ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn7,
-                                       ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn4,
-                                       ControlId::BitBtn5, ControlId::BitBtn5, ControlId::BitBtn4,
-                                       ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn2,
-                                       ControlId::BitBtn1, ControlId::BitBtn5, ControlId::BitBtn5}) {
+        for (const ControlId button :
+             {ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn7, ControlId::BitBtn5, ControlId::BitBtn6,
+              ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn5, ControlId::BitBtn4, ControlId::BitBtn4,
+              ControlId::BitBtn5, ControlId::BitBtn2, ControlId::BitBtn1, ControlId::BitBtn5, ControlId::BitBtn5}) {
             Click(button);
             RunSeconds(2);
             EXPECT_GE(Brew().RemainingMinutes, 0);

@@ -9,7 +9,7 @@
 namespace maischtakt::test {
 namespace {
 
-constexpr std::uint64_t kMinute = 60'000;  // ms
+constexpr std::uint64_t kMinute = 60'000; // ms
 constexpr std::uint64_t kBelow2To31 = (std::uint64_t{1} << 31) - kMinute;
 constexpr std::uint64_t kBelow2To32 = (std::uint64_t{1} << 32) - kMinute;
 
@@ -18,9 +18,7 @@ protected:
     LongUptime() : BrewFixture(GetParam()) { ScriptTheTemperature(); }
 
     // A run-time cell, empty once a stop has removed the run-time columns.
-    std::string RunCell(int row, int column) {
-        return form.Table().ColumnCount() > column ? Cell(row, column) : "";
-    }
+    std::string RunCell(int row, int column) { return form.Table().ColumnCount() > column ? Cell(row, column) : ""; }
     void RunUntil(std::uint64_t ms) { scheduler.RunFor(clock, ms - clock.ElapsedMs()); }
     // Runs tick by tick until the holding time of the rest in row has begun;
     // returns that moment.
@@ -40,9 +38,7 @@ protected:
         RunSeconds(0.5);
         EXPECT_EQ(RunCell(row, RestTable::Progress), "100") << "rest " << row << " has ended";
     }
-    void TwoTimeRests() {
-        SetRests({MakeRest("Eins", 60, 10, "Zeitrast"), MakeRest("Zwei", 60, 10, "Zeitrast")});
-    }
+    void TwoTimeRests() { SetRests({MakeRest("Eins", 60, 10, "Zeitrast"), MakeRest("Zwei", 60, 10, "Zeitrast")}); }
 };
 
 std::string UptimeName(const ::testing::TestParamInfo<std::uint64_t>& info) {

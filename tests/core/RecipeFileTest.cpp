@@ -14,8 +14,6 @@
 namespace maischtakt {
 namespace {
 
-
-
 // Lines of a file with CR LF after each.
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string s;
@@ -29,10 +27,9 @@ std::string Lines(std::initializer_list<const char*> lines) {
 RestTable TwoRests() {
     RestTable table;
     table.SetRowCount(3);
-    const char* first[] = {"1", "Einmaischen", "59", "0", "Heizrast", "Ja", "0", "9999",
-                           "Ja", "Malz einfüllen!", "0", "0"};
-    const char* second[] = {"2", "Vorderwürzhopfung", "99", "0", "Kühlrast", "Nein", "0", "0",
-                            "Ja", "", "3", "13"};
+    const char* first[] = {"1",  "Einmaischen",     "59", "0", "Heizrast", "Ja", "0", "9999",
+                           "Ja", "Malz einfüllen!", "0",  "0"};
+    const char* second[] = {"2", "Vorderwürzhopfung", "99", "0", "Kühlrast", "Nein", "0", "0", "Ja", "", "3", "13"};
     for (int c = 0; c < 12; ++c) {
         table.SetCell(1, c, first[c]);
         table.SetCell(2, c, second[c]);
@@ -49,8 +46,8 @@ protected:
 TEST_F(RecipeFileTest, WritesTheLastRestFirstOneCellPerLineInCp1252) {
     RecipeFile::WriteRecipeFile(file, TwoRests());
     const std::string bytes = ReadBytes(file);
-    const std::string lastRest = Lines({"2", "Vorderw\xFCrzhopfung", "99", "0", "K\xFChlrast",
-                                        "Nein", "0", "0", "Ja", "", "3", "13"});
+    const std::string lastRest =
+        Lines({"2", "Vorderw\xFCrzhopfung", "99", "0", "K\xFChlrast", "Nein", "0", "0", "Ja", "", "3", "13"});
     EXPECT_EQ(bytes.substr(0, lastRest.size()), lastRest);
     EXPECT_EQ(bytes.substr(lastRest.size(), 3), "1\r\n");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 24);
@@ -104,9 +101,8 @@ TEST_F(RecipeFileTest, MissingFileIsDamaged) {
 
 TEST_F(RecipeFileTest, AFileEndingEarlyLeavesTheRemainingCellsEmpty) {
     // The first line promises three rests, the file holds two.
-    std::string bytes = Lines({"3", "Dritte", "70", "5", "Heizrast", "Ja", "0", "9999", "Nein", "",
-                               "0", "0", "2", "Zweite", "60", "5", "Zeitrast", "Nein", "0", "0",
-                               "Nein", "", "0", "0"});
+    std::string bytes = Lines({"3", "Dritte", "70", "5", "Heizrast", "Ja",   "0", "9999", "Nein", "", "0", "0",
+                               "2", "Zweite", "60", "5", "Zeitrast", "Nein", "0", "0",    "Nein", "", "0", "0"});
     WriteBytes(file, bytes);
     RestTable table;
     ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, table));
@@ -158,8 +154,7 @@ TEST_F(RecipeFileTest, AFailedWriteLeavesTheOldFileIntact) {
     }
     EXPECT_TRUE(thrown);
     EXPECT_EQ(ReadBytes(file), "old recipe");
-    EXPECT_THROW(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()),
-                 std::runtime_error);
+    EXPECT_THROW(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()), std::runtime_error);
 }
 
 } // namespace

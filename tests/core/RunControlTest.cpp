@@ -15,9 +15,9 @@ protected:
     // "  Laden    " and the timed start.
     std::string Buttons() {
         std::string s;
-        for (ControlId id : {ControlId::BitBtn1, ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4,
-                             ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn8,
-                             ControlId::BitBtn16}) {
+        for (ControlId id :
+             {ControlId::BitBtn1, ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4, ControlId::BitBtn5,
+              ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn8, ControlId::BitBtn16}) {
             s += Control(id).enabled ? '1' : '0';
         }
         return s;
@@ -54,9 +54,12 @@ TEST_F(RunControlTest, TheBarShowsExactlyTheActionsTheRunControlAllows) {
         RunAction action;
         ControlId button;
     } shown[] = {
-        {RunAction::Start, ControlId::BitBtn1},          {RunAction::Pause, ControlId::BitBtn2},
-        {RunAction::Stop, ControlId::BitBtn3},           {RunAction::MoveInSchedule, ControlId::BitBtn7},
-        {RunAction::LoadRecipe, ControlId::BitBtn8},     {RunAction::TimedStart, ControlId::BitBtn16},
+        {RunAction::Start, ControlId::BitBtn1},
+        {RunAction::Pause, ControlId::BitBtn2},
+        {RunAction::Stop, ControlId::BitBtn3},
+        {RunAction::MoveInSchedule, ControlId::BitBtn7},
+        {RunAction::LoadRecipe, ControlId::BitBtn8},
+        {RunAction::TimedStart, ControlId::BitBtn16},
         {RunAction::ChooseExtraFunctions, ControlId::CheckBox3},
     };
     const auto expectAgreement = [&](const char* moment) {
@@ -120,7 +123,7 @@ TEST_F(RunControlTest, StopWhileTheQuestionIsOpenAndTheScheduleEnds) {
 
 TEST_F(RunControlTest, AStopAfterARemoteCommandAsksNothing) {
     Start();
-    Brew().StopAcknowledged = true;  // as the device link sets it after a remote start
+    Brew().StopAcknowledged = true; // as the device link sets it after a remote start
     Click(ControlId::BitBtn3);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(Control(ControlId::Panel8).visible);
@@ -137,8 +140,8 @@ TEST_F(RunControlTest, ASensorFaultIsReportedAtTheStop) {
 }
 
 TEST_F(RunControlTest, StoppingDuringABrewerCallReturnsToTheEditor) {
-    SetRests({MakeRest("Einmaischen", 20, 0, "Zeitrast", "Ja", "Malz einfüllen!"),
-              MakeRest("Rast", 60, 10, "Heizrast")});
+    SetRests(
+        {MakeRest("Einmaischen", 20, 0, "Zeitrast", "Ja", "Malz einfüllen!"), MakeRest("Rast", 60, 10, "Heizrast")});
     Start();
     RunSeconds(1);
     ASSERT_TRUE(Brew().BrewerCallPending);
@@ -205,7 +208,7 @@ TEST_F(RunControlTest, SkipForwardTwiceStartsThenEndsAHeatingRest) {
 
 TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
     Start();
-    Click(ControlId::BitBtn4);  // rest 1 waits: nothing to do
+    Click(ControlId::BitBtn4); // rest 1 waits: nothing to do
     EXPECT_EQ(Brew().CurrentRest, 1);
     SetTemperature(57.0);
     RunMinutes(4);
@@ -225,8 +228,8 @@ TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
     RunSeconds(1);
     ASSERT_EQ(Brew().CurrentRest, 2);
     RunSeconds(0.5);
-    Click(ControlId::BitBtn4);  // rest 2 holds: back to its start
-    Click(ControlId::BitBtn4);  // rest 2 waits: back to rest 1 with its full time
+    Click(ControlId::BitBtn4); // rest 2 holds: back to its start
+    Click(ControlId::BitBtn4); // rest 2 waits: back to rest 1 with its full time
     EXPECT_EQ(Brew().CurrentRest, 1);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
     EXPECT_EQ(Cell(2, RestTable::StartTime), "");
@@ -275,7 +278,7 @@ TEST_F(RunControlTest, AStartWhoseLogCannotBeCreatedChangesNothing) {
 TEST_F(RunControlTest, TheRedBannerOkResumesTheProcess) {
     Start();
     Click(ControlId::BitBtn2);
-    Control(ControlId::Panel9).visible = true;  // as the supervision raises it
+    Control(ControlId::Panel9).visible = true; // as the supervision raises it
     Brew().AlarmHold = true;
     Click(ControlId::Button11);
     EXPECT_FALSE(Control(ControlId::Panel9).visible);

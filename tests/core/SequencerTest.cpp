@@ -84,7 +84,7 @@ TEST_F(SequencerTest, AWholeScheduleRunsThroughHeatingTimeAndCoolingRests) {
 
 TEST_F(SequencerTest, RemainingMinutesMoveInStepsOfOnePercent) {
     SetRests({MakeRest("Lang", 60, 60, "Zeitrast")});
-    Start();  // the holding time starts on this tick
+    Start(); // the holding time starts on this tick
     RunSeconds(53.0);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "60");
     RunSeconds(1.0);

@@ -32,8 +32,12 @@ TEST_F(DeviceLinkTest, EachPassReadsItsFieldAndJudgesTheReading) {
         {"sensor error", 65.3, "T -0.1t", 65.3, {kImplausible}, true},
         {"110 is too hot", 108.0, "T110.0t", 108.0, {kImplausible}, false},
         {"not a number", 64.0, "T6x.3t", 64.0, {ReadingLine("6x.3")}, false},
-        {"letters at two places run two passes", 64.0, "T65.3tt", 65.3,
-         {ReadingLine("65.3"), ReadingLine("65.3t")}, false},
+        {"letters at two places run two passes",
+         64.0,
+         "T65.3tt",
+         65.3,
+         {ReadingLine("65.3"), ReadingLine("65.3t")},
+         false},
         {"no command letter", 64.0, "T65.3x", 64.0, {}, false},
         {"not a temperature datagram", 64.0, "X65.3t", 64.0, {}, false},
         {"too long", 64.0, "T65.3t" + std::string(59, ' '), 64.0, {}, false},
@@ -87,8 +91,7 @@ TEST_F(DeviceLinkTest, CommandsActOnlyWhileTheirButtonIsEnabled) {
         {"start while running", {ControlId::BitBtn1}, false, "T65.3s", ProcessState::Running, false},
         {"start while a timed start is armed", {}, true, "T65.3s", ProcessState::Stopped, false},
         {"pause while running", {ControlId::BitBtn1}, false, "T65.3p", ProcessState::Paused, true},
-        {"start while paused", {ControlId::BitBtn1, ControlId::BitBtn2}, false, "T65.3s", ProcessState::Running,
-         true},
+        {"start while paused", {ControlId::BitBtn1, ControlId::BitBtn2}, false, "T65.3s", ProcessState::Running, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +119,7 @@ TEST_F(DeviceLinkTest, ARemoteStartWaitsWhileARestIsBeingEdited) {
     form.Editor().OnTextChanged(ControlId::Edit1, "Geändert");
     Receive("T65.3s");
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    Click(ControlId::BitBtn13);  // "Raständerung verwerfen"
+    Click(ControlId::BitBtn13); // "Raständerung verwerfen"
     Receive("T65.3s");
     EXPECT_EQ(Brew().processState, ProcessState::Running);
 }
@@ -152,12 +155,8 @@ TEST_F(DeviceLinkTest, OnlyAUsableReadingOfTheDeviceRestartsTheSensorWatchdog) {
         const char* from;
         bool alarmAt60;
     } cases[] = {
-        {"T20.1t", kDevice, false},
-        {"T2x.1t", kDevice, false},
-        {"T9999t", kDevice, true},
-        {"T 40.0t", kDevice, true},
-        {"X", kDevice, true},
-        {"T20.1t", "10.0.0.9", true},
+        {"T20.1t", kDevice, false}, {"T2x.1t", kDevice, false}, {"T9999t", kDevice, true},
+        {"T 40.0t", kDevice, true}, {"X", kDevice, true},       {"T20.1t", "10.0.0.9", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.datagram) + " from " + c.from);
@@ -236,7 +235,8 @@ TEST_F(DeviceLinkTest, APortThatCannotBeBoundIsToldAndTheProgramGoesOn) {
     NewLines();
     udp.bindFailure = "er ist schon von „maischtakt“ (PID 4711) belegt.";
     form.Link().ConfigureUdp();
-    const std::string told = "UDP-Port 5001 kann nicht geöffnet werden: er ist schon von „maischtakt“ (PID 4711) belegt.";
+    const std::string told =
+        "UDP-Port 5001 kann nicht geöffnet werden: er ist schon von „maischtakt“ (PID 4711) belegt.";
     EXPECT_EQ(NewLines(), std::vector<std::string>{told});
     EXPECT_TRUE(warning.visible) << "on the process page too";
     EXPECT_EQ(warning.text, told);
@@ -317,8 +317,9 @@ TEST_F(DeviceLinkTest, AFailedSendIsLoggedOnEveryTickAndTheTickGoesOn) {
     NewLines();
     udp.sendFailure = "Netzwerk nicht erreichbar";
     RunSeconds(2);
-    EXPECT_EQ(NewLines(), (std::vector<std::string>{"IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:01",
-                                                    "IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:02"}));
+    EXPECT_EQ(NewLines(),
+              (std::vector<std::string>{"IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:01",
+                                        "IP antwortet nicht - 192.168.178.255:5000 - 14 03 2026 09:00:02"}));
     udp.sendFailure.clear();
     RunSeconds(1);
     EXPECT_EQ(udp.sent.size(), 1u);

@@ -23,9 +23,9 @@ TEST(EmulatorCommandLine, TakesItsOptionsAndRefusesWhatItCannotUse) {
     EXPECT_EQ(defaults.options->inPort, 5001);
     EXPECT_EQ(defaults.options->speed, 1);
 
-    const auto parsed = EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001",
-                                                    "--speed", "10", "--seconds", "3", "--start", "2",
-                                                    "--sensor-error", "5", "--volume", "40"});
+    const auto parsed =
+        EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001", "--speed", "10",
+                                    "--seconds", "3", "--start", "2", "--sensor-error", "5", "--volume", "40"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->host, "127.0.0.2");
     EXPECT_EQ(parsed.options->outPort, 6000);
@@ -37,9 +37,12 @@ TEST(EmulatorCommandLine, TakesItsOptionsAndRefusesWhatItCannotUse) {
     EXPECT_EQ(parsed.options->kettle.volumeLitres, 40);
     EXPECT_TRUE(EmulatorCommandLine::Parse({"--help"}).help);
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-             {"--speed", "0"}, {"--in-port", "70000"}, {"--out-port", "50.5"}, {"--seconds"}, {"--colour", "red"},
-             {"5000"}}) {
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--speed", "0"},
+                                                                                     {"--in-port", "70000"},
+                                                                                     {"--out-port", "50.5"},
+                                                                                     {"--seconds"},
+                                                                                     {"--colour", "red"},
+                                                                                     {"5000"}}) {
         const auto refused = EmulatorCommandLine::Parse(bad);
         EXPECT_FALSE(refused.options) << bad[0];
         EXPECT_FALSE(refused.error.empty());

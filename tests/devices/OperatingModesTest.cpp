@@ -54,8 +54,8 @@ TEST_F(OperatingModesTest, AClickGoesFromAutomatikToAusToAnAndBack) {
 
 TEST_F(OperatingModesTest, ForcedOutputsOverrideTheRegulationAndAutomatikLetsItThrough) {
     brew.Outputs = {1, 0, 1, 0};
-    ClickTimes(ControlId::Button4, 1);  // heater Aus
-    ClickTimes(ControlId::Button5, 2);  // stirrer An
+    ClickTimes(ControlId::Button4, 1); // heater Aus
+    ClickTimes(ControlId::Button5, 2); // stirrer An
     modes.ApplyManualOverrides(brew);
     EXPECT_EQ(brew.Outputs, (std::array<int, 4>{0, 1, 1, 0}));
 }
@@ -63,8 +63,8 @@ TEST_F(OperatingModesTest, ForcedOutputsOverrideTheRegulationAndAutomatikLetsItT
 TEST_F(OperatingModesTest, AnExtraFunctionIsOnWhenForcedOnOrWhenAutomaticAndActive) {
     brew.ExtraFunctionActive[3] = true;
     brew.ExtraFunctionActive[5] = true;
-    ClickTimes(ControlId::Button38, 2);  // 9 An
-    ClickTimes(ControlId::Button34, 1);  // 5 Aus, although active
+    ClickTimes(ControlId::Button38, 2); // 9 An
+    ClickTimes(ControlId::Button34, 1); // 5 Aus, although active
     const auto states = modes.EffectiveExtraFunctions(brew);
     EXPECT_EQ(states, (std::array<bool, 10>{false, false, true, false, false, false, false, false, true, false}));
 }
@@ -85,10 +85,22 @@ TEST_F(OperatingModesTest, CheckAutomaticModesAsksForOutputsAndForUsedExtraFunct
         {"output forced, no", true, false, true, {DialogAnswer::No}, {kOutputsQuestion}, "An", "Automatik"},
         {"extra forced, used", false, true, true, {DialogAnswer::Yes}, {kExtrasQuestion}, "Automatik", "Automatik"},
         {"extra forced, not used", false, true, false, {}, {}, "Automatik", "Aus"},
-        {"both, no then yes", true, true, true, {DialogAnswer::No, DialogAnswer::Yes},
-         {kOutputsQuestion, kExtrasQuestion}, "An", "Automatik"},
-        {"both, yes then no", true, true, true, {DialogAnswer::Yes, DialogAnswer::No},
-         {kOutputsQuestion, kExtrasQuestion}, "Automatik", "Aus"},
+        {"both, no then yes",
+         true,
+         true,
+         true,
+         {DialogAnswer::No, DialogAnswer::Yes},
+         {kOutputsQuestion, kExtrasQuestion},
+         "An",
+         "Automatik"},
+        {"both, yes then no",
+         true,
+         true,
+         true,
+         {DialogAnswer::Yes, DialogAnswer::No},
+         {kOutputsQuestion, kExtrasQuestion},
+         "Automatik",
+         "Aus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

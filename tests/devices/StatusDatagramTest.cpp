@@ -41,7 +41,7 @@ TEST(StatusDatagram, TenthsAreRoundedHalfToEvenAndSplitHighByteFirst) {
         long double raw;
         const char* bytes45;
     } cases[] = {
-        {65.25L, "02 8C"}, {65.75L, "02 92"}, {0, "00 00"},     {25.5L, "00 FF"}, {25.6L, "01 00"},
+        {65.25L, "02 8C"}, {65.75L, "02 92"}, {0, "00 00"},       {25.5L, "00 FF"}, {25.6L, "01 00"},
         {-0.1L, "00 FF"},  {-1.5L, "00 F1"},  {6553.5L, "FF FF"}, {1e30L, "FF FF"}, {1e999L, "FF FF"},
     };
     for (const auto& c : cases) {
@@ -53,9 +53,9 @@ TEST(StatusDatagram, TenthsAreRoundedHalfToEvenAndSplitHighByteFirst) {
 
 TEST(StatusDatagram, EachExtraFunctionHasItsBitAndTheProcessStateItsLetter) {
     StatusDatagram status;
-    status.extraFunctions[2] = true;  // function 3
-    status.extraFunctions[8] = true;  // function 9
-    status.setTemperature = 300;      // only the low 8 bits go
+    status.extraFunctions[2] = true; // function 3
+    status.extraFunctions[8] = true; // function 9
+    status.setTemperature = 300;     // only the low 8 bits go
     EXPECT_EQ(Hex(BuildStatusDatagram(status).substr(1, 7)), "00 54 2C 00 00 20 02");
     status.processState = ProcessState::Running;
     EXPECT_EQ(BuildStatusDatagram(status)[2], 'Q');
@@ -80,8 +80,8 @@ TEST(StatusDatagram, ParseRefusesBytesThatAreNoStatusDatagram) {
     wrongState[2] = 'X';
     std::string wrongTail = good;
     wrongTail[18] = 'C';
-    for (const std::string& bytes : {std::string(), good.substr(0, 18), good + "x", "T" + good.substr(1),
-                                     wrongState, wrongTail}) {
+    for (const std::string& bytes :
+         {std::string(), good.substr(0, 18), good + "x", "T" + good.substr(1), wrongState, wrongTail}) {
         EXPECT_FALSE(ParseStatusDatagram(bytes)) << Hex(bytes);
     }
 }

@@ -17,7 +17,7 @@ TEST(TasmotaProtocol, RequestsInsertTheAddressAsTyped) {
 
 struct StatusCase {
     const char* fixture;
-    const char* text;  // what the cut yields
+    const char* text; // what the cut yields
     bool number;
 };
 
@@ -33,17 +33,14 @@ TEST(TasmotaProtocol, TheCutRuleOnEveryStatusReplyOfTheDevices) {
         {"status10-old-2017.json", "", false},
     };
     for (const StatusCase& c : cases) {
-        const std::string text =
-            TasmotaProtocol::TemperatureText(DeviceReplyFile(std::string("tasmota/") + c.fixture));
+        const std::string text = TasmotaProtocol::TemperatureText(DeviceReplyFile(std::string("tasmota/") + c.fixture));
         EXPECT_EQ(text, c.text) << c.fixture;
         EXPECT_EQ(ParseExtendedDecimal(text).has_value(), c.number) << c.fixture;
     }
 }
 
 TEST(TasmotaProtocol, TheRelayStateOfEveryPowerReply) {
-    const auto reply = [](const char* fixture) {
-        return DeviceReplyFile(std::string("tasmota/") + fixture);
-    };
+    const auto reply = [](const char* fixture) { return DeviceReplyFile(std::string("tasmota/") + fixture); };
     EXPECT_EQ(TasmotaProtocol::RelayState(reply("power1-on-multi-relay.json"), 1), Relay::On);
     EXPECT_EQ(TasmotaProtocol::RelayState(reply("power-off-single-relay.json"), 1), Relay::Off);
     EXPECT_EQ(TasmotaProtocol::RelayState(reply("power2-on-single-relay-device.json"), 2), Relay::Missing);

@@ -77,7 +77,7 @@ struct ReadBackCase {
     int status;
     std::string body;
     const char* failure;
-    std::string line;  // after the subject
+    std::string line; // after the subject
 };
 
 TEST_F(TasmotaRelayTest, AnAnswerThatIsNotTheSentStateIsToldOncePerChange) {
@@ -202,8 +202,8 @@ TEST_F(TasmotaThermometerTest, AnImplausibleReadingIsKeptAndIsTheNextReference) 
     Poll(200, R"({"StatusSNS":{"DS18B20":{"Temperature":72.0},"TempUnit":"C"}})");
     EXPECT_DOUBLE_EQ(Raw(), 72.0);
     Poll(200, R"({"StatusSNS":{"DS18B20":{"Temperature":72.5},"TempUnit":"C"}})");
-    EXPECT_EQ(NewLines(), (std::vector<std::string>{TasmotaLine("3.0", 5), "Temperaturwert unplausibel",
-                                                    TasmotaLine("72.5", 15)}));
+    EXPECT_EQ(NewLines(),
+              (std::vector<std::string>{TasmotaLine("3.0", 5), "Temperaturwert unplausibel", TasmotaLine("72.5", 15)}));
 }
 
 TEST_F(TasmotaThermometerTest, NoNumberAndNoAnswerLeaveTheTemperatureAndTheWatchdogAsTheyWere) {

@@ -8,9 +8,9 @@ namespace maischtakt {
 namespace {
 
 bool Same(const KbhImportState& a, const KbhImportState& b) {
-    return a.databasePath == b.databasePath && a.carriedFolder == b.carriedFolder &&
-           a.stirrerMash == b.stirrerMash && a.stirrerBoil == b.stirrerBoil && a.stirrerOff == b.stirrerOff &&
-           a.stirrerOn == b.stirrerOn && a.filter == b.filter;
+    return a.databasePath == b.databasePath && a.carriedFolder == b.carriedFolder && a.stirrerMash == b.stirrerMash &&
+           a.stirrerBoil == b.stirrerBoil && a.stirrerOff == b.stirrerOff && a.stirrerOn == b.stirrerOn &&
+           a.filter == b.filter;
 }
 
 } // namespace

@@ -53,7 +53,9 @@ void BindValue(sqlite3_stmt* statement, Cursor& input) {
     const std::string bytes = input.Rest();
     switch (kind) {
     case 0: sqlite3_bind_null(statement, 1); break;
-    case 1: sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(std::strtoll(bytes.c_str(), nullptr, 10))); break;
+    case 1:
+        sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(std::strtoll(bytes.c_str(), nullptr, 10)));
+        break;
     case 2: sqlite3_bind_double(statement, 1, std::strtod(bytes.c_str(), nullptr)); break;
     case 3: sqlite3_bind_text(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT); break;
     default: sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT); break;
@@ -70,12 +72,14 @@ void ChangeOneValue(const std::filesystem::path& database, Cursor input) {
         Column0(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
     if (!tables.empty()) {
         const std::string& table = tables[input.Byte() % tables.size()];
-        const std::vector<std::string> columns = Column0(db, "SELECT name FROM pragma_table_info(" + Quoted(table) + ")");
+        const std::vector<std::string> columns =
+            Column0(db, "SELECT name FROM pragma_table_info(" + Quoted(table) + ")");
         if (!columns.empty()) {
             const std::string& column = columns[input.Byte() % columns.size()];
             const int row = input.Byte();
-            const std::string sql = "UPDATE " + Quoted(table) + " SET " + Quoted(column) + " = ?1 WHERE rowid = (SELECT rowid FROM " +
-                                    Quoted(table) + " LIMIT 1 OFFSET " + std::to_string(row) + ")";
+            const std::string sql = "UPDATE " + Quoted(table) + " SET " + Quoted(column) +
+                                    " = ?1 WHERE rowid = (SELECT rowid FROM " + Quoted(table) + " LIMIT 1 OFFSET " +
+                                    std::to_string(row) + ")";
             sqlite3_stmt* statement = nullptr;
             if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
                 BindValue(statement, input);

@@ -33,8 +33,8 @@ TEST_F(KbhBrowserTest, version1999ReadsTheRastColumnsAndFiltersOnTheBrewedFlags)
               (std::vector<std::string>{"Einmaischen - 60°C - 0 min.", "Maltoserast - 63°C - 35 min.", "", "",
                                         std::string(58, '='), "", "Gesamtkochdauer - 75.5 min.", "",
                                         "Hopfengabe nach :", ""}));
-    for (const auto& [filter, name] : {std::pair{2, "Alt"}, {3, "Neu"}, {4, "Alt"}, {0, "Neu"}, {-1, "Neu"},
-                                       {7, "Alt"}}) {
+    for (const auto& [filter, name] :
+         {std::pair{2, "Alt"}, {3, "Neu"}, {4, "Alt"}, {0, "Neu"}, {-1, "Neu"}, {7, "Alt"}}) {
         browser.SetFilter(filter);
         browser.SetSudIndex(KbhBrowser::kLastSud);
         browser.ShowKbhSud();
@@ -54,7 +54,8 @@ TEST_F(KbhBrowserTest, version2004ReadsNameTempDauerAndTheOldBoilColumn) {
     EXPECT_EQ(std::vector<std::string>(browser.Preview().begin(), browser.Preview().begin() + 2),
               (std::vector<std::string>{"Einmaischen - 52°C - 0 min.", "Eiweißrast - 63.5°C - 10 min."}));
     EXPECT_EQ(browser.Preview().at(6), "Gesamtkochdauer - 70 min.");
-    EXPECT_EQ(Mash().at(1), (ImportedRest{"Eiweißrast", "63.5", "10", "Heizrast", "Maischeprozess beendet - Abmaischen"}));
+    EXPECT_EQ(Mash().at(1),
+              (ImportedRest{"Eiweißrast", "63.5", "10", "Heizrast", "Maischeprozess beendet - Abmaischen"}));
 }
 
 // Eight Suds of a database of a version after 2.6: Status 0..3, four of them brewed, none used up.
@@ -102,9 +103,8 @@ TEST_F(KbhBrowserTest, anEmptyFilteredListShowsNoSudAndCountsNothing) {
     EXPECT_EQ(table.Cell(1, RestTable::Name), "Kühlrast");
 }
 
-const std::string kOneSud2005 = std::string(kKbh2005Schema) +
-                                "INSERT INTO Global VALUES (2005);"
-                                "INSERT INTO Sud VALUES (7, 'Märzen 2/3', 90, 15, 0);";
+const std::string kOneSud2005 = std::string(kKbh2005Schema) + "INSERT INTO Global VALUES (2005);"
+                                                              "INSERT INTO Sud VALUES (7, 'Märzen 2/3', 90, 15, 0);";
 
 TEST_F(KbhBrowserTest, aMashWithoutMashInRowStartsAt20Degrees) {
     OpenMade(kOneSud2005 + "INSERT INTO Rasten VALUES (1, 7, 1, 'Maltoserast', 63, 35);");
@@ -115,9 +115,15 @@ TEST_F(KbhBrowserTest, aMashWithoutMashInRowStartsAt20Degrees) {
 TEST_F(KbhBrowserTest, firstWortHopsGetOneHeadingAndOneDecimal) {
     OpenMade(kOneSud2005 + "INSERT INTO Hopfengaben VALUES (1, 7, 1, 60, '12', 'Magnum'), "
                            "(2, 7, 1, 60, 5.25, 'Perle'), (3, 7, 0, 30, 10, 'Tettnanger');");
-    const std::vector<std::string> expected = {"Gesamtkochdauer - 90 min.", "", "Vorderwürzhopfen :",
-                                               "12.0 g - Magnum", "5.3 g - Perle", "", "Hopfengabe nach :",
-                                               "60 min. - 10.0 g - Tettnanger", "",
+    const std::vector<std::string> expected = {"Gesamtkochdauer - 90 min.",
+                                               "",
+                                               "Vorderwürzhopfen :",
+                                               "12.0 g - Magnum",
+                                               "5.3 g - Perle",
+                                               "",
+                                               "Hopfengabe nach :",
+                                               "60 min. - 10.0 g - Tettnanger",
+                                               "",
                                                "Nachisomerisierungszeit - 15 min."};
     EXPECT_EQ(std::vector<std::string>(browser.Preview().end() - 10, browser.Preview().end()), expected);
 }
@@ -168,8 +174,8 @@ TEST_F(KbhBrowserTest, aMissingTableEndsTheShowWithSqlitesWords) {
 
 TEST_F(KbhBrowserTest, aDatabaseWithoutGlobalKeepsTheVersionReadBefore) {
     OpenMade(kOneSud2005);
-    MakeKbhDatabase(dir.Path() / "noglobal.sqlite", std::string(kKbh2005Schema) +
-                                                        "DROP TABLE Global; INSERT INTO Sud VALUES (1, 'X', 60, 0, 0);");
+    MakeKbhDatabase(dir.Path() / "noglobal.sqlite",
+                    std::string(kKbh2005Schema) + "DROP TABLE Global; INSERT INTO Sud VALUES (1, 'X', 60, 0, 0);");
     Open(dir.Path() / "noglobal.sqlite");
     EXPECT_EQ(browser.Name(), "X");
     KbhBrowser fresh(dialogs);

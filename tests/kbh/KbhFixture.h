@@ -25,8 +25,8 @@ struct ImportedRest {
     std::string callText;
     friend bool operator==(const ImportedRest&, const ImportedRest&) = default;
     friend std::ostream& operator<<(std::ostream& out, const ImportedRest& rest) {
-        return out << rest.name << " | " << rest.temperature << " | " << rest.duration << " | " << rest.type
-                   << " | " << rest.callText;
+        return out << rest.name << " | " << rest.temperature << " | " << rest.duration << " | " << rest.type << " | "
+                   << rest.callText;
     }
 };
 

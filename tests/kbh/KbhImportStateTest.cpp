@@ -13,8 +13,7 @@ TEST(KbhImportStateTest, writesSevenLinesAndReadsThemBack) {
     const auto file = dir.Path() / "file.txt";
     const KbhImportState state{"/home/brauer/kb_daten.sqlite", "C:\\KBH", true, false, "30", "99999", 2};
     ASSERT_FALSE(state.Write(file));
-    EXPECT_EQ(ReadBytes(file),
-              "/home/brauer/kb_daten.sqlite\r\nC:\\KBH\r\nTRUE\r\nFALSE\r\n30\r\n99999\r\n2\r\n");
+    EXPECT_EQ(ReadBytes(file), "/home/brauer/kb_daten.sqlite\r\nC:\\KBH\r\nTRUE\r\nFALSE\r\n30\r\n99999\r\n2\r\n");
     const auto read = KbhImportState::Read(file);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->databasePath, state.databasePath);

@@ -18,15 +18,14 @@ using KbhImportTest = KbhFixture;
 // One Sud of version 2005 with ID 7, boil time B and post-isomerisation P.
 std::string Sud(int boil, int isomerisation, const std::string& more) {
     return std::string(kKbh2005Schema) + "INSERT INTO Global VALUES (2005);" +
-           "INSERT INTO Sud VALUES (7, 'Märzen 2/3', " + std::to_string(boil) + ", " +
-           std::to_string(isomerisation) + ", 0);" + more;
+           "INSERT INTO Sud VALUES (7, 'Märzen 2/3', " + std::to_string(boil) + ", " + std::to_string(isomerisation) +
+           ", 0);" + more;
 }
 
 // A hop whose amount and name are SQL expressions.
 std::string RawHop(int addition, int zeit, const std::string& amount, const std::string& name, int sudId = 7) {
-    return "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, erg_Menge, Name) VALUES (" +
-           std::to_string(sudId) + ", " + std::to_string(addition) + ", " + std::to_string(zeit) + ", " + amount +
-           ", " + name + ");";
+    return "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, erg_Menge, Name) VALUES (" + std::to_string(sudId) +
+           ", " + std::to_string(addition) + ", " + std::to_string(zeit) + ", " + amount + ", " + name + ");";
 }
 
 std::string Hop(int addition, int zeit, double grams, const std::string& name, int sudId = 7) {
@@ -93,8 +92,8 @@ TEST_F(KbhImportTest, atMostTenBoilRowsComeBeforeTheIsomerisation) {
                                             std::to_string(row) + ".0 g H" + std::to_string(row)}));
     }
     EXPECT_EQ(rests[9], (ImportedRest{"Iso-Hopfengabe", "78", "1", "Zeitrast", "12.0 g H12"}));
-    EXPECT_EQ(rests[10], (ImportedRest{"Isomerisierung", "78", "91", "Zeitrast",
-                                       "Nachisomerisierungszeit abgeschlossen"}));
+    EXPECT_EQ(rests[10],
+              (ImportedRest{"Isomerisierung", "78", "91", "Zeitrast", "Nachisomerisierungszeit abgeschlossen"}));
 }
 
 TEST_F(KbhImportTest, theMashTakesTheRestsInOrderWithTheStirrerChoice) {
@@ -130,8 +129,9 @@ TEST_F(KbhImportTest, theMashTakesTheRestsInOrderWithTheStirrerChoice) {
 
 TEST_F(KbhImportTest, aSudWithoutRestsImportsTheMashInAlone) {
     OpenMade(Sud(60, 0, "INSERT INTO Rasten VALUES (1, 7, 0, 'Einmaischen', 45, 0);"));
-    EXPECT_EQ(Mash(), (std::vector<ImportedRest>{
-                          {"Einmaischen", "45", "0", "Heizrast", "Maischeprozess beendet - Abmaischen"}}));
+    EXPECT_EQ(
+        Mash(),
+        (std::vector<ImportedRest>{{"Einmaischen", "45", "0", "Heizrast", "Maischeprozess beendet - Abmaischen"}}));
 }
 
 // Only a row's text needs the hop amounts; the rows come from the times.
@@ -140,21 +140,17 @@ TEST_F(KbhImportTest, anAmountThatCannotBeReadLeavesItsHopOutOfTheTextAlone) {
         const char* amount;
         const char* cascade;
     } cases[] = {
-        {"NULL", ""},
-        {"'viel'", ""},
-        {"1e300", ""},
-        {"'1e999'", ""},
-        {"100000.5", ""},
-        {"100000", "100000.0 g Cascade"},
+        {"NULL", ""},    {"'viel'", ""},   {"1e300", ""},
+        {"'1e999'", ""}, {"100000.5", ""}, {"100000", "100000.0 g Cascade"},
     };
     for (const auto& c : cases) {
         OpenMade(Sud(60, 0, Hop(0, 60, 10, "Perle") + RawHop(0, 30, c.amount, "'Cascade'") + Hop(0, 10, 5, "Citra")));
         dialogs.notices.clear();
-        EXPECT_EQ(Boil(), (std::vector<ImportedRest>{{"Hopfengabe", "99", "0", "Heizrast", "10.0 g Perle"},
-                                                    {"Hopfengabe", "99", "30", "Zeitrast", c.cascade},
-                                                    {"Hopfengabe", "99", "20", "Zeitrast", "5.0 g Citra"},
-                                                    {"Restkochzeit", "99", "10", "Zeitrast",
-                                                     "Restkochzeit abgeschlossen"}}))
+        EXPECT_EQ(Boil(),
+                  (std::vector<ImportedRest>{{"Hopfengabe", "99", "0", "Heizrast", "10.0 g Perle"},
+                                             {"Hopfengabe", "99", "30", "Zeitrast", c.cascade},
+                                             {"Hopfengabe", "99", "20", "Zeitrast", "5.0 g Citra"},
+                                             {"Restkochzeit", "99", "10", "Zeitrast", "Restkochzeit abgeschlossen"}}))
             << c.amount;
         EXPECT_EQ(dialogs.notices.size(), *c.cascade == '\0' ? 1u : 0u) << c.amount;
         std::filesystem::remove(dir.Path() / "kbh.sqlite");
@@ -168,10 +164,11 @@ TEST_F(KbhImportTest, aHopTableWithoutAmountsStillGivesEveryBoilRow) {
                  "Zeit INTEGER, Name TEXT);"
                  "INSERT INTO Hopfengaben (SudID, Vorderwuerze, Zeit, Name) VALUES (7, 1, 0, 'Magnum'), "
                  "(7, 0, 60, 'Perle'), (7, 0, 15, 'Cascade');"));
-    EXPECT_EQ(Boil(), (std::vector<ImportedRest>{{"Vorderwürze", "99", "0", "Zeitrast", ""},
-                                                {"Hopfengabe", "99", "0", "Heizrast", ""},
-                                                {"Hopfengabe", "99", "45", "Zeitrast", ""},
-                                                {"Restkochzeit", "99", "15", "Zeitrast", "Restkochzeit abgeschlossen"}}));
+    EXPECT_EQ(Boil(),
+              (std::vector<ImportedRest>{{"Vorderwürze", "99", "0", "Zeitrast", ""},
+                                         {"Hopfengabe", "99", "0", "Heizrast", ""},
+                                         {"Hopfengabe", "99", "45", "Zeitrast", ""},
+                                         {"Restkochzeit", "99", "15", "Zeitrast", "Restkochzeit abgeschlossen"}}));
 }
 
 TEST(KbhNumber, anyFiniteAmountIsWrittenInFullWithOneDecimal) {

@@ -101,11 +101,10 @@ TEST_P(KbhRealDatabaseTest, showsAndImportsItsExampleBrew) {
     EXPECT_TRUE(dialogs.notices.empty()) << dialogs.notices.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVersion, KbhRealDatabaseTest, ::testing::ValuesIn(Samples()),
-                         [](const auto& sample) {
-                             std::string name = sample.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryVersion, KbhRealDatabaseTest, ::testing::ValuesIn(Samples()), [](const auto& sample) {
+    std::string name = sample.param.file;
+    return name.substr(0, name.find('.'));
+});
 
 } // namespace
 

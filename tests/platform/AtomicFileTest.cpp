@@ -128,8 +128,7 @@ TEST_F(AtomicFileTest, ItsTemporariesAreKnownByTheirNameAndSecretsStayPrivate) {
     const mode_t mask = ::umask(022);
     {
         const AtomicFile open(target);
-        EXPECT_TRUE(AtomicFile::IsTemporaryName(open.Temporary().filename().string()))
-            << open.Temporary().filename();
+        EXPECT_TRUE(AtomicFile::IsTemporaryName(open.Temporary().filename().string())) << open.Temporary().filename();
     }
     ASSERT_FALSE(AtomicFile::Replace(target, "geheim", AtomicFile::kPrivateMode));
     ::umask(mask);

@@ -12,9 +12,8 @@ namespace {
 class SchedulerTest : public ::testing::Test {
 protected:
     Timer& Add(const std::string& name, std::uint32_t interval, bool enabled = true) {
-        return scheduler.AddTimer(name, interval, enabled, [this, name] {
-            fired.push_back(name + "@" + std::to_string(clock.ElapsedMs()));
-        });
+        return scheduler.AddTimer(name, interval, enabled,
+                                  [this, name] { fired.push_back(name + "@" + std::to_string(clock.ElapsedMs())); });
     }
 
     VirtualClock clock;
@@ -34,7 +33,7 @@ TEST_F(SchedulerTest, EnablingStartsAFreshIntervalAndReEnablingChangesNothing) {
     scheduler.RunFor(clock, 300);
     t.SetEnabled(true);
     scheduler.RunFor(clock, 500);
-    t.SetEnabled(true);  // already enabled: keeps its due time
+    t.SetEnabled(true); // already enabled: keeps its due time
     scheduler.RunFor(clock, 500);
     EXPECT_EQ(fired, (std::vector<std::string>{"t@1300"}));
 }

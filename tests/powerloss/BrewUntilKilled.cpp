@@ -43,5 +43,5 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    return 4;  // the brew ended before its kill
+    return 4; // the brew ended before its kill
 }

@@ -33,7 +33,7 @@ constexpr std::uint64_t kPausedLookMs = 3 * 60'000;
 constexpr std::uint64_t kLongestMs = 4 * 3'600'000;
 constexpr std::int64_t kStepMs = static_cast<std::int64_t>(SimulatedBrew::kStepMs);
 
-using Held = std::array<std::int64_t, kRests + 1>;  // ms per rest, index 1..4
+using Held = std::array<std::int64_t, kRests + 1>; // ms per rest, index 1..4
 
 // Where in the brew a kill falls, from an uncut run of the same brew.
 struct Span {
@@ -59,7 +59,8 @@ Phases PhasesOfAnUncutBrew() {
     const TempDir dir;
     powerloss::LayBrewInstallation(dir.Path());
     SimulatedBrew brew(dir.Path(), powerloss::BrewKettle());
-    EXPECT_TRUE(brew.StartProgram(true, true) && brew.LoadRecipe(dir.Path() / powerloss::kBrewRecipe) && brew.StartBrew());
+    EXPECT_TRUE(brew.StartProgram(true, true) && brew.LoadRecipe(dir.Path() / powerloss::kBrewRecipe) &&
+                brew.StartBrew());
     powerloss::KettleSideBrewer brewer(brew);
     Phases phases;
     const BrewState& state = brew.Form().Brew();
@@ -71,8 +72,10 @@ Phases PhasesOfAnUncutBrew() {
         if (moved && state.processState == ProcessState::Running && state.CurrentRest <= kRests) {
             phases.moves.push_back(brew.Ms());
         }
-        Span* span = held == 1 ? &phases.firstRest : held == 3 ? &phases.thirdRest : held == 4 ? &phases.lastRest
-                                                                                                : nullptr;
+        Span* span = held == 1   ? &phases.firstRest
+                     : held == 3 ? &phases.thirdRest
+                     : held == 4 ? &phases.lastRest
+                                 : nullptr;
         if (state.BrewerCallPending) {
             span = &phases.brewerCall;
         }
@@ -171,7 +174,8 @@ void KillAndResume(const std::string& what, std::uint64_t killMs, std::optional<
 
 std::uint64_t RandomMoment(std::mt19937& random, const Span& span) {
     EXPECT_LT(span.from, span.to);
-    std::uniform_int_distribution<std::uint64_t> step(span.from / SimulatedBrew::kStepMs, span.to / SimulatedBrew::kStepMs);
+    std::uniform_int_distribution<std::uint64_t> step(span.from / SimulatedBrew::kStepMs,
+                                                      span.to / SimulatedBrew::kStepMs);
     return step(random) * SimulatedBrew::kStepMs;
 }
 

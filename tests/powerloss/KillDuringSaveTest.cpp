@@ -30,8 +30,9 @@ constexpr int kKills = 120;
 // Runs the save loop until its kill; returns how many saves it completed.
 int SavesUntilKilled(const std::string& kind, const fs::path& folder, long killAfterUs) {
     int saves = 0;
-    const int status = powerloss::RunPiped({MAISCHTAKT_SAVE_LOOP, kind, folder.string(), std::to_string(killAfterUs)},
-                                           [&saves](std::string_view ticks) { saves += static_cast<int>(ticks.size()); });
+    const int status =
+        powerloss::RunPiped({MAISCHTAKT_SAVE_LOOP, kind, folder.string(), std::to_string(killAfterUs)},
+                            [&saves](std::string_view ticks) { saves += static_cast<int>(ticks.size()); });
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save loop ended by itself";
     return saves;
 }

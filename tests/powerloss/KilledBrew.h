@@ -81,7 +81,7 @@ public:
 private:
     static constexpr std::uint64_t kNone = 0;
     SimulatedBrew& brew_;
-    std::uint64_t okDue_ = kNone;  // ms of the brew when the brewer presses OK
+    std::uint64_t okDue_ = kNone; // ms of the brew when the brewer presses OK
 };
 
 } // namespace maischtakt::powerloss

@@ -13,8 +13,12 @@ constexpr int kStartLimitMs = 10'000;
 
 DeviceServer::DeviceServer(const QString& kind, const QStringList& options) {
     const QString record = dir_.filePath(QStringLiteral("requests.jsonl"));
-    QStringList arguments{QStringLiteral(MAISCHTAKT_DEVICE_SERVER), kind, QStringLiteral("--shared"),
-                          QStringLiteral(MAISCHTAKT_SHARED_DIR), QStringLiteral("--record"), record};
+    QStringList arguments{QStringLiteral(MAISCHTAKT_DEVICE_SERVER),
+                          kind,
+                          QStringLiteral("--shared"),
+                          QStringLiteral(MAISCHTAKT_SHARED_DIR),
+                          QStringLiteral("--record"),
+                          record};
     arguments += options;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), arguments);

@@ -142,12 +142,12 @@ private slots:
     void anEdimaxPlugIsSwitchedWithBasicThenDigest_data() {
         QTest::addColumn<QString>("auth");
         QTest::addColumn<QStringList>("outcomes");
-        QTest::newRow("firmware before 2017") << QStringLiteral("both")
-                                              << QStringList{QStringLiteral("basic-ok"), QStringLiteral("challenge"),
-                                                             QStringLiteral("digest-ok")};
-        QTest::newRow("firmware since 2017") << QStringLiteral("digest")
-                                             << QStringList{QStringLiteral("basic-refused"), QStringLiteral("challenge"),
-                                                            QStringLiteral("digest-ok")};
+        QTest::newRow("firmware before 2017")
+            << QStringLiteral("both")
+            << QStringList{QStringLiteral("basic-ok"), QStringLiteral("challenge"), QStringLiteral("digest-ok")};
+        QTest::newRow("firmware since 2017")
+            << QStringLiteral("digest")
+            << QStringList{QStringLiteral("basic-refused"), QStringLiteral("challenge"), QStringLiteral("digest-ok")};
     }
 
     void anEdimaxPlugIsSwitchedWithBasicThenDigest() {

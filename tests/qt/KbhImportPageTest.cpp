@@ -29,8 +29,8 @@ namespace {
 struct KbhRig : VirtualTimeWindow {
     KbhRig()
         : VirtualTimeWindow([](const std::filesystem::path& install) {
-              const KbhImportState state{MAISCHTAKT_SHARED_DIR "/kbh/kbh2_db2009_kb_daten.sqlite", "", true, false,
-                                         "0", "99999", 0};
+              const KbhImportState state{
+                  MAISCHTAKT_SHARED_DIR "/kbh/kbh2_db2009_kb_daten.sqlite", "", true, false, "0", "99999", 0};
               state.Write(install / "import" / "file.txt");
           }) {}
 

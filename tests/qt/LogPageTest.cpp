@@ -248,7 +248,8 @@ void LogPageTest::savesTheShownChartsAsPng() {
     VirtualTimeWindow::Settle();
     const QString file = rig.dir.filePath(QStringLiteral("charts.png"));
     rig.dialogs.saveChoices.push_back(std::filesystem::path(file.toStdString()));
-    rig.dialogs.saveChoices.push_back(std::filesystem::path(rig.dir.filePath(QStringLiteral("none/x.png")).toStdString()));
+    rig.dialogs.saveChoices.push_back(
+        std::filesystem::path(rig.dir.filePath(QStringLiteral("none/x.png")).toStdString()));
     Click(rig, "SaveChartButton");
     const QImage saved(file);
     QVERIFY(!saved.isNull());
@@ -330,7 +331,6 @@ void LogPageTest::marksTheStretchWithoutLinesOnEveryChart() {
         QVERIFY2(untouched == 0, qPrintable(QStringLiteral("chart %1: %2 pixels").arg(chart).arg(untouched)));
     }
 }
-
 
 void LogPageTest::labelsEachTemperatureGridLineWithWhatItMarks() {
     VirtualTimeWindow rig(WriteLogHoldingSixtyFour);

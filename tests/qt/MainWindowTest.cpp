@@ -99,8 +99,7 @@ struct Rig : VirtualTimeWindow {
     // The standard recipe the window starts with: a mash-in, two rests and
     // the mash-out, as the presets give them.
     static void WriteStandardRecipe(const std::filesystem::path& file) {
-        const std::string_view names[] = {"Einmaischen", "Maltoserast", "Verzuckerungsrast",
-                                          "Abmaischen"};
+        const std::string_view names[] = {"Einmaischen", "Maltoserast", "Verzuckerungsrast", "Abmaischen"};
         RestTable recipe;
         recipe.SetRowCount(5);
         for (int row = 1; row <= 4; ++row) {
@@ -164,7 +163,8 @@ struct Rig : VirtualTimeWindow {
 bool ScrollsItself(const QWidget* widget, const QWidget* page) {
     for (const QWidget* w = widget; w != nullptr && w != page; w = w->parentWidget()) {
         const bool insideList = w != widget && qobject_cast<const QComboBox*>(w) != nullptr;
-        if (insideList || qobject_cast<const QScrollBar*>(w) != nullptr || qobject_cast<const QHeaderView*>(w) != nullptr ||
+        if (insideList || qobject_cast<const QScrollBar*>(w) != nullptr ||
+            qobject_cast<const QHeaderView*>(w) != nullptr ||
             w->objectName().startsWith(QStringLiteral("qt_scrollarea"))) {
             return true;
         }
@@ -183,9 +183,8 @@ QStringList CutOff(QWidget* page) {
         }
         const QRect placed(widget->mapTo(page, QPoint(0, 0)), widget->size());
         const QSize needed = widget->minimumSizeHint();
-        const QString name = widget->objectName().isEmpty()
-                                 ? QString::fromLatin1(widget->metaObject()->className())
-                                 : widget->objectName();
+        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName();
         if (!area.contains(placed)) {
             problems << QStringLiteral("%1 at (%2,%3 %4x%5) beyond the page")
                             .arg(name)
@@ -723,7 +722,9 @@ void MainWindowTest::simulationSliderTakesTheKeyboard() {
     const struct {
         Qt::Key key;
         const char* shown;
-    } steps[] = {{Qt::Key_Right, "64.1 °C"}, {Qt::Key_PageUp, "65.1 °C"}, {Qt::Key_Left, "65.0 °C"},
+    } steps[] = {{Qt::Key_Right, "64.1 °C"},
+                 {Qt::Key_PageUp, "65.1 °C"},
+                 {Qt::Key_Left, "65.0 °C"},
                  {Qt::Key_PageDown, "64.0 °C"}};
     for (const auto& step : steps) {
         QTest::keyClick(slider, step.key);
@@ -795,7 +796,11 @@ QStringList CutCells(const QTableView& grid) {
             // The ink, not the advance: a last full stop may touch the edge.
             const QRect ink = grid.fontMetrics().tightBoundingRect(shown);
             if (ink.left() + ink.width() > RestCellDelegate::TextRoom(width)) {
-                cut << QStringLiteral("row %1 column %2 \"%3\" in %4 px").arg(row + 1).arg(column).arg(shown).arg(width);
+                cut << QStringLiteral("row %1 column %2 \"%3\" in %4 px")
+                           .arg(row + 1)
+                           .arg(column)
+                           .arg(shown)
+                           .arg(width);
             }
         }
     }
@@ -970,8 +975,8 @@ void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
     };
 
     answer(QStringLiteral("Nein"));
-    QVERIFY(dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
-                                 DialogButtons::YesNo, DialogAnswer::No) == DialogAnswer::No);
+    QVERIFY(dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning, DialogButtons::YesNo,
+                                 DialogAnswer::No) == DialogAnswer::No);
     seen.buttons.sort();
     QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -1015,12 +1020,16 @@ void MainWindowTest::enterPressesTheDefaultButtonOfAQuestion() {
 void MainWindowTest::fileFiltersBecomeQtNameFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pattern as description") << "*.rzt|*.rzt" << "*.rzt (*.rzt)";
+    QTest::newRow("pattern as description") << "*.rzt|*.rzt"
+                                            << "*.rzt (*.rzt)";
     QTest::newRow("two pairs") << "Rezepte|*.rzt|Alle Dateien|*.*"
                                << "Rezepte (*.rzt);;Alle Dateien (*.*)";
-    QTest::newRow("patterns listed") << "Logs (*.log)|*.log" << "Logs (*.log)";
-    QTest::newRow("several patterns") << "Bilder|*.bmp;*.png" << "Bilder (*.bmp *.png)";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("patterns listed") << "Logs (*.log)|*.log"
+                                     << "Logs (*.log)";
+    QTest::newRow("several patterns") << "Bilder|*.bmp;*.png"
+                                      << "Bilder (*.bmp *.png)";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void MainWindowTest::fileFiltersBecomeQtNameFilters() {
@@ -1050,7 +1059,7 @@ void MainWindowTest::timerDriverRunsTheDueTimersOnceAndRendersAfter() {
 
     // A stall of five intervals: one run, nothing replayed.
     clock.Advance(2500);
-    other.SetEnabled(true);  // the change re-arms for the time now due
+    other.SetEnabled(true); // the change re-arms for the time now due
     drain();
     QCOMPARE(ticks, 1);
     QCOMPARE(renders, 1);
@@ -1126,8 +1135,8 @@ void MainWindowTest::ticksThatChangeNothingPaintAndSignalNothing() {
             rig.Settle();
         }
         QVERIFY2(cells.isEmpty() && headings.isEmpty() && reset.isEmpty(), c.what);
-        QVERIFY2(log.Empty(), qPrintable(QString::fromLatin1(c.what) + QStringLiteral(": ") +
-                                         log.All().join(QStringLiteral("; "))));
+        QVERIFY2(log.Empty(),
+                 qPrintable(QString::fromLatin1(c.what) + QStringLiteral(": ") + log.All().join(QStringLiteral("; "))));
     }
 }
 
@@ -1137,7 +1146,7 @@ void MainWindowTest::aChangedCellSignalsAndRepaintsOnlyItself() {
     const QAbstractItemModel* model = rig.Grid()->model();
     QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
     const auto signalled = [&cells] {
-        QList<QList<int>> ranges;  // top, left, bottom and right of each signal
+        QList<QList<int>> ranges; // top, left, bottom and right of each signal
         for (const QList<QVariant>& signal : cells) {
             const auto topLeft = signal[0].value<QModelIndex>();
             const auto bottomRight = signal[1].value<QModelIndex>();
@@ -1225,8 +1234,8 @@ void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
         rig.Settle();
         QVERIFY2(!log.Empty(), c.control);
         const QStringList beyond = log.Beyond(rig.Find(c.control));
-        QVERIFY2(beyond.isEmpty(), qPrintable(QString::fromLatin1(c.control) + QStringLiteral(": ") +
-                                               beyond.join(QStringLiteral("; "))));
+        QVERIFY2(beyond.isEmpty(),
+                 qPrintable(QString::fromLatin1(c.control) + QStringLiteral(": ") + beyond.join(QStringLiteral("; "))));
     }
 }
 
@@ -1313,7 +1322,8 @@ void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
         const char* button;
     } outputs[] = {{"Image2", "Button4"}, {"Image3", "Button5"}, {"Image4", "Button6"}, {"Image6", "Button7"}};
     for (const auto& output : outputs) {
-        const QRect picture(rig.Find(output.picture)->mapTo(rig.window.get(), QPoint()), rig.Find(output.picture)->size());
+        const QRect picture(rig.Find(output.picture)->mapTo(rig.window.get(), QPoint()),
+                            rig.Find(output.picture)->size());
         const QRect button(rig.Find(output.button)->mapTo(rig.window.get(), QPoint()), rig.Find(output.button)->size());
         QVERIFY2(button.top() > picture.bottom() && button.left() <= picture.center().x() &&
                      button.right() >= picture.center().x(),
@@ -1376,8 +1386,8 @@ void MainWindowTest::aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt() {
         for (const auto& step : cycle) {
             QTest::mouseClick(button, Qt::LeftButton);
             const QString where = QStringLiteral("%1, %2").arg(QLatin1String(c.what), QLatin1String(step.caption));
-            QVERIFY2(button->text() == QLatin1String(step.caption), qPrintable(where + QStringLiteral(": ") +
-                                                                              button->text()));
+            QVERIFY2(button->text() == QLatin1String(step.caption),
+                     qPrintable(where + QStringLiteral(": ") + button->text()));
             QVERIFY2(button->palette().color(QPalette::Button) == step.colour, qPrintable(where));
             const std::size_t before = rig.udp.sent.size();
             rig.Run(1000);
@@ -1651,8 +1661,8 @@ void MainWindowTest::everyPageFitsTheWindowInEveryState() {
                 rig.Screenshot(qPrintable(QStringLiteral("%1-%2.png").arg(sheet->objectName(), state)));
             }
             const QStringList problems = CutOff(tabs->widget(page));
-            QVERIFY2(problems.isEmpty(), qPrintable(sheet->objectName() + QStringLiteral(": ") +
-                                                    problems.join(QStringLiteral("; "))));
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(sheet->objectName() + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
         }
     }
 }

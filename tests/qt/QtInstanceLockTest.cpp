@@ -31,9 +31,7 @@ QStringList Files(const QString& folder) {
 }
 
 // Another program that takes the folder's lock and ends without giving it back.
-int SecondProgram(const QString& folder) {
-    return QProcess::execute(QStringLiteral(MAISCHTAKT_LOCK_HOLDER), {folder});
-}
+int SecondProgram(const QString& folder) { return QProcess::execute(QStringLiteral(MAISCHTAKT_LOCK_HOLDER), {folder}); }
 
 } // namespace
 
@@ -61,8 +59,7 @@ private slots:
         // However long the first program has been running.
         QFile lockFile(dir.filePath(QStringLiteral("Maischtakt.lock")));
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
-        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1),
-                                     QFileDevice::FileModificationTime));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         lockFile.close();
         QVERIFY(second.TryLock(folder) == LockOutcome::HeldByAnother);
 

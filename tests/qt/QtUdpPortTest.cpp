@@ -115,8 +115,7 @@ private slots:
         QCOMPARE(device.receiveDatagram().data().toStdString(), status);
 
         // To a broadcast address as well.
-        QCOMPARE(port.Send(kLoopbackBroadcast.toString().toStdString(), device.localPort(), "x"),
-                 std::string());
+        QCOMPARE(port.Send(kLoopbackBroadcast.toString().toStdString(), device.localPort(), "x"), std::string());
         QTRY_VERIFY(device.hasPendingDatagrams());
         QCOMPARE(device.receiveDatagram().data(), QByteArray("x"));
     }
@@ -135,7 +134,8 @@ private slots:
         QUdpSocket other;
         QVERIFY(other.bind(QHostAddress::AnyIPv4, 0));
         QUdpSocket sharing;
-        QVERIFY(sharing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+        QVERIFY(
+            sharing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
         // Both are this test's own sockets.
         const std::string holder = "“ (PID " + std::to_string(QCoreApplication::applicationPid()) + ") belegt.";
         BoundPort bound;
@@ -160,12 +160,11 @@ private slots:
     void aPortHeldByAnotherProgramNamesIt() {
         QProcess other;
         other.start(QStringLiteral("python3"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("import os, socket, sys\n"
-                                    "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
-                                    "s.bind(('0.0.0.0', 0))\n"
-                                    "print(s.getsockname()[1], os.getpid(), flush=True)\n"
-                                    "sys.stdin.read()\n")});
+                    {QStringLiteral("-c"), QStringLiteral("import os, socket, sys\n"
+                                                          "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                                                          "s.bind(('0.0.0.0', 0))\n"
+                                                          "print(s.getsockname()[1], os.getpid(), flush=True)\n"
+                                                          "sys.stdin.read()\n")});
         QVERIFY(other.waitForStarted());
         while (!other.canReadLine()) {
             QVERIFY2(other.waitForReadyRead(), other.readAllStandardError().constData());
@@ -180,8 +179,8 @@ private slots:
         QVERIFY(other.waitForFinished());
         // "python3", or "python3.11" where that is the program's own name.
         const std::string pid = "“ (PID " + told[1].toStdString() + ") belegt.";
-        QVERIFY2(reason.rfind("er ist schon von „python3", 0) == 0 &&
-                     reason.size() > pid.size() && reason.compare(reason.size() - pid.size(), pid.size(), pid) == 0,
+        QVERIFY2(reason.rfind("er ist schon von „python3", 0) == 0 && reason.size() > pid.size() &&
+                     reason.compare(reason.size() - pid.size(), pid.size(), pid) == 0,
                  reason.c_str());
     }
 

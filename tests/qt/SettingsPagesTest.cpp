@@ -96,16 +96,16 @@ QString TypedValue(const SettingDef& def) {
     const struct {
         const char* control;
         const char* text;
-    } special[] = {{"Edit93", "2.5"},  {"Edit94", "1.5"},   {"Edit18", "1.5"},  {"Edit20", "2.25"},
-                   {"Edit31", "0.5"},  {"Edit32", "30"},    {"ComboBox36", "6001"},
-                   {"ComboBox37", "6002"}, {"Edit7", "Sud 12"}};
+    } special[] = {{"Edit93", "2.5"},      {"Edit94", "1.5"},      {"Edit18", "1.5"},
+                   {"Edit20", "2.25"},     {"Edit31", "0.5"},      {"Edit32", "30"},
+                   {"ComboBox36", "6001"}, {"ComboBox37", "6002"}, {"Edit7", "Sud 12"}};
     for (const auto& s : special) {
         if (control == s.control) {
             return QString::fromLatin1(s.text);
         }
     }
-    const bool address = control == "Edit96" || (control >= "Edit97" && control <= "Edit99") ||
-                         control == "Edit100" || (control >= "Edit110" && control <= "Edit113");
+    const bool address = control == "Edit96" || (control >= "Edit97" && control <= "Edit99") || control == "Edit100" ||
+                         (control >= "Edit110" && control <= "Edit113");
     if (address) {
         return QStringLiteral("10.0.0.%1").arg(def.line);
     }
@@ -113,7 +113,7 @@ QString TypedValue(const SettingDef& def) {
         return QStringLiteral("geheim%1").arg(def.line);
     }
     return def.escaped && def.line >= 71 && def.line <= 80 ? QStringLiteral("Nachguss %1").arg(def.line)
-                                                            : QString::number(def.line + 7);
+                                                           : QString::number(def.line + 7);
 }
 
 // Changes the setting on its widget with the mouse or the keyboard.
@@ -215,25 +215,34 @@ void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold_data() {
     QTest::addColumn<QString>("notice");
     const QString none;
     const QString badAddress = QStringLiteral("Unerlaubte Eingabe!");
-    QTest::addRow("line break in the kettle name") << "Edit7" << "Sud\n12" << true << "Sud 12" << none;
-    QTest::addRow("typed ; in a name") << "Edit21" << "Sud;1" << false << "Sud1" << none;
-    QTest::addRow("pasted ; in a name") << "Edit22" << "Würze;2" << true << "Würze2" << none;
-    QTest::addRow("; in a user name") << "Edit101" << "brau;er" << true << "brauer" << none;
+    QTest::addRow("line break in the kettle name") << "Edit7"
+                                                   << "Sud\n12" << true << "Sud 12" << none;
+    QTest::addRow("typed ; in a name") << "Edit21"
+                                       << "Sud;1" << false << "Sud1" << none;
+    QTest::addRow("pasted ; in a name") << "Edit22"
+                                        << "Würze;2" << true << "Würze2" << none;
+    QTest::addRow("; in a user name") << "Edit101"
+                                      << "brau;er" << true << "brauer" << none;
     QTest::addRow("long name") << "Edit23" << QString(10000, QLatin1Char('x')) << true
                                << QString(10000, QLatin1Char('x')) << none;
-    QTest::addRow("port beyond the list") << "ComboBox36" << "99999" << false << "1000"
-                                          << QStringLiteral("Unerlaubte Wert!");
-    QTest::addRow("letters in a port") << "ComboBox37" << "50x02" << false << "5002" << none;
+    QTest::addRow("port beyond the list") << "ComboBox36"
+                                          << "99999" << false << "1000" << QStringLiteral("Unerlaubte Wert!");
+    QTest::addRow("letters in a port") << "ComboBox37"
+                                       << "50x02" << false << "5002" << none;
     // The address fields go back to the address they held.
-    QTest::addRow("address of digits and points") << "Edit96" << "192.168.1127.0.0.178.255" << false
-                                                  << "192.168.178.255" << badAddress;
-    QTest::addRow("pasted host name") << "Edit96" << "kessel.local" << true << "192.168.178.255" << badAddress;
-    QTest::addRow("port on the controller") << "Edit96" << "127.0.0.1:5000" << true << "192.168.178.255"
-                                            << badAddress;
-    QTest::addRow("points only") << "Edit99" << "..." << false << "192.168.178.56" << badAddress;
-    QTest::addRow("plug beyond 255") << "Edit100" << "10.0.0.300" << false << "192.168.178.56" << badAddress;
-    QTest::addRow("Tasmota with its port") << "Edit110" << "127.0.0.1:8080" << false << "127.0.0.1:8080"
-                                           << none;
+    QTest::addRow("address of digits and points")
+        << "Edit96"
+        << "192.168.1127.0.0.178.255" << false << "192.168.178.255" << badAddress;
+    QTest::addRow("pasted host name") << "Edit96"
+                                      << "kessel.local" << true << "192.168.178.255" << badAddress;
+    QTest::addRow("port on the controller") << "Edit96"
+                                            << "127.0.0.1:5000" << true << "192.168.178.255" << badAddress;
+    QTest::addRow("points only") << "Edit99"
+                                 << "..." << false << "192.168.178.56" << badAddress;
+    QTest::addRow("plug beyond 255") << "Edit100"
+                                     << "10.0.0.300" << false << "192.168.178.56" << badAddress;
+    QTest::addRow("Tasmota with its port") << "Edit110"
+                                           << "127.0.0.1:8080" << false << "127.0.0.1:8080" << none;
 }
 
 void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold() {
@@ -257,8 +266,8 @@ void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold() {
     QCOMPARE(ToQString(rig.Shown(setting)), kept);
     QCOMPARE(edit->text(), kept);
     QCOMPARE(ToQString(rig.Saved(setting)), kept);
-    const std::vector<std::string> notices = notice.isEmpty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{ToStdString(notice)};
+    const std::vector<std::string> notices =
+        notice.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{ToStdString(notice)};
     QCOMPARE(rig.dialogs.notices, notices);
 }
 

@@ -53,7 +53,8 @@ private slots:
         sigaction(number, &standard, &inherited);
         int ends = 0;
         {
-            const TerminationSignals termination(*qApp, [&ends] { ++ends; }, [] {});
+            const TerminationSignals termination(
+                *qApp, [&ends] { ++ends; }, [] {});
             QCOMPARE(std::raise(number), 0);
             QCOMPARE(ends, 0);
             QTRY_COMPARE_WITH_TIMEOUT(ends, 1, kGuardMs);
@@ -71,7 +72,8 @@ private slots:
         sigaction(SIGHUP, &ignore, &before);
         struct sigaction during {};
         {
-            const TerminationSignals termination(*qApp, [] {}, [] {});
+            const TerminationSignals termination(
+                *qApp, [] {}, [] {});
             sigaction(SIGHUP, nullptr, &during);
         }
         sigaction(SIGHUP, &before, nullptr);

@@ -11,8 +11,8 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     if (prepare) {
         prepare(install);
     }
-    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials,
-                                                 link != nullptr ? *link : udp, sound, http, browser, install);
+    form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, link != nullptr ? *link : udp,
+                                                  sound, http, browser, install);
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr QEvent::Type kChangeEvents[] = {
-    QEvent::EnabledChange, QEvent::PaletteChange,  QEvent::FontChange,      QEvent::StyleChange,
-    QEvent::ToolTipChange, QEvent::Show,           QEvent::Hide,            QEvent::Move,
-    QEvent::Resize,        QEvent::LayoutRequest,  QEvent::IconTextChange, QEvent::WindowTitleChange,
+    QEvent::EnabledChange, QEvent::PaletteChange, QEvent::FontChange,     QEvent::StyleChange,
+    QEvent::ToolTipChange, QEvent::Show,          QEvent::Hide,           QEvent::Move,
+    QEvent::Resize,        QEvent::LayoutRequest, QEvent::IconTextChange, QEvent::WindowTitleChange,
 };
 
 bool IsChangeEvent(QEvent::Type type) {
@@ -44,8 +44,8 @@ bool WidgetEventLog::eventFilter(QObject* watched, QEvent* event) {
 
 QString WidgetEventLog::Describe(const Entry& entry) {
     QString text = QString::number(entry.type) + QLatin1Char(' ') +
-                   (entry.widget ? QString::fromLatin1(entry.widget->metaObject()->className()) +
-                                       QLatin1Char(' ') + entry.widget->objectName()
+                   (entry.widget ? QString::fromLatin1(entry.widget->metaObject()->className()) + QLatin1Char(' ') +
+                                       entry.widget->objectName()
                                  : QStringLiteral("(gone)"));
     if (entry.type == QEvent::Paint) {
         text += QLatin1Char(' ') + RectText(entry.area);

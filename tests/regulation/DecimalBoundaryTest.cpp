@@ -40,9 +40,9 @@ void ForEveryListValue(Setting setting, Check check) {
 TEST(DecimalBoundary, HeaterSupervisionAlarmsOnlyBeyondTheLimit) {
     const struct {
         Setting control;
-        int set;        // far below or far above: no heat demand or heat demand
-        int reference;  // slider position of the lowest or highest value
-        int direction;  // rising or falling, in slider steps
+        int set;       // far below or far above: no heat demand or heat demand
+        int reference; // slider position of the lowest or highest value
+        int direction; // rising or falling, in slider steps
     } cases[] = {{Setting::ComboBox55, 40, 627, +1}, {Setting::ComboBox56, 90, 655, -1}};
     for (const auto& c : cases) {
         ForEveryListValue(c.control, [&c](RegulationRig& r, int steps) {

@@ -174,7 +174,7 @@ TEST(DryRun, ASettingsFileChangesTheRegulation) {
 
 struct BadInputCase {
     const char* recipe;
-    const char* settings;  // below the test data, or nullptr
+    const char* settings; // below the test data, or nullptr
     const char* message;
 };
 
@@ -190,13 +190,12 @@ TEST_P(DryRunBadInput, EndsWithAClearMessage) {
     EXPECT_EQ(result.message.rfind(GetParam().message, 0), 0u) << result.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DryRunBadInput,
-                         ::testing::Values(BadInputCase{"missing.rzt", nullptr, "recipe file not found: "},
-                                           BadInputCase{"damaged.rzt", nullptr, "recipe file is damaged: "},
-                                           BadInputCase{"short.rzt", "settings/nothing.txt",
-                                                        "settings file not found: "},
-                                           BadInputCase{"short.rzt", "settings/empty_line_30.txt",
-                                                        "settings file is damaged: "}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DryRunBadInput,
+    ::testing::Values(BadInputCase{"missing.rzt", nullptr, "recipe file not found: "},
+                      BadInputCase{"damaged.rzt", nullptr, "recipe file is damaged: "},
+                      BadInputCase{"short.rzt", "settings/nothing.txt", "settings file not found: "},
+                      BadInputCase{"short.rzt", "settings/empty_line_30.txt", "settings file is damaged: "}));
 
 TEST(DryRun, ARestTheKettleCannotReachEndsTheRunAfterADay) {
     const DryRunResult result = DryRun(Options("unreachable.rzt")).Run(nullptr);

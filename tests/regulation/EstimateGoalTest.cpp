@@ -43,28 +43,26 @@ TEST_P(EstimateGoal, EachRestStartAndHalfwayAreWithinTheGoal) {
     for (const RestRecord& rest : result.rests) {
         const std::optional<double> error = EstimateAccuracy::RestError(rest);
         ASSERT_TRUE(error.has_value()) << "rest " << rest.row << " had no estimate";
-        EXPECT_LE(std::fabs(*error), kRestGoal)
-            << "rest " << rest.row << " \"" << rest.name << "\"";
+        EXPECT_LE(std::fabs(*error), kRestGoal) << "rest " << rest.row << " \"" << rest.name << "\"";
     }
     const std::optional<EstimateAccuracy::Halfway> halfway = EstimateAccuracy::AtHalfway(result);
     ASSERT_TRUE(halfway.has_value());
     EXPECT_LE(std::fabs(halfway->error), kHalfwayGoal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kettles, EstimateGoal,
-    testing::Values(Brew{kProgramData / "settings" / "standard.rzt", 25, 3500, 5},
-                    Brew{kData / "regulation" / "weizen.rzt", 40, 5000, 6},
-                    Brew{kData / "regulation" / "pils_klein.rzt", 10, 1500, 7},
-                    Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3},
-                    // A closing Kühlrast: the kettle has never been cooled before it.
-                    Brew{kData / "regulation" / "pils_kuehlrast.rzt", 10, 1500, 8},
-                    Brew{kData / "regulation" / "pils_kuehlrast.rzt", 40, 9000, 8}),
-    [](const testing::TestParamInfo<Brew>& brewInfo) {
-        const Brew& brew = brewInfo.param;
-        return brew.recipe.stem().string() + "_" + std::to_string(static_cast<int>(brew.litres)) + "l_" +
-               std::to_string(static_cast<int>(brew.watts)) + "W";
-    });
+INSTANTIATE_TEST_SUITE_P(Kettles, EstimateGoal,
+                         testing::Values(Brew{kProgramData / "settings" / "standard.rzt", 25, 3500, 5},
+                                         Brew{kData / "regulation" / "weizen.rzt", 40, 5000, 6},
+                                         Brew{kData / "regulation" / "pils_klein.rzt", 10, 1500, 7},
+                                         Brew{kData / "regulation" / "kombirast.rzt", 60, 7000, 3},
+                                         // A closing Kühlrast: the kettle has never been cooled before it.
+                                         Brew{kData / "regulation" / "pils_kuehlrast.rzt", 10, 1500, 8},
+                                         Brew{kData / "regulation" / "pils_kuehlrast.rzt", 40, 9000, 8}),
+                         [](const testing::TestParamInfo<Brew>& brewInfo) {
+                             const Brew& brew = brewInfo.param;
+                             return brew.recipe.stem().string() + "_" + std::to_string(static_cast<int>(brew.litres)) +
+                                    "l_" + std::to_string(static_cast<int>(brew.watts)) + "W";
+                         });
 
 // The kettle has never been cooled before the closing Kühlrast (row 8): until
 // the cooling has run a while, the line leaves it out and says so, and that

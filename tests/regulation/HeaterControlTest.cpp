@@ -3,7 +3,7 @@
 namespace maischtakt::test {
 namespace {
 
-constexpr int kNoDemand = -1;  // expected mode: no heat demand at all
+constexpr int kNoDemand = -1; // expected mode: no heat demand at all
 
 class HeaterControlTest : public RegulationFixture {
 protected:
@@ -35,19 +35,18 @@ TEST_P(HeaterHysteresis, DecidesDemandAndModeAroundTheTarget) {
     EXPECT_EQ(ModeAfter(c.heating, 63, c.actual), c.mode) << "at " << c.actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeaterHysteresis,
-    ::testing::Values(
-        // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
-        HysteresisCase{true, true, 60.9, 9}, HysteresisCase{true, true, 61.0, 9},
-        HysteresisCase{true, true, 61.1, 2}, HysteresisCase{true, true, 62.9, 2},
-        HysteresisCase{true, true, 63.0, kNoDemand},
-        // Falling from above: no demand until below 61.0; the zone then lies below 61.
-        HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
-        HysteresisCase{true, false, 60.9, 2}, HysteresisCase{true, false, 59.0, 9},
-        // Without hysteresis: heat whenever below 63, pulse above 61.
-        HysteresisCase{false, true, 61.0, 9}, HysteresisCase{false, true, 61.1, 2},
-        HysteresisCase{false, false, 62.9, 2}, HysteresisCase{false, false, 63.0, kNoDemand}));
+INSTANTIATE_TEST_SUITE_P(Table, HeaterHysteresis,
+                         ::testing::Values(
+                             // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
+                             HysteresisCase{true, true, 60.9, 9}, HysteresisCase{true, true, 61.0, 9},
+                             HysteresisCase{true, true, 61.1, 2}, HysteresisCase{true, true, 62.9, 2},
+                             HysteresisCase{true, true, 63.0, kNoDemand},
+                             // Falling from above: no demand until below 61.0; the zone then lies below 61.
+                             HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
+                             HysteresisCase{true, false, 60.9, 2}, HysteresisCase{true, false, 59.0, 9},
+                             // Without hysteresis: heat whenever below 63, pulse above 61.
+                             HysteresisCase{false, true, 61.0, 9}, HysteresisCase{false, true, 61.1, 2},
+                             HysteresisCase{false, false, 62.9, 2}, HysteresisCase{false, false, 63.0, kNoDemand}));
 
 struct BandCase {
     double actual;
@@ -65,10 +64,9 @@ TEST_P(HeaterBands, PicksTheBandOfTheLowestBoundAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaterBands,
-                         ::testing::Values(BandCase{48.0, 1}, BandCase{59.9, 1}, BandCase{60.0, 2},
-                                           BandCase{69.9, 2}, BandCase{70.0, 3}, BandCase{80.0, 4},
-                                           BandCase{89.9, 4}, BandCase{90.0, 5}, BandCase{99.9, 5},
-                                           BandCase{100.0, 9}, BandCase{104.0, 9}));
+                         ::testing::Values(BandCase{48.0, 1}, BandCase{59.9, 1}, BandCase{60.0, 2}, BandCase{69.9, 2},
+                                           BandCase{70.0, 3}, BandCase{80.0, 4}, BandCase{89.9, 4}, BandCase{90.0, 5},
+                                           BandCase{99.9, 5}, BandCase{100.0, 9}, BandCase{104.0, 9}));
 
 struct BoundTextCase {
     const char* text;
@@ -149,15 +147,13 @@ TEST_P(HeaterBoil, HeatsABoilingRestContinuouslyWhateverTheReading) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaterBoil,
-                         ::testing::Values(BoilCase{true, "99", 100, 101.0, true},
-                                           BoilCase{true, "99", 99, 101.0, true},
-                                           BoilCase{true, "99", 98, 101.0, false},
-                                           BoilCase{true, "99", 110, 111.0, false},
-                                           BoilCase{true, "90", 109, 111.0, true},
-                                           BoilCase{false, "99", 100, 101.0, false},
-                                           // An emptied boiling temperature counts as its initial 99.
-                                           BoilCase{true, "98.5", 99, 101.0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaterBoil,
+    ::testing::Values(BoilCase{true, "99", 100, 101.0, true}, BoilCase{true, "99", 99, 101.0, true},
+                      BoilCase{true, "99", 98, 101.0, false}, BoilCase{true, "99", 110, 111.0, false},
+                      BoilCase{true, "90", 109, 111.0, true}, BoilCase{false, "99", 100, 101.0, false},
+                      // An emptied boiling temperature counts as its initial 99.
+                      BoilCase{true, "98.5", 99, 101.0, true}));
 
 struct PulseTimesCase {
     const char* on;
@@ -190,8 +186,7 @@ TEST_P(HeaterPulseTimes, PulsesBand2WithItsSeconds) {
 INSTANTIATE_TEST_SUITE_P(Table, HeaterPulseTimes,
                          ::testing::Values(PulseTimesCase{"5", "5", 1, {49, 51, 49, 51}},
                                            PulseTimesCase{"10", "2", 1, {99, 21, 99}},
-                                           PulseTimesCase{"5", "0", 1, {400}},
-                                           PulseTimesCase{"0", "5", 0, {400}}));
+                                           PulseTimesCase{"5", "0", 1, {400}}, PulseTimesCase{"0", "5", 0, {400}}));
 
 TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
     settings.SetChecked(Setting::CheckBox37, false);
@@ -223,11 +218,13 @@ TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
 }
 
 TEST_F(HeaterControlTest, SettingsThatDoNotParseFallBackToTheirInitialValues) {
-    for (Setting control : {Setting::ComboBox13, Setting::ComboBox14, Setting::ComboBox15, Setting::ComboBox17, Setting::ComboBox18,
-                                Setting::ComboBox19, Setting::ComboBox20, Setting::ComboBox21, Setting::ComboBox22, Setting::ComboBox23,
-                                Setting::ComboBox24, Setting::ComboBox25, Setting::ComboBox26, Setting::ComboBox29, Setting::ComboBox38,
-                                Setting::ComboBox10, Setting::ComboBox55, Setting::ComboBox56, Setting::ComboBox2, Setting::Edit83, Setting::Edit84,
-                                Setting::Edit85, Setting::Edit86, Setting::Edit18, Setting::Edit20, Setting::Edit31, Setting::Edit32}) {
+    for (Setting control :
+         {Setting::ComboBox13, Setting::ComboBox14, Setting::ComboBox15, Setting::ComboBox17, Setting::ComboBox18,
+          Setting::ComboBox19, Setting::ComboBox20, Setting::ComboBox21, Setting::ComboBox22, Setting::ComboBox23,
+          Setting::ComboBox24, Setting::ComboBox25, Setting::ComboBox26, Setting::ComboBox29, Setting::ComboBox38,
+          Setting::ComboBox10, Setting::ComboBox55, Setting::ComboBox56, Setting::ComboBox2,  Setting::Edit83,
+          Setting::Edit84,     Setting::Edit85,     Setting::Edit86,     Setting::Edit18,     Setting::Edit20,
+          Setting::Edit31,     Setting::Edit32}) {
         settings.SetValue(control, "x");
     }
     settings.SetChecked(Setting::CheckBox37, false);

@@ -17,11 +17,11 @@ TEST(KettleRateEstimator, LearnsHeatingAndLossFromSteadyStretches) {
     KettleRateEstimator rates;
     std::int64_t tick = 0;
     double water = 20;
-    for (; tick < 10 * 60'000; tick += kTickMs) {  // ten minutes at 2 K/min
+    for (; tick < 10 * 60'000; tick += kTickMs) { // ten minutes at 2 K/min
         water += 2.0 * kTickMs / 60'000.0;
         rates.AddSample(tick, Reading(water), true, false);
     }
-    for (const std::int64_t end = tick + 10 * 60'000; tick < end; tick += kTickMs) {  // ten at -0.2 K/min
+    for (const std::int64_t end = tick + 10 * 60'000; tick < end; tick += kTickMs) { // ten at -0.2 K/min
         water -= 0.2 * kTickMs / 60'000.0;
         rates.AddSample(tick, Reading(water), false, false);
     }

@@ -19,7 +19,7 @@ protected:
 struct ClampCase {
     const char* period;
     const char* kp;
-    double output;  // after the minimum on- and off-time
+    double output; // after the minimum on- and off-time
 };
 
 class PidClamps : public PidControllerTest, public ::testing::WithParamInterface<ClampCase> {};
@@ -34,15 +34,16 @@ TEST_P(PidClamps, KeepsAtLeastFiveSecondsOnAndOff) {
     EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidOutput()), GetParam().output);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PidClamps,
-    ::testing::Values(ClampCase{"20", "75", 100}, ClampCase{"20", "74.9", 74.9}, ClampCase{"20", "50", 50},
-                      ClampCase{"20", "25.1", 25.1}, ClampCase{"20", "25", 0}, ClampCase{"20", "10", 0},
-                      // At 10 s the two clamps meet at 50 %: full on or off.
-                      ClampCase{"10", "50", 100}, ClampCase{"10", "49.9", 0},
-                      // Periods beyond 10..60 take the nearest end, 0 included.
-                      ClampCase{"0", "49.9", 0}, ClampCase{"5", "50", 100}, ClampCase{"100", "91.6", 91.6},
-                      ClampCase{"100", "91.7", 100}, ClampCase{"abc", "75", 100}));
+INSTANTIATE_TEST_SUITE_P(Table, PidClamps,
+                         ::testing::Values(ClampCase{"20", "75", 100}, ClampCase{"20", "74.9", 74.9},
+                                           ClampCase{"20", "50", 50}, ClampCase{"20", "25.1", 25.1},
+                                           ClampCase{"20", "25", 0}, ClampCase{"20", "10", 0},
+                                           // At 10 s the two clamps meet at 50 %: full on or off.
+                                           ClampCase{"10", "50", 100}, ClampCase{"10", "49.9", 0},
+                                           // Periods beyond 10..60 take the nearest end, 0 included.
+                                           ClampCase{"0", "49.9", 0}, ClampCase{"5", "50", 100},
+                                           ClampCase{"100", "91.6", 91.6}, ClampCase{"100", "91.7", 100},
+                                           ClampCase{"abc", "75", 100}));
 
 TEST_F(PidControllerTest, HeatsDuringTheLastOutputPercentOfEachLoop) {
     settings.SetValue(Setting::Edit18, "50");
@@ -96,8 +97,8 @@ TEST_F(PidControllerTest, BelowTheDeadBandHeatsFullyAndInsideComputes) {
     SetActual(63.0);
     Tick();
     EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidIntegral()), 2.0);
-    EXPECT_EQ(DebugLine(), "PID-Debugging: PIDLoopPos.: " + std::to_string(Pid().PidLoopPosition()) +
-                               "% - PIDOutput: 30%");
+    EXPECT_EQ(DebugLine(),
+              "PID-Debugging: PIDLoopPos.: " + std::to_string(Pid().PidLoopPosition()) + "% - PIDOutput: 30%");
     // 15 % at 1 K below the target is less than 5 s of 20 s: off.
     SetActual(64.0);
     Ticks(300);

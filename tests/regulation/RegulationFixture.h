@@ -41,7 +41,7 @@ struct RegulationRig {
     };
 
     RegulationRig() {
-        settings.SetChecked(Setting::CheckBox32, false);  // no brew log
+        settings.SetChecked(Setting::CheckBox32, false); // no brew log
         // The test sets the temperature, no device sends it: the sensor
         // watchdog, which every Start arms, is for its own tests.
         settings.SetChecked(Setting::CheckBox33, false);
@@ -76,9 +76,7 @@ struct RegulationRig {
             Tick();
         }
     }
-    void RunSeconds(double seconds) {
-        scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0 + 0.5));
-    }
+    void RunSeconds(double seconds) { scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0 + 0.5)); }
 
     int Out(OutputChannel channel) { return brew.Output(channel); }
 
@@ -124,13 +122,15 @@ struct RegulationRig {
     Timer& hendiBreakTimer =
         scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.HendiBreakTimerTimer(); });
     Timer& timerTimer = scheduler.AddTimer("TimerTimer", 1000, false, [] {});
-    Timer& sensorWatchdog =
-        scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false, [this] { regulation.SensorUeberwachungTimerTimer(); });
-    ProcessTimers timers{ausgabeTimer, logTimer, logUpdateTimer, hendiTimer, hendiBreakTimer, timerTimer, sensorWatchdog};
+    Timer& sensorWatchdog = scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
+                                               [this] { regulation.SensorUeberwachungTimerTimer(); });
+    ProcessTimers timers{ausgabeTimer,    logTimer,   logUpdateTimer, hendiTimer,
+                         hendiBreakTimer, timerTimer, sensorWatchdog};
     RunControl runControl{
-        {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir}, brewLog};
+        {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir},
+        brewLog};
     OutputRegulation regulation{brew,        table,     regulationView, settings,        runControl,
-                                thermometer, scheduler, hendiTimer, hendiBreakTimer, sensorWatchdog};
+                                thermometer, scheduler, hendiTimer,     hendiBreakTimer, sensorWatchdog};
 };
 
 // A test of its own on one rig.

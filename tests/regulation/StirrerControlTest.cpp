@@ -3,8 +3,8 @@
 namespace maischtakt::test {
 namespace {
 
-constexpr double kHeating = 50.0;  // below the set temperature 63: heat demand
-constexpr double kHot = 64.0;      // above it: none
+constexpr double kHeating = 50.0; // below the set temperature 63: heat demand
+constexpr double kHot = 64.0;     // above it: none
 
 class StirrerControlTest : public RegulationFixture {
 protected:
@@ -45,9 +45,9 @@ TEST_P(StirrerFollowsTheRest, PulsesWithTheRestsSeconds) {
 INSTANTIATE_TEST_SUITE_P(Table, StirrerFollowsTheRest,
                          ::testing::Values(
                              // 30 s on, 10 s off: 29.9 s on, 10.1 s off in each 40 s.
-                             RestCase{"Ja", "10", "30", 1, {299, 101, 299, 101}},
-                             RestCase{"Ja", "0", "30", 1, {1000}}, RestCase{"Nein", "10", "30", 0, {500}},
-                             RestCase{"", "10", "30", 0, {500}}, RestCase{"Ja", "", "30", 0, {500}},
+                             RestCase{"Ja", "10", "30", 1, {299, 101, 299, 101}}, RestCase{"Ja", "0", "30", 1, {1000}},
+                             RestCase{"Nein", "10", "30", 0, {500}}, RestCase{"", "10", "30", 0, {500}},
+                             RestCase{"Ja", "", "30", 0, {500}},
                              // An on-time that is no number keeps the last one read, 0 at first.
                              RestCase{"Ja", "10", "x", 0, {500}}));
 
@@ -87,8 +87,8 @@ TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
 
 TEST_F(StirrerControlTest, PulsedWithTheHeaterAfterTheOnDelayUntilTheOffDelay) {
     settings.SetChecked(Setting::CheckBox42, true);
-    brew.StirrerOnDelay = 100;   // "10 Sekunden"
-    brew.StirrerOffDelay = 300;  // "30 Sekunden"
+    brew.StirrerOnDelay = 100;  // "10 Sekunden"
+    brew.StirrerOffDelay = 300; // "30 Sekunden"
     SetRestCells(1, "Ja", "0", "30");
     StartAt(kHeating, 63);
     EXPECT_EQ(StirrerRuns(100 + 400), (std::vector<int>{100, 400}));

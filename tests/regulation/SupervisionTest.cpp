@@ -13,11 +13,11 @@ protected:
 };
 
 struct HeaterAlarmCase {
-    bool demand;          // heat demanded while the temperature moves
-    double reference;     // lowest temperature without demand, highest with it
-    const char* limit;    // Überschwingungstemperatur or Unterschwingungstemperatur
+    bool demand;       // heat demanded while the temperature moves
+    double reference;  // lowest temperature without demand, highest with it
+    const char* limit; // Überschwingungstemperatur or Unterschwingungstemperatur
     double actual;
-    const char* message;  // nullptr: no alarm
+    const char* message; // nullptr: no alarm
 };
 
 class HeaterAlarm : public SupervisionTest, public ::testing::WithParamInterface<HeaterAlarmCase> {};
@@ -47,14 +47,13 @@ TEST_P(HeaterAlarm, RaisesExactlyBeyondTheLimit) {
     EXPECT_EQ(Out(OutputChannel::Cooling), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeaterAlarm,
-    ::testing::Values(HeaterAlarmCase{false, 64.0, "3.0", 67.0, nullptr},
-                      HeaterAlarmCase{false, 64.0, "3.0", 67.1, Supervision::kHeaterStuckOn},
-                      HeaterAlarmCase{false, 64.0, "0.0", 64.1, Supervision::kHeaterStuckOn},
-                      HeaterAlarmCase{true, 70.0, "3.0", 67.0, nullptr},
-                      HeaterAlarmCase{true, 70.0, "3.0", 66.9, Supervision::kHeaterNotHeating},
-                      HeaterAlarmCase{true, 70.0, "4.0", 66.0, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, HeaterAlarm,
+                         ::testing::Values(HeaterAlarmCase{false, 64.0, "3.0", 67.0, nullptr},
+                                           HeaterAlarmCase{false, 64.0, "3.0", 67.1, Supervision::kHeaterStuckOn},
+                                           HeaterAlarmCase{false, 64.0, "0.0", 64.1, Supervision::kHeaterStuckOn},
+                                           HeaterAlarmCase{true, 70.0, "3.0", 67.0, nullptr},
+                                           HeaterAlarmCase{true, 70.0, "3.0", 66.9, Supervision::kHeaterNotHeating},
+                                           HeaterAlarmCase{true, 70.0, "4.0", 66.0, nullptr}));
 
 TEST_F(SupervisionTest, TheReferencesFollowTheDemandWhileRunning) {
     StartAt(64.0, 40);

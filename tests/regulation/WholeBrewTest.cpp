@@ -116,13 +116,12 @@ TEST_P(StandardRecipe, RunsToItsEndOnTheDefaultKettle) {
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRegulators, StandardRecipe,
-                         ::testing::Values("Manuell Parametrierung", "PID-Kontroller"));
+INSTANTIATE_TEST_SUITE_P(BothRegulators, StandardRecipe, ::testing::Values("Manuell Parametrierung", "PID-Kontroller"));
 
 TEST_F(WholeBrewTest, NearTheTargetTheHeaterPulsesInBand2) {
     SetRests({MakeRest("Maltoserast", 63, 5, "Heizrast")});
     KettleParameters big;
-    big.volumeLitres = 60;  // slow enough for the gradient limit to stay out of the way
+    big.volumeLitres = 60; // slow enough for the gradient limit to stay out of the way
     big.startC = 50;
     std::vector<int> runs;
     int last = -1;

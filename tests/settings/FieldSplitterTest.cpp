@@ -20,13 +20,16 @@ TEST(SettingsFieldSplitter, SplitsAtBlanksControlCharactersAndSemicolonsHonourin
     const Case cases[] = {
         {"Einschaltpuls Stufe 1;5", {"Einschaltpuls", "Stufe", "1", "5"}},
         {"Kessel-Name;", {"Kessel-Name", ""}},
-        {"Kessel-Name; ", {"Kessel-Name"}},    // the ';' is not the last character
+        {"Kessel-Name; ", {"Kessel-Name"}}, // the ';' is not the last character
         {"Kessel-Name;\t5 ", {"Kessel-Name", "5"}},
         {"", {}},
         {"  \t ", {}},
         {";", {"", ""}},
         {"a;;b", {"a", "", "b"}},
-        {"a\x01" "b\x1F" "c", {"a", "b", "c"}},
+        {"a\x01"
+         "b\x1F"
+         "c",
+         {"a", "b", "c"}},
         {"Pulstemperatur Stufe 1", {"Pulstemperatur", "Stufe", "1"}},
         {"Kessel-Name;\"Sud 12\"", {"Kessel-Name", "Sud 12"}},
         {"\"a;b\"\"c\"", {"a;b\"c"}},
@@ -34,7 +37,10 @@ TEST(SettingsFieldSplitter, SplitsAtBlanksControlCharactersAndSemicolonsHonourin
         {"x;\"ends with doubled\"\"", {"x", "ends with doubled\""}},
         {"\"ab\"cd;x", {"ab", "cd", "x"}},
         {"\"\";", {"", ""}},
-        {"Kessel-Name;Kessel\x80\x80\x80" "1", {"Kessel-Name", "Kessel\x80\x80\x80" "1"}},
+        {"Kessel-Name;Kessel\x80\x80\x80"
+         "1",
+         {"Kessel-Name", "Kessel\x80\x80\x80"
+                         "1"}},
         {"Kessel-Name;Sud\0 12;x"sv, {"Kessel-Name", "Sud"}}, // NUL ends the line
     };
     for (const Case& c : cases) {

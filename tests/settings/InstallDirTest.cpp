@@ -107,9 +107,7 @@ private:
     mode_t previous_;
 };
 
-fs::perms ModeOf(const fs::path& path) {
-    return fs::status(path).permissions() & fs::perms::mask;
-}
+fs::perms ModeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
 
 // As `chmod -R a-w`: a read-only medium or share.
 void RemoveWritePermissions(const fs::path& root) {

@@ -16,9 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::perms ModeOf(const fs::path& path) {
-    return fs::status(path).permissions() & fs::perms::mask;
-}
+fs::perms ModeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
 
 TEST(PasswordFile, SecretsOutliveTheRunInAFileOnlyItsOwnerReads) {
     const TempDir temp;

@@ -27,8 +27,6 @@ using Lines = std::vector<std::string>;
 const fs::path kInstalledStandard = fs::path(MAISCHTAKT_DATA_DIR) / "Setup" / "Standard_Setup.txt";
 const fs::path kFixtures = fs::path(MAISCHTAKT_TEST_DATA) / "settings";
 
-
-
 // Lines of a file in which every line ends with CR LF.
 Lines SplitCrLf(std::string_view bytes) {
     Lines lines;
@@ -48,9 +46,7 @@ std::string JoinCrLf(const Lines& lines) {
     return bytes;
 }
 
-Lines DefaultLines() {
-    return SplitCrLf(SettingsFile::FileBytes(SettingsModel()));
-}
+Lines DefaultLines() { return SplitCrLf(SettingsFile::FileBytes(SettingsModel())); }
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -91,11 +87,13 @@ TEST_F(SettingsFileTest, DefaultFileHas101CrLfLinesWithEscapedBlanks) {
     const Lines lines = SplitCrLf(bytes);
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_EQ(lines[0], "Installationsverzeichnis;Standard");
-    EXPECT_EQ(lines[10], "Einschaltpuls bis 100\xB0" "C;5");
+    EXPECT_EQ(lines[10], "Einschaltpuls bis 100\xB0"
+                         "C;5");
     EXPECT_EQ(lines[23], "Temperaturmessungs-Device;Kesselknoten\x80\x80\x80/\x80\x80\x80Sondenknoten");
     EXPECT_EQ(lines[24], "R\xFChrwerk-Zeitabstand1;0\x80\x80\x80Sekunden");
     EXPECT_EQ(lines[44], "Password-Heizung;");
-    EXPECT_EQ(lines[59], "Kessel-Name;Kessel\x80\x80\x80" "1");
+    EXPECT_EQ(lines[59], "Kessel-Name;Kessel\x80\x80\x80"
+                         "1");
     EXPECT_EQ(lines[83], "Tasmota-Heizung;0");
     EXPECT_EQ(lines[100], "Period duration;20");
 }
@@ -121,8 +119,7 @@ TEST_F(SettingsFileTest, DefaultFileReadBackChangesNothingAndSavesTheSameBytes) 
     EXPECT_TRUE(file.LoadSettings(settingsPath));
     EXPECT_FALSE(file.SettingsCorrupt());
     ExpectInitialValues(model);
-    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "factor",
-                                            "colour",    "layout",     "pid:0"};
+    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "factor", "colour", "layout", "pid:0"};
     EXPECT_EQ(followUp.calls, expected);
 
     ASSERT_TRUE(file.SaveSettings(settingsPath));
@@ -140,17 +137,32 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
     };
     const Case cases[] = {
         {49, "Fensterfarbe;BLAU", Setting::ComboBox54, nullptr, "blau", false},
-        {24, "Temperaturmessungs-Device;tasmota\x80\x80\x80" "device\x80\x80\x80-\x80\x80\x80K\xDC" "HLUNG",
+        {24,
+         "Temperaturmessungs-Device;tasmota\x80\x80\x80"
+         "device\x80\x80\x80-\x80\x80\x80K\xDC"
+         "HLUNG",
          Setting::ComboBox1, nullptr, "Tasmota Device - Kühlung", false},
-        {92, "Tasmota-Heizung;Relais\x80\x80\x80" "5", Setting::ComboBox6, nullptr, "", false},
+        {92,
+         "Tasmota-Heizung;Relais\x80\x80\x80"
+         "5",
+         Setting::ComboBox6, nullptr, "", false},
         {27, "Kochtemperatur;98.5", Setting::ComboBox38, nullptr, "", false},
         {27, "Kochtemperatur;90", Setting::ComboBox38, nullptr, "90", false},
         {96, "Regler;pid-kontroller", Setting::ComboBox2, nullptr, "PID-Kontroller", false},
-        {11, "Einschaltpuls bis 100\xB0" "C;7", Setting::ComboBox24, nullptr, "7", false},
+        {11,
+         "Einschaltpuls bis 100\xB0"
+         "C;7",
+         Setting::ComboBox24, nullptr, "7", false},
         {31, "Arduino-UDP-Port-OUT;12345", Setting::ComboBox36, nullptr, "12345", false},
         {22, "Log-Datei schreiben;yes", Setting::CheckBox32, nullptr, "0", false},
-        {50, "Versionspr\xFC" "fung;yes", Setting::CheckBox5, "1", "0", false},
-        {50, "Versionspr\xFC" "fung;1", Setting::CheckBox5, nullptr, "1", false},
+        {50,
+         "Versionspr\xFC"
+         "fung;yes",
+         Setting::CheckBox5, "1", "0", false},
+        {50,
+         "Versionspr\xFC"
+         "fung;1",
+         Setting::CheckBox5, nullptr, "1", false},
         {61, "AlarmPulsDauer;500", Setting::TrackBar2, nullptr, "110", false},
         {61, "AlarmPulsDauer;3", Setting::TrackBar2, "50", "10", false},
         {61, "AlarmPulsDauer;abc", Setting::TrackBar2, "50", "50", true},
@@ -159,7 +171,10 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
         {61, "AlarmPulsDauer;+99999999999999999999999", Setting::TrackBar2, "50", "110", false},
         {62, "AlarmPauseDauer;-7", Setting::TrackBar3, nullptr, "0", false},
         {60, "Kessel-Name;\"Sud 12\"", Setting::Edit7, nullptr, "Sud 12", false},
-        {60, "Kessel-Name;Sud\x80\x80\x80" "12", Setting::Edit7, nullptr, "Sud 12", false},
+        {60,
+         "Kessel-Name;Sud\x80\x80\x80"
+         "12",
+         Setting::Edit7, nullptr, "Sud 12", false},
         {60, "Kessel-Name;", Setting::Edit7, nullptr, "", false},
         {41, "User-Name-Heizung;ab cd", Setting::Edit101, nullptr, "cd", false},
         {17, "Pulstemperatur Stufe 1", Setting::Edit83, nullptr, "1", false},
@@ -198,9 +213,12 @@ TEST_F(SettingsFileTest, WritesEachKindAsItsRuleSays) {
         {Setting::CheckBox46, "1", 33, "IP-Heizung;1"},
         {Setting::ComboBox54, "lila", 49, "Fensterfarbe;"},
         {Setting::ComboBox1, "Tasmota Device - Kühlung", 24,
-         "Temperaturmessungs-Device;Tasmota\x80\x80\x80" "Device\x80\x80\x80-\x80\x80\x80K\xFChlung"},
+         "Temperaturmessungs-Device;Tasmota\x80\x80\x80"
+         "Device\x80\x80\x80-\x80\x80\x80K\xFChlung"},
         {Setting::ComboBox36, "12345", 31, "Arduino-UDP-Port-OUT;12345"},
-        {Setting::Edit7, "Sud 12", 60, "Kessel-Name;Sud\x80\x80\x80" "12"},
+        {Setting::Edit7, "Sud 12", 60,
+         "Kessel-Name;Sud\x80\x80\x80"
+         "12"},
         {Setting::Edit7, "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
         {Setting::Edit101, "ab cd", 41, "User-Name-Heizung;\"ab cd\""},
         {Setting::Edit101, "a b\"c", 41, "User-Name-Heizung;\"a b\"\"c\""},
@@ -232,9 +250,8 @@ TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
 // Values with the bytes that end a field: each comes back whole.
 TEST_F(SettingsFileTest, ValuesWithFieldSeparatorsReadBackWhole) {
     const std::pair<Setting, const char*> cases[] = {
-        {Setting::Edit101, "ab cd"}, {Setting::Edit101, "\"quoted\" name"},
-        {Setting::Edit101, "\"x"}, {Setting::Edit97, "tab\there"}, {Setting::Edit7, "Sud 12 \"Märzen\""},
-        {Setting::Edit101, " lead"},
+        {Setting::Edit101, "ab cd"},    {Setting::Edit101, "\"quoted\" name"}, {Setting::Edit101, "\"x"},
+        {Setting::Edit97, "tab\there"}, {Setting::Edit7, "Sud 12 \"Märzen\""}, {Setting::Edit101, " lead"},
     };
     for (const auto& [setting, value] : cases) {
         model.SetValue(setting, value);
@@ -261,7 +278,7 @@ TEST_F(SettingsFileTest, EmptyLine30StopsTheReadingThereButTheLayoutIsStillAppli
     fs::copy_file(kFixtures / "empty_line_30.txt", settingsPath);
     EXPECT_FALSE(file.LoadSettings(settingsPath));
     EXPECT_TRUE(file.SettingsCorrupt());
-    EXPECT_EQ(model.Value(Setting::Edit94), "1.5");   // line 29 applied
+    EXPECT_EQ(model.Value(Setting::Edit94), "1.5");     // line 29 applied
     EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1"); // line 60 not reached
     const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "change:Edit94",
                                             "factor",    "layout",     "pid:0"};
@@ -312,11 +329,12 @@ TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
     Lines own = DefaultLines();
     own.resize(50);
     EXPECT_FALSE(LoadLines(own));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox37)); // line 55 from the standard file
+    EXPECT_FALSE(model.Checked(Setting::CheckBox37));  // line 55 from the standard file
     EXPECT_EQ(model.Position(Setting::TrackBar2), 50); // line 61 is in neither
 
     fs::remove(installDir.StandardSettingsFile());
-    own[49] = "Versionspr\xFC" "fung;1";
+    own[49] = "Versionspr\xFC"
+              "fung;1";
     EXPECT_FALSE(LoadLines(own));
     EXPECT_TRUE(model.Checked(Setting::CheckBox5));
 }
@@ -335,9 +353,8 @@ TEST_F(SettingsFileTest, ChangedTextsAndFlagsRunTheirHandlersAndEachLoadEndsWith
     lines[70] = "Zusatzfunktion1;Maisch\x80\x80\x80pumpe";
     lines[95] = "Regler;PID-Kontroller";
     EXPECT_TRUE(LoadLines(lines));
-    const std::vector<std::string> expected{
-        "stirrerOn",    "stirrerOff",        "offset",         "factor", "colour",
-        "change:Edit8", "change:CheckBox3",  "change:Edit21",  "layout", "pid:1"};
+    const std::vector<std::string> expected{"stirrerOn",    "stirrerOff",       "offset",        "factor", "colour",
+                                            "change:Edit8", "change:CheckBox3", "change:Edit21", "layout", "pid:1"};
     EXPECT_EQ(followUp.calls, expected);
     EXPECT_EQ(model.Value(Setting::Edit21), "Maisch pumpe");
 }
@@ -386,8 +403,7 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
     EXPECT_EQ(model.Value(Setting::Edit7), "Anderswo");
 
     ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()));
-    EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0],
-              "Installationsverzeichnis;Standard");
+    EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0], "Installationsverzeichnis;Standard");
 }
 
 TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNextSave) {
@@ -414,9 +430,10 @@ TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNex
             EXPECT_EQ(installDir.Path(), temp.Path()) << c.why;
             EXPECT_EQ(model.Value(Setting::Edit7), "Sud") << c.why;
         }
-        EXPECT_EQ(reports, (std::vector<std::string>{
-                               "Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " +
-                               c.folder + "; es gilt " + temp.Path().string() + "."}))
+        EXPECT_EQ(
+            reports,
+            (std::vector<std::string>{"Ordner aus Zeile 1 der Einstellungen nicht gefunden oder nicht beschreibbar: " +
+                                      c.folder + "; es gilt " + temp.Path().string() + "."}))
             << "one line, although read twice: " << c.why;
 
         ASSERT_TRUE(file.SaveSettings(settingsPath)) << c.why;

@@ -70,11 +70,11 @@ TEST(SettingsModel, ListSelectsTheEntryRegardlessOfCaseOrNone) {
         const char* held;
     };
     const Case cases[] = {
-        {Setting::ComboBox54, "BLAU", "blau"},      {Setting::ComboBox54, "GRÜN", "grün"},
-        {Setting::ComboBox54, "WEISS", ""},         {Setting::ComboBox38, "98.5", ""},
-        {Setting::ComboBox38, "95", "95"},          {Setting::ComboBox13, "02.0", ""},
-        {Setting::ComboBox13, "99.9", "99.9"},      {Setting::ComboBox25, "0.0", ""},
-        {Setting::ComboBox14, "-0", ""},            {Setting::ComboBox45, "1 minute", "1 Minute"},
+        {Setting::ComboBox54, "BLAU", "blau"}, {Setting::ComboBox54, "GRÜN", "grün"},
+        {Setting::ComboBox54, "WEISS", ""},    {Setting::ComboBox38, "98.5", ""},
+        {Setting::ComboBox38, "95", "95"},     {Setting::ComboBox13, "02.0", ""},
+        {Setting::ComboBox13, "99.9", "99.9"}, {Setting::ComboBox25, "0.0", ""},
+        {Setting::ComboBox14, "-0", ""},       {Setting::ComboBox45, "1 minute", "1 Minute"},
         {Setting::ComboBox6, "", ""},
     };
     for (const Case& c : cases) {

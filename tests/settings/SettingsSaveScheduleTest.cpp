@@ -29,11 +29,11 @@ TEST(SettingsSaveSchedule, ASaveIsDueOnAChangeAtOnceAndOtherwiseOnceASecond) {
         bool due;
     };
     const Step steps[] = {
-        {0, false, true},      // never saved
-        {500, false, false},   // nothing new, looked 500 ms ago
-        {1000, false, true},   // a second since the last look
-        {1500, true, true},    // a change is saved at once
-        {2000, false, false},  // the look at 1500 counts
+        {0, false, true},     // never saved
+        {500, false, false},  // nothing new, looked 500 ms ago
+        {1000, false, true},  // a second since the last look
+        {1500, true, true},   // a change is saved at once
+        {2000, false, false}, // the look at 1500 counts
         {2500, false, true},
     };
     for (const Step& step : steps) {

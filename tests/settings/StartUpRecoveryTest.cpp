@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-
 // A settings file whose kettle is called name and whose line 45 holds password.
 std::string SettingsWith(const std::string& name, const std::string& password = "") {
     SettingsModel model;
@@ -42,9 +40,7 @@ protected:
                       installDir.StandardSettingsFile());
     }
 
-    int Loads() const {
-        return static_cast<int>(std::count(followUp.calls.begin(), followUp.calls.end(), "layout"));
-    }
+    int Loads() const { return static_cast<int>(std::count(followUp.calls.begin(), followUp.calls.end(), "layout")); }
 
     TempDir temp;
     InstallDir installDir{temp.Path()};
@@ -146,18 +142,16 @@ TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
 TEST_F(SettingsStartUpRecovery, SafeCopyCutsEveryPasswordLineBackToItsKeyAndKeepsTheRest) {
     // Lines 2 to 44 empty and ended by LF alone; line ends of every kind survive.
     const std::string head = "a\r\n" + std::string(43, '\n');
-    const std::string bytes = head +
-                              "Password-Heizung;eins\r\n"
-                              "Password-Ruehrwerk;zwei\r"
-                              "Dieses Passwort\n"
-                              "Password-Alarm;\"vier\"\r\n"
-                              "Fensterfarbe;rot";
-    const std::string expected = head +
-                                 "Password-Heizung;\r\n"
-                                 "Password-Ruehrwerk;\r"
-                                 "Password-Pumpe;\n"
-                                 "Password-Alarm;\r\n"
-                                 "Fensterfarbe;rot";
+    const std::string bytes = head + "Password-Heizung;eins\r\n"
+                                     "Password-Ruehrwerk;zwei\r"
+                                     "Dieses Passwort\n"
+                                     "Password-Alarm;\"vier\"\r\n"
+                                     "Fensterfarbe;rot";
+    const std::string expected = head + "Password-Heizung;\r\n"
+                                        "Password-Ruehrwerk;\r"
+                                        "Password-Pumpe;\n"
+                                        "Password-Alarm;\r\n"
+                                        "Fensterfarbe;rot";
     EXPECT_EQ(StartUpRecovery::WithoutPasswords(bytes), expected);
     EXPECT_EQ(StartUpRecovery::WithoutPasswords("kurz\r\n"), "kurz\r\n");
 

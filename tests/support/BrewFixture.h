@@ -21,8 +21,17 @@ using Row = std::array<std::string, 11>;
 inline Row MakeRest(const std::string& name, int temperature, int minutes, const std::string& type,
                     const std::string& brewerCall = "Nein", const std::string& callText = "",
                     const std::string& startExtra = "0", const std::string& endExtra = "0") {
-    return {name, std::to_string(temperature), std::to_string(minutes), type, "Ja", "0", "9999",
-            brewerCall, callText, startExtra, endExtra};
+    return {name,
+            std::to_string(temperature),
+            std::to_string(minutes),
+            type,
+            "Ja",
+            "0",
+            "9999",
+            brewerCall,
+            callText,
+            startExtra,
+            endExtra};
 }
 
 // The whole program without its window: a MainForm on a virtual clock with
@@ -33,8 +42,7 @@ protected:
     BrewFixture() : BrewFixture(0) {}
     // The program started when the kettle PC had been running for that long.
     explicit BrewFixture(std::uint64_t uptimeMs) : FakePorts(kStart, uptimeMs) {
-        std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(),
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(dir.Path() / "log");
         std::filesystem::create_directories(dir.Path() / "Rezepte");
         std::filesystem::copy_file(dir.Path() / "Setup" / "Standard_Setup.txt", dir.Path() / "Setup" / "Setup.txt");
@@ -73,9 +81,7 @@ protected:
         form.KettleThermometer().TakeReading(static_cast<long double>(celsius));
         form.Temperature().UpdateActualTemperature();
     }
-    void RunSeconds(double seconds) {
-        scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0));
-    }
+    void RunSeconds(double seconds) { scheduler.RunFor(clock, static_cast<std::uint64_t>(seconds * 1000.0)); }
     void RunMinutes(double minutes) { RunSeconds(minutes * 60.0); }
     void Click(ControlId id) { form.ClickButton(id); }
     // Start, and the first sequencer tick of the run.

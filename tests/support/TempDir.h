@@ -16,15 +16,14 @@ public:
     TempDir() {
         std::random_device random;
         do {
-            path_ = std::filesystem::temp_directory_path() /
-                    ("maischtakt-test-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(random()) + std::to_string(random()));
+            path_ = std::filesystem::temp_directory_path() / ("maischtakt-test-" + std::to_string(::getpid()) + "-" +
+                                                              std::to_string(random()) + std::to_string(random()));
         } while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempDir(const TempDir&) = delete;

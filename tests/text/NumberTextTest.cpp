@@ -14,11 +14,23 @@ TEST(NumberText, ParseIntegerAcceptsPlainWholeNumbersOnly) {
         const char* text;
         std::optional<std::int32_t> value;
     } cases[] = {
-        {"0", 0},          {"63", 63},        {"007", 7},       {"-1", -1},
-        {"+5", 5},         {" 12", 12},       {"", std::nullopt}, {"-", std::nullopt},
-        {"63.5", std::nullopt}, {"10.5", std::nullopt}, {"12a", std::nullopt}, {"abc", std::nullopt},
-        {"12 ", std::nullopt}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"0", 0},
+        {"63", 63},
+        {"007", 7},
+        {"-1", -1},
+        {"+5", 5},
+        {" 12", 12},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"63.5", std::nullopt},
+        {"10.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"abc", std::nullopt},
+        {"12 ", std::nullopt},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';

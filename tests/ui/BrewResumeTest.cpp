@@ -55,8 +55,7 @@ protected:
         SetTemperature(20);
         // A rest that switches extra function 3 on, and one that calls the brewer.
         SetRests({MakeRest("Einmaischen", 15, 10, "Zeitrast", "Nein", "", "3"),
-                  MakeRest("Rast", 15, 1, "Zeitrast", "Ja", "Jod-Probe"),
-                  MakeRest("Abmaischen", 15, 20, "Zeitrast")});
+                  MakeRest("Rast", 15, 1, "Zeitrast", "Ja", "Jod-Probe"), MakeRest("Abmaischen", 15, 20, "Zeitrast")});
     }
     fs::path StateFile() { return Brew().BrewLogFileName + BrewStateFile::kExtension; }
     // The kettle of the restarted program reads kettleC until it heats or cools.
@@ -129,23 +128,22 @@ TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt
         double kettleC;
         bool waits;
     };
-    for (const Case& c : {Case{"Heizrast", 63, 20, true}, Case{"Heizrast", 63, 61.5, false},
-                          Case{"Heizrast", 63, 70, false}, Case{"Kühlrast", 25, 30, true},
-                          Case{"Kühlrast", 25, 26.5, false}, Case{"Zeitrast", 63, 20, false}}) {
-        const std::string what = (std::ostringstream() << c.type << " at " << c.set << " °C, kettle " << c.kettleC
-                                                        << " °C").str();
+    for (const Case& c :
+         {Case{"Heizrast", 63, 20, true}, Case{"Heizrast", 63, 61.5, false}, Case{"Heizrast", 63, 70, false},
+          Case{"Kühlrast", 25, 30, true}, Case{"Kühlrast", 25, 26.5, false}, Case{"Zeitrast", 63, 20, false}}) {
+        const std::string what =
+            (std::ostringstream() << c.type << " at " << c.set << " °C, kettle " << c.kettleC << " °C").str();
         SetRests({MakeRest("Rast", c.set, 30, c.type), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
         SetTemperature(c.set);
         Start();
         RunMinutes(2.5);
         const std::string cut = BrewStateFile::Read(StateFile()).value().written.FormatDateTime().substr(0, 16);
         auto again = Restart(15, DialogAnswer::Yes, c.kettleC);
-        const std::string goesOn = std::string(c.type) == "Zeitrast"
-                                       ? ""
-                                       : ", wird erst bei " + std::to_string(c.set) + " °C fortgesetzt";
-        EXPECT_EQ(Questions(*again), std::vector<std::string>{"Der Brauvorgang „noname“ vom " + cut +
-                                                              " wurde unterbrochen (Rast 1, noch 28 min." +
-                                                              goesOn + "). Fortsetzen?"})
+        const std::string goesOn =
+            std::string(c.type) == "Zeitrast" ? "" : ", wird erst bei " + std::to_string(c.set) + " °C fortgesetzt";
+        EXPECT_EQ(Questions(*again),
+                  std::vector<std::string>{"Der Brauvorgang „noname“ vom " + cut +
+                                           " wurde unterbrochen (Rast 1, noch 28 min." + goesOn + "). Fortsetzen?"})
             << what;
         ASSERT_TRUE(again->StartBrew()) << what;
         again->RunSeconds(0.5);

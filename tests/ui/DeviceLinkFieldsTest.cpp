@@ -62,12 +62,12 @@ TEST_F(DeviceLinkFieldsTest, AddressAndPortFieldsTakeOnlyTheirCharacters) {
         char32_t key;
         KeyAction action;
     } cases[] = {
-        {Setting::Edit96, U'7', KeyAction::Insert},    {Setting::Edit96, U'.', KeyAction::Insert},
-        {Setting::Edit96, U'\b', KeyAction::Insert},   {Setting::Edit96, U'a', KeyAction::Drop},
-        {Setting::Edit96, U'\r', KeyAction::FocusNext}, {Setting::Edit96, U':', KeyAction::Drop},
-        {Setting::Edit100, U'.', KeyAction::Insert},   {Setting::Edit100, U':', KeyAction::Insert},
-        {Setting::Edit113, U'x', KeyAction::Drop},     {Setting::Edit110, U':', KeyAction::Insert},
-        {Setting::ComboBox36, U'5', KeyAction::Insert}, {Setting::ComboBox37, U'.', KeyAction::Drop},
+        {Setting::Edit96, U'7', KeyAction::Insert},         {Setting::Edit96, U'.', KeyAction::Insert},
+        {Setting::Edit96, U'\b', KeyAction::Insert},        {Setting::Edit96, U'a', KeyAction::Drop},
+        {Setting::Edit96, U'\r', KeyAction::FocusNext},     {Setting::Edit96, U':', KeyAction::Drop},
+        {Setting::Edit100, U'.', KeyAction::Insert},        {Setting::Edit100, U':', KeyAction::Insert},
+        {Setting::Edit113, U'x', KeyAction::Drop},          {Setting::Edit110, U':', KeyAction::Insert},
+        {Setting::ComboBox36, U'5', KeyAction::Insert},     {Setting::ComboBox37, U'.', KeyAction::Drop},
         {Setting::ComboBox37, U'\r', KeyAction::FocusNext}, {Setting::Edit7, U'x', KeyAction::Insert},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,7 @@ protected:
 struct MovedOn {
     const char* what;
     ControlId button;
-    const char* lineAfter;  // at once after the click, between two ticks
+    const char* lineAfter; // at once after the click, between two ticks
 };
 
 void PrintTo(const MovedOn& click, std::ostream* out) { *out << click.what; }
@@ -37,13 +37,12 @@ TEST_P(EndOfBrewDisplayClick, AClickThatMovesTheBrewOnShowsInTheLineAtOnce) {
     EXPECT_EQ(Line(), GetParam().lineAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, EndOfBrewDisplayClick,
-    testing::Values(MovedOn{"OneMinuteMore", ControlId::BitBtn6, "Fertig ca. 09:31"},
-                    MovedOn{"OneMinuteLess", ControlId::BitBtn7, "Fertig ca. 09:29"},
-                    // The first rest ends on the next tick; the call counts as no time.
-                    MovedOn{"SkipForward", ControlId::BitBtn5, "Fertig ca. 09:23"}),
-    [](const testing::TestParamInfo<MovedOn>& click) { return std::string(click.param.what); });
+INSTANTIATE_TEST_SUITE_P(Buttons, EndOfBrewDisplayClick,
+                         testing::Values(MovedOn{"OneMinuteMore", ControlId::BitBtn6, "Fertig ca. 09:31"},
+                                         MovedOn{"OneMinuteLess", ControlId::BitBtn7, "Fertig ca. 09:29"},
+                                         // The first rest ends on the next tick; the call counts as no time.
+                                         MovedOn{"SkipForward", ControlId::BitBtn5, "Fertig ca. 09:23"}),
+                         [](const testing::TestParamInfo<MovedOn>& click) { return std::string(click.param.what); });
 
 // The brewer's OK of a call lets the next rest begin: the estimate in force
 // is made at the OK, not at the tick before it while the call still waited.

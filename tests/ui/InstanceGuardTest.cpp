@@ -13,9 +13,9 @@ TEST(InstanceGuard, ASecondStartOnTheFolderIsToldSoAndEnds) {
     lock.outcome = LockOutcome::HeldByAnother;
     EXPECT_FALSE(InstanceGuard(lock, dialogs).Claim("/home/brauer/Maischtakt"));
     EXPECT_EQ(lock.requests, std::vector<std::filesystem::path>{"/home/brauer/Maischtakt"});
-    EXPECT_EQ(dialogs.notices, std::vector<std::string>{
-                                   "Maischtakt läuft bereits mit diesem Installationsordner "
-                                   "(/home/brauer/Maischtakt). Bitte das laufende Programm verwenden."});
+    EXPECT_EQ(dialogs.notices,
+              std::vector<std::string>{"Maischtakt läuft bereits mit diesem Installationsordner "
+                                       "(/home/brauer/Maischtakt). Bitte das laufende Programm verwenden."});
 }
 
 TEST(InstanceGuard, AFreeFolderOrOneWithoutLocksIsUsedSilently) {

@@ -39,8 +39,8 @@ TEST_F(KbhPageTest, openingADatabaseShowsItsLastSudAndKeepsTheChoice) {
     EXPECT_EQ(Control(ControlId::ebID).text, "13");
     EXPECT_EQ(Control(ControlId::ebName).text, "Märzen 2/3");
     EXPECT_EQ(Control(ControlId::ScrollBar1).maximum, 2);
-    EXPECT_EQ(Control(ControlId::memMaisch).text.rfind("Einmaischen - 20°C - 0 min.\nMaltoserast - 63°C - 40 min.\n", 0),
-              0u);
+    EXPECT_EQ(
+        Control(ControlId::memMaisch).text.rfind("Einmaischen - 20°C - 0 min.\nMaltoserast - 63°C - 40 min.\n", 0), 0u);
     EXPECT_EQ(StateFile(), database.string() + "\r\n\r\nFALSE\r\nFALSE\r\n0\r\n99999\r\n0\r\n");
 
     Page().ScrollBar1Change(0);
@@ -106,7 +106,7 @@ TEST_F(KbhPageTest, theImportButtonsWaitForAShownSudAndForTheEndOfALoggedBrew) {
     Click(ControlId::btnOpen);
     EXPECT_EQ(enabled(), "111");
 
-    Page().ComboBox43Change(4);  // "verbraucht": no Sud
+    Page().ComboBox43Change(4); // "verbraucht": no Sud
     EXPECT_EQ(Control(ControlId::Edit89).text, "0 / 0");
     EXPECT_EQ(Control(ControlId::ebID).text, "");
     EXPECT_EQ(Control(ControlId::ebName).text, "");

@@ -8,13 +8,10 @@
 namespace maischtakt::test {
 namespace {
 
-
 // A program start of its own, for the start-up paths.
 class StartUp : public ::testing::Test, public FakePorts {
 protected:
-    StartUp() {
-        std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
-    }
+    StartUp() { std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive); }
     TempDir dir;
     MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
 };
@@ -41,9 +38,9 @@ TEST_F(StartUp, StartUpRemovesTheTemporariesThatAKilledWriteLeftAndNothingElse) 
                                             "Rezepte/.Helles.rzt.x0Y1z2", "import/.file.txt.AbCdEf",
                                             "log/.Brauvorgang.state.q7W8e9"};
     const std::vector<std::string> kept = {
-        "Setup/.Setup.txt.a1B2c",   // one character short
-        "Setup/Setup.txt.a1B2c3",   // not hidden
-        "Setup/.Setup.txt-a1B2c3",  // no dot before the unique part
+        "Setup/.Setup.txt.a1B2c",  // one character short
+        "Setup/Setup.txt.a1B2c3",  // not hidden
+        "Setup/.Setup.txt-a1B2c3", // no dot before the unique part
         "Rezepte/.Helles.rzt.a1-2c3",
         "Rezepte/Alt/.Helles.rzt.a1B2c3", // below the program's folders
         ".Maischtakt.lock.a1B2c3",        // beside them
@@ -99,7 +96,8 @@ TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
 TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) {
     for (const bool on : {false, true}) {
         std::string bytes = ReadBytes(dir.Path() / "Setup" / "Standard_Setup.txt");
-        const std::string key = "Versionspr\xFC" "fung;";
+        const std::string key = "Versionspr\xFC"
+                                "fung;";
         bytes.replace(bytes.find(key) + key.size(), 1, on ? "1" : "0");
         std::ofstream(dir.Path() / "Setup" / "Setup.txt", std::ios::binary) << bytes;
         http.sent.clear();
@@ -123,8 +121,8 @@ TEST(DiskClock, TheSettingsFileIsLookedAtOnTheWallClock) {
     VirtualClock wallClock;
     TempDir dir;
     std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
-    MainForm form{ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
-                  ports.http, ports.browser, dir.Path(), wallClock};
+    MainForm form{ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp,
+                  ports.sound, ports.http,      ports.browser, dir.Path(),        wallClock};
     ports.dialogs.answers = {DialogAnswer::Yes};
     ASSERT_TRUE(form.FormCreate());
     const std::filesystem::path settings = dir.Path() / "Setup" / "Setup.txt";
@@ -240,9 +238,9 @@ TEST_F(MainFormTest, QuestionsThatEndOrDestroyDefaultToNo) {
     form.Rows().DeleteRest();
     Click(ControlId::Button9);
     form.FormCloseQuery();
-    const std::vector<std::string> expected = {
-        "Brauvorgang wirklich beenden?", "Rast unwiderruflich löschen?",
-        "Einstellungen auf Standardeinstellungen zurücksetzen?", "Programm wirklich beenden?"};
+    const std::vector<std::string> expected = {"Brauvorgang wirklich beenden?", "Rast unwiderruflich löschen?",
+                                               "Einstellungen auf Standardeinstellungen zurücksetzen?",
+                                               "Programm wirklich beenden?"};
     ASSERT_EQ(dialogs.questions.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(dialogs.questions[i].text, expected[i]);

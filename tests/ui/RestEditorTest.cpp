@@ -107,10 +107,10 @@ TEST_F(RestEditorTest, KeysInTheFields) {
         char32_t key;
         KeyAction action;
     } cases[] = {
-        {ControlId::Edit3, U'a', KeyAction::Drop},      {ControlId::Edit3, U'7', KeyAction::Insert},
-        {ControlId::Edit3, U'\b', KeyAction::Insert},   {ControlId::Edit2, U'-', KeyAction::Drop},
+        {ControlId::Edit3, U'a', KeyAction::Drop},       {ControlId::Edit3, U'7', KeyAction::Insert},
+        {ControlId::Edit3, U'\b', KeyAction::Insert},    {ControlId::Edit2, U'-', KeyAction::Drop},
         {ControlId::Edit5, U'\r', KeyAction::FocusNext}, {ControlId::Edit1, U'\r', KeyAction::FocusNext},
-        {ControlId::Edit1, U'a', KeyAction::Insert},    {ControlId::Edit6, U'\r', KeyAction::Insert},
+        {ControlId::Edit1, U'a', KeyAction::Insert},     {ControlId::Edit6, U'\r', KeyAction::Insert},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Editor().FilterKey(c.field, c.key), c.action)

@@ -157,7 +157,7 @@ TEST_F(RestTableCommandsTest, TheLastRestCannotBeDeleted) {
 
 TEST_F(RestTableCommandsTest, APresetOverwritesTheSelectedRestAndLeavesTheEditorClean) {
     Select(4);
-    form.Rows().ApplyRestPreset(10);  // Hopfengabe
+    form.Rows().ApplyRestPreset(10); // Hopfengabe
     EXPECT_EQ(Cell(4, RestTable::Name), "Hopfengabe");
     EXPECT_EQ(Cell(4, RestTable::Temperature), "99") << "the boil temperature setting";
     EXPECT_EQ(Cell(4, RestTable::Type), "Zeitrast");
@@ -175,7 +175,7 @@ TEST_F(RestTableCommandsTest, APresetOverwritesTheSelectedRestAndLeavesTheEditor
 TEST_F(RestTableCommandsTest, APresetWhilePausedResetsTheRemainingTime) {
     PauseOnRest(3);
     Select(4);
-    form.Rows().ApplyRestPreset(4);  // Maltoserast, 35 minutes
+    form.Rows().ApplyRestPreset(4); // Maltoserast, 35 minutes
     EXPECT_EQ(Cell(4, RestTable::Remaining), "35");
 }
 

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SendTickTest, TheStatusGoesToTheDeviceOnceASecondFromStartUpOnWithTheRawTemperature) {
     SetRaw(64.0);
-    form.ClickButton(ControlId::Button13);  // simulation
+    form.ClickButton(ControlId::Button13); // simulation
     form.Temperature().ScrollBar2Change(655);
     RunSeconds(3.5);
     ASSERT_EQ(udp.sent.size(), 3u);
@@ -65,7 +65,7 @@ TEST_F(SendTickTest, AStirrerInAnIsReportedOnWhileTheProcessIsStopped) {
 TEST_F(SendTickTest, ExtraFunctionsGoOutAsTheirModesSay) {
     Brew().ExtraFunctionActive[3] = true;
     Click(ControlId::Button38);
-    Click(ControlId::Button38);  // extra function 9 An
+    Click(ControlId::Button38); // extra function 9 An
     RunSeconds(1);
     const std::string& bytes = udp.sent.back().bytes;
     EXPECT_EQ(bytes[6], '\x20');
@@ -91,9 +91,9 @@ TEST_F(SendTickTest, TheAlarmSoundFollowsABrewerCallAndAMissingSoundIsToldOnce) 
 
 TEST_F(SendTickTest, ClosingSendsEverythingOffAlsoWhatWasForcedOn) {
     Click(ControlId::Button4);
-    Click(ControlId::Button4);  // heater An
+    Click(ControlId::Button4); // heater An
     Click(ControlId::Button30);
-    Click(ControlId::Button30);  // extra function 1 An
+    Click(ControlId::Button30); // extra function 1 An
     Brew().ExtraFunctionActive[2] = true;
     RunSeconds(1);
     ASSERT_TRUE(On(LastStatus(), OutputChannel::Heater));

@@ -5,9 +5,7 @@ namespace {
 
 class TimedStartTest : public BrewFixture {
 protected:
-    TimedStartTest() {
-        SetRests({MakeRest("Aufheizen", 60, 10, "Heizrast")});
-    }
+    TimedStartTest() { SetRests({MakeRest("Aufheizen", 60, 10, "Heizrast")}); }
     TimedStart& Timed() { return form.Timed(); }
     // Opens the dialog and arms for the given date and time of day.
     void Arm(DateTime date, DateTime timeOfDay) {
@@ -19,7 +17,7 @@ protected:
 };
 
 TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
-    RunMinutes(13 * 60);  // 22:00
+    RunMinutes(13 * 60); // 22:00
     ASSERT_EQ(clock.Now().FormatTime(), "22:00:00");
     Click(ControlId::BitBtn16);
     EXPECT_TRUE(Timed().DialogVisible());

@@ -71,8 +71,8 @@ TEST_F(VersionCheckTest, YesOpensTheDownloadPage) {
 }
 
 TEST_F(VersionCheckTest, AnUnreachableServerIsNamedByItsHostAndTheMemoStaysEmpty) {
-    const HttpReply failures[] = {{0, "", "Zeitüberschreitung"}, {0, "", "Verbindung abgelehnt"},
-                                  {404, "V 2.02", ""}, {500, "", ""}};
+    const HttpReply failures[] = {
+        {0, "", "Zeitüberschreitung"}, {0, "", "Verbindung abgelehnt"}, {404, "V 2.02", ""}, {500, "", ""}};
     for (const HttpReply& reply : failures) {
         dialogs.questions.clear();
         Answer(reply);

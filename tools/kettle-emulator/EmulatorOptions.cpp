@@ -82,11 +82,15 @@ std::string EmulatorCommandLine::Help() {
            "sends the probe's reading as \"T<temp>t\" once a second. Each second it prints\n"
            "the temperature, the outputs and the process state it last received.\n"
            "\n"
-           "  --host ADDRESS     where the program runs (default " + d.host + ")\n"
+           "  --host ADDRESS     where the program runs (default " +
+           d.host +
+           ")\n"
            "  --out-port PORT    the program's OUT port, where its status arrives (default " +
-           std::to_string(d.outPort) + ")\n"
+           std::to_string(d.outPort) +
+           ")\n"
            "  --in-port PORT     the program's IN port, where the readings go (default " +
-           std::to_string(d.inPort) + ")\n"
+           std::to_string(d.inPort) +
+           ")\n"
            "  --speed N          the kettle's clock runs N times faster than the wall clock,\n"
            "                     readings included (default 1)\n"
            "  --seconds N        end after N seconds of the kettle's clock (default: run until Ctrl+C)\n"
@@ -95,10 +99,17 @@ std::string EmulatorCommandLine::Help() {
            "  --stop S           ... to stop (\"e\")\n"
            "  --sensor-error S   from second S on the probe reports the sensor error -0.1\n"
            "  --malformed S      in second S malformed datagrams follow the reading\n"
-           "  --volume LITRES    water in the kettle (default " + FormatFixed(d.kettle.volumeLitres, 0) + ")\n"
-           "  --power WATTS      heater power (default " + FormatFixed(d.kettle.heaterPowerW, 0) + ")\n"
-           "  --start-temp C     water temperature at the start (default " + FormatFixed(d.kettle.startC, 1) + ")\n"
-           "  --ambient C        air around the kettle (default " + FormatFixed(d.kettle.ambientC, 1) + ")\n";
+           "  --volume LITRES    water in the kettle (default " +
+           FormatFixed(d.kettle.volumeLitres, 0) +
+           ")\n"
+           "  --power WATTS      heater power (default " +
+           FormatFixed(d.kettle.heaterPowerW, 0) +
+           ")\n"
+           "  --start-temp C     water temperature at the start (default " +
+           FormatFixed(d.kettle.startC, 1) +
+           ")\n"
+           "  --ambient C        air around the kettle (default " +
+           FormatFixed(d.kettle.ambientC, 1) + ")\n";
 }
 
 } // namespace maischtakt

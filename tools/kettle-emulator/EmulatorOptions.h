@@ -12,11 +12,11 @@ namespace maischtakt {
 // What the kettle emulator is asked to do. Times are seconds of the
 // emulator's own clock, which runs speed times faster than the wall clock.
 struct EmulatorOptions {
-    std::string host = "127.0.0.1";  // where the program runs
-    std::uint16_t outPort = 5000;    // the program sends its status here; 0: any free port
-    std::uint16_t inPort = 5001;     // the program listens for readings here
+    std::string host = "127.0.0.1"; // where the program runs
+    std::uint16_t outPort = 5000;   // the program sends its status here; 0: any free port
+    std::uint16_t inPort = 5001;    // the program listens for readings here
     double speed = 1;
-    std::int64_t seconds = 0;  // 0: until interrupted
+    std::int64_t seconds = 0; // 0: until interrupted
     // The reading of that second carries the command; none: never.
     std::optional<std::int64_t> startAt;
     std::optional<std::int64_t> pauseAt;
@@ -34,7 +34,7 @@ public:
     struct Parsed {
         std::optional<EmulatorOptions> options;
         bool help = false;
-        std::string error;  // set when neither options nor help
+        std::string error; // set when neither options nor help
     };
 
     static Parsed Parse(const std::vector<std::string>& arguments);

@@ -93,8 +93,8 @@ void KettleEmulator::Tick() {
     kettle_.Step(1.0, On(OutputChannel::Heater), On(OutputChannel::Cooling));
     const std::string reading = ReadingText();
     bool commanded = false;
-    for (const auto& [at, letter] : {std::pair{options_.startAt, 's'}, std::pair{options_.pauseAt, 'p'},
-                                     std::pair{options_.stopAt, 'e'}}) {
+    for (const auto& [at, letter] :
+         {std::pair{options_.startAt, 's'}, std::pair{options_.pauseAt, 'p'}, std::pair{options_.stopAt, 'e'}}) {
         if (at == second_) {
             Send("T" + reading + letter);
             commanded = true;

@@ -53,8 +53,8 @@ std::string UdpSocket::SendTo(const std::string& host, std::uint16_t port, std::
     if (::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) {
         return "not an IPv4 address: " + host;
     }
-    const ssize_t sent = ::sendto(fd_, bytes.data(), bytes.size(), 0,
-                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const ssize_t sent =
+        ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return sent < 0 ? Reason() : std::string();
 }
 
@@ -66,8 +66,8 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive(int timeoutMs) {
     Datagram datagram{std::string(kReceiveBuffer, '\0'), {}};
     sockaddr_in from{};
     socklen_t length = sizeof from;
-    const ssize_t received = ::recvfrom(fd_, datagram.bytes.data(), datagram.bytes.size(), 0,
-                                        reinterpret_cast<sockaddr*>(&from), &length);
+    const ssize_t received =
+        ::recvfrom(fd_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
     if (received < 0) {
         return std::nullopt;
     }

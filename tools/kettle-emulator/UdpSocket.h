@@ -13,7 +13,7 @@ class UdpSocket {
 public:
     struct Datagram {
         std::string bytes;
-        std::string sender;  // dotted IPv4 address
+        std::string sender; // dotted IPv4 address
     };
 
     // Port 0 takes any free port. Throws std::runtime_error with the reason

@@ -8,9 +8,10 @@ namespace maischtakt {
 
 namespace {
 
-const std::map<std::string, KbhAction> kActions = {
-    {"--preview", KbhAction::Preview}, {"--mash", KbhAction::Mash}, {"--boil", KbhAction::Boil},
-    {"--all", KbhAction::All}};
+const std::map<std::string, KbhAction> kActions = {{"--preview", KbhAction::Preview},
+                                                   {"--mash", KbhAction::Mash},
+                                                   {"--boil", KbhAction::Boil},
+                                                   {"--all", KbhAction::All}};
 
 // The options that take a value, and where the value goes; an error text
 // when it does not fit.

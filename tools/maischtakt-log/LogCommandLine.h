@@ -26,7 +26,7 @@ public:
     struct Parsed {
         std::optional<LogToolOptions> options;
         bool help = false;
-        std::string error;  // set when neither options nor help
+        std::string error; // set when neither options nor help
     };
 
     static Parsed Parse(const std::vector<std::string>& arguments);

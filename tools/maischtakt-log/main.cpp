@@ -34,8 +34,8 @@ std::string TerminalLines(std::string text) {
 }
 
 // The page's charts, drawn offscreen at the picture's size.
-bool WritePicture(int argc, char* argv[], const maischtakt::LogToolOptions& options,
-                  const maischtakt::LogTable& table, std::pair<int, int> rows) {
+bool WritePicture(int argc, char* argv[], const maischtakt::LogToolOptions& options, const maischtakt::LogTable& table,
+                  std::pair<int, int> rows) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

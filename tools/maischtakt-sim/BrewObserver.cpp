@@ -62,8 +62,7 @@ void BrewObserver::NoteRestEnded(std::uint64_t ms, int current) {
 
 void BrewObserver::NoteRestBegan(std::uint64_t ms, int current, double actual) {
     RestRecord* rest = Rest(current);
-    if (brew_.processState != ProcessState::Running || brew_.BrewerCallPending || rest == nullptr ||
-        rest->began) {
+    if (brew_.processState != ProcessState::Running || brew_.BrewerCallPending || rest == nullptr || rest->began) {
         return;
     }
     rest->began = ms;

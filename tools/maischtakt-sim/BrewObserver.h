@@ -23,8 +23,8 @@ class BrewObserver {
 public:
     // startTickMs: the program's tick value at the start, from which the
     // observer's milliseconds count.
-    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window,
-                 const BrewEstimate& estimate, std::uint64_t startTickMs)
+    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window, const BrewEstimate& estimate,
+                 std::uint64_t startTickMs)
         : table_(table), brew_(brew), window_(window), estimate_(estimate), startTickMs_(startTickMs) {}
 
     // Takes the rests of the schedule as they stand at the start; those

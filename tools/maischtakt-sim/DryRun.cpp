@@ -147,8 +147,7 @@ bool DryRun::CopyBrewLog(const std::filesystem::path& written) const {
 
 DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
     MainForm& form = brew.Form();
-    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.EndOfBrew().Estimate(),
-                          brew.StartTickMs());
+    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.EndOfBrew().Estimate(), brew.StartTickMs());
     observer.Begin();
     std::optional<TraceWriter> writer;
     if (trace != nullptr) {
@@ -210,15 +209,15 @@ void DryRun::PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observe
     }
 }
 
-DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
-                              std::uint64_t endMs, double actual) const {
+DryRunResult DryRun::Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt, std::uint64_t endMs,
+                              double actual) const {
     DryRunResult result;
     result.rests = observer.Rests();
     result.timeline = observer.Timeline();
     result.estimates = observer.Estimates();
     result.endMs = endMs;
-    const auto waiting = std::find_if(result.rests.begin(), result.rests.end(),
-                                      [](const RestRecord& rest) { return !rest.ended; });
+    const auto waiting =
+        std::find_if(result.rests.begin(), result.rests.end(), [](const RestRecord& rest) { return !rest.ended; });
     if (!stoppedAt) {
         result.outcome = DryRunOutcome::TimedOut;
         result.message = "the schedule had not ended after " + FormatFixed(options_.longestHours, 0) + " hours: " +

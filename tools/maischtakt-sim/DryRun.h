@@ -19,10 +19,10 @@ class MainForm;
 class SimulatedBrew;
 
 enum class DryRunOutcome {
-    Finished,      // the schedule ran to its end
-    BadInput,      // a recipe or settings file missing or damaged
-    TimedOut,      // not ended after the longest run
-    StoppedEarly,  // the program stopped the schedule before its last rest ended
+    Finished,     // the schedule ran to its end
+    BadInput,     // a recipe or settings file missing or damaged
+    TimedOut,     // not ended after the longest run
+    StoppedEarly, // the program stopped the schedule before its last rest ended
 };
 
 struct DryRunResult {
@@ -45,7 +45,6 @@ public:
     // trace, when given, receives the CSV trace.
     DryRunResult Run(std::ostream* trace) const;
 
-
 private:
     // An OK the brewer will press on a banner.
     struct PendingOk {
@@ -60,10 +59,9 @@ private:
     DryRunResult StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const;
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
     [[noreturn]] static void KillNow(std::ostream* trace);
-    static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer,
-                            std::vector<PendingOk>& pending);
-    DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt,
-                         std::uint64_t endMs, double actual) const;
+    static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer, std::vector<PendingOk>& pending);
+    DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt, std::uint64_t endMs,
+                          double actual) const;
 
     SimOptions options_;
 };

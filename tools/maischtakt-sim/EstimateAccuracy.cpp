@@ -19,7 +19,8 @@ double Share(std::uint64_t estimated, std::uint64_t real, std::uint64_t at) {
 std::uint64_t CoolingAfter(const DryRunResult& result, std::uint64_t ms) {
     std::uint64_t cooling = 0;
     for (const RestRecord& rest : result.rests) {
-        if (rest.type == "Kühlrast" && rest.began && rest.heldFrom && *rest.began >= ms && *rest.heldFrom > *rest.began) {
+        if (rest.type == "Kühlrast" && rest.began && rest.heldFrom && *rest.began >= ms &&
+            *rest.heldFrom > *rest.began) {
             cooling += *rest.heldFrom - *rest.began;
         }
     }
@@ -50,7 +51,8 @@ std::optional<EstimateAccuracy::Halfway> EstimateAccuracy::AtHalfway(const DryRu
     }
     // An end without the cooling ahead is held against the real end without it.
     const std::uint64_t against = nearest->coolingLeftOut ? real - CoolingAfter(result, nearest->ms) : real;
-    return Halfway{nearest->ms, nearest->endMs, against, Share(nearest->endMs, against, nearest->ms), nearest->coolingLeftOut};
+    return Halfway{nearest->ms, nearest->endMs, against, Share(nearest->endMs, against, nearest->ms),
+                   nearest->coolingLeftOut};
 }
 
 } // namespace maischtakt

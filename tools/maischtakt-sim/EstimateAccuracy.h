@@ -13,10 +13,10 @@ struct DryRunResult;
 class EstimateAccuracy {
 public:
     struct Halfway {
-        std::uint64_t ms = 0;         // when the estimate was made
-        std::uint64_t estimated = 0;  // the schedule's end it estimated
-        std::uint64_t real = 0;       // the end of the last rest
-        double error = 0;             // (estimated - real) / (real - ms)
+        std::uint64_t ms = 0;        // when the estimate was made
+        std::uint64_t estimated = 0; // the schedule's end it estimated
+        std::uint64_t real = 0;      // the end of the last rest
+        double error = 0;            // (estimated - real) / (real - ms)
         // The estimate left out the cooling ahead, and real leaves out what
         // the cooling took.
         bool coolingLeftOut = false;

@@ -119,7 +119,8 @@ std::string SimCommandLine::Help() {
            "\n"
            "The kettle: water heated by the heater output, cooled by the pump/cooling\n"
            "output, losing heat to the air around it; it boils at 100 °C. Its probe\n"
-           "follows the water with a lag of " + FormatFixed(kettle.sensorLagSeconds, 0) +
+           "follows the water with a lag of " +
+           FormatFixed(kettle.sensorLagSeconds, 0) +
            " s and, as a controller device does,\n"
            "reports one decimal once a second.\n"
            "\n"
@@ -143,17 +144,31 @@ std::string SimCommandLine::Help() {
            "                       outputs and the measured and set temperature\n"
            "  --ack-after SECONDS  the brewer presses OK on a brewer call or a supervision\n"
            "                       alarm this long after it appears (default " +
-           FormatFixed(defaults.ackAfterSeconds, 0) + ")\n"
+           FormatFixed(defaults.ackAfterSeconds, 0) +
+           ")\n"
            "  --longest HOURS      give up on a schedule that has not ended after this many\n"
-           "                       simulated hours (default " + FormatFixed(defaults.longestHours, 0) + ")\n"
-           "  --volume LITRES      water in the kettle (default " + FormatFixed(kettle.volumeLitres, 0) + ")\n"
-           "  --power WATTS        heater power (default " + FormatFixed(kettle.heaterPowerW, 0) + ")\n"
+           "                       simulated hours (default " +
+           FormatFixed(defaults.longestHours, 0) +
+           ")\n"
+           "  --volume LITRES      water in the kettle (default " +
+           FormatFixed(kettle.volumeLitres, 0) +
+           ")\n"
+           "  --power WATTS        heater power (default " +
+           FormatFixed(kettle.heaterPowerW, 0) +
+           ")\n"
            "  --cooling-power WATTS  cooling power while the pump/cooling output is on\n"
-           "                       (default " + FormatFixed(kettle.coolingPowerW, 0) + "); it cools no lower than the ambient\n"
-           "  --start-temp C       water temperature at the start (default " + FormatFixed(kettle.startC, 1) + ")\n"
-           "  --ambient C          air and coolant temperature (default " + FormatFixed(kettle.ambientC, 1) +
+           "                       (default " +
+           FormatFixed(kettle.coolingPowerW, 0) +
+           "); it cools no lower than the ambient\n"
+           "  --start-temp C       water temperature at the start (default " +
+           FormatFixed(kettle.startC, 1) +
+           ")\n"
+           "  --ambient C          air and coolant temperature (default " +
+           FormatFixed(kettle.ambientC, 1) +
            "); the kettle\n"
-           "                       loses " + FormatFixed(kettle.heatLossWPerK, 0) + " W per kelvin above it\n"
+           "                       loses " +
+           FormatFixed(kettle.heatLossWPerK, 0) +
+           " W per kelvin above it\n"
            "  --install-dir DIR    brew in this installation folder and keep it (default:\n"
            "                       a temporary folder, removed at the end)\n"
            "  --kill-at MINUTES    kill the program with SIGKILL this many minutes into the\n"
@@ -163,7 +178,8 @@ std::string SimCommandLine::Help() {
            "                       finds the interrupted brew, the brewer answers Yes and\n"
            "                       presses Start, and the brew goes on to its end\n"
            "  --off MINUTES        how long the program was off before --resume (default " +
-           FormatFixed(defaults.offMinutes, 0) + ")\n"
+           FormatFixed(defaults.offMinutes, 0) +
+           ")\n"
            "  --help               this text\n"
            "\n"
            "Output: the course of the brew as a timeline (rests beginning, set temperatures\n"

@@ -12,12 +12,12 @@ namespace maischtakt {
 // What a dry run is asked to do.
 struct SimOptions {
     std::filesystem::path recipe;
-    std::optional<std::filesystem::path> settings;  // none: every setting at its initial value
+    std::optional<std::filesystem::path> settings; // none: every setting at its initial value
     std::optional<std::filesystem::path> trace;
     // The program's own brew log of the run, copied here after the stop.
     std::optional<std::filesystem::path> brewLog;
-    double ackAfterSeconds = 30;  // until the brewer presses OK on a banner
-    double longestHours = 24;     // a schedule not ended by then has a rest the kettle cannot reach
+    double ackAfterSeconds = 30; // until the brewer presses OK on a banner
+    double longestHours = 24;    // a schedule not ended by then has a rest the kettle cannot reach
     // The installation folder to brew in, kept after the run; none: a
     // temporary one, removed at the end.
     std::optional<std::filesystem::path> installDir;
@@ -25,7 +25,7 @@ struct SimOptions {
     std::optional<double> killAtMinutes;
     // Goes on with the brew interrupted in installDir instead of a recipe.
     bool resume = false;
-    double offMinutes = 10;  // how long the program was off before --resume
+    double offMinutes = 10; // how long the program was off before --resume
     KettleParameters kettle;
 };
 
@@ -35,7 +35,7 @@ public:
     struct Parsed {
         std::optional<SimOptions> options;
         bool help = false;
-        std::string error;  // set when neither options nor help
+        std::string error; // set when neither options nor help
     };
 
     static Parsed Parse(const std::vector<std::string>& arguments);

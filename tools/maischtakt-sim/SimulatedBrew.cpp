@@ -10,9 +10,7 @@ constexpr std::uint64_t kReadingIntervalMs = 1000;
 constexpr std::uint64_t kWarmUpMs = 2000;
 constexpr const char* kDamagedRecipe = "Rezept-Datei ist beschädigt!";
 
-bool On(const BrewState& brew, OutputChannel channel) {
-    return brew.Outputs[static_cast<std::size_t>(channel)] != 0;
-}
+bool On(const BrewState& brew, OutputChannel channel) { return brew.Outputs[static_cast<std::size_t>(channel)] != 0; }
 
 } // namespace
 

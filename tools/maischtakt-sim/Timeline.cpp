@@ -34,8 +34,8 @@ std::string EstimateText(const RestRecord& rest) {
         return "; no estimate";
     }
     return "; estimated end " + Timeline::ClockText(*rest.estimatedEnd) +
-           (*rest.estimatedAt > *rest.began ? " (at " + Timeline::ClockText(*rest.estimatedAt) + ")" : "") +
-           ", real " + Timeline::ClockText(*rest.ended) + ", " + Percent(*error);
+           (*rest.estimatedAt > *rest.began ? " (at " + Timeline::ClockText(*rest.estimatedAt) + ")" : "") + ", real " +
+           Timeline::ClockText(*rest.ended) + ", " + Percent(*error);
 }
 
 std::string RestName(const DryRunResult& result, int row) {

@@ -7,13 +7,13 @@
 namespace maischtakt {
 
 enum class BrewEvent {
-    RestBegan,     // the rest's set temperature applies
-    Reached,       // the reading reached the set temperature
-    RestStarted,   // its holding time began
+    RestBegan,   // the rest's set temperature applies
+    Reached,     // the reading reached the set temperature
+    RestStarted, // its holding time began
     RestEnded,
     BrewerCall,
-    Acknowledged,  // the brewer pressed OK on a banner
-    Alarm,         // a supervision alarm paused the process
+    Acknowledged, // the brewer pressed OK on a banner
+    Alarm,        // a supervision alarm paused the process
     Stopped,
 };
 
@@ -36,8 +36,8 @@ inline std::string_view TraceWord(BrewEvent event) {
 struct TimelineEntry {
     std::uint64_t ms = 0;
     BrewEvent event = BrewEvent::RestBegan;
-    int rest = 0;      // row of the rest it concerns, 0 for none
-    std::string text;  // message of a call or an alarm
+    int rest = 0;     // row of the rest it concerns, 0 for none
+    std::string text; // message of a call or an alarm
 };
 
 } // namespace maischtakt
