@@ -7,16 +7,11 @@
 #include "settings/SettingsReset.h"
 #include "settings/StaleTemporaries.h"
 #include "settings/StartUpRecovery.h"
+#include "ui/ButtonText.h"
 
 namespace maischtakt {
 
 namespace {
-
-struct ButtonText {
-    ControlId id;
-    const char* text;
-    const char* hint;
-};
 
 constexpr ButtonText kButtonTexts[] = {
     {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
@@ -100,10 +95,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 }
 
 void MainForm::InitialiseWindowState() {
-    for (const auto& [id, text, hint] : kButtonTexts) {
-        window_[id].text = text;
-        window_[id].hint = hint;
-    }
+    ShowButtonTexts(window_, kButtonTexts);
     runControlView_.Initialise();
     runControl_.ShowAllowedActions();
     operatingModes_.SetAllAutomatic();

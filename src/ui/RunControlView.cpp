@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "core/RestTable.h"
+#include "ui/ButtonText.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
 
 namespace {
-
-struct ButtonText {
-    ControlId id;
-    const char* text;
-    const char* hint;
-};
 
 constexpr ButtonText kButtonTexts[] = {
     {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
@@ -59,10 +54,7 @@ const char* StatusPicture(ProcessState state) {
 } // namespace
 
 void RunControlView::Initialise() {
-    for (const auto& [id, text, hint] : kButtonTexts) {
-        window_[id].text = text;
-        window_[id].hint = hint;
-    }
+    ShowButtonTexts(window_, kButtonTexts);
     window_[ControlId::Panel8].visible = false;
     window_[ControlId::Panel8].colour = kLightGreen;
     window_[ControlId::Panel9].visible = false;
