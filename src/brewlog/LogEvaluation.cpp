@@ -14,7 +14,7 @@ namespace maischtakt {
 void LogEvaluation::ShowButtons() { ctx_.display.ShowRangeMoves(range_.Enabled()); }
 
 bool LogEvaluation::LiveLogShown() const {
-    return ctx_.liveLog.Running() && ctx_.settings.Checked(Setting::CheckBox32);
+    return ctx_.liveLog.Running() && ctx_.settings.Checked(Setting::WriteBrewLog);
 }
 
 // The writer holds the live log open, so the view reads a copy. The copy

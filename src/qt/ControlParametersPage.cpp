@@ -22,10 +22,10 @@ constexpr const char* kHysteresisHint =
     "wieder nach \nUnterschreitung der Ziel-Temperatur um den hier definierten \nHysterese-Wert.";
 
 constexpr SettingsRow kHeatingModes[] = {
-    {"Gepulste Heizung verwenden", "CheckBox34", "",
+    {"Gepulste Heizung verwenden", "PulsedHeating", "",
      "Das Heizungsrelais wird gem. den Eingaben unter Einstellungen, \nvor Erreichen der Zieltemperatur, "
      "gepulst."},
-    {"Gradientbegrenzte Heizung verwenden", "CheckBox36", "",
+    {"Gradientbegrenzte Heizung verwenden", "GradientLimitedHeating", "",
      "Das Heizungsrelais wird gem. den Eingaben unter Einstellungen, \nbei Überschreitung des Gradienten vor "
      "Erreichen der Ziel-\ntemperatur, ausgeschaltet."},
 };
@@ -37,57 +37,57 @@ struct PulseStep {
     const char* on;
     const char* off;
 };
-constexpr PulseStep kPulseSteps[] = {{"Edit83", "ComboBox14", "ComboBox15"},
-                                     {"Edit84", "ComboBox17", "ComboBox18"},
-                                     {"Edit85", "ComboBox19", "ComboBox20"},
-                                     {"Edit86", "ComboBox21", "ComboBox22"},
-                                     {"", "ComboBox24", "ComboBox23"}};
+constexpr PulseStep kPulseSteps[] = {{"PulseTemperatureStage1", "PulseOnStage1", "PulseOffStage1"},
+                                     {"PulseTemperatureStage2", "PulseOnStage2", "PulseOffStage2"},
+                                     {"PulseTemperatureStage3", "PulseOnStage3", "PulseOffStage3"},
+                                     {"PulseTemperatureStage4", "PulseOnStage4", "PulseOffStage4"},
+                                     {"", "PulseOnStage5", "PulseOffStage5"}};
 
 constexpr SettingsRow kGradientAndHysteresis[] = {
-    {"Zulässiger Gradient:", "ComboBox25", "K / min.",
+    {"Zulässiger Gradient:", "MaxGradient", "K / min.",
      "Wird der Gradient überschritten, wird die Heizung\nbereits vor erreichen der Zieltemperatur audgeschaltet."},
-    {"Puls- / Gradientbereich:", "ComboBox13", "K",
+    {"Puls- / Gradientbereich:", "PulseZone", "K",
      "In dem hier definierten Bereich, vor erreichen der\nZieltemperatur wirkt die Gradientbegrenzung und/oder "
      "\ndas Takten"},
-    {"Temperatur Hysterese verwenden", "CheckBox37"},
-    {"Heizungshysterese:", "ComboBox26", "K", kHysteresisHint},
-    {"Kühlungshysterese:", "ComboBox29", "K", kHysteresisHint},
+    {"Temperatur Hysterese verwenden", "UseHysteresis"},
+    {"Heizungshysterese:", "HeaterHysteresis", "K", kHysteresisHint},
+    {"Kühlungshysterese:", "CoolingHysteresis", "K", kHysteresisHint},
 };
 
 constexpr SettingsRow kPid[] = {
-    {"Kp - P Kontroller:", "Edit18"},
-    {"Ki - I Kontroller:", "Edit20", "sek."},
-    {"Kd - D Kontroller:", "Edit31", "sek."},
-    {"Regelbereich:", "ComboBox10", "K"},
-    {"Period - Periodendauer:", "Edit32", "sek."},
+    {"Kp - P Kontroller:", "PidKp"},
+    {"Ki - I Kontroller:", "PidKi", "sek."},
+    {"Kd - D Kontroller:", "PidKd", "sek."},
+    {"Regelbereich:", "PidDeadBand", "K"},
+    {"Period - Periodendauer:", "PidPeriod", "sek."},
 };
 
 constexpr SettingsRow kStirrer[] = {
-    {"Rührwerk gepulst an Heizung koppeln, sonst Rührwerk aus", "CheckBox42"},
-    {"Rührwerk dauer AN an Heizung koppeln, sonst Rührwerk pulsen", "CheckBox45"},
-    {"Einschaltverzögert:", "ComboBox45"},
-    {"Ausschaltverzögert:", "ComboBox3"},
-    {"Rührwerk durchgehend AN in Aufheizphasen in Rasten pulsen", "CheckBox43"},
+    {"Rührwerk gepulst an Heizung koppeln, sonst Rührwerk aus", "StirrerPulsedWithHeater"},
+    {"Rührwerk dauer AN an Heizung koppeln, sonst Rührwerk pulsen", "StirrerOnWithHeater"},
+    {"Einschaltverzögert:", "StirrerOnDelay"},
+    {"Ausschaltverzögert:", "StirrerOffDelay"},
+    {"Rührwerk durchgehend AN in Aufheizphasen in Rasten pulsen", "StirrerOnWhileHeatingUp"},
 };
 
 constexpr SettingsRow kBoiling[] = {
-    {"Zum Erreichen und Halten der Kochtemperatur dauerheizen", "CheckBox7"},
-    {"Kochtemperatur:", "ComboBox38", "°C", "Temperatur bei der Wasser als kochend \nerkannt werden soll."},
-    {"Temperaturkorrekturwert:", "Edit93"},
-    {"Temperaturkorrekturfaktor:", "Edit94"},
-    {"Hendi 2h Unterbrecher", "CheckBox6", "",
+    {"Zum Erreichen und Halten der Kochtemperatur dauerheizen", "BoilContinuously"},
+    {"Kochtemperatur:", "BoilTemperature", "°C", "Temperatur bei der Wasser als kochend \nerkannt werden soll."},
+    {"Temperaturkorrekturwert:", "TemperatureOffset"},
+    {"Temperaturkorrekturfaktor:", "TemperatureFactor"},
+    {"Hendi 2h Unterbrecher", "HendiBreak", "",
      "Die Heizung wird nach 100 Minuten \nDauerbetrieb für 5 Sekunden ausgeschaltet."},
 };
 
 constexpr SettingsRow kAlarm[] = {
-    {"Alarmpulsdauer:", "TrackBar2"},
-    {"Alarmpausedauer:", "TrackBar3"},
+    {"Alarmpulsdauer:", "AlarmPulseDuration"},
+    {"Alarmpausedauer:", "AlarmPauseDuration"},
 };
 
 // The read-only temperature of the last pulse step.
 QLineEdit* FixedTemperature(QWidget* parent) {
     auto* edit = new QLineEdit(QStringLiteral("100"), parent);
-    edit->setObjectName(QStringLiteral("Edit87"));
+    edit->setObjectName(QStringLiteral("LastPulseTemperatureField"));
     edit->setReadOnly(true);
     edit->setFixedWidth(60);
     return edit;
@@ -96,7 +96,7 @@ QLineEdit* FixedTemperature(QWidget* parent) {
 } // namespace
 
 ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetSteuerungsparameter"));
+    setObjectName(QStringLiteral("ControlSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     // The PID group lies over the manual one, in its place and size, and
     // covers it while the PID regulator is chosen.
@@ -113,7 +113,7 @@ ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) 
     right->addWidget(SettingsGroup("Kochparameter", kBoiling, this));
     right->addStretch(1);
     auto* reset = new QPushButton(QStringLiteral("Einstellungen zurücksetzen"), this);
-    reset->setObjectName(QStringLiteral("Button9"));
+    reset->setObjectName(QStringLiteral("ResetSettingsButton"));
     reset->setMinimumHeight(30);
     auto* resetRow = new QHBoxLayout;
     resetRow->addStretch(1);
@@ -124,7 +124,7 @@ ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) 
 
 QGroupBox* ControlParametersPage::BuildManualHeating() {
     auto* group = new QGroupBox(QStringLiteral("Heizparameter"), this);
-    group->setObjectName(QStringLiteral("GroupBoxHeizparameter"));
+    group->setObjectName(QStringLiteral("ManualHeatingGroup"));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
     int row = AddSettingsRows(*grid, kHeatingModes, 0, group);
@@ -167,7 +167,7 @@ QGroupBox* ControlParametersPage::BuildManualHeating() {
 
 QGroupBox* ControlParametersPage::BuildPidHeating() {
     QGroupBox* group = SettingsGroup("Heizparameter", kPid, this);
-    group->setObjectName(QStringLiteral("GroupBox14"));
+    group->setObjectName(QStringLiteral("PidGroup"));
     // Opaque, so the manual group under it does not show through.
     group->setAutoFillBackground(true);
     return group;

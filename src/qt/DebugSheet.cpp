@@ -14,15 +14,16 @@ constexpr int kReadoutWidth = 140;
 } // namespace
 
 DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetDebug"));
+    setObjectName(QStringLiteral("DebugTab"));
     auto* grid = new QGridLayout(this);
     const char* const labels[] = {"getTickCount", "Zeit", "Sollzeit", "Restzeit", "Pausezeit"};
-    constexpr int kFirstReadout = 34;
+    constexpr const char* kReadouts[] = {"DebugTickField", "DebugRestStartField", "DebugRestDurationField",
+                                         "DebugRemainingField", "DebugPauseField"};
     int row = 0;
     for (const char* label : labels) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
         auto* readout = new QLineEdit(this);
-        readout->setObjectName(QStringLiteral("Edit%1").arg(kFirstReadout + row));
+        readout->setObjectName(QString::fromLatin1(kReadouts[row]));
         readout->setReadOnly(true);
         readout->setFixedWidth(kReadoutWidth);
         grid->addWidget(readout, row, 1);
@@ -30,7 +31,7 @@ DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
     }
     grid->setRowStretch(row++, 1);
     auto* button = new QPushButton(QStringLiteral("Start"), this);
-    button->setObjectName(QStringLiteral("Button1"));
+    button->setObjectName(QStringLiteral("DebugFreezeButton"));
     grid->addWidget(button, row, 0);
     grid->setColumnStretch(2, 1);
 }

@@ -10,22 +10,30 @@ namespace maischtakt {
 
 namespace {
 
-constexpr int kFirstName = 21;
-constexpr int kFirstButton = 30;
+constexpr const char* kNames[] = {
+    "ExtraFunction1Name", "ExtraFunction2Name", "ExtraFunction3Name", "ExtraFunction4Name", "ExtraFunction5Name",
+    "ExtraFunction6Name", "ExtraFunction7Name", "ExtraFunction8Name", "ExtraFunction9Name", "ExtraFunction10Name"};
+constexpr const char* kLabels[] = {
+    "ExtraFunction1Label", "ExtraFunction2Label", "ExtraFunction3Label", "ExtraFunction4Label", "ExtraFunction5Label",
+    "ExtraFunction6Label", "ExtraFunction7Label", "ExtraFunction8Label", "ExtraFunction9Label", "ExtraFunction10Label"};
+constexpr const char* kModeButtons[] = {
+    "ExtraFunction1ModeButton", "ExtraFunction2ModeButton", "ExtraFunction3ModeButton", "ExtraFunction4ModeButton",
+    "ExtraFunction5ModeButton", "ExtraFunction6ModeButton", "ExtraFunction7ModeButton", "ExtraFunction8ModeButton",
+    "ExtraFunction9ModeButton", "ExtraFunction10ModeButton"};
 constexpr int kNameWidth = 130;
 
 } // namespace
 
 ExtraFunctionGroup::ExtraFunctionGroup(QWidget* parent)
     : QGroupBox(QStringLiteral("Zusatzfunktions-Einstellung"), parent) {
-    setObjectName(QStringLiteral("GroupBoxZusatzfunktionen"));
+    setObjectName(QStringLiteral("ExtraFunctionsGroup"));
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(4);
-    grid->addWidget(SettingWidget("CheckBox3", "Zusatzfunktionen verwenden", 0, this), 0, 0, 1, 3);
+    grid->addWidget(SettingWidget("UseExtraFunctions", "Zusatzfunktionen verwenden", 0, this), 0, 0, 1, 3);
     for (int i = 0; i < kCount; ++i) {
         const int row = i + 1;
-        const QByteArray name = QStringLiteral("Edit%1").arg(kFirstName + i).toLatin1();
-        const QByteArray labelName = QStringLiteral("Label%1").arg(kFirstName + i).toLatin1();
+        const QByteArray name(kNames[i]);
+        const QByteArray labelName(kLabels[i]);
         QWidget* field = SettingWidget(name.constData(), "", kNameWidth, this);
         QLabel* label =
             NamedLabel(qPrintable(QStringLiteral("Zusatzfunktion %1:").arg(row)), labelName.constData(), this);
@@ -34,7 +42,7 @@ ExtraFunctionGroup::ExtraFunctionGroup(QWidget* parent)
         grid->addWidget(field, row, 1);
         // The caption until the window state gives the mode.
         auto* mode = new QPushButton(QStringLiteral("Automatik"), this);
-        mode->setObjectName(QStringLiteral("Button%1").arg(kFirstButton + i));
+        mode->setObjectName(QString::fromLatin1(kModeButtons[i]));
         mode->setFocusPolicy(Qt::TabFocus);
         grid->addWidget(mode, row, 2);
     }

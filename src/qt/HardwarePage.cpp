@@ -28,14 +28,16 @@ struct DeviceRow {
     std::array<const char*, 3> fields;
 };
 
-constexpr std::array<DeviceRow, 4> kTasmota = {{{"CheckBox8", {"Edit110", "ComboBox6", ""}},
-                                                {"CheckBox9", {"Edit111", "ComboBox7", ""}},
-                                                {"CheckBox10", {"Edit112", "ComboBox8", ""}},
-                                                {"CheckBox11", {"Edit113", "ComboBox9", ""}}}};
-constexpr std::array<DeviceRow, 4> kEdimax = {{{"CheckBox46", {"Edit97", "Edit101", "Edit105"}},
-                                               {"CheckBox47", {"Edit98", "Edit102", "Edit106"}},
-                                               {"CheckBox48", {"Edit99", "Edit103", "Edit107"}},
-                                               {"CheckBox49", {"Edit100", "Edit104", "Edit108"}}}};
+constexpr std::array<DeviceRow, 4> kTasmota = {
+    {{"UseTasmotaHeater", {"TasmotaHeaterAddress", "TasmotaHeaterRelay", ""}},
+     {"UseTasmotaStirrer", {"TasmotaStirrerAddress", "TasmotaStirrerRelay", ""}},
+     {"UseTasmotaPump", {"TasmotaPumpAddress", "TasmotaPumpRelay", ""}},
+     {"UseTasmotaAlarm", {"TasmotaAlarmAddress", "TasmotaAlarmRelay", ""}}}};
+constexpr std::array<DeviceRow, 4> kEdimax = {
+    {{"UseEdimaxHeater", {"EdimaxHeaterAddress", "EdimaxHeaterUser", "EdimaxHeaterPassword"}},
+     {"UseEdimaxStirrer", {"EdimaxStirrerAddress", "EdimaxStirrerUser", "EdimaxStirrerPassword"}},
+     {"UseEdimaxPump", {"EdimaxPumpAddress", "EdimaxPumpUser", "EdimaxPumpPassword"}},
+     {"UseEdimaxAlarm", {"EdimaxAlarmAddress", "EdimaxAlarmUser", "EdimaxAlarmPassword"}}}};
 
 // A group with a row of headings over one row of controls per output.
 QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> headings,
@@ -66,11 +68,11 @@ QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> hea
 } // namespace
 
 HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetHardwareparameter"));
+    setObjectName(QStringLiteral("HardwareSettingsTab"));
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    constexpr SettingsRow kSource[] = {{"", "ComboBox1"}};
+    constexpr SettingsRow kSource[] = {{"", "TemperatureSource"}};
     left->addWidget(SettingsGroup("Temperaturmessung", kSource, this));
     left->addWidget(BuildDeviceNode());
     left->addWidget(DeviceGroup("Tasmota", {" IP-Adresse:", "Relais:"}, kTasmota, this));
@@ -95,10 +97,10 @@ QWidget* HardwarePage::BuildDeviceNode() {
         int width;
         const char* hint;
     } fields[] = {
-        {"IP-OUT:", "Edit96", kAddressWidth, ""},
-        {"Port-OUT:", "ComboBox36", 0,
+        {"IP-OUT:", "DeviceAddress", kAddressWidth, ""},
+        {"Port-OUT:", "DeviceSendPort", 0,
          "VORSICHT !!!!\nBitte darauf achten, dass der UDP-IN-Port \ndes Arduino/Wemos hier der Port-OUT ist !!!"},
-        {"Port-IN:", "ComboBox37", 0,
+        {"Port-IN:", "DeviceReceivePort", 0,
          "VORSICHT !!!!\nBitte darauf achten, dass der UDP-OUT-Port \ndes Arduino/Wemos hier der Port-IN ist !!!"},
     };
     int column = 0;

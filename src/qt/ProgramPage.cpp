@@ -13,36 +13,36 @@ namespace {
 constexpr int kNameWidth = 120;
 
 constexpr SettingsRow kProgram[] = {
-    {"Fenstername:", "Edit7", "", "", "", kNameWidth},
-    {"Fensterfarbe:", "ComboBox54"},
-    {"Versionsprüfung beim Programmstart", "CheckBox5"},
-    {"Brau-Log-Datei schreiben", "CheckBox32", "", "Während des Brauprozesses wird ein Log-Datei geschrieben."},
-    {"Sensor überwachen", "CheckBox33"},
-    {"Heizung überwachen", "CheckBox41"},
-    {"Heizalarm bei Überschwinger von:", "ComboBox55", "K"},
-    {"Heizalarm bei Unterschwinger von:", "ComboBox56", "K"},
+    {"Fenstername:", "KettleName", "", "", "", kNameWidth},
+    {"Fensterfarbe:", "WindowColour"},
+    {"Versionsprüfung beim Programmstart", "CheckVersionAtStart"},
+    {"Brau-Log-Datei schreiben", "WriteBrewLog", "", "Während des Brauprozesses wird ein Log-Datei geschrieben."},
+    {"Sensor überwachen", "SuperviseSensor"},
+    {"Heizung überwachen", "SuperviseHeater"},
+    {"Heizalarm bei Überschwinger von:", "OvershootLimit", "K"},
+    {"Heizalarm bei Unterschwinger von:", "UndershootLimit", "K"},
 };
 
 constexpr SettingsRow kStoppedWidths[] = {
-    {"Rührwerk:", "Edit8"},
-    {"Rührwerk-Ein:", "Edit10"},
-    {"Rührwerk-Aus:", "Edit9"},
-    {"Brauerruf:", "Edit11"},
-    {"Brauerruf-Text:", "Edit12"},
-    {"Zusatzfunktion beim Start:", "Edit13", "", "", "Label14"},
-    {"Zusatzfunktion am Ende:", "Edit14", "", "", "Label15"},
+    {"Rührwerk:", "StirrerColumnWidth"},
+    {"Rührwerk-Ein:", "StirrerOnColumnWidth"},
+    {"Rührwerk-Aus:", "StirrerOffColumnWidth"},
+    {"Brauerruf:", "BrewerCallColumnWidth"},
+    {"Brauerruf-Text:", "BrewerCallTextColumnWidth"},
+    {"Zusatzfunktion beim Start:", "StartFunctionColumnWidth", "", "", "StartFunctionWidthLabel"},
+    {"Zusatzfunktion am Ende:", "EndFunctionColumnWidth", "", "", "EndFunctionWidthLabel"},
 };
 
 constexpr SettingsRow kRunningWidths[] = {
-    {"Brauerruf-Text gestartet:", "Edit19"},
-    {"Raststartzeit:", "Edit17"},
-    {"Rastendzeit:", "Edit16"},
+    {"Brauerruf-Text gestartet:", "RunningBrewerCallTextColumnWidth"},
+    {"Raststartzeit:", "StartTimeColumnWidth"},
+    {"Rastendzeit:", "EndTimeColumnWidth"},
 };
 
 } // namespace
 
 ProgramPage::ProgramPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetProgrammparameter"));
+    setObjectName(QStringLiteral("ProgramSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     left->addWidget(SettingsGroup("Programmparameter", kProgram, this));

@@ -63,7 +63,7 @@ void RenderButtonColour(QAbstractButton& button, const std::optional<Rgb>& colou
 // The editor and its button bar belong to the edit layout only; in the run
 // layout the grid grows over both.
 bool HiddenByLayout(ControlId id, const WindowState& window) {
-    return window.layout == GridLayout::Run && (id == ControlId::Panel5 || id == ControlId::Panel7);
+    return window.layout == GridLayout::Run && (id == ControlId::RestEditorPanel || id == ControlId::RestButtonBar);
 }
 
 } // namespace

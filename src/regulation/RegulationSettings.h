@@ -19,43 +19,43 @@ public:
     explicit RegulationSettings(const SettingsModel& settings) : settings_(settings) {}
 
     // Heater
-    bool HysteresisOn() const;            // CheckBox37, also for cooling
-    long double HeaterHysteresis() const; // ComboBox26, K
-    long double PulseZone() const;        // ComboBox13, K below the switch-off threshold
-    bool PulsedHeating() const;           // CheckBox34
+    bool HysteresisOn() const;            // UseHysteresis, also for cooling
+    long double HeaterHysteresis() const; // HeaterHysteresis, K
+    long double PulseZone() const;        // PulseZone, K below the switch-off threshold
+    bool PulsedHeating() const;           // PulsedHeating
     // Upper bound of pulse band 1..5 in whole °C; band 5 ends at 100.
     int BandBound(int band) const;
     // On- and off-time of pulse band 1..5 in whole seconds.
     int BandOnSeconds(int band) const;
     int BandOffSeconds(int band) const;
-    bool GradientLimitOn() const;    // CheckBox36
-    long double MaxGradient() const; // ComboBox25, K per 59.5 s
-    bool BoilContinuously() const;   // CheckBox7
-    int BoilTemperature() const;     // ComboBox38, whole °C
+    bool GradientLimitOn() const;    // GradientLimitedHeating
+    long double MaxGradient() const; // MaxGradient, K per 59.5 s
+    bool BoilContinuously() const;   // BoilContinuously
+    int BoilTemperature() const;     // BoilTemperature, whole °C
 
     // PID
-    bool PidRegulator() const;    // ComboBox2 is "PID-Kontroller"
-    long double Kp() const;       // Edit18
-    long double Ki() const;       // Edit20
-    long double Kd() const;       // Edit31
-    long double DeadBand() const; // ComboBox10, K
-    // Edit32 in whole seconds, limited to 10..60: a period of 0 would
+    bool PidRegulator() const;    // Regulator is "PID-Kontroller"
+    long double Kp() const;       // PidKp
+    long double Ki() const;       // PidKi
+    long double Kd() const;       // PidKd
+    long double DeadBand() const; // PidDeadBand, K
+    // PidPeriod in whole seconds, limited to 10..60: a period of 0 would
     // divide by zero and stop the loop position.
     int PeriodSeconds() const;
 
     // Stirrer coupling to the heater; at most one of the three is on.
-    bool StirrerPulsedWithHeater() const; // CheckBox42
-    bool StirrerOnWithHeater() const;     // CheckBox45
-    bool StirrerOnWhileHeatingUp() const; // CheckBox43
+    bool StirrerPulsedWithHeater() const; // StirrerPulsedWithHeater
+    bool StirrerOnWithHeater() const;     // StirrerOnWithHeater
+    bool StirrerOnWhileHeatingUp() const; // StirrerOnWhileHeatingUp
 
     // Cooling
-    long double CoolingHysteresis() const; // ComboBox29, K
+    long double CoolingHysteresis() const; // CoolingHysteresis, K
 
     // Supervision
-    bool SuperviseHeater() const;        // CheckBox41
-    long double OvershootLimit() const;  // ComboBox55, K
-    long double UndershootLimit() const; // ComboBox56, K
-    bool HendiBreak() const;             // CheckBox6
+    bool SuperviseHeater() const;        // SuperviseHeater
+    long double OvershootLimit() const;  // OvershootLimit, K
+    long double UndershootLimit() const; // UndershootLimit, K
+    bool HendiBreak() const;             // HendiBreak
 
     // Counts every change of a setting, so that a reader can keep what it
     // worked out from them until the next change.

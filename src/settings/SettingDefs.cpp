@@ -102,8 +102,8 @@ static_assert(IdentitiesInOrder());
 constexpr std::size_t kControlCount = SettingDefs::Count - 1;
 using ControlIndex = std::array<std::pair<std::string_view, std::size_t>, kControlCount>;
 
-// Control names differ mostly in their trailing number ("ComboBox26",
-// "ComboBox29"): ordered by length and then from the last character
+// Control names differ mostly in their trailing number ("HeaterHysteresis",
+// "CoolingHysteresis"): ordered by length and then from the last character
 // backwards, a comparison is settled within a byte or two. The regulation
 // looks settings up by name many times a tick.
 constexpr bool ControlBefore(std::string_view a, std::string_view b) {
