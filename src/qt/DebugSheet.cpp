@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qt/Conversions.h"
+
 namespace maischtakt {
 
 namespace {
@@ -17,13 +19,14 @@ DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DebugTab"));
     auto* grid = new QGridLayout(this);
     const char* const labels[] = {"getTickCount", "Zeit", "Sollzeit", "Restzeit", "Pausezeit"};
-    constexpr const char* kReadouts[] = {"DebugTickField", "DebugRestStartField", "DebugRestDurationField",
-                                         "DebugRemainingField", "DebugPauseField"};
+    constexpr ControlId kReadouts[] = {ControlId::DebugTickField, ControlId::DebugRestStartField,
+                                       ControlId::DebugRestDurationField, ControlId::DebugRemainingField,
+                                       ControlId::DebugPauseField};
     int row = 0;
     for (const char* label : labels) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
         auto* readout = new QLineEdit(this);
-        readout->setObjectName(QString::fromLatin1(kReadouts[row]));
+        readout->setObjectName(ObjectName(kReadouts[row]));
         readout->setReadOnly(true);
         readout->setFixedWidth(kReadoutWidth);
         grid->addWidget(readout, row, 1);
@@ -31,7 +34,7 @@ DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
     }
     grid->setRowStretch(row++, 1);
     auto* button = new QPushButton(QStringLiteral("Start"), this);
-    button->setObjectName(QStringLiteral("DebugFreezeButton"));
+    button->setObjectName(ObjectName(ControlId::DebugFreezeButton));
     grid->addWidget(button, row, 0);
     grid->setColumnStretch(2, 1);
 }

@@ -1,25 +1,36 @@
 #include "qt/ExtraFunctionGroup.h"
 
+#include <iterator>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "qt/Conversions.h"
 #include "qt/SettingsRows.h"
 
 namespace maischtakt {
 
 namespace {
 
-constexpr const char* kNames[] = {
-    "ExtraFunction1Name", "ExtraFunction2Name", "ExtraFunction3Name", "ExtraFunction4Name", "ExtraFunction5Name",
-    "ExtraFunction6Name", "ExtraFunction7Name", "ExtraFunction8Name", "ExtraFunction9Name", "ExtraFunction10Name"};
-constexpr const char* kLabels[] = {
-    "ExtraFunction1Label", "ExtraFunction2Label", "ExtraFunction3Label", "ExtraFunction4Label", "ExtraFunction5Label",
-    "ExtraFunction6Label", "ExtraFunction7Label", "ExtraFunction8Label", "ExtraFunction9Label", "ExtraFunction10Label"};
-constexpr const char* kModeButtons[] = {
-    "ExtraFunction1ModeButton", "ExtraFunction2ModeButton", "ExtraFunction3ModeButton", "ExtraFunction4ModeButton",
-    "ExtraFunction5ModeButton", "ExtraFunction6ModeButton", "ExtraFunction7ModeButton", "ExtraFunction8ModeButton",
-    "ExtraFunction9ModeButton", "ExtraFunction10ModeButton"};
+// Each extra function's name field, its label and its operating-mode button.
+struct ExtraFunctionRow {
+    Setting name;
+    ControlId label;
+    ControlId mode;
+};
+constexpr ExtraFunctionRow kRows[] = {
+    {Setting::ExtraFunction1Name, ControlId::ExtraFunction1Label, ControlId::ExtraFunction1ModeButton},
+    {Setting::ExtraFunction2Name, ControlId::ExtraFunction2Label, ControlId::ExtraFunction2ModeButton},
+    {Setting::ExtraFunction3Name, ControlId::ExtraFunction3Label, ControlId::ExtraFunction3ModeButton},
+    {Setting::ExtraFunction4Name, ControlId::ExtraFunction4Label, ControlId::ExtraFunction4ModeButton},
+    {Setting::ExtraFunction5Name, ControlId::ExtraFunction5Label, ControlId::ExtraFunction5ModeButton},
+    {Setting::ExtraFunction6Name, ControlId::ExtraFunction6Label, ControlId::ExtraFunction6ModeButton},
+    {Setting::ExtraFunction7Name, ControlId::ExtraFunction7Label, ControlId::ExtraFunction7ModeButton},
+    {Setting::ExtraFunction8Name, ControlId::ExtraFunction8Label, ControlId::ExtraFunction8ModeButton},
+    {Setting::ExtraFunction9Name, ControlId::ExtraFunction9Label, ControlId::ExtraFunction9ModeButton},
+    {Setting::ExtraFunction10Name, ControlId::ExtraFunction10Label, ControlId::ExtraFunction10ModeButton}};
+static_assert(std::size(kRows) == ExtraFunctionGroup::kCount);
 constexpr int kNameWidth = 130;
 
 } // namespace
@@ -29,22 +40,20 @@ ExtraFunctionGroup::ExtraFunctionGroup(QWidget* parent)
     setObjectName(QStringLiteral("ExtraFunctionsGroup"));
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(4);
-    grid->addWidget(SettingWidget("UseExtraFunctions", "Zusatzfunktionen verwenden", 0, this), 0, 0, 1, 3);
-    for (int i = 0; i < kCount; ++i) {
-        const int row = i + 1;
-        const QByteArray name(kNames[i]);
-        const QByteArray labelName(kLabels[i]);
-        QWidget* field = SettingWidget(name.constData(), "", kNameWidth, this);
-        QLabel* label =
-            NamedLabel(qPrintable(QStringLiteral("Zusatzfunktion %1:").arg(row)), labelName.constData(), this);
+    grid->addWidget(SettingWidget(Setting::UseExtraFunctions, "Zusatzfunktionen verwenden", 0, this), 0, 0, 1, 3);
+    int row = 1;
+    for (const ExtraFunctionRow& function : kRows) {
+        QWidget* field = SettingWidget(function.name, "", kNameWidth, this);
+        QLabel* label = NamedLabel(qPrintable(QStringLiteral("Zusatzfunktion %1:").arg(row)), function.label, this);
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         // The caption until the window state gives the mode.
         auto* mode = new QPushButton(QStringLiteral("Automatik"), this);
-        mode->setObjectName(QString::fromLatin1(kModeButtons[i]));
+        mode->setObjectName(ObjectName(function.mode));
         mode->setFocusPolicy(Qt::TabFocus);
         grid->addWidget(mode, row, 2);
+        ++row;
     }
     grid->setRowStretch(kCount + 1, 1);
 }

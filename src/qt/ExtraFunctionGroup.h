@@ -5,9 +5,8 @@
 namespace maischtakt {
 
 // The group "Zusatzfunktions-Einstellung": the check box that switches the
-// extra functions on, and for each of the ten its label, its name field
-// (ExtraFunction1Name for the first ... ExtraFunction10Name for the tenth) and the button of its
-// operating mode (ExtraFunction1ModeButton ... ExtraFunction10ModeButton).
+// extra functions on, and for each of the ten its label, its name field and
+// the button of its operating mode.
 class ExtraFunctionGroup : public QGroupBox {
     Q_OBJECT
 public:

@@ -26,7 +26,7 @@ QWidget* CornerFields(QWidget* parent) {
     column->setContentsMargins(0, 4, kCornerMargin, 0);
     column->setSpacing(2);
     auto* memo = new QLabel(corner);
-    memo->setObjectName(QStringLiteral("VersionCheckResult"));
+    memo->setObjectName(ObjectName(ControlId::VersionCheckResult));
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     memo->setAutoFillBackground(true);
     memo->setBackgroundRole(QPalette::Base);
@@ -34,11 +34,11 @@ QWidget* CornerFields(QWidget* parent) {
     memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(memo);
     auto* build = new QLineEdit(corner);
-    build->setObjectName(QStringLiteral("BuildField"));
+    build->setObjectName(ObjectName(ControlId::BuildField));
     build->setReadOnly(true);
     column->addWidget(build);
     auto* code = new QLineEdit(corner);
-    code->setObjectName(QStringLiteral("DebugCodeField"));
+    code->setObjectName(ObjectName(ControlId::DebugCodeField));
     column->addWidget(code);
     corner->setFixedWidth(kCornerWidth + kCornerMargin);
     return corner;

@@ -134,7 +134,7 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
     }
     charts_[0].values->setTickType(QValueAxis::TicksDynamic);
     onTimesButton_ = new QToolButton(views_[0]);
-    onTimesButton_->setObjectName(QStringLiteral("OnTimesButton"));
+    onTimesButton_->setObjectName(ObjectName(ControlId::OnTimesButton));
     onTimesButton_->move(kCornerInset, kCornerInset);
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Conversions.h"
 #include "qt/LogCharts.h"
 
 namespace maischtakt {
@@ -11,8 +12,9 @@ namespace maischtakt {
 namespace {
 
 // The captions are the form's to set; the widgets carry only their names.
-constexpr const char* kButtons[] = {"LoadLogButton", "RefreshLogButton", "AutoUpdateButton",  "ZoomOutButton",
-                                    "ZoomInButton",  "ScrollLeftButton", "ScrollRightButton", "SaveChartButton"};
+constexpr ControlId kButtons[] = {
+    ControlId::LoadLogButton, ControlId::RefreshLogButton, ControlId::AutoUpdateButton,  ControlId::ZoomOutButton,
+    ControlId::ZoomInButton,  ControlId::ScrollLeftButton, ControlId::ScrollRightButton, ControlId::SaveChartButton};
 constexpr int kButtonHeight = 30;
 
 } // namespace
@@ -21,9 +23,9 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)
     setObjectName(QStringLiteral("LogTab"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    for (const char* name : kButtons) {
+    for (ControlId id : kButtons) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(name));
+        button->setObjectName(ObjectName(id));
         button->setMinimumHeight(kButtonHeight);
         row->addWidget(button);
     }

@@ -227,7 +227,7 @@ void MainWindow::WirePage(QWidget& page) {
     binder_->Bind(page);
     ConnectControls(page);
     if (memo_ == nullptr) {
-        memo_ = page.findChild<MessageMemo*>(QStringLiteral("MessageLogMemo"));
+        memo_ = page.findChild<MessageMemo*>(ObjectName(ControlId::MessageLogMemo));
     }
     if (renderedBackground_.isValid()) {
         PaintBackground(page, renderedBackground_);

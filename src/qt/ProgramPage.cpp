@@ -13,30 +13,31 @@ namespace {
 constexpr int kNameWidth = 120;
 
 constexpr SettingsRow kProgram[] = {
-    {"Fenstername:", "KettleName", "", "", "", kNameWidth},
-    {"Fensterfarbe:", "WindowColour"},
-    {"Versionsprüfung beim Programmstart", "CheckVersionAtStart"},
-    {"Brau-Log-Datei schreiben", "WriteBrewLog", "", "Während des Brauprozesses wird ein Log-Datei geschrieben."},
-    {"Sensor überwachen", "SuperviseSensor"},
-    {"Heizung überwachen", "SuperviseHeater"},
-    {"Heizalarm bei Überschwinger von:", "OvershootLimit", "K"},
-    {"Heizalarm bei Unterschwinger von:", "UndershootLimit", "K"},
+    {"Fenstername:", Setting::KettleName, "", "", std::nullopt, kNameWidth},
+    {"Fensterfarbe:", Setting::WindowColour},
+    {"Versionsprüfung beim Programmstart", Setting::CheckVersionAtStart},
+    {"Brau-Log-Datei schreiben", Setting::WriteBrewLog, "",
+     "Während des Brauprozesses wird ein Log-Datei geschrieben."},
+    {"Sensor überwachen", Setting::SuperviseSensor},
+    {"Heizung überwachen", Setting::SuperviseHeater},
+    {"Heizalarm bei Überschwinger von:", Setting::OvershootLimit, "K"},
+    {"Heizalarm bei Unterschwinger von:", Setting::UndershootLimit, "K"},
 };
 
 constexpr SettingsRow kStoppedWidths[] = {
-    {"Rührwerk:", "StirrerColumnWidth"},
-    {"Rührwerk-Ein:", "StirrerOnColumnWidth"},
-    {"Rührwerk-Aus:", "StirrerOffColumnWidth"},
-    {"Brauerruf:", "BrewerCallColumnWidth"},
-    {"Brauerruf-Text:", "BrewerCallTextColumnWidth"},
-    {"Zusatzfunktion beim Start:", "StartFunctionColumnWidth", "", "", "StartFunctionWidthLabel"},
-    {"Zusatzfunktion am Ende:", "EndFunctionColumnWidth", "", "", "EndFunctionWidthLabel"},
+    {"Rührwerk:", Setting::StirrerColumnWidth},
+    {"Rührwerk-Ein:", Setting::StirrerOnColumnWidth},
+    {"Rührwerk-Aus:", Setting::StirrerOffColumnWidth},
+    {"Brauerruf:", Setting::BrewerCallColumnWidth},
+    {"Brauerruf-Text:", Setting::BrewerCallTextColumnWidth},
+    {"Zusatzfunktion beim Start:", Setting::StartFunctionColumnWidth, "", "", ControlId::StartFunctionWidthLabel},
+    {"Zusatzfunktion am Ende:", Setting::EndFunctionColumnWidth, "", "", ControlId::EndFunctionWidthLabel},
 };
 
 constexpr SettingsRow kRunningWidths[] = {
-    {"Brauerruf-Text gestartet:", "RunningBrewerCallTextColumnWidth"},
-    {"Raststartzeit:", "StartTimeColumnWidth"},
-    {"Rastendzeit:", "EndTimeColumnWidth"},
+    {"Brauerruf-Text gestartet:", Setting::RunningBrewerCallTextColumnWidth},
+    {"Raststartzeit:", Setting::StartTimeColumnWidth},
+    {"Rastendzeit:", Setting::EndTimeColumnWidth},
 };
 
 } // namespace
