@@ -55,9 +55,9 @@ void LogEvaluation::LoadLog() {
 
 void LogEvaluation::ToggleAutoUpdate() {
     // The live view follows the log for as long as its timer runs.
-    const bool switchOn = !ctx_.logUpdateTimer.Enabled();
+    const bool switchOn = !ctx_.logUpdateTick.Enabled();
     ctx_.display.ShowAutoUpdate(switchOn);
-    ctx_.logUpdateTimer.SetEnabled(switchOn);
+    ctx_.logUpdateTick.SetEnabled(switchOn);
 }
 
 void LogEvaluation::AfterMove(bool moved) {

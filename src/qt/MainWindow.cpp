@@ -454,7 +454,7 @@ void MainWindow::Sync() {
     renderer_.Render(window);
     binder_->Render();
     if (memo_ != nullptr) {
-        memo_->Show(window.MessageLogMemo);
+        memo_->Show(window.messageLog);
     }
     if (kbhPage_ != nullptr) {
         kbhPage_->Render(window);

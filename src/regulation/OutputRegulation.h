@@ -22,8 +22,8 @@ class Timer;
 
 // The output regulation of a brew: every 100 ms it turns the actual and the
 // set temperature into the states of heater, stirrer, pump/cooling and alarm,
-// and it supervises heater and sensor. It makes PidTick on the scheduler;
-// HendiHourTimer, HendiBreakTimer and SensorWatchdog belong to the
+// and it supervises heater and sensor. It makes the PID tick on the scheduler;
+// the Hendi timers and the sensor watchdog belong to the
 // window, which starts and stops them with the process.
 class OutputRegulation {
 public:

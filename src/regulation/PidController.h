@@ -14,7 +14,7 @@ class Timer;
 
 // The second regulator: full heat below the dead band, and inside it a PID
 // output in percent turned into a time-proportioned on/off signal over one
-// period of PidTick's loop position, with at least 5 s on and off.
+// period of the PID tick's loop position, with at least 5 s on and off.
 class PidController {
 public:
     PidController(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,

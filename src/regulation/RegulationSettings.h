@@ -19,43 +19,43 @@ public:
     explicit RegulationSettings(const SettingsModel& settings) : settings_(settings) {}
 
     // Heater
-    bool HysteresisOn() const;            // UseHysteresis, also for cooling
-    long double HeaterHysteresis() const; // HeaterHysteresis, K
-    long double PulseZone() const;        // PulseZone, K below the switch-off threshold
-    bool PulsedHeating() const;           // PulsedHeating
+    bool HysteresisOn() const;            // also for cooling
+    long double HeaterHysteresis() const; // K
+    long double PulseZone() const;        // K below the switch-off threshold
+    bool PulsedHeating() const;
     // Upper bound of pulse band 1..5 in whole °C; band 5 ends at 100.
     int BandBound(int band) const;
     // On- and off-time of pulse band 1..5 in whole seconds.
     int BandOnSeconds(int band) const;
     int BandOffSeconds(int band) const;
     bool GradientLimitOn() const;    // GradientLimitedHeating
-    long double MaxGradient() const; // MaxGradient, K per 59.5 s
-    bool BoilContinuously() const;   // BoilContinuously
-    int BoilTemperature() const;     // BoilTemperature, whole °C
+    long double MaxGradient() const; // K per 59.5 s
+    bool BoilContinuously() const;
+    int BoilTemperature() const; // whole °C
 
     // PID
-    bool PidRegulator() const;    // Regulator is "PID-Kontroller"
-    long double Kp() const;       // PidKp
-    long double Ki() const;       // PidKi
-    long double Kd() const;       // PidKd
-    long double DeadBand() const; // PidDeadBand, K
-    // PidPeriod in whole seconds, limited to 10..60: a period of 0 would
+    bool PidRegulator() const; // the regulator chosen is "PID-Kontroller"
+    long double Kp() const;
+    long double Ki() const;
+    long double Kd() const;
+    long double DeadBand() const; // K
+    // The PID period in whole seconds, limited to 10..60: a period of 0 would
     // divide by zero and stop the loop position.
     int PeriodSeconds() const;
 
     // Stirrer coupling to the heater; at most one of the three is on.
-    bool StirrerPulsedWithHeater() const; // StirrerPulsedWithHeater
-    bool StirrerOnWithHeater() const;     // StirrerOnWithHeater
-    bool StirrerOnWhileHeatingUp() const; // StirrerOnWhileHeatingUp
+    bool StirrerPulsedWithHeater() const;
+    bool StirrerOnWithHeater() const;
+    bool StirrerOnWhileHeatingUp() const;
 
     // Cooling
-    long double CoolingHysteresis() const; // CoolingHysteresis, K
+    long double CoolingHysteresis() const; // K
 
     // Supervision
-    bool SuperviseHeater() const;        // SuperviseHeater
-    long double OvershootLimit() const;  // OvershootLimit, K
-    long double UndershootLimit() const; // UndershootLimit, K
-    bool HendiBreak() const;             // HendiBreak
+    bool SuperviseHeater() const;
+    long double OvershootLimit() const;  // K
+    long double UndershootLimit() const; // K
+    bool HendiBreak() const;
 
     // Counts every change of a setting, so that a reader can keep what it
     // worked out from them until the next change.

@@ -5,8 +5,10 @@
 
 namespace maischtakt {
 
-// Every setting in the line order of the settings file, named after the
-// control that shows it (line 1 has no control). This list is the one table
+// Every setting in the line order of the settings file, named after what
+// its line holds; the control that shows it (line 1 has none) carries the
+// same name. Four width keys name another column than the one they hold
+// (lines 64, 65, 81, 82): their names follow the column. This list is the one table
 // of settings: the enum below and the definitions in SettingDefs are both
 // made from it, so code names a setting by its enumerator and a misspelt name
 // does not compile. The second part of each entry is read in SettingDefs.cpp:

@@ -13,21 +13,20 @@ public:
 
     // A text or flag setting took a different value from the file: run the
     // control's own change handler as after the user's change (the column
-    // widths for StirrerColumnWidth..EndFunctionColumnWidth, UseExtraFunctions, EndTimeColumnWidth,
-    // StartTimeColumnWidth, RunningBrewerCallTextColumnWidth; the extra-function names for
-    // ExtraFunction1Name..ExtraFunction10Name). The model has already applied its own rules (stirrer coupling, empty
-    // PID fields).
+    // widths of lines 63 to 69 and 81 to 83, the extra functions' switch of
+    // line 70 and their names of lines 71 to 80). The model has already
+    // applied its own rules (stirrer coupling, empty PID fields).
     virtual void RunChangeHandler(Setting setting) = 0;
 
     // After line 25 and line 26: the stirrer delays in 100 ms ticks from the
     // selected entries of StirrerOnDelay and StirrerOffDelay.
     virtual void RecomputeStirrerOnDelay() = 0;
     virtual void RecomputeStirrerOffDelay() = 0;
-    // After line 28 and line 29: take over the temperature offset (TemperatureOffset)
-    // and factor (TemperatureFactor), as when the user leaves the field.
+    // After line 28 and line 29: take over the temperature offset and
+    // factor, as when the user leaves the field.
     virtual void CheckTemperatureOffset() = 0;
     virtual void CheckTemperatureFactor() = 0;
-    // After line 49: the window background from WindowColour.
+    // After line 49: the window background from its colour setting.
     virtual void ApplyWindowColour() = 0;
 
     // At the end of every reading, finished or stopped: the rest-table column

@@ -110,7 +110,7 @@ std::vector<BrewResume::Candidate> BrewResume::ReadStateFiles() {
 void BrewResume::Discard(const std::filesystem::path& file, const std::string& why) {
     std::error_code error;
     std::filesystem::remove(file, error);
-    p_.window.MessageLogMemo.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
+    p_.window.messageLog.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
 }
 
 void BrewResume::Resume(const Candidate& candidate) {

@@ -16,7 +16,7 @@ class DebugPage {
 public:
     static constexpr const char* kAccessCode = "305172";
 
-    // debugTick is the 1000 ms DebugTick, stopped at start.
+    // debugTick: the 1000 ms tick of the readouts, stopped at start.
     DebugPage(const BrewState& brew, WindowState& window, const Clock& clock, Timer& debugTick)
         : brew_(brew), window_(window), clock_(clock), debugTick_(debugTick) {}
 

@@ -55,10 +55,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       sensorWatchdog_(scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation_.OnSensorWatchdog(); })),
       timers_{outputTick_,      logTick_,         logUpdateTick_, hendiHourTimer_,
               hendiBreakTimer_, timedStartTimer_, sensorWatchdog_},
-      runControl_({table_, brew_, runControlView_, window_.MessageLogMemo, settings_, clock_, dialogs_, *this, timers_,
+      runControl_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
                    installDir_},
                   brewLog_),
-      sequencer_({table_, brew_, runControlView_, window_.MessageLogMemo, settings_, clock_, dialogs_, *this, timers_,
+      sequencer_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
                   installDir_},
                  runControl_),
       regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiHourTimer_,
@@ -73,20 +73,20 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
       endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
-      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.MessageLogMemo),
-      deviceLink_({brew_, window_.MessageLogMemo, receivePortWarning_, settings_, runControl_, regulation_,
-                   thermometer_, operatingModes_, udp, clock_, sendTick_}),
+      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.messageLog),
+      deviceLink_({brew_, window_.messageLog, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
+                   operatingModes_, udp, clock_, sendTick_}),
       deviceLinkFields_(settings_, deviceLink_, sendTick_, dialogs_),
-      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.MessageLogMemo, installDir_),
-      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.MessageLogMemo),
-      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.MessageLogMemo, clock_}),
+      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.messageLog, installDir_),
+      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.messageLog),
+      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.messageLog, clock_}),
       logWriter_(brewLog_, brew_, clock_),
       logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTick_}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
       debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.MessageLogMemo),
+      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.messageLog),
       brewResume_(
           {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
@@ -171,7 +171,7 @@ void MainForm::ResetSettings() {
     ++window_.helpReloads;
 }
 
-void MainForm::AppendMessage(const std::string& line) { window_.MessageLogMemo.Append(line); }
+void MainForm::AppendMessage(const std::string& line) { window_.messageLog.Append(line); }
 
 void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {

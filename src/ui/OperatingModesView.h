@@ -9,9 +9,9 @@ namespace maischtakt {
 
 class WindowState;
 
-// The fourteen mode buttons of the process page: HeaterModeButton..AlarmModeButton for
-// heater, stirrer, pump/cooling and alarm, ExtraFunction1ModeButton..ExtraFunction10ModeButton for the extra
-// functions 1..10. Each shows its mode as "Automatik", "An" or "Aus".
+// The fourteen mode buttons of the process page, one for each of heater,
+// stirrer, pump/cooling and alarm and one for each of the extra functions
+// 1..10. Each shows its mode as "Automatik", "An" or "Aus".
 class OperatingModesView final : public OperatingModesDisplay {
 public:
     OperatingModesView(WindowState& window, OperatingModes& modes) : window_(window), modes_(modes) {}

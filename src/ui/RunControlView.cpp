@@ -43,7 +43,7 @@ std::vector<ControlId> ControlsOf(RunAction action) {
     return {};
 }
 
-const char* StatusPicture(ProcessState state) {
+const char* StatusPictureFile(ProcessState state) {
     switch (state) {
     case ProcessState::Running: return "Graphics/Automatik-aktiv.bmp";
     case ProcessState::Paused: return "Graphics/Automatik-pause.bmp";
@@ -63,7 +63,7 @@ void RunControlView::Initialise() {
     window_[ControlId::RestGridHint].text =
         "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
         "verschoben bzw. gelöscht werden.";
-    window_[ControlId::StatusPicture].picture = StatusPicture(ProcessState::Stopped);
+    window_[ControlId::StatusPicture].picture = StatusPictureFile(ProcessState::Stopped);
     window_[ControlId::StatusPicture].hint = "Statusanzeige für Brauprozeß";
     window_[ControlId::TimedStartCountdown].visible = false;
 }
@@ -81,7 +81,7 @@ void RunControlView::ShowApplicationTitle(const std::string& title) {
 }
 
 void RunControlView::ShowProcessState(ProcessState state) {
-    window_[ControlId::StatusPicture].picture = StatusPicture(state);
+    window_[ControlId::StatusPicture].picture = StatusPictureFile(state);
 }
 
 void RunControlView::ShowEditLayout() {

@@ -34,7 +34,7 @@ std::string CountdownText(std::int64_t millisecondsLeft) {
     return buf;
 }
 
-const char* TimedStart::RestStartFunctionLabel() const { return brew_.TimedStartArmed ? "true" : "false"; }
+const char* TimedStart::ArmedText() const { return brew_.TimedStartArmed ? "true" : "false"; }
 
 void TimedStart::OpenDialog() {
     if (!brew_.TimedStartArmed) {

@@ -19,9 +19,9 @@ class ProcessEnvironment;
 // the status picture.
 class TimedStart {
 public:
-    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timerTimer, RunControl& runControl,
+    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timedStartTimer, RunControl& runControl,
                ProcessEnvironment& environment)
-        : brew_(brew), window_(window), clock_(clock), timer_(timerTimer), runControl_(runControl),
+        : brew_(brew), window_(window), clock_(clock), timer_(timedStartTimer), runControl_(runControl),
           environment_(environment) {}
 
     // TimedStartButton: presets the fields unless a start is armed, shows the dialog.
@@ -40,8 +40,8 @@ public:
     DateTime TimeField() const { return timeField_; }
     void SetDateField(DateTime value) { dateField_ = value; }
     void SetTimeField(DateTime value) { timeField_ = value; }
-    // The hidden label RestStartFunctionLabel holds the armed flag as text.
-    const char* RestStartFunctionLabel() const;
+    // The armed flag as the dialog's hidden label holds it: "true" or "false".
+    const char* ArmedText() const;
 
 private:
     BrewState& brew_;

@@ -19,7 +19,7 @@ protected:
     void Receive(std::string_view bytes, const std::string& from = kDevice) { udp.Deliver(bytes, from); }
     // The message log lines that came since the last call.
     std::vector<std::string> NewLines() {
-        const MessageLines& log = form.Window().MessageLogMemo;
+        const MessageLines& log = form.Window().messageLog;
         const auto fresh = static_cast<std::size_t>(log.Appended() - seen_);
         seen_ = log.Appended();
         const auto& lines = log.Lines();

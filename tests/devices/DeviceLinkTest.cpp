@@ -347,9 +347,9 @@ TEST_F(DeviceLinkTest, RandomAndTruncatedDatagramsAreHandledSafely) {
         if (i % 3 == 0 && !datagram.empty()) {
             datagram[0] = 'T';
         }
-        const std::size_t before = form.Window().MessageLogMemo.Appended();
+        const std::size_t before = form.Window().messageLog.Appended();
         Receive(datagram);
-        EXPECT_LE(form.Window().MessageLogMemo.Appended() - before, 3u);
+        EXPECT_LE(form.Window().messageLog.Appended() - before, 3u);
         if (i % 500 == 0) {
             RunSeconds(1);
         }

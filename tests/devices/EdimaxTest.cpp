@@ -91,7 +91,7 @@ TEST_F(EdimaxTest, ThePasswordComesFromTheCredentialStoreAndIsInNoUrlAndNoLine) 
     for (const HttpRequest& request : http.sent) {
         EXPECT_EQ(request.url.find("pa:ss"), std::string::npos) << request.url;
     }
-    for (const std::string& line : form.Window().MessageLogMemo.Lines()) {
+    for (const std::string& line : form.Window().messageLog.Lines()) {
         EXPECT_EQ(line.find("pa:ss"), std::string::npos) << line;
     }
 }

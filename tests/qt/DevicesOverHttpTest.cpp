@@ -47,7 +47,7 @@ struct RealHttpProgram {
         form->ClickButton(modeButton);
     }
     bool MemoHas(const std::string& line) const {
-        for (const std::string& shown : form->Window().MessageLogMemo.Lines()) {
+        for (const std::string& shown : form->Window().messageLog.Lines()) {
             if (shown == line) {
                 return true;
             }
@@ -56,7 +56,7 @@ struct RealHttpProgram {
     }
     QStringList MemoLines() const {
         QStringList lines;
-        for (const std::string& shown : form->Window().MessageLogMemo.Lines()) {
+        for (const std::string& shown : form->Window().messageLog.Lines()) {
             lines << QString::fromStdString(shown);
         }
         return lines;

@@ -1483,7 +1483,7 @@ void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
     QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
     QVERIFY(send(stranger, "T60.0e"));
     QCOMPARE(rig.form->Brew().processState, ProcessState::Running);
-    QCOMPARE(QString::fromStdString(rig.form->Window().MessageLogMemo.Lines().back()),
+    QCOMPARE(QString::fromStdString(rig.form->Window().messageLog.Lines().back()),
              QStringLiteral("UDP-IN - 127.0.0.2 ist nicht das Gerät 127.0.0.1: seine Datagramme werden nicht "
                             "ausgewertet"));
     nextStatus();

@@ -63,7 +63,7 @@ struct RegulationRig {
         thermometer.TakeReading(actual);
         brew.SetTemperature = set;
         runControl.StartProcess();
-        ausgabeTimer.SetEnabled(true);
+        outputTick.SetEnabled(true);
     }
     void StartAt(double actual, int set) { StartAt(static_cast<long double>(actual), set); }
     void SetActual(long double celsius) { thermometer.TakeReading(celsius); }
@@ -115,19 +115,19 @@ struct RegulationRig {
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
 
-    Timer& ausgabeTimer = scheduler.AddTimer("OutputTick", 100, false, [this] { regulation.OnOutputTick(); });
-    Timer& logTimer = scheduler.AddTimer("LogTick", 5000, false, [] {});
-    Timer& logUpdateTimer = scheduler.AddTimer("LogUpdateTick", 30000, false, [] {});
+    Timer& outputTick = scheduler.AddTimer("OutputTick", 100, false, [this] { regulation.OnOutputTick(); });
+    Timer& logTick = scheduler.AddTimer("LogTick", 5000, false, [] {});
+    Timer& logUpdateTick = scheduler.AddTimer("LogUpdateTick", 30000, false, [] {});
     Timer& hendiHourTimer = scheduler.AddTimer("HendiHourTimer", 3'600'000, true, [this] { regulation.OnHendiHour(); });
     Timer& hendiBreakTimer =
         scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.OnHendiBreakOver(); });
-    Timer& timerTimer = scheduler.AddTimer("TimedStartTimer", 1000, false, [] {});
+    Timer& timedStartTimer = scheduler.AddTimer("TimedStartTimer", 1000, false, [] {});
     Timer& sensorWatchdog =
         scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation.OnSensorWatchdog(); });
-    ProcessTimers timers{ausgabeTimer,    logTimer,   logUpdateTimer, hendiHourTimer,
-                         hendiBreakTimer, timerTimer, sensorWatchdog};
+    ProcessTimers timers{outputTick,      logTick,         logUpdateTick, hendiHourTimer,
+                         hendiBreakTimer, timedStartTimer, sensorWatchdog};
     RunControl runControl{
-        {table, brew, runControlView, window.MessageLogMemo, settings, clock, dialogs, environment, timers, installDir},
+        {table, brew, runControlView, window.messageLog, settings, clock, dialogs, environment, timers, installDir},
         brewLog};
     OutputRegulation regulation{brew,        table,     regulationView, settings,        runControl,
                                 thermometer, scheduler, hendiHourTimer, hendiBreakTimer, sensorWatchdog};

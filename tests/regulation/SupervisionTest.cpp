@@ -182,7 +182,7 @@ TEST_F(SupervisionTest, ASilentSensorRaisesNothingWhileTheTemperatureIsSimulated
 TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
     brew.SetTemperature = 40;
     runControl.StartProcess();
-    ausgabeTimer.SetEnabled(true);
+    outputTick.SetEnabled(true);
     Ticks(10);
     EXPECT_FALSE(Heater().HeatDemand());
     EXPECT_EQ(Out(OutputChannel::Heater), 0);
@@ -199,7 +199,7 @@ TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
 TEST_F(SupervisionTest, TheHeaterWaitsForTheFirstReading) {
     brew.SetTemperature = 90;
     runControl.StartProcess();
-    ausgabeTimer.SetEnabled(true);
+    outputTick.SetEnabled(true);
     Ticks(10);
     EXPECT_EQ(Out(OutputChannel::Heater), 0) << "no temperature is no reason to heat";
     SetActual(20.0);

@@ -236,7 +236,7 @@ TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);
     EXPECT_EQ(again->Form().Table().ColumnCount(), RestTable::kStoppedColumns);
-    EXPECT_TRUE(again->Form().Window().MessageLogMemo.Lines().empty());
+    EXPECT_TRUE(again->Form().Window().messageLog.Lines().empty());
 }
 
 TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
@@ -268,7 +268,7 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
         auto again = Restart(c.minutesLater, DialogAnswer::Yes);
         EXPECT_TRUE(again->Dialogs().questions.empty()) << c.what;
         EXPECT_FALSE(fs::exists(file)) << c.what;
-        EXPECT_EQ(again->Form().Window().MessageLogMemo.Lines(),
+        EXPECT_EQ(again->Form().Window().messageLog.Lines(),
                   std::deque<std::string>{"Brauzustand " + file.filename().string() + c.line + " und wurde verworfen."})
             << c.what;
         EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);

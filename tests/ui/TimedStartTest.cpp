@@ -24,7 +24,7 @@ TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
     EXPECT_FALSE(form.Window().mainWindowEnabled);
     EXPECT_EQ(Timed().DateField(), clock.Now());
     Arm(DateTime::FromCivil(2026, 3, 15), DateTime::FromCivil(2026, 3, 14, 6, 0, 0));
-    EXPECT_STREQ(Timed().RestStartFunctionLabel(), "true");
+    EXPECT_STREQ(Timed().ArmedText(), "true");
     EXPECT_TRUE(form.Window().mainWindowEnabled);
     EXPECT_TRUE(Control(ControlId::StopButton).enabled) << "Stop cancels an armed start";
     EXPECT_FALSE(Control(ControlId::StartButton).enabled);
@@ -41,7 +41,7 @@ TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
     EXPECT_EQ(clock.Now().FormatDateTime(), "15.03.2026 06:00:00");
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
-    EXPECT_STREQ(Timed().RestStartFunctionLabel(), "false");
+    EXPECT_STREQ(Timed().ArmedText(), "false");
 
     // Once started, the run is stopped as any other: with the question.
     dialogs.answers = {DialogAnswer::No};
@@ -98,7 +98,7 @@ TEST_F(TimedStartTest, StopCancelsWithoutAQuestion) {
     RunSeconds(3);
     Click(ControlId::StopButton);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_STREQ(Timed().RestStartFunctionLabel(), "false");
+    EXPECT_STREQ(Timed().ArmedText(), "false");
     EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
     EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
     RunMinutes(4 * 60);
