@@ -97,7 +97,7 @@ void BM_ScrollStepOnThePage(benchmark::State& state) {
     shown.Click(ControlId::ZoomInButton);
     bool right = true;
     for (auto _ : state) {
-        shown.Click(right ? ControlId::ScrollRightButton : ControlId::ScrollLeftButton);
+        shown.Click(right ? ControlId::LogScrollRightButton : ControlId::LogScrollLeftButton);
         right = !right;
     }
     state.counters["rows"] = shown.form->Logs().Range().Width();

@@ -12,8 +12,8 @@ public:
     struct Buttons {
         bool zoomOut = false;    // ZoomOutButton
         bool zoomIn = true;      // ZoomInButton
-        bool scrollLeft = true;  // ScrollLeftButton
-        bool scrollRight = true; // ScrollRightButton
+        bool scrollLeft = true;  // LogScrollLeftButton
+        bool scrollRight = true; // LogScrollRightButton
     };
 
     // Rows within this width are not zoomed in any further.

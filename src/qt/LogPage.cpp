@@ -12,9 +12,10 @@ namespace maischtakt {
 namespace {
 
 // The captions are the form's to set; the widgets carry only their names.
-constexpr ControlId kButtons[] = {
-    ControlId::LoadLogButton, ControlId::RefreshLogButton, ControlId::AutoUpdateButton,  ControlId::ZoomOutButton,
-    ControlId::ZoomInButton,  ControlId::ScrollLeftButton, ControlId::ScrollRightButton, ControlId::SaveChartButton};
+constexpr ControlId kButtons[] = {ControlId::LoadLogButton,        ControlId::RefreshLogButton,
+                                  ControlId::AutoUpdateButton,     ControlId::ZoomOutButton,
+                                  ControlId::ZoomInButton,         ControlId::LogScrollLeftButton,
+                                  ControlId::LogScrollRightButton, ControlId::SaveChartButton};
 constexpr int kButtonHeight = 30;
 
 } // namespace

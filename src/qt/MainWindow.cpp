@@ -99,8 +99,8 @@ constexpr ControlId kClickButtons[] = {
     ControlId::LoadLogButton,
     ControlId::ZoomOutButton,
     ControlId::ZoomInButton,
-    ControlId::ScrollLeftButton,
-    ControlId::ScrollRightButton,
+    ControlId::LogScrollLeftButton,
+    ControlId::LogScrollRightButton,
     ControlId::OnTimesButton,
     // The operating modes of the four outputs and the ten extra functions.
     ControlId::HeaterModeButton,

@@ -19,8 +19,8 @@ constexpr PageButton kPageButtons[] = {
     {ControlId::AutoUpdateButton, "AutoUpdate Ein", "Grafik während des Brauprozesses zyklisch aktuallisieren.", ""},
     {ControlId::ZoomOutButton, "Zoom out", "Grafik auf einen Bereich von eine Stunde zoomen.", ""},
     {ControlId::ZoomInButton, "Zoom in", "Grafik auf einen Bereich von 30 Minuten zoomen.", ""},
-    {ControlId::ScrollLeftButton, "", "In der gezoomten Grafik nach links scrollen.", "Graphics/btn-back.bmp"},
-    {ControlId::ScrollRightButton, "", "In der gezoomten Grafik nach rechts scrollen.", "Graphics/btn-forward.bmp"},
+    {ControlId::LogScrollLeftButton, "", "In der gezoomten Grafik nach links scrollen.", "Graphics/btn-back.bmp"},
+    {ControlId::LogScrollRightButton, "", "In der gezoomten Grafik nach rechts scrollen.", "Graphics/btn-forward.bmp"},
     {ControlId::OnTimesButton, "", "", "Graphics/uhr_kl.bmp"},
     {ControlId::SaveChartButton, "Grafik speichern", "Die gezeigte Grafik als PNG-Bild speichern.",
      "Graphics/btn-save.bmp"},
@@ -41,8 +41,8 @@ void LogPageView::Initialise() {
 void LogPageView::ShowRangeMoves(const LogRange::Buttons& allowed) {
     window_[ControlId::ZoomOutButton].enabled = allowed.zoomOut;
     window_[ControlId::ZoomInButton].enabled = allowed.zoomIn;
-    window_[ControlId::ScrollLeftButton].enabled = allowed.scrollLeft;
-    window_[ControlId::ScrollRightButton].enabled = allowed.scrollRight;
+    window_[ControlId::LogScrollLeftButton].enabled = allowed.scrollLeft;
+    window_[ControlId::LogScrollRightButton].enabled = allowed.scrollRight;
 }
 
 // The caption offers the other state.

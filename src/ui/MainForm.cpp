@@ -204,8 +204,8 @@ void MainForm::ClickButton(ControlId button) {
     case ControlId::AutoUpdateButton: logEvaluation_.ToggleAutoUpdate(); break;
     case ControlId::ZoomInButton: logEvaluation_.ZoomIn(); break;
     case ControlId::ZoomOutButton: logEvaluation_.ZoomOut(); break;
-    case ControlId::ScrollRightButton: logEvaluation_.ScrollRight(); break;
-    case ControlId::ScrollLeftButton: logEvaluation_.ScrollLeft(); break;
+    case ControlId::LogScrollRightButton: logEvaluation_.ScrollRight(); break;
+    case ControlId::LogScrollLeftButton: logEvaluation_.ScrollLeft(); break;
     case ControlId::OnTimesButton: logEvaluation_.ShowOnTimes(); break;
     case ControlId::DebugFreezeButton: debugPage_.OnFreezeClicked(); break;
     default: break;

@@ -49,7 +49,7 @@ namespace maischtakt {
     X(KbhOpenButton) X(KbhSudScrollBar) X(KbhMashPlan) X(KbhStirrerInMashCheck)                        \
     X(KbhStirrerInBoilCheck) X(KbhStirrerOffField) X(KbhStirrerOnField)                                \
     /* the page "Log Auswertung": load, zoom, scroll, on-times, save the charts */                     \
-    X(LoadLogButton) X(ZoomOutButton) X(ZoomInButton) X(ScrollLeftButton) X(ScrollRightButton)         \
+    X(LoadLogButton) X(ZoomOutButton) X(ZoomInButton) X(LogScrollLeftButton) X(LogScrollRightButton)         \
     X(OnTimesButton) X(SaveChartButton)                                                                \
     /* settings, help and debug pages: extra-function labels, version, build, access code, readouts */ \
     X(StartFunctionWidthLabel) X(EndFunctionWidthLabel) X(ExtraFunction1Label)                         \

@@ -36,8 +36,8 @@ TEST_F(LogEvaluationTest, ThePageStartsWithItsCaptionsHintsAndButtons) {
     EXPECT_FALSE(Enabled(ControlId::AutoUpdateButton));
     EXPECT_FALSE(Enabled(ControlId::ZoomOutButton));
     EXPECT_TRUE(Enabled(ControlId::ZoomInButton));
-    EXPECT_TRUE(Enabled(ControlId::ScrollRightButton));
-    EXPECT_TRUE(Enabled(ControlId::ScrollLeftButton));
+    EXPECT_TRUE(Enabled(ControlId::LogScrollRightButton));
+    EXPECT_TRUE(Enabled(ControlId::LogScrollLeftButton));
 }
 
 TEST_F(LogEvaluationTest, TheFirstRefreshShowsTheSampleLogAndALoadedLogStays) {
@@ -55,8 +55,8 @@ TEST_F(LogEvaluationTest, TheFirstRefreshShowsTheSampleLogAndALoadedLogStays) {
     EXPECT_EQ(dialogs.openRequests[0].filter, "Log-Datei|*.log|Alle Dateien|*.*");
     EXPECT_EQ(dialogs.openRequests[0].initialFolder, LogDir());
     EXPECT_EQ(dialogs.openRequests[0].proposedName, "");
-    EXPECT_FALSE(Enabled(ControlId::ScrollRightButton));
-    EXPECT_FALSE(Enabled(ControlId::ScrollLeftButton));
+    EXPECT_FALSE(Enabled(ControlId::LogScrollRightButton));
+    EXPECT_FALSE(Enabled(ControlId::LogScrollLeftButton));
     EXPECT_EQ(Logs().Range().End(), 39);
     // A tab change redraws the loaded log in full; it has 10 rows or more.
     Click(ControlId::ZoomInButton);

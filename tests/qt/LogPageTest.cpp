@@ -232,7 +232,7 @@ void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
     QVERIFY(logs.Range().Width() * 3 < logs.Table().RowCount());
     QVERIFY(Button(rig, "ZoomOutButton")->isEnabled());
     const int start = logs.Range().Start();
-    Click(rig, "ScrollRightButton");
+    Click(rig, "LogScrollRightButton");
     QVERIFY(logs.Range().Start() > start);
     QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
     rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/LogTab-sample-zoomed.png"));

@@ -53,6 +53,7 @@
 #include "qt/QtUdpPort.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestTableModel.h"
+#include "settings/SettingDefs.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 #include "WidgetEventLog.h"
@@ -281,6 +282,7 @@ private slots:
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
     void settingsWidgetsShowAndChangeTheSettings();
     void theWindowHasItsFixedSizeAndPlace();
+    void everyControlAndSettingNamesOneWidget();
     void everyPageFitsTheWindowInEveryState_data();
     void everyPageFitsTheWindowInEveryState();
     void aPageOpenedLaterShowsWhatOneBuiltAtStartShows();
@@ -1495,6 +1497,32 @@ void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+// The window state and the settings reach their widgets by objectName: a
+// name that Qt gives a widget of its own too (the tab bar's scroll buttons)
+// would take the state to the wrong widget.
+void MainWindowTest::everyControlAndSettingNamesOneWidget() {
+    Rig rig;
+    QStringList names;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        names << ObjectName(static_cast<ControlId>(i));
+    }
+    for (const SettingDef& def : SettingDefs::All()) {
+        // The regulator is chosen in the file only.
+        if (def.kind != SettingKind::Constant && def.id != Setting::Regulator) {
+            names << ObjectName(def.control);
+        }
+    }
+    names.removeDuplicates();
+    QStringList wrong;
+    for (const QString& name : names) {
+        const qsizetype count = rig.window->findChildren<QObject*>(name).size();
+        if (count != 1) {
+            wrong << QStringLiteral("%1 (%2)").arg(name).arg(count);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
 
 void MainWindowTest::theWindowHasItsFixedSizeAndPlace() {
     Rig rig;
