@@ -29,16 +29,16 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         const SystemClock diskClock;
         MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
                       ports.http, ports.browser, dir, diskClock);
-        form.Settings().SetChecked(Setting::CheckBox32, false);
+        form.Settings().SetChecked(Setting::WriteBrewLog, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.
         form.StateKeeper().SetKeeping(false);
         form.Link().ConfigureUdp();
         // Its readings come straight from the kettle below, without a device
         // to feed the sensor watchdog.
-        form.Settings().SetChecked(Setting::CheckBox33, false);
+        form.Settings().SetChecked(Setting::SuperviseSensor, false);
         FillEightRests(form.Table());
-        form.ClickButton(ControlId::BitBtn1);
+        form.ClickButton(ControlId::StartButton);
         // The kettle follows the set temperature closely, a degree per minute.
         const std::uint64_t start = ports.clock.ElapsedMs();
         while (form.Brew().processState == ProcessState::Running) {

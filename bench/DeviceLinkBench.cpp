@@ -19,7 +19,7 @@ struct LinkedForm : WindowlessProgram {
 void BM_InboundDatagram(benchmark::State& state) {
     LinkedForm linked;
     FakeUdpPort& udp = linked.udp;
-    linked.form.ClickButton(ControlId::BitBtn1);
+    linked.form.ClickButton(ControlId::StartButton);
     for (std::size_t i = 0; i < MessageLines::kMaxLines; ++i) {
         udp.Deliver("T65.3t", "192.168.178.40");
     }

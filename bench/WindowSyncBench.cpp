@@ -43,7 +43,7 @@ BENCHMARK(BM_SyncWithOneCellChanged)->Unit(benchmark::kMicrosecond);
 // A regulation run of 100 ms and the render after it, while a process runs.
 void BM_RunningTickAndSync(benchmark::State& state) {
     ShownWindow shown;
-    shown.form->ClickButton(ControlId::BitBtn1);
+    shown.form->ClickButton(ControlId::StartButton);
     shown.window->Sync();
     shown.Settle();
     for (auto _ : state) {

@@ -68,6 +68,15 @@ add_test(NAME IncludeLayersCheck
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/include-layers-test
     -P ${CMAKE_SOURCE_DIR}/tests/cmake/IncludeLayersTest.cmake)
 
+# Settings, controls, handlers, timers and fields are named after what they
+# are: no form-designer name is left in the sources. The check itself, on a
+# one-file tree per case.
+add_test(NAME ControlNames
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckControlNames.cmake)
+add_test(NAME ControlNamesCheck
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/control-names-test
+    -P ${CMAKE_SOURCE_DIR}/tests/cmake/ControlNamesTest.cmake)
+
 # Where the tests find the shared sample data: where given, else beside the
 # repository, never a folder of one machine.
 add_test(NAME SharedSampleData

@@ -27,7 +27,7 @@ public:
         const SettingsModel& settings;
         Dialogs& dialogs;
         const InstallDir& installDir;
-        Timer& logUpdateTimer;
+        Timer& logUpdateTick;
     };
 
     // The on-times notice sits this far right of and below the window's corner.

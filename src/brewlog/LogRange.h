@@ -10,10 +10,10 @@ class LogRange {
 public:
     // Which of the page's zoom and scroll buttons are enabled.
     struct Buttons {
-        bool zoomOut = false;    // Button19
-        bool zoomIn = true;      // Button24
-        bool scrollLeft = true;  // BitBtn15
-        bool scrollRight = true; // BitBtn14
+        bool zoomOut = false;    // ZoomOutButton
+        bool zoomIn = true;      // ZoomInButton
+        bool scrollLeft = true;  // LogScrollLeftButton
+        bool scrollRight = true; // LogScrollRightButton
     };
 
     // Rows within this width are not zoomed in any further.

@@ -7,7 +7,7 @@ class Clock;
 struct BrewState;
 
 // Writes the brew log while a run holds its file open: one line per
-// LogTimer tick, read from the brew's state without changing it.
+// 5 s log tick, read from the brew's state without changing it.
 class BrewLogWriter {
 public:
     BrewLogWriter(BrewLogFile& file, const BrewState& brew, const Clock& clock)

@@ -6,14 +6,14 @@ class Timer;
 
 // The timers that starting, pausing and stopping a brew switch.
 struct ProcessTimers {
-    Timer& AusgabeTimer;
-    Timer& LogTimer;
-    Timer& LogUpdateTimer;
-    Timer& HendiTimer;
+    Timer& OutputTick;
+    Timer& LogTick;
+    Timer& LogUpdateTick;
+    Timer& HendiHourTimer;
     Timer& HendiBreakTimer;
-    Timer& TimerTimer;
+    Timer& TimedStartTimer;
     // The sensor watchdog, started with every start and resume.
-    Timer& SensorUeberwachungTimer;
+    Timer& SensorWatchdog;
 };
 
 } // namespace maischtakt

@@ -42,11 +42,11 @@ void RunColumns::Show() {
         const auto width = ParseInteger(settings_.Value(setting));
         table_.SetColumnWidth(column, width && *width > std::numeric_limits<int>::min() ? *width - 1 : -1);
     };
-    widthFrom(RestTable::BrewerCallText, Setting::Edit19);
+    widthFrom(RestTable::BrewerCallText, Setting::RunningBrewerCallTextColumnWidth);
     table_.SetColumnWidth(RestTable::Remaining, 60);
     table_.SetColumnWidth(RestTable::Progress, 102);
-    widthFrom(RestTable::StartTime, Setting::Edit17);
-    widthFrom(RestTable::EndTime, Setting::Edit16);
+    widthFrom(RestTable::StartTime, Setting::StartTimeColumnWidth);
+    widthFrom(RestTable::EndTime, Setting::EndTimeColumnWidth);
 }
 
 void RunColumns::Remove() {

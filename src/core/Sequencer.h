@@ -20,7 +20,7 @@ public:
     Sequencer(ProcessContext context, RunControl& runControl)
         : ctx_(context), runControl_(runControl), runColumns_(context.table, context.settings, context.environment) {}
 
-    // Handler of ProzessTimer.
+    // The 500 ms process tick.
     void ProcessTick();
     void StepRest();
     void UpdateRunColumns();

@@ -79,7 +79,7 @@ void OperatingModes::CheckAutomaticModes() {
     if (!AllAutomatic(0, kOutputSwitches)) {
         AskForAutomatic(0, kOutputSwitches, kOutputsQuestion);
     }
-    if (!AllAutomatic(kOutputSwitches, kSwitchCount) && settings_.Checked(Setting::CheckBox3)) {
+    if (!AllAutomatic(kOutputSwitches, kSwitchCount) && settings_.Checked(Setting::UseExtraFunctions)) {
         AskForAutomatic(kOutputSwitches, kSwitchCount, kExtraFunctionsQuestion);
     }
 }

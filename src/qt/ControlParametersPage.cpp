@@ -1,5 +1,7 @@
 #include "qt/ControlParametersPage.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Conversions.h"
 #include "qt/SettingsRows.h"
 
 namespace maischtakt {
@@ -22,10 +25,10 @@ constexpr const char* kHysteresisHint =
     "wieder nach \nUnterschreitung der Ziel-Temperatur um den hier definierten \nHysterese-Wert.";
 
 constexpr SettingsRow kHeatingModes[] = {
-    {"Gepulste Heizung verwenden", "CheckBox34", "",
+    {"Gepulste Heizung verwenden", Setting::PulsedHeating, "",
      "Das Heizungsrelais wird gem. den Eingaben unter Einstellungen, \nvor Erreichen der Zieltemperatur, "
      "gepulst."},
-    {"Gradientbegrenzte Heizung verwenden", "CheckBox36", "",
+    {"Gradientbegrenzte Heizung verwenden", Setting::GradientLimitedHeating, "",
      "Das Heizungsrelais wird gem. den Eingaben unter Einstellungen, \nbei Überschreitung des Gradienten vor "
      "Erreichen der Ziel-\ntemperatur, ausgeschaltet."},
 };
@@ -33,61 +36,61 @@ constexpr SettingsRow kHeatingModes[] = {
 // The pulse steps: upper temperature, on time, off time. The last step
 // reaches to 100 °C, a fixed value.
 struct PulseStep {
-    const char* temperature;
-    const char* on;
-    const char* off;
+    std::optional<Setting> temperature;
+    Setting on;
+    Setting off;
 };
-constexpr PulseStep kPulseSteps[] = {{"Edit83", "ComboBox14", "ComboBox15"},
-                                     {"Edit84", "ComboBox17", "ComboBox18"},
-                                     {"Edit85", "ComboBox19", "ComboBox20"},
-                                     {"Edit86", "ComboBox21", "ComboBox22"},
-                                     {"", "ComboBox24", "ComboBox23"}};
+constexpr PulseStep kPulseSteps[] = {{Setting::PulseTemperatureStage1, Setting::PulseOnStage1, Setting::PulseOffStage1},
+                                     {Setting::PulseTemperatureStage2, Setting::PulseOnStage2, Setting::PulseOffStage2},
+                                     {Setting::PulseTemperatureStage3, Setting::PulseOnStage3, Setting::PulseOffStage3},
+                                     {Setting::PulseTemperatureStage4, Setting::PulseOnStage4, Setting::PulseOffStage4},
+                                     {std::nullopt, Setting::PulseOnStage5, Setting::PulseOffStage5}};
 
 constexpr SettingsRow kGradientAndHysteresis[] = {
-    {"Zulässiger Gradient:", "ComboBox25", "K / min.",
+    {"Zulässiger Gradient:", Setting::MaxGradient, "K / min.",
      "Wird der Gradient überschritten, wird die Heizung\nbereits vor erreichen der Zieltemperatur audgeschaltet."},
-    {"Puls- / Gradientbereich:", "ComboBox13", "K",
+    {"Puls- / Gradientbereich:", Setting::PulseZone, "K",
      "In dem hier definierten Bereich, vor erreichen der\nZieltemperatur wirkt die Gradientbegrenzung und/oder "
      "\ndas Takten"},
-    {"Temperatur Hysterese verwenden", "CheckBox37"},
-    {"Heizungshysterese:", "ComboBox26", "K", kHysteresisHint},
-    {"Kühlungshysterese:", "ComboBox29", "K", kHysteresisHint},
+    {"Temperatur Hysterese verwenden", Setting::UseHysteresis},
+    {"Heizungshysterese:", Setting::HeaterHysteresis, "K", kHysteresisHint},
+    {"Kühlungshysterese:", Setting::CoolingHysteresis, "K", kHysteresisHint},
 };
 
 constexpr SettingsRow kPid[] = {
-    {"Kp - P Kontroller:", "Edit18"},
-    {"Ki - I Kontroller:", "Edit20", "sek."},
-    {"Kd - D Kontroller:", "Edit31", "sek."},
-    {"Regelbereich:", "ComboBox10", "K"},
-    {"Period - Periodendauer:", "Edit32", "sek."},
+    {"Kp - P Kontroller:", Setting::PidKp},
+    {"Ki - I Kontroller:", Setting::PidKi, "sek."},
+    {"Kd - D Kontroller:", Setting::PidKd, "sek."},
+    {"Regelbereich:", Setting::PidDeadBand, "K"},
+    {"Period - Periodendauer:", Setting::PidPeriod, "sek."},
 };
 
 constexpr SettingsRow kStirrer[] = {
-    {"Rührwerk gepulst an Heizung koppeln, sonst Rührwerk aus", "CheckBox42"},
-    {"Rührwerk dauer AN an Heizung koppeln, sonst Rührwerk pulsen", "CheckBox45"},
-    {"Einschaltverzögert:", "ComboBox45"},
-    {"Ausschaltverzögert:", "ComboBox3"},
-    {"Rührwerk durchgehend AN in Aufheizphasen in Rasten pulsen", "CheckBox43"},
+    {"Rührwerk gepulst an Heizung koppeln, sonst Rührwerk aus", Setting::StirrerPulsedWithHeater},
+    {"Rührwerk dauer AN an Heizung koppeln, sonst Rührwerk pulsen", Setting::StirrerOnWithHeater},
+    {"Einschaltverzögert:", Setting::StirrerOnDelay},
+    {"Ausschaltverzögert:", Setting::StirrerOffDelay},
+    {"Rührwerk durchgehend AN in Aufheizphasen in Rasten pulsen", Setting::StirrerOnWhileHeatingUp},
 };
 
 constexpr SettingsRow kBoiling[] = {
-    {"Zum Erreichen und Halten der Kochtemperatur dauerheizen", "CheckBox7"},
-    {"Kochtemperatur:", "ComboBox38", "°C", "Temperatur bei der Wasser als kochend \nerkannt werden soll."},
-    {"Temperaturkorrekturwert:", "Edit93"},
-    {"Temperaturkorrekturfaktor:", "Edit94"},
-    {"Hendi 2h Unterbrecher", "CheckBox6", "",
+    {"Zum Erreichen und Halten der Kochtemperatur dauerheizen", Setting::BoilContinuously},
+    {"Kochtemperatur:", Setting::BoilTemperature, "°C", "Temperatur bei der Wasser als kochend \nerkannt werden soll."},
+    {"Temperaturkorrekturwert:", Setting::TemperatureOffset},
+    {"Temperaturkorrekturfaktor:", Setting::TemperatureFactor},
+    {"Hendi 2h Unterbrecher", Setting::HendiBreak, "",
      "Die Heizung wird nach 100 Minuten \nDauerbetrieb für 5 Sekunden ausgeschaltet."},
 };
 
 constexpr SettingsRow kAlarm[] = {
-    {"Alarmpulsdauer:", "TrackBar2"},
-    {"Alarmpausedauer:", "TrackBar3"},
+    {"Alarmpulsdauer:", Setting::AlarmPulseDuration},
+    {"Alarmpausedauer:", Setting::AlarmPauseDuration},
 };
 
 // The read-only temperature of the last pulse step.
 QLineEdit* FixedTemperature(QWidget* parent) {
     auto* edit = new QLineEdit(QStringLiteral("100"), parent);
-    edit->setObjectName(QStringLiteral("Edit87"));
+    edit->setObjectName(QStringLiteral("LastPulseTemperatureField"));
     edit->setReadOnly(true);
     edit->setFixedWidth(60);
     return edit;
@@ -96,7 +99,7 @@ QLineEdit* FixedTemperature(QWidget* parent) {
 } // namespace
 
 ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetSteuerungsparameter"));
+    setObjectName(QStringLiteral("ControlSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     // The PID group lies over the manual one, in its place and size, and
     // covers it while the PID regulator is chosen.
@@ -113,7 +116,7 @@ ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) 
     right->addWidget(SettingsGroup("Kochparameter", kBoiling, this));
     right->addStretch(1);
     auto* reset = new QPushButton(QStringLiteral("Einstellungen zurücksetzen"), this);
-    reset->setObjectName(QStringLiteral("Button9"));
+    reset->setObjectName(ObjectName(ControlId::ResetSettingsButton));
     reset->setMinimumHeight(30);
     auto* resetRow = new QHBoxLayout;
     resetRow->addStretch(1);
@@ -124,7 +127,7 @@ ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) 
 
 QGroupBox* ControlParametersPage::BuildManualHeating() {
     auto* group = new QGroupBox(QStringLiteral("Heizparameter"), this);
-    group->setObjectName(QStringLiteral("GroupBoxHeizparameter"));
+    group->setObjectName(QStringLiteral("ManualHeatingGroup"));
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(4);
     int row = AddSettingsRows(*grid, kHeatingModes, 0, group);
@@ -141,7 +144,7 @@ QGroupBox* ControlParametersPage::BuildManualHeating() {
     for (const PulseStep& pulse : kPulseSteps) {
         table->addWidget(new QLabel(QStringLiteral("Puls bis"), group), step, 0);
         QWidget* temperature =
-            *pulse.temperature != '\0' ? SettingWidget(pulse.temperature, "", 0, group) : FixedTemperature(group);
+            pulse.temperature ? SettingWidget(*pulse.temperature, "", 0, group) : FixedTemperature(group);
         temperature->setToolTip(QString::fromUtf8(kStepHint));
         temperature->setFixedWidth(kTemperatureWidth);
         table->addWidget(temperature, step, 1);
@@ -167,7 +170,7 @@ QGroupBox* ControlParametersPage::BuildManualHeating() {
 
 QGroupBox* ControlParametersPage::BuildPidHeating() {
     QGroupBox* group = SettingsGroup("Heizparameter", kPid, this);
-    group->setObjectName(QStringLiteral("GroupBox14"));
+    group->setObjectName(ObjectName(ControlId::PidGroup));
     // Opaque, so the manual group under it does not show through.
     group->setAutoFillBackground(true);
     return group;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QColor>
 #include <QDate>
@@ -35,6 +36,13 @@ inline QString ToQString(const std::filesystem::path& path) {
 inline std::filesystem::path ToPath(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
+
+// Widgets carry the names of their controls (and of the settings they show)
+// as objectName; the names are ASCII.
+inline QString ObjectName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+inline QString ObjectName(ControlId id) { return ObjectName(ControlName(id)); }
 
 inline QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 

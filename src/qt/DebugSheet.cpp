@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qt/Conversions.h"
+
 namespace maischtakt {
 
 namespace {
@@ -14,15 +16,17 @@ constexpr int kReadoutWidth = 140;
 } // namespace
 
 DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetDebug"));
+    setObjectName(QStringLiteral("DebugTab"));
     auto* grid = new QGridLayout(this);
     const char* const labels[] = {"getTickCount", "Zeit", "Sollzeit", "Restzeit", "Pausezeit"};
-    constexpr int kFirstReadout = 34;
+    constexpr ControlId kReadouts[] = {ControlId::DebugTickField, ControlId::DebugRestStartField,
+                                       ControlId::DebugRestDurationField, ControlId::DebugRemainingField,
+                                       ControlId::DebugPauseField};
     int row = 0;
     for (const char* label : labels) {
         grid->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
         auto* readout = new QLineEdit(this);
-        readout->setObjectName(QStringLiteral("Edit%1").arg(kFirstReadout + row));
+        readout->setObjectName(ObjectName(kReadouts[row]));
         readout->setReadOnly(true);
         readout->setFixedWidth(kReadoutWidth);
         grid->addWidget(readout, row, 1);
@@ -30,7 +34,7 @@ DebugSheet::DebugSheet(QWidget* parent) : QWidget(parent) {
     }
     grid->setRowStretch(row++, 1);
     auto* button = new QPushButton(QStringLiteral("Start"), this);
-    button->setObjectName(QStringLiteral("Button1"));
+    button->setObjectName(ObjectName(ControlId::DebugFreezeButton));
     grid->addWidget(button, row, 0);
     grid->setColumnStretch(2, 1);
 }

@@ -5,7 +5,7 @@
 namespace maischtakt {
 
 // The widgets of the page "Debug": five read-only readouts of the running
-// rest's timing (Edit34 to Edit38) and the button Button1 that freezes them.
+// rest's timing (DebugTickField to DebugPauseField) and the button DebugFreezeButton that freezes them.
 class DebugSheet : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,18 +25,22 @@ constexpr std::array<const char*, 4> kOutputs = {"Heizung", "Rührwerk", "Pumpe"
 // The controls of one output's device, left to right: its check box, then
 // the fields under the headings.
 struct DeviceRow {
-    const char* check;
-    std::array<const char*, 3> fields;
+    Setting check;
+    std::array<std::optional<Setting>, 3> fields;
 };
 
-constexpr std::array<DeviceRow, 4> kTasmota = {{{"CheckBox8", {"Edit110", "ComboBox6", ""}},
-                                                {"CheckBox9", {"Edit111", "ComboBox7", ""}},
-                                                {"CheckBox10", {"Edit112", "ComboBox8", ""}},
-                                                {"CheckBox11", {"Edit113", "ComboBox9", ""}}}};
-constexpr std::array<DeviceRow, 4> kEdimax = {{{"CheckBox46", {"Edit97", "Edit101", "Edit105"}},
-                                               {"CheckBox47", {"Edit98", "Edit102", "Edit106"}},
-                                               {"CheckBox48", {"Edit99", "Edit103", "Edit107"}},
-                                               {"CheckBox49", {"Edit100", "Edit104", "Edit108"}}}};
+constexpr std::array<DeviceRow, 4> kTasmota = {
+    {{Setting::UseTasmotaHeater, {Setting::TasmotaHeaterAddress, Setting::TasmotaHeaterRelay, std::nullopt}},
+     {Setting::UseTasmotaStirrer, {Setting::TasmotaStirrerAddress, Setting::TasmotaStirrerRelay, std::nullopt}},
+     {Setting::UseTasmotaPump, {Setting::TasmotaPumpAddress, Setting::TasmotaPumpRelay, std::nullopt}},
+     {Setting::UseTasmotaAlarm, {Setting::TasmotaAlarmAddress, Setting::TasmotaAlarmRelay, std::nullopt}}}};
+constexpr std::array<DeviceRow, 4> kEdimax = {
+    {{Setting::UseEdimaxHeater,
+      {Setting::EdimaxHeaterAddress, Setting::EdimaxHeaterUser, Setting::EdimaxHeaterPassword}},
+     {Setting::UseEdimaxStirrer,
+      {Setting::EdimaxStirrerAddress, Setting::EdimaxStirrerUser, Setting::EdimaxStirrerPassword}},
+     {Setting::UseEdimaxPump, {Setting::EdimaxPumpAddress, Setting::EdimaxPumpUser, Setting::EdimaxPumpPassword}},
+     {Setting::UseEdimaxAlarm, {Setting::EdimaxAlarmAddress, Setting::EdimaxAlarmUser, Setting::EdimaxAlarmPassword}}}};
 
 // A group with a row of headings over one row of controls per output.
 QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> headings,
@@ -51,10 +56,10 @@ QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> hea
         const int row = static_cast<int>(i) + 1;
         grid->addWidget(SettingWidget(rows[i].check, kOutputs[i], 0, group), row, 0);
         column = 1;
-        for (const char* control : rows[i].fields) {
-            if (*control != '\0') {
+        for (const std::optional<Setting>& field : rows[i].fields) {
+            if (field) {
                 const int width = column == 1 ? kAddressWidth : kUserWidth;
-                grid->addWidget(SettingWidget(control, "", width, group), row, column);
+                grid->addWidget(SettingWidget(*field, "", width, group), row, column);
             }
             ++column;
         }
@@ -66,11 +71,11 @@ QGroupBox* DeviceGroup(const char* title, std::initializer_list<const char*> hea
 } // namespace
 
 HardwarePage::HardwarePage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetHardwareparameter"));
+    setObjectName(QStringLiteral("HardwareSettingsTab"));
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    constexpr SettingsRow kSource[] = {{"", "ComboBox1"}};
+    constexpr SettingsRow kSource[] = {{"", Setting::TemperatureSource}};
     left->addWidget(SettingsGroup("Temperaturmessung", kSource, this));
     left->addWidget(BuildDeviceNode());
     left->addWidget(DeviceGroup("Tasmota", {" IP-Adresse:", "Relais:"}, kTasmota, this));
@@ -91,20 +96,20 @@ QWidget* HardwarePage::BuildDeviceNode() {
     auto* grid = new QGridLayout(group);
     const struct {
         const char* label;
-        const char* control;
+        Setting setting;
         int width;
         const char* hint;
     } fields[] = {
-        {"IP-OUT:", "Edit96", kAddressWidth, ""},
-        {"Port-OUT:", "ComboBox36", 0,
+        {"IP-OUT:", Setting::DeviceAddress, kAddressWidth, ""},
+        {"Port-OUT:", Setting::DeviceSendPort, 0,
          "VORSICHT !!!!\nBitte darauf achten, dass der UDP-IN-Port \ndes Arduino/Wemos hier der Port-OUT ist !!!"},
-        {"Port-IN:", "ComboBox37", 0,
+        {"Port-IN:", Setting::DeviceReceivePort, 0,
          "VORSICHT !!!!\nBitte darauf achten, dass der UDP-OUT-Port \ndes Arduino/Wemos hier der Port-IN ist !!!"},
     };
     int column = 0;
     for (const auto& field : fields) {
         grid->addWidget(new QLabel(QString::fromUtf8(field.label), group), 0, column);
-        QWidget* widget = SettingWidget(field.control, "", field.width, group);
+        QWidget* widget = SettingWidget(field.setting, "", field.width, group);
         widget->setToolTip(QString::fromUtf8(field.hint));
         grid->addWidget(widget, 1, column++);
     }

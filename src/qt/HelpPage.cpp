@@ -26,7 +26,7 @@ QWidget* CornerFields(QWidget* parent) {
     column->setContentsMargins(0, 4, kCornerMargin, 0);
     column->setSpacing(2);
     auto* memo = new QLabel(corner);
-    memo->setObjectName(QStringLiteral("Memo2"));
+    memo->setObjectName(ObjectName(ControlId::VersionCheckResult));
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     memo->setAutoFillBackground(true);
     memo->setBackgroundRole(QPalette::Base);
@@ -34,11 +34,11 @@ QWidget* CornerFields(QWidget* parent) {
     memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(memo);
     auto* build = new QLineEdit(corner);
-    build->setObjectName(QStringLiteral("Edit15"));
+    build->setObjectName(ObjectName(ControlId::BuildField));
     build->setReadOnly(true);
     column->addWidget(build);
     auto* code = new QLineEdit(corner);
-    code->setObjectName(QStringLiteral("Edit33"));
+    code->setObjectName(ObjectName(ControlId::DebugCodeField));
     column->addWidget(code);
     corner->setFixedWidth(kCornerWidth + kCornerMargin);
     return corner;
@@ -48,8 +48,8 @@ QWidget* CornerFields(QWidget* parent) {
 
 HelpPage::HelpPage(std::filesystem::path helpFile, Browser& browser, QWidget* parent)
     : QWidget(parent), helpFile_(std::move(helpFile)), browser_(browser), view_(new QTextBrowser(this)) {
-    setObjectName(QStringLiteral("TabSheetHilfe"));
-    view_->setObjectName(QStringLiteral("WebBrowser1"));
+    setObjectName(QStringLiteral("HelpTab"));
+    view_->setObjectName(QStringLiteral("HelpBrowser"));
     // Every link comes to FollowLink, which decides where it opens.
     view_->setOpenLinks(false);
     connect(view_, &QTextBrowser::anchorClicked, this, &HelpPage::FollowLink);

@@ -12,8 +12,8 @@ namespace maischtakt {
 class Browser;
 
 // The page "Hilfe": the help document of the installation, with the version
-// check's result (Memo2), the build text (Edit15) and the debug access code
-// (Edit33) over its top right corner. Links within the help stay on the
+// check's result (VersionCheckResult), the build text (BuildField) and the debug access code
+// (DebugCodeField) over its top right corner. Links within the help stay on the
 // page; links to the web open in the user's browser.
 class HelpPage : public QWidget {
     Q_OBJECT

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "window/ControlId.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
@@ -31,8 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* ReadOnlyField(const char* name, int width);
-    QLineEdit* SecondsField(const char* name);
+    QLineEdit* ReadOnlyField(ControlId id, int width);
+    QLineEdit* SecondsField(ControlId id);
     void Connect();
     template <typename Handler>
     void Handle(Handler handler);

@@ -34,6 +34,8 @@ constexpr int kStripMargin = 4;
 constexpr int kTimeLabelRoom = 72;
 constexpr int kTemperatureTop = 8;
 constexpr int kTemperatureStretch = 3;
+// The temperature chart, then the strips of the four outputs.
+constexpr const char* kChartNames[] = {"TemperatureChart", "HeaterChart", "StirrerChart", "PumpChart", "AlarmChart"};
 constexpr int kTimeTicks = 11;
 constexpr std::int64_t kShortestRangeMs = 1000;
 // The least distance between two temperature grid lines, in pixels: room
@@ -132,7 +134,7 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
     }
     charts_[0].values->setTickType(QValueAxis::TicksDynamic);
     onTimesButton_ = new QToolButton(views_[0]);
-    onTimesButton_->setObjectName(QStringLiteral("SpeedButton1"));
+    onTimesButton_->setObjectName(ObjectName(ControlId::OnTimesButton));
     onTimesButton_->move(kCornerInset, kCornerInset);
 }
 
@@ -158,7 +160,7 @@ LogCharts::TimeChart LogCharts::MakeChart(int index, bool timeLabels) {
     made.chart->addAxis(made.time, Qt::AlignBottom);
     made.chart->addAxis(made.values, Qt::AlignLeft);
     auto* view = new QChartView(made.chart, this);
-    view->setObjectName(QStringLiteral("Chart%1").arg(index + 1));
+    view->setObjectName(QString::fromLatin1(kChartNames[index]));
     view->setRenderHint(QPainter::Antialiasing, false);
     view->installEventFilter(this);
     views_[static_cast<std::size_t>(index)] = view;

@@ -25,7 +25,7 @@ struct LogChart;
 // time of day, then the heater, stirrer, pump/cooling and alarm strips. They
 // paint what a LogChartModel decided, each series fed in one call, and share
 // one plot column so their time axes line up. The on-times button
-// ("SpeedButton1") sits in the top-left corner of the temperature chart.
+// ("OnTimesButton") sits in the top-left corner of the temperature chart.
 class LogCharts : public QWidget {
     Q_OBJECT
 public:

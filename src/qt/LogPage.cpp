@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/Conversions.h"
 #include "qt/LogCharts.h"
 
 namespace maischtakt {
@@ -11,19 +12,21 @@ namespace maischtakt {
 namespace {
 
 // The captions are the form's to set; the widgets carry only their names.
-constexpr const char* kButtons[] = {"BitBtn12", "Button18", "Button23", "Button19",
-                                    "Button24", "BitBtn15", "BitBtn14", "SaveChartButton"};
+constexpr ControlId kButtons[] = {ControlId::LoadLogButton,        ControlId::RefreshLogButton,
+                                  ControlId::AutoUpdateButton,     ControlId::ZoomOutButton,
+                                  ControlId::ZoomInButton,         ControlId::LogScrollLeftButton,
+                                  ControlId::LogScrollRightButton, ControlId::SaveChartButton};
 constexpr int kButtonHeight = 30;
 
 } // namespace
 
 LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)) {
-    setObjectName(QStringLiteral("TabSheetLogAuswertung"));
+    setObjectName(QStringLiteral("LogTab"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    for (const char* name : kButtons) {
+    for (ControlId id : kButtons) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(name));
+        button->setObjectName(ObjectName(id));
         button->setMinimumHeight(kButtonHeight);
         row->addWidget(button);
     }

@@ -10,7 +10,7 @@
 namespace maischtakt {
 
 MessageMemo::MessageMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    setObjectName(QStringLiteral("Memo1"));
+    setObjectName(ObjectName(ControlId::MessageLogMemo));
     setReadOnly(true);
     // One block per line; older ones drop out at the top.
     setMaximumBlockCount(static_cast<int>(MessageLines::kMaxLines));

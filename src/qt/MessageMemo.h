@@ -9,7 +9,7 @@ namespace maischtakt {
 
 class MessageLines;
 
-// The message log Memo1 as the brewer reads it. A device writes a line a
+// The message log MessageLogMemo as the brewer reads it. A device writes a line a
 // second for days, so the memo keeps only the latest lines and appends the
 // lines that came since it last looked, never the whole log. Laying out a
 // line of text takes tens of microseconds, so a shown memo takes a flood of

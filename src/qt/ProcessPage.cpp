@@ -35,7 +35,6 @@ constexpr int kOutputPictureSize = 64;
 constexpr int kBarHeight = 44;
 // Room for the heading and five rests; more rows scroll.
 constexpr int kGridMinimumHeight = 150;
-constexpr int kFirstModeButton = 4;
 // The drop-down lists of the extra functions show all 21 entries at once.
 constexpr int kExtraFunctionItems = 21;
 // The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
@@ -89,7 +88,7 @@ QFrame* Separator(QWidget* parent) {
 } // namespace
 
 ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
-    setObjectName(QStringLiteral("TabSheetBrauprozess"));
+    setObjectName(QStringLiteral("ProcessTab"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     // 6 pixels between the rows of panels leave the grid the room for the
@@ -102,9 +101,9 @@ ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent) : QWidget(pare
     layout->addWidget(BuildButtonBar());
 }
 
-QPushButton* ProcessPage::GlyphButton(const QString& name, const std::string& glyph, const QString& text) {
+QPushButton* ProcessPage::GlyphButton(ControlId id, const std::string& glyph, const QString& text) {
     auto* button = new QPushButton(text, this);
-    button->setObjectName(name);
+    button->setObjectName(ObjectName(id));
     const QPixmap& picture = pictures_.Glyph(glyph);
     button->setIcon(QIcon(picture));
     if (!picture.isNull()) {
@@ -122,9 +121,9 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->setSpacing(10);
 
     // The status picture with the countdown of a timed start over its lower edge.
-    QLabel* status = Picture(QStringLiteral("Image5"), kStatusPictureSize, row);
+    QLabel* status = Picture(ObjectName(ControlId::StatusPicture), kStatusPictureSize, row);
     auto* countdown = new QLabel(status);
-    countdown->setObjectName(QStringLiteral("Label136"));
+    countdown->setObjectName(ObjectName(ControlId::TimedStartCountdown));
     countdown->setFont(Scaled(countdown->font(), 1.0, true));
     countdown->setAlignment(Qt::AlignCenter);
     countdown->setAttribute(Qt::WA_TranslucentBackground);
@@ -132,11 +131,11 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->addWidget(status, 0, Qt::AlignVCenter);
 
     // Set temperature of the current rest, with the arrows that change it.
-    auto* soll = new Panel(QStringLiteral("Panel4"), row);
+    auto* soll = new Panel(ObjectName(ControlId::SetTemperaturePanel), row);
     soll->SetPreferredWidth(170);
     soll->Caption()->setFont(Scaled(soll->Caption()->font(), 2.2, true));
     soll->Caption()->setAlignment(Qt::AlignCenter);
-    auto* arrows = new UpDownArrows(QStringLiteral("UpDown2"), soll);
+    auto* arrows = new UpDownArrows(ObjectName(ControlId::SetTemperatureArrows), soll);
     auto* sollLayout = new QGridLayout(soll);
     sollLayout->setContentsMargins(10, 6, 10, 8);
     sollLayout->addWidget(SmallCaption(QStringLiteral("SOLL"), soll), 0, 0, 1, 2);
@@ -148,7 +147,7 @@ QWidget* ProcessPage::BuildStatusRow() {
 
     // When the brew will be done, while a process runs.
     auto* estimate = new QLabel(row);
-    estimate->setObjectName(QStringLiteral("EstimateLabel"));
+    estimate->setObjectName(ObjectName(ControlId::EstimateLabel));
     estimate->setFont(Scaled(estimate->font(), 1.1, true));
     // Its room is kept while it is hidden, so the panels beside it stay put
     // when a brew starts or stops.
@@ -160,18 +159,18 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->addWidget(estimate, 0, Qt::AlignVCenter);
 
     // Actual temperature, measured or simulated by the slider.
-    auto* ist = new Panel(QStringLiteral("Panel1"), row);
+    auto* ist = new Panel(ObjectName(ControlId::ActualTemperaturePanel), row);
     // Narrow enough to leave room for the estimate line beside the set temperature.
     ist->SetPreferredWidth(200);
     ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
     ist->Caption()->setAlignment(Qt::AlignCenter);
     QLabel* mode = SmallCaption(QString(), ist);
-    mode->setObjectName(QStringLiteral("Label63"));
+    mode->setObjectName(ObjectName(ControlId::ActualTemperatureLabel));
     auto* simulation = new QPushButton(ist);
-    simulation->setObjectName(QStringLiteral("Button13"));
+    simulation->setObjectName(ObjectName(ControlId::SimulationButton));
     simulation->setFocusPolicy(Qt::TabFocus);
     auto* slider = new QScrollBar(Qt::Horizontal, ist);
-    slider->setObjectName(QStringLiteral("ScrollBar2"));
+    slider->setObjectName(ObjectName(ControlId::SimulationSlider));
     slider->setRange(0, kSliderMaximum);
     slider->setSingleStep(kSliderSingleStep);
     slider->setPageStep(kSliderPageStep);
@@ -201,21 +200,29 @@ QWidget* ProcessPage::BuildStatusRow() {
     outputLayout->setContentsMargins(0, 0, 0, 0);
     outputLayout->setHorizontalSpacing(6);
     outputLayout->setVerticalSpacing(2);
-    const std::pair<const char*, const char*> kOutputs[] = {
-        {"Image2", "Heizung"}, {"Image3", "Rührwerk"}, {"Image4", "Pumpe/Kühlung"}, {"Image6", "Alarm"}};
+    // Each output's picture, its caption and the button of its operating mode.
+    struct Output {
+        ControlId picture;
+        const char* caption;
+        ControlId mode;
+    };
+    constexpr Output kOutputs[] = {{ControlId::HeaterPicture, "Heizung", ControlId::HeaterModeButton},
+                                   {ControlId::StirrerPicture, "Rührwerk", ControlId::StirrerModeButton},
+                                   {ControlId::PumpPicture, "Pumpe/Kühlung", ControlId::PumpModeButton},
+                                   {ControlId::AlarmPicture, "Alarm", ControlId::AlarmModeButton}};
     int column = 0;
-    for (const auto& [name, caption] : kOutputs) {
-        outputLayout->addWidget(Picture(QString::fromLatin1(name), kOutputPictureSize, outputs), 0, column,
+    for (const Output& output : kOutputs) {
+        outputLayout->addWidget(Picture(ObjectName(output.picture), kOutputPictureSize, outputs), 0, column,
                                 Qt::AlignHCenter);
-        QLabel* label = SmallCaption(QString::fromUtf8(caption), outputs);
+        QLabel* label = SmallCaption(QString::fromUtf8(output.caption), outputs);
         outputLayout->addWidget(label, 1, column, Qt::AlignHCenter);
-        // The output's operating mode, Button4 for the heater ... Button7
-        // for the alarm; its caption until the window state gives the mode.
+        // The output's operating mode; its caption until the window state
+        // gives the mode.
         // A tool button: it needs less room around its text than a push
         // button, and the four share the width of the pictures' row.
         auto* modeButton = new QToolButton(outputs);
         modeButton->setText(QStringLiteral("Automatik"));
-        modeButton->setObjectName(QStringLiteral("Button%1").arg(kFirstModeButton + column));
+        modeButton->setObjectName(ObjectName(output.mode));
         modeButton->setFocusPolicy(Qt::TabFocus);
         modeButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         modeButton->setFont(Scaled(modeButton->font(), 0.85, false));
@@ -241,15 +248,19 @@ QWidget* ProcessPage::BuildControlBar() {
     barLayout->setContentsMargins(6, 4, 6, 4);
     barLayout->setSpacing(4);
     struct Glyph {
-        const char* name;
+        ControlId id;
         const char* picture;
         bool separatorBefore;
     };
     constexpr Glyph kButtons[] = {
-        {"BitBtn1", "Graphics/btn-start.bmp", false},   {"BitBtn2", "Graphics/btn-pause.bmp", false},
-        {"BitBtn3", "Graphics/btn-stop.bmp", false},    {"BitBtn4", "Graphics/btn-back.bmp", true},
-        {"BitBtn5", "Graphics/btn-forward.bmp", false}, {"BitBtn6", "Graphics/btn-plus.bmp", true},
-        {"BitBtn7", "Graphics/btn-minus.bmp", false},   {"BitBtn16", "Graphics/btn-timer.bmp", true},
+        {ControlId::StartButton, "Graphics/btn-start.bmp", false},
+        {ControlId::PauseButton, "Graphics/btn-pause.bmp", false},
+        {ControlId::StopButton, "Graphics/btn-stop.bmp", false},
+        {ControlId::PreviousRestButton, "Graphics/btn-back.bmp", true},
+        {ControlId::NextRestButton, "Graphics/btn-forward.bmp", false},
+        {ControlId::ExtendRestButton, "Graphics/btn-plus.bmp", true},
+        {ControlId::ShortenRestButton, "Graphics/btn-minus.bmp", false},
+        {ControlId::TimedStartButton, "Graphics/btn-timer.bmp", true},
     };
     for (const Glyph& glyph : kButtons) {
         if (glyph.separatorBefore) {
@@ -257,7 +268,7 @@ QWidget* ProcessPage::BuildControlBar() {
             barLayout->addWidget(Separator(bar));
             barLayout->addSpacing(6);
         }
-        QPushButton* button = GlyphButton(QString::fromLatin1(glyph.name), glyph.picture, QString());
+        QPushButton* button = GlyphButton(glyph.id, glyph.picture, QString());
         button->setMinimumWidth(46);
         barLayout->addWidget(button);
     }
@@ -265,7 +276,7 @@ QWidget* ProcessPage::BuildControlBar() {
     barLayout->addStretch(0);
     // Why no reading can arrive: the IN port is held by another program.
     auto* portWarning = new QLabel(bar);
-    portWarning->setObjectName(QStringLiteral("ReceivePortWarning"));
+    portWarning->setObjectName(ObjectName(ControlId::ReceivePortWarning));
     portWarning->setWordWrap(true);
     portWarning->setFont(Scaled(portWarning->font(), 0.9, true));
     portWarning->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -274,27 +285,28 @@ QWidget* ProcessPage::BuildControlBar() {
     barLayout->addWidget(portWarning, 1);
     // The PID regulator's debug line, shown while it is chosen.
     auto* pidDebug = new QLabel(bar);
-    pidDebug->setObjectName(QStringLiteral("Label17"));
+    pidDebug->setObjectName(ObjectName(ControlId::PidReadout));
     barLayout->addWidget(pidDebug);
     stack->addWidget(bar, 0, 0);
 
     struct Banner {
-        const char* panel;
-        const char* label;
-        const char* button;
+        ControlId panel;
+        ControlId label;
+        ControlId button;
         Rgb colour;
     };
-    constexpr Banner kBanners[] = {{"Panel8", "Label16", "Button8", kLightGreen},
-                                   {"Panel9", "Label18", "Button11", kLightRed}};
+    constexpr Banner kBanners[] = {
+        {ControlId::BrewerCallBanner, ControlId::BrewerCallMessage, ControlId::BrewerCallOkButton, kLightGreen},
+        {ControlId::AlarmBanner, ControlId::AlarmMessage, ControlId::AlarmOkButton, kLightRed}};
     for (const Banner& design : kBanners) {
-        auto* banner = new Panel(QString::fromLatin1(design.panel), area);
+        auto* banner = new Panel(ObjectName(design.panel), area);
         banner->SetNormalColour(ToQColor(design.colour));
         auto* text = new QLabel(banner);
-        text->setObjectName(QString::fromLatin1(design.label));
+        text->setObjectName(ObjectName(design.label));
         text->setFont(Scaled(text->font(), 1.25, true));
         text->setWordWrap(true);
         auto* ok = new QPushButton(QStringLiteral("OK"), banner);
-        ok->setObjectName(QString::fromLatin1(design.button));
+        ok->setObjectName(ObjectName(design.button));
         ok->setMinimumSize(90, 32);
         auto* bannerLayout = new QHBoxLayout(banner);
         bannerLayout->setContentsMargins(14, 4, 8, 4);
@@ -309,7 +321,7 @@ QWidget* ProcessPage::BuildControlBar() {
 }
 
 QWidget* ProcessPage::BuildEditor() {
-    auto* editor = new Panel(QStringLiteral("Panel5"), this);
+    auto* editor = new Panel(ObjectName(ControlId::RestEditorPanel), this);
     editor->Caption()->hide();
     auto* layout = new QGridLayout(editor);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -318,7 +330,7 @@ QWidget* ProcessPage::BuildEditor() {
 
     // The type button shows the type's picture with the type word under it.
     auto* typeButton = new QToolButton(editor);
-    typeButton->setObjectName(QStringLiteral("RastTypBtn1"));
+    typeButton->setObjectName(ObjectName(ControlId::RestTypeButton));
     typeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     typeButton->setFixedSize(78, 60);
     typeButton->setIconSize(QSize(32, 32));
@@ -326,45 +338,46 @@ QWidget* ProcessPage::BuildEditor() {
 
     auto* first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(Field(QStringLiteral("Edit1"), 210, editor));
+    first->addWidget(Field(ObjectName(ControlId::RestNameField), 210, editor));
     first->addSpacing(8);
-    first->addWidget(Field(QStringLiteral("Edit2"), 48, editor));
+    first->addWidget(Field(ObjectName(ControlId::RestTemperatureField), 48, editor));
     first->addWidget(new QLabel(QStringLiteral("°C"), editor));
     first->addSpacing(8);
-    first->addWidget(Field(QStringLiteral("Edit3"), 56, editor));
+    first->addWidget(Field(ObjectName(ControlId::RestDurationField), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("min."), editor));
     first->addSpacing(16);
     auto* stirrer = new QCheckBox(editor);
-    stirrer->setObjectName(QStringLiteral("CheckBox2"));
+    stirrer->setObjectName(ObjectName(ControlId::RestStirrerCheck));
     first->addWidget(stirrer);
-    first->addWidget(Field(QStringLiteral("Edit4"), 56, editor));
+    first->addWidget(Field(ObjectName(ControlId::RestStirrerOffField), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("/"), editor));
-    first->addWidget(Field(QStringLiteral("Edit5"), 56, editor));
+    first->addWidget(Field(ObjectName(ControlId::RestStirrerOnField), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("sek."), editor));
     first->addStretch(1);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(6);
     auto* call = new QCheckBox(editor);
-    call->setObjectName(QStringLiteral("CheckBox1"));
+    call->setObjectName(ObjectName(ControlId::RestBrewerCallCheck));
     second->addWidget(call);
-    QLineEdit* callText = Field(QStringLiteral("Edit6"), 0, editor);
+    QLineEdit* callText = Field(ObjectName(ControlId::RestBrewerCallTextField), 0, editor);
     callText->setMinimumWidth(120);
     second->addWidget(callText, 1);
     struct ExtraFunctionList {
-        const char* label;
+        ControlId label;
         const char* caption;
-        const char* box;
+        ControlId box;
     };
-    constexpr ExtraFunctionList kLists[] = {{"Label5", "Raststart:", "ComboBox4"},
-                                            {"Label8", "Rastende:", "ComboBox5"}};
+    constexpr ExtraFunctionList kLists[] = {
+        {ControlId::RestStartFunctionLabel, "Raststart:", ControlId::RestStartFunctionList},
+        {ControlId::RestEndFunctionLabel, "Rastende:", ControlId::RestEndFunctionList}};
     for (const ExtraFunctionList& list : kLists) {
         second->addSpacing(8);
         auto* label = new QLabel(QString::fromUtf8(list.caption), editor);
-        label->setObjectName(QString::fromLatin1(list.label));
+        label->setObjectName(ObjectName(list.label));
         second->addWidget(label);
         auto* box = new QComboBox(editor);
-        box->setObjectName(QString::fromLatin1(list.box));
+        box->setObjectName(ObjectName(list.box));
         box->setMaxVisibleItems(kExtraFunctionItems);
         // The longest entry, "ZF10 OFF - Zusatzfunktion 10", shows whole,
         // also in the wider font of a system without Arial.
@@ -388,11 +401,11 @@ QWidget* ProcessPage::BuildGrid() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     grid_ = new RestGridView(area);
-    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setObjectName(ObjectName(ControlId::RestGrid));
     grid_->setMinimumHeight(kGridMinimumHeight);
     layout->addWidget(grid_, 1);
 
-    auto* hint = new Panel(QStringLiteral("Panel3"), area);
+    auto* hint = new Panel(ObjectName(ControlId::RestGridHint), area);
     hint->SetNormalColour(kHintColour);
     hint->Caption()->setWordWrap(true);
     hint->Caption()->setAlignment(Qt::AlignCenter);
@@ -404,17 +417,17 @@ QWidget* ProcessPage::BuildGrid() {
 }
 
 QWidget* ProcessPage::BuildButtonBar() {
-    auto* bar = new Panel(QStringLiteral("Panel7"), this);
+    auto* bar = new Panel(ObjectName(ControlId::RestButtonBar), this);
     bar->Caption()->hide();
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(6);
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn11"), "Graphics/btn-add.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn10"), "Graphics/btn-apply.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn13"), "Graphics/btn-discard.bmp", QString()));
+    layout->addWidget(GlyphButton(ControlId::AddRestButton, "Graphics/btn-add.bmp", QString()));
+    layout->addWidget(GlyphButton(ControlId::ApplyRestButton, "Graphics/btn-apply.bmp", QString()));
+    layout->addWidget(GlyphButton(ControlId::DiscardRestButton, "Graphics/btn-discard.bmp", QString()));
     layout->addStretch(1);
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn9"), "Graphics/btn-save.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn8"), "Graphics/btn-open.bmp", QString()));
+    layout->addWidget(GlyphButton(ControlId::SaveRecipeButton, "Graphics/btn-save.bmp", QString()));
+    layout->addWidget(GlyphButton(ControlId::LoadRecipeButton, "Graphics/btn-open.bmp", QString()));
     return bar;
 }
 

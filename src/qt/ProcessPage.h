@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "window/ControlId.h"
+
 class QGridLayout;
 class QPushButton;
 
@@ -27,7 +29,7 @@ private:
     QWidget* BuildEditor();
     QWidget* BuildGrid();
     QWidget* BuildButtonBar();
-    QPushButton* GlyphButton(const QString& name, const std::string& glyph, const QString& text);
+    QPushButton* GlyphButton(ControlId id, const std::string& glyph, const QString& text);
 
     PictureCache& pictures_;
     RestGridView* grid_ = nullptr;

@@ -13,36 +13,37 @@ namespace {
 constexpr int kNameWidth = 120;
 
 constexpr SettingsRow kProgram[] = {
-    {"Fenstername:", "Edit7", "", "", "", kNameWidth},
-    {"Fensterfarbe:", "ComboBox54"},
-    {"Versionsprüfung beim Programmstart", "CheckBox5"},
-    {"Brau-Log-Datei schreiben", "CheckBox32", "", "Während des Brauprozesses wird ein Log-Datei geschrieben."},
-    {"Sensor überwachen", "CheckBox33"},
-    {"Heizung überwachen", "CheckBox41"},
-    {"Heizalarm bei Überschwinger von:", "ComboBox55", "K"},
-    {"Heizalarm bei Unterschwinger von:", "ComboBox56", "K"},
+    {"Fenstername:", Setting::KettleName, "", "", std::nullopt, kNameWidth},
+    {"Fensterfarbe:", Setting::WindowColour},
+    {"Versionsprüfung beim Programmstart", Setting::CheckVersionAtStart},
+    {"Brau-Log-Datei schreiben", Setting::WriteBrewLog, "",
+     "Während des Brauprozesses wird ein Log-Datei geschrieben."},
+    {"Sensor überwachen", Setting::SuperviseSensor},
+    {"Heizung überwachen", Setting::SuperviseHeater},
+    {"Heizalarm bei Überschwinger von:", Setting::OvershootLimit, "K"},
+    {"Heizalarm bei Unterschwinger von:", Setting::UndershootLimit, "K"},
 };
 
 constexpr SettingsRow kStoppedWidths[] = {
-    {"Rührwerk:", "Edit8"},
-    {"Rührwerk-Ein:", "Edit10"},
-    {"Rührwerk-Aus:", "Edit9"},
-    {"Brauerruf:", "Edit11"},
-    {"Brauerruf-Text:", "Edit12"},
-    {"Zusatzfunktion beim Start:", "Edit13", "", "", "Label14"},
-    {"Zusatzfunktion am Ende:", "Edit14", "", "", "Label15"},
+    {"Rührwerk:", Setting::StirrerColumnWidth},
+    {"Rührwerk-Ein:", Setting::StirrerOnColumnWidth},
+    {"Rührwerk-Aus:", Setting::StirrerOffColumnWidth},
+    {"Brauerruf:", Setting::BrewerCallColumnWidth},
+    {"Brauerruf-Text:", Setting::BrewerCallTextColumnWidth},
+    {"Zusatzfunktion beim Start:", Setting::StartFunctionColumnWidth, "", "", ControlId::StartFunctionWidthLabel},
+    {"Zusatzfunktion am Ende:", Setting::EndFunctionColumnWidth, "", "", ControlId::EndFunctionWidthLabel},
 };
 
 constexpr SettingsRow kRunningWidths[] = {
-    {"Brauerruf-Text gestartet:", "Edit19"},
-    {"Raststartzeit:", "Edit17"},
-    {"Rastendzeit:", "Edit16"},
+    {"Brauerruf-Text gestartet:", Setting::RunningBrewerCallTextColumnWidth},
+    {"Raststartzeit:", Setting::StartTimeColumnWidth},
+    {"Rastendzeit:", Setting::EndTimeColumnWidth},
 };
 
 } // namespace
 
 ProgramPage::ProgramPage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetProgrammparameter"));
+    setObjectName(QStringLiteral("ProgramSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     left->addWidget(SettingsGroup("Programmparameter", kProgram, this));

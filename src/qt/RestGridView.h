@@ -4,7 +4,7 @@
 
 namespace maischtakt {
 
-// The rest grid StringGrid1. It owns no selection of its own: clicks,
+// The rest grid. It owns no selection of its own: clicks,
 // double clicks and row drags by column 0 are reported in
 // table rows (1..N), and the model paints the table's selected row.
 class RestGridView : public QTableView {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "qt/Conversions.h"
 #include "settings/SettingDefs.h"
 
 namespace maischtakt {
@@ -73,30 +74,29 @@ QWidget* MakeWidget(const SettingDef& def, const char* caption, int width, QWidg
 
 } // namespace
 
-QLabel* NamedLabel(const char* text, const char* name, QWidget* parent) {
+QLabel* NamedLabel(const char* text, std::optional<ControlId> control, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
+    if (control) {
+        label->setObjectName(ObjectName(*control));
+    }
     return label;
 }
 
-QWidget* SettingWidget(const char* control, const char* caption, int width, QWidget* parent) {
-    const SettingDef* def = SettingDefs::FindByControl(control);
-    if (def == nullptr) {
-        qFatal("no setting is shown by %s", control);
-    }
-    QWidget* widget = MakeWidget(*def, caption, width, parent);
-    widget->setObjectName(QString::fromLatin1(control));
+QWidget* SettingWidget(Setting setting, const char* caption, int width, QWidget* parent) {
+    const SettingDef& def = SettingDefs::Of(setting);
+    QWidget* widget = MakeWidget(def, caption, width, parent);
+    widget->setObjectName(ObjectName(def.control));
     return widget;
 }
 
 int AddSettingsRows(QGridLayout& grid, std::span<const SettingsRow> rows, int row, QWidget* parent) {
     for (const SettingsRow& r : rows) {
-        QWidget* field = SettingWidget(r.control, r.label, r.width, parent);
+        QWidget* field = SettingWidget(r.setting, r.label, r.width, parent);
         field->setToolTip(QString::fromUtf8(r.hint));
         if (qobject_cast<QCheckBox*>(field) != nullptr) {
             grid.addWidget(field, row, 0, 1, 3);
         } else {
-            QLabel* label = NamedLabel(r.label, r.labelName, parent);
+            QLabel* label = NamedLabel(r.label, r.labelControl, parent);
             // The field shows and hides with its label.
             label->setBuddy(field);
             grid.addWidget(label, row, 0);

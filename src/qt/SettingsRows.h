@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
+
+#include "settings/Setting.h"
+#include "window/ControlId.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -13,21 +17,21 @@ namespace maischtakt {
 // A check box carries its label as its caption.
 struct SettingsRow {
     const char* label;
-    const char* control;
+    Setting setting;
     const char* unit = "";
     // Lines separated by "\n".
     const char* hint = "";
-    // The label's own control name, where the window shows and hides it.
-    const char* labelName = "";
+    // The label's own control, where the window shows and hides it.
+    std::optional<ControlId> labelControl = std::nullopt;
     // Width of the field in pixels; 0 leaves it to the kind of field.
     int width = 0;
 };
 
-// The widget of the setting shown by the control, as its kind asks: an edit
-// (hidden for a password), a list, an editable list, a check box with the
-// caption, or a slider. It carries the control's name, so the settings binder
-// finds it.
-QWidget* SettingWidget(const char* control, const char* caption, int width, QWidget* parent);
+// The widget of the setting, as its kind asks: an edit (hidden for a
+// password), a list, an editable list, a check box with the caption, or a
+// slider. It carries the name of the setting's control, so the settings
+// binder finds it.
+QWidget* SettingWidget(Setting setting, const char* caption, int width, QWidget* parent);
 
 // Puts the rows into the grid from row on, in the columns label, field and
 // unit; returns the next free row.
@@ -36,7 +40,7 @@ int AddSettingsRows(QGridLayout& grid, std::span<const SettingsRow> rows, int ro
 // A group box of rows under the title.
 QGroupBox* SettingsGroup(const char* title, std::span<const SettingsRow> rows, QWidget* parent);
 
-// A label named after its control.
-QLabel* NamedLabel(const char* text, const char* name, QWidget* parent);
+// A label, named after its control where it has one.
+QLabel* NamedLabel(const char* text, std::optional<ControlId> control, QWidget* parent);
 
 } // namespace maischtakt

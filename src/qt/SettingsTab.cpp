@@ -7,7 +7,7 @@
 namespace maischtakt {
 
 SettingsTab::SettingsTab(QWidget* parent) : QTabWidget(parent) {
-    setObjectName(QStringLiteral("TabSheetEinstellungen"));
+    setObjectName(QStringLiteral("SettingsTabs"));
     addTab(new HardwarePage(this), QStringLiteral("Hardwareparameter"));
     addTab(new ProgramPage(this), QStringLiteral("Programmparameter"));
     addTab(new ControlParametersPage(this), QStringLiteral("Steuerungsparameter"));

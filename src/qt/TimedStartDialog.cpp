@@ -13,24 +13,24 @@ namespace maischtakt {
 
 TimedStartDialog::TimedStartDialog(QWidget* parent)
     : QDialog(parent), date_(new QDateEdit(this)), time_(new QTimeEdit(this)) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("TimedStartDialog"));
     setWindowTitle(QStringLiteral("Timer-Steuerung"));
     setModal(true);
 
-    date_->setObjectName(QStringLiteral("DateTimePicker1"));
+    date_->setObjectName(QStringLiteral("TimedStartDate"));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date_->setCalendarPopup(true);
-    time_->setObjectName(QStringLiteral("DateTimePicker2"));
+    time_->setObjectName(QStringLiteral("TimedStartTime"));
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     for (QWidget* field : {static_cast<QWidget*>(date_), static_cast<QWidget*>(time_)}) {
         field->setMinimumWidth(140);
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QStringLiteral("TimedStartOkButton"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setObjectName(QStringLiteral("TimedStartCancelButton"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -7,7 +7,7 @@ class QTimeEdit;
 
 namespace maischtakt {
 
-// Form2, "Timer-Steuerung": the date and the time of day of a timed start.
+// TimedStartDialog, "Timer-Steuerung": the date and the time of day of a timed start.
 class TimedStartDialog : public QDialog {
     Q_OBJECT
 public:

@@ -63,7 +63,7 @@ void RenderButtonColour(QAbstractButton& button, const std::optional<Rgb>& colou
 // The editor and its button bar belong to the edit layout only; in the run
 // layout the grid grows over both.
 bool HiddenByLayout(ControlId id, const WindowState& window) {
-    return window.layout == GridLayout::Run && (id == ControlId::Panel5 || id == ControlId::Panel7);
+    return window.layout == GridLayout::Run && (id == ControlId::RestEditorPanel || id == ControlId::RestButtonBar);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ bool HiddenByLayout(ControlId id, const WindowState& window) {
 void WidgetRenderer::Collect(QWidget* root) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
-        const QString name = ToQString(std::string(ControlName(id)));
+        const QString name = ObjectName(id);
         QWidget* widget = root->objectName() == name ? root : root->findChild<QWidget*>(name);
         if (widget != nullptr) {
             Entry& entry = entries_[i];

@@ -4,20 +4,20 @@
 
 namespace maischtakt {
 
-void HendiBreak::Arm() { hendiTimer_.SetEnabled(true); }
+void HendiBreak::Arm() { hendiHourTimer_.SetEnabled(true); }
 
-void HendiBreak::Disarm() { hendiTimer_.SetEnabled(false); }
+void HendiBreak::Disarm() { hendiHourTimer_.SetEnabled(false); }
 
 bool HendiBreak::HendiBreakActive() const { return hendiBreakTimer_.Enabled(); }
 
-void HendiBreak::HendiTimerTimer() {
+void HendiBreak::OnHendiHour() {
     hendiBreakTimer_.SetEnabled(true);
-    hendiTimer_.SetEnabled(false);
+    hendiHourTimer_.SetEnabled(false);
 }
 
-void HendiBreak::HendiBreakTimerTimer() {
+void HendiBreak::OnHendiBreakOver() {
     hendiBreakTimer_.SetEnabled(false);
-    hendiTimer_.SetEnabled(true);
+    hendiHourTimer_.SetEnabled(true);
 }
 
 } // namespace maischtakt

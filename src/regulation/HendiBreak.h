@@ -9,8 +9,8 @@ class Timer;
 // demand the heater is held off for the 5 s of HendiBreakTimer.
 class HendiBreak {
 public:
-    HendiBreak(Timer& hendiTimer, Timer& hendiBreakTimer)
-        : hendiTimer_(hendiTimer), hendiBreakTimer_(hendiBreakTimer) {}
+    HendiBreak(Timer& hendiHourTimer, Timer& hendiBreakTimer)
+        : hendiHourTimer_(hendiHourTimer), hendiBreakTimer_(hendiBreakTimer) {}
 
     // Starts the hour unless it already runs: arming a running interval
     // does not move the next break.
@@ -19,12 +19,12 @@ public:
     bool HendiBreakActive() const;
 
     // The hour is over: the break begins.
-    void HendiTimerTimer();
+    void OnHendiHour();
     // The break is over: the next hour begins.
-    void HendiBreakTimerTimer();
+    void OnHendiBreakOver();
 
 private:
-    Timer& hendiTimer_;
+    Timer& hendiHourTimer_;
     Timer& hendiBreakTimer_;
 };
 

@@ -6,14 +6,14 @@ namespace maischtakt {
 
 OutputRegulation::OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display,
                                    const SettingsModel& settings, RunControl& runControl,
-                                   const Thermometer& thermometer, Scheduler& scheduler, Timer& hendiTimer,
+                                   const Thermometer& thermometer, Scheduler& scheduler, Timer& hendiHourTimer,
                                    Timer& hendiBreakTimer, Timer& sensorWatchdog)
-    : brew_(brew), settings_(settings), hendi_(hendiTimer, hendiBreakTimer),
+    : brew_(brew), settings_(settings), hendi_(hendiHourTimer, hendiBreakTimer),
       supervision_(brew, display, settings_, runControl, thermometer, sensorWatchdog),
       pid_(brew, display, settings_, scheduler), heater_(brew, settings_, thermometer, supervision_, pid_, hendi_),
       stirrer_(brew, table, settings_), cooling_(brew, settings_), alarm_(brew) {}
 
-void OutputRegulation::AusgabeTimerTimer() {
+void OutputRegulation::OnOutputTick() {
     // A supervision alarm freezes heater, stirrer and cooling; the alarm
     // itself goes on pulsing.
     if (!brew_.AlarmHold) {

@@ -22,23 +22,23 @@ class Timer;
 
 // The output regulation of a brew: every 100 ms it turns the actual and the
 // set temperature into the states of heater, stirrer, pump/cooling and alarm,
-// and it supervises heater and sensor. It makes PIDTimer on the scheduler;
-// HendiTimer, HendiBreakTimer and SensorUeberwachungTimer belong to the
+// and it supervises heater and sensor. It makes the PID tick on the scheduler;
+// the Hendi timers and the sensor watchdog belong to the
 // window, which starts and stops them with the process.
 class OutputRegulation {
 public:
     OutputRegulation(BrewState& brew, const RestTable& table, RegulationDisplay& display, const SettingsModel& settings,
-                     RunControl& runControl, const Thermometer& thermometer, Scheduler& scheduler, Timer& hendiTimer,
-                     Timer& hendiBreakTimer, Timer& sensorWatchdog);
+                     RunControl& runControl, const Thermometer& thermometer, Scheduler& scheduler,
+                     Timer& hendiHourTimer, Timer& hendiBreakTimer, Timer& sensorWatchdog);
     OutputRegulation(const OutputRegulation&) = delete;
     OutputRegulation& operator=(const OutputRegulation&) = delete;
 
-    // Handler of AusgabeTimer, the 100 ms regulation tick.
-    void AusgabeTimerTimer();
+    // Handler of OutputTick, the 100 ms regulation tick.
+    void OnOutputTick();
     // Handlers of the Hendi break's two timers.
-    void HendiTimerTimer() { hendi_.HendiTimerTimer(); }
-    void HendiBreakTimerTimer() { hendi_.HendiBreakTimerTimer(); }
-    void SensorUeberwachungTimerTimer() { supervision_.SensorUeberwachungTimerTimer(); }
+    void OnHendiHour() { hendi_.OnHendiHour(); }
+    void OnHendiBreakOver() { hendi_.OnHendiBreakOver(); }
+    void OnSensorWatchdog() { supervision_.OnSensorWatchdog(); }
 
     // The sensor watchdog, for the device links: stop on every usable
     // reading, start after every reading while the process runs.

@@ -25,9 +25,9 @@ constexpr long double kMinimumSwitchPercentSeconds = 500;
 PidController::PidController(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
                              Scheduler& scheduler)
     : brew_(brew), display_(display), settings_(settings),
-      pidTimer_(scheduler.AddTimer("PIDTimer", kInitialLoopIntervalMs, true, [this] { PIDTimerTimer(); })) {}
+      pidTick_(scheduler.AddTimer("PidTick", kInitialLoopIntervalMs, true, [this] { OnPidTick(); })) {}
 
-void PidController::PIDTimerTimer() { loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1; }
+void PidController::OnPidTick() { loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1; }
 
 void PidController::ClearState() {
     integral_ = 0;
@@ -51,7 +51,7 @@ long double PidController::ComputeOutput(long double error, int periodSeconds) {
 
 int PidController::PidStep() {
     const int period = settings_.PeriodSeconds();
-    pidTimer_.SetInterval(static_cast<std::uint32_t>(period) * 10u);
+    pidTick_.SetInterval(static_cast<std::uint32_t>(period) * 10u);
     const long double set = brew_.SetTemperature;
     const long double actual = brew_.ActualTemperature;
     int heater = 1;

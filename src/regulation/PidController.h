@@ -14,7 +14,7 @@ class Timer;
 
 // The second regulator: full heat below the dead band, and inside it a PID
 // output in percent turned into a time-proportioned on/off signal over one
-// period of PIDTimer's loop position, with at least 5 s on and off.
+// period of the PID tick's loop position, with at least 5 s on and off.
 class PidController {
 public:
     PidController(BrewState& brew, RegulationDisplay& display, const RegulationSettings& settings,
@@ -23,10 +23,10 @@ public:
     PidController& operator=(const PidController&) = delete;
 
     // One 100 ms step while PID regulation heats; returns the heater state
-    // and writes the debug line Label17.
+    // and writes the debug line PidReadout.
     int PidStep();
     // Advances the loop position 0..100 and round again; runs all the time.
-    void PIDTimerTimer();
+    void OnPidTick();
     // Heat demand has ended at the target.
     void ClearState();
 
@@ -35,7 +35,7 @@ public:
     long double PidPreviousError() const { return previousError_; }
     // The output of the last step in percent, after the minimum on/off clamps.
     long double PidOutput() const { return output_; }
-    const Timer& PIDTimer() const { return pidTimer_; }
+    const Timer& PidTick() const { return pidTick_; }
 
 private:
     long double ComputeOutput(long double error, int periodSeconds);
@@ -44,7 +44,7 @@ private:
     BrewState& brew_;
     RegulationDisplay& display_;
     const RegulationSettings& settings_;
-    Timer& pidTimer_;
+    Timer& pidTick_;
     long double integral_ = 0;      // sum of errors in K
     long double previousError_ = 0; // K
     long double output_ = 0;        // %

@@ -19,43 +19,43 @@ public:
     explicit RegulationSettings(const SettingsModel& settings) : settings_(settings) {}
 
     // Heater
-    bool HysteresisOn() const;            // CheckBox37, also for cooling
-    long double HeaterHysteresis() const; // ComboBox26, K
-    long double PulseZone() const;        // ComboBox13, K below the switch-off threshold
-    bool PulsedHeating() const;           // CheckBox34
+    bool HysteresisOn() const;            // also for cooling
+    long double HeaterHysteresis() const; // K
+    long double PulseZone() const;        // K below the switch-off threshold
+    bool PulsedHeating() const;
     // Upper bound of pulse band 1..5 in whole °C; band 5 ends at 100.
     int BandBound(int band) const;
     // On- and off-time of pulse band 1..5 in whole seconds.
     int BandOnSeconds(int band) const;
     int BandOffSeconds(int band) const;
-    bool GradientLimitOn() const;    // CheckBox36
-    long double MaxGradient() const; // ComboBox25, K per 59.5 s
-    bool BoilContinuously() const;   // CheckBox7
-    int BoilTemperature() const;     // ComboBox38, whole °C
+    bool GradientLimitOn() const;    // GradientLimitedHeating
+    long double MaxGradient() const; // K per 59.5 s
+    bool BoilContinuously() const;
+    int BoilTemperature() const; // whole °C
 
     // PID
-    bool PidRegulator() const;    // ComboBox2 is "PID-Kontroller"
-    long double Kp() const;       // Edit18
-    long double Ki() const;       // Edit20
-    long double Kd() const;       // Edit31
-    long double DeadBand() const; // ComboBox10, K
-    // Edit32 in whole seconds, limited to 10..60: a period of 0 would
+    bool PidRegulator() const; // the regulator chosen is "PID-Kontroller"
+    long double Kp() const;
+    long double Ki() const;
+    long double Kd() const;
+    long double DeadBand() const; // K
+    // The PID period in whole seconds, limited to 10..60: a period of 0 would
     // divide by zero and stop the loop position.
     int PeriodSeconds() const;
 
     // Stirrer coupling to the heater; at most one of the three is on.
-    bool StirrerPulsedWithHeater() const; // CheckBox42
-    bool StirrerOnWithHeater() const;     // CheckBox45
-    bool StirrerOnWhileHeatingUp() const; // CheckBox43
+    bool StirrerPulsedWithHeater() const;
+    bool StirrerOnWithHeater() const;
+    bool StirrerOnWhileHeatingUp() const;
 
     // Cooling
-    long double CoolingHysteresis() const; // ComboBox29, K
+    long double CoolingHysteresis() const; // K
 
     // Supervision
-    bool SuperviseHeater() const;        // CheckBox41
-    long double OvershootLimit() const;  // ComboBox55, K
-    long double UndershootLimit() const; // ComboBox56, K
-    bool HendiBreak() const;             // CheckBox6
+    bool SuperviseHeater() const;
+    long double OvershootLimit() const;  // K
+    long double UndershootLimit() const; // K
+    bool HendiBreak() const;
 
     // Counts every change of a setting, so that a reader can keep what it
     // worked out from them until the next change.

@@ -77,7 +77,7 @@ void Supervision::StopSensorWatchdog() { sensorWatchdog_.SetEnabled(false); }
 
 bool Supervision::SensorWatchdogRunning() const { return sensorWatchdog_.Enabled(); }
 
-void Supervision::SensorUeberwachungTimerTimer() {
+void Supervision::OnSensorWatchdog() {
     // The slider gives the temperature, not the sensor.
     if (brew_.SimulationMode) {
         return;

@@ -15,7 +15,7 @@ class Timer;
 // heat with it, and a sensor that has gone silent. Either pauses the process
 // behind the red banner until the brewer acknowledges it. The heater is
 // judged only by temperatures a reading gave; the sensor watchdog is
-// SensorUeberwachungTimer, which run control also starts with the process,
+// SensorWatchdog, which run control also starts with the process,
 // so a sensor that never sends is found as well.
 class Supervision {
 public:
@@ -41,7 +41,7 @@ public:
     // A minute without a usable reading. The watchdog stays on and fires
     // every minute; only a running process is paused by it, and only while
     // the temperature is measured, not simulated.
-    void SensorUeberwachungTimerTimer();
+    void OnSensorWatchdog();
 
     static constexpr const char* kHeaterStuckOn = "Heizung scheint durchgehend zu heizen! Relais prüfen!";
     static constexpr const char* kHeaterNotHeating = "Heizung scheint nicht zu heizen! Relais prüfen!";

@@ -102,29 +102,13 @@ static_assert(IdentitiesInOrder());
 constexpr std::size_t kControlCount = SettingDefs::Count - 1;
 using ControlIndex = std::array<std::pair<std::string_view, std::size_t>, kControlCount>;
 
-// Control names differ mostly in their trailing number ("ComboBox26",
-// "ComboBox29"): ordered by length and then from the last character
-// backwards, a comparison is settled within a byte or two. The regulation
-// looks settings up by name many times a tick.
-constexpr bool ControlBefore(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    for (std::size_t i = a.size(); i-- > 0;) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i];
-        }
-    }
-    return false;
-}
-
 // Control name -> table position, sorted for binary search.
 constexpr ControlIndex MakeControlIndex() {
     ControlIndex index{};
     for (std::size_t i = 1; i < kTable.size(); ++i) {
         index[i - 1] = {kTable[i].control, i};
     }
-    std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return ControlBefore(a.first, b.first); });
+    std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return index;
 }
 constexpr ControlIndex kControlIndex = MakeControlIndex();
@@ -265,9 +249,8 @@ const SettingDef& SettingDefs::ByLine(int line) {
 }
 
 const SettingDef* SettingDefs::FindByControl(std::string_view control) {
-    const auto found =
-        std::lower_bound(kControlIndex.begin(), kControlIndex.end(), control,
-                         [](const auto& entry, std::string_view name) { return ControlBefore(entry.first, name); });
+    const auto found = std::lower_bound(kControlIndex.begin(), kControlIndex.end(), control,
+                                        [](const auto& entry, std::string_view name) { return entry.first < name; });
     if (found == kControlIndex.end() || found->first != control) {
         return nullptr;
     }

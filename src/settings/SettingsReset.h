@@ -8,7 +8,7 @@ class Dialogs;
 class InstallDir;
 class SettingsFile;
 
-// The button "Einstellungen zurücksetzen" (Button9Click): back to the standard settings.
+// The button "Einstellungen zurücksetzen" (ResetSettingsButton): back to the standard settings.
 class SettingsReset {
 public:
     static constexpr std::string_view Question = "Einstellungen auf Standardeinstellungen zurücksetzen?";

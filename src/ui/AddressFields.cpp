@@ -17,8 +17,10 @@ constexpr const char* kBadAddress = "Unerlaubte Eingabe!";
 // The smart plugs and Tasmota devices are reached over HTTP, where an
 // address may name a port of its own ("127.0.0.1:8080"); the controller
 // device's status datagram goes to the port of its own field.
-constexpr std::array kAddressesWithPort = {Setting::Edit97,  Setting::Edit98,  Setting::Edit99,  Setting::Edit100,
-                                           Setting::Edit110, Setting::Edit111, Setting::Edit112, Setting::Edit113};
+constexpr std::array kAddressesWithPort = {Setting::EdimaxHeaterAddress,  Setting::EdimaxStirrerAddress,
+                                           Setting::EdimaxPumpAddress,    Setting::EdimaxAlarmAddress,
+                                           Setting::TasmotaHeaterAddress, Setting::TasmotaStirrerAddress,
+                                           Setting::TasmotaPumpAddress,   Setting::TasmotaAlarmAddress};
 
 bool TakesPort(Setting setting) {
     return std::find(kAddressesWithPort.begin(), kAddressesWithPort.end(), setting) != kAddressesWithPort.end();
@@ -26,7 +28,7 @@ bool TakesPort(Setting setting) {
 
 } // namespace
 
-bool AddressFields::Handles(Setting setting) { return setting == Setting::Edit96 || TakesPort(setting); }
+bool AddressFields::Handles(Setting setting) { return setting == Setting::DeviceAddress || TakesPort(setting); }
 
 KeyAction AddressFields::FilterKey(Setting setting, char32_t key) {
     if (key == U':' && TakesPort(setting)) {

@@ -11,7 +11,7 @@ namespace maischtakt {
 class SettingsModel;
 class Dialogs;
 
-// The fields that hold an IPv4 address: the controller device (Edit96), the
+// The fields that hold an IPv4 address: the controller device (DeviceAddress), the
 // four smart plugs and the four Tasmota devices. They keep the usual editing
 // keys and type only digits and "." (and ":" where the address may carry a
 // port of its own); pasted text is checked too, when the field is left: an

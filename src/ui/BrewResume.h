@@ -40,7 +40,7 @@ public:
 
     // Asks about the newest state file younger than kMaxAgeMs; Yes resumes
     // that brew paused, No removes its file. Every other state file, older
-    // or damaged, is removed with one line in Memo1. A file dated more than
+    // or damaged, is removed with one line in MessageLogMemo. A file dated more than
     // kMaxAheadMs after now counts as damaged: the clock was set back after
     // the cut, and its age says nothing.
     void OfferResume();

@@ -9,15 +9,15 @@ namespace maischtakt {
 
 namespace {
 
-bool IsPort(Setting setting) { return setting == Setting::ComboBox36 || setting == Setting::ComboBox37; }
+bool IsPort(Setting setting) { return setting == Setting::DeviceSendPort || setting == Setting::DeviceReceivePort; }
 
 } // namespace
 
-bool DeviceLinkFields::Handles(Setting setting) { return setting == Setting::Edit96 || IsPort(setting); }
+bool DeviceLinkFields::Handles(Setting setting) { return setting == Setting::DeviceAddress || IsPort(setting); }
 
 void DeviceLinkFields::OnFieldEnter(Setting setting) {
     if (Handles(setting)) {
-        sendeTimer_.SetEnabled(false);
+        sendTick_.SetEnabled(false);
     }
 }
 
@@ -34,7 +34,7 @@ void DeviceLinkFields::OnTextChanged(Setting setting, const std::string& text) {
 }
 
 void DeviceLinkFields::OnFieldExit(Setting setting) {
-    if (setting == Setting::Edit96) {
+    if (setting == Setting::DeviceAddress) {
         link_.ConfigureUdp();
     } else if (IsPort(setting)) {
         const std::string checked = ValidateIntegerEdit(settings_.Value(setting), 0, 9999, "1000", dialogs_);
@@ -44,7 +44,7 @@ void DeviceLinkFields::OnFieldExit(Setting setting) {
     } else {
         return;
     }
-    sendeTimer_.SetEnabled(true);
+    sendTick_.SetEnabled(true);
 }
 
 KeyAction DeviceLinkFields::FilterKey(Setting setting, char32_t key) {

@@ -13,13 +13,13 @@ class Timer;
 class Dialogs;
 
 // The fields of the controller device on the hardware settings page: its
-// address (Edit96) and the two ports (ComboBox36 out, ComboBox37 in). The
+// address (DeviceAddress) and the two ports (DeviceSendPort out, DeviceReceivePort in). The
 // send tick pauses while one of them is being edited, and the sockets follow
 // the new values.
 class DeviceLinkFields {
 public:
-    DeviceLinkFields(SettingsModel& settings, DeviceLink& link, Timer& sendeTimer, Dialogs& dialogs)
-        : settings_(settings), link_(link), sendeTimer_(sendeTimer), dialogs_(dialogs) {}
+    DeviceLinkFields(SettingsModel& settings, DeviceLink& link, Timer& sendTick, Dialogs& dialogs)
+        : settings_(settings), link_(link), sendTick_(sendTick), dialogs_(dialogs) {}
 
     static bool Handles(Setting setting);
 
@@ -33,7 +33,7 @@ public:
 private:
     SettingsModel& settings_;
     DeviceLink& link_;
-    Timer& sendeTimer_;
+    Timer& sendTick_;
     Dialogs& dialogs_;
 };
 

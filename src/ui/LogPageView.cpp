@@ -14,14 +14,14 @@ struct PageButton {
 };
 
 constexpr PageButton kPageButtons[] = {
-    {ControlId::BitBtn12, "  Log laden  ", "Log-Datei laden", "Graphics/btn-open.bmp"},
-    {ControlId::Button18, "Aktualisieren", "Grafik während des Brauprozesses einmalig aktuallisieren.", ""},
-    {ControlId::Button23, "AutoUpdate Ein", "Grafik während des Brauprozesses zyklisch aktuallisieren.", ""},
-    {ControlId::Button19, "Zoom out", "Grafik auf einen Bereich von eine Stunde zoomen.", ""},
-    {ControlId::Button24, "Zoom in", "Grafik auf einen Bereich von 30 Minuten zoomen.", ""},
-    {ControlId::BitBtn15, "", "In der gezoomten Grafik nach links scrollen.", "Graphics/btn-back.bmp"},
-    {ControlId::BitBtn14, "", "In der gezoomten Grafik nach rechts scrollen.", "Graphics/btn-forward.bmp"},
-    {ControlId::SpeedButton1, "", "", "Graphics/uhr_kl.bmp"},
+    {ControlId::LoadLogButton, "  Log laden  ", "Log-Datei laden", "Graphics/btn-open.bmp"},
+    {ControlId::RefreshLogButton, "Aktualisieren", "Grafik während des Brauprozesses einmalig aktuallisieren.", ""},
+    {ControlId::AutoUpdateButton, "AutoUpdate Ein", "Grafik während des Brauprozesses zyklisch aktuallisieren.", ""},
+    {ControlId::ZoomOutButton, "Zoom out", "Grafik auf einen Bereich von eine Stunde zoomen.", ""},
+    {ControlId::ZoomInButton, "Zoom in", "Grafik auf einen Bereich von 30 Minuten zoomen.", ""},
+    {ControlId::LogScrollLeftButton, "", "In der gezoomten Grafik nach links scrollen.", "Graphics/btn-back.bmp"},
+    {ControlId::LogScrollRightButton, "", "In der gezoomten Grafik nach rechts scrollen.", "Graphics/btn-forward.bmp"},
+    {ControlId::OnTimesButton, "", "", "Graphics/uhr_kl.bmp"},
     {ControlId::SaveChartButton, "Grafik speichern", "Die gezeigte Grafik als PNG-Bild speichern.",
      "Graphics/btn-save.bmp"},
 };
@@ -39,15 +39,15 @@ void LogPageView::Initialise() {
 }
 
 void LogPageView::ShowRangeMoves(const LogRange::Buttons& allowed) {
-    window_[ControlId::Button19].enabled = allowed.zoomOut;
-    window_[ControlId::Button24].enabled = allowed.zoomIn;
-    window_[ControlId::BitBtn15].enabled = allowed.scrollLeft;
-    window_[ControlId::BitBtn14].enabled = allowed.scrollRight;
+    window_[ControlId::ZoomOutButton].enabled = allowed.zoomOut;
+    window_[ControlId::ZoomInButton].enabled = allowed.zoomIn;
+    window_[ControlId::LogScrollLeftButton].enabled = allowed.scrollLeft;
+    window_[ControlId::LogScrollRightButton].enabled = allowed.scrollRight;
 }
 
 // The caption offers the other state.
 void LogPageView::ShowAutoUpdate(bool on) {
-    window_[ControlId::Button23].text = on ? "AutoUpdate Aus" : "AutoUpdate Ein";
+    window_[ControlId::AutoUpdateButton].text = on ? "AutoUpdate Aus" : "AutoUpdate Ein";
 }
 
 } // namespace maischtakt

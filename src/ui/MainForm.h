@@ -90,9 +90,9 @@ public:
     // request in flight. The brew log is closed; the brew state file stays,
     // so the next start offers to resume the brew.
     void ShutDown();
-    // Button9: back to the standard settings, after asking.
+    // ResetSettingsButton: back to the standard settings, after asking.
     void ResetSettings();
-    // One line in the message log Memo1.
+    // One line in the message log MessageLogMemo.
     void AppendMessage(const std::string& line);
 
     RestTable& Table() { return table_; }
@@ -135,7 +135,7 @@ public:
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
-    // Press-and-hold of BitBtn6 and BitBtn7.
+    // Press-and-hold of ExtendRestButton and ShortenRestButton.
     void PressButton(ControlId button);
     void ReleaseButton(ControlId button);
 
@@ -160,9 +160,9 @@ private:
     void InitialiseWindowState();
     // Timer handlers.
     // The send tick, once a second from start-up to the end.
-    void SendeTimerTimer();
-    void LogTimerTimer();
-    void LogUpdateTimerTimer();
+    void OnSendTick();
+    void OnLogTick();
+    void OnLogUpdateTick();
 
     const Clock& clock_;
     const Clock& diskClock_;
@@ -182,16 +182,16 @@ private:
     LogPageView logPageView_;
     OperatingModesView operatingModesView_;
 
-    Timer& prozessTimer_;
-    Timer& ausgabeTimer_;
-    Timer& sendeTimer_;
-    Timer& logTimer_;
-    Timer& logUpdateTimer_;
-    Timer& hendiTimer_;
+    Timer& processTick_;
+    Timer& outputTick_;
+    Timer& sendTick_;
+    Timer& logTick_;
+    Timer& logUpdateTick_;
+    Timer& hendiHourTimer_;
     Timer& hendiBreakTimer_;
-    Timer& timerTimer_;
-    Timer& bitBtn6Timer_;
-    Timer& bitBtn7Timer_;
+    Timer& timedStartTimer_;
+    Timer& extendRepeat_;
+    Timer& shortenRepeat_;
     Timer& readTasmota_;
     Timer& sensorWatchdog_;
     ProcessTimers timers_;
@@ -222,7 +222,7 @@ private:
     BrewLiveLog liveLog_{brew_};
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
-    Timer& debugTimer_;
+    Timer& debugTick_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     BrewStateKeeper brewStateKeeper_;

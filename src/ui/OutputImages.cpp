@@ -17,12 +17,13 @@ void OutputImages::ShowOutputImages() {
     if (on(OutputChannel::Heater)) {
         heater = BoilingContinuously() ? "Graphics/Feuer-dauerein.bmp" : "Graphics/Feuer-ein.bmp";
     }
-    window_[ControlId::Image2].picture = heater;
-    window_[ControlId::Image3].picture =
+    window_[ControlId::HeaterPicture].picture = heater;
+    window_[ControlId::StirrerPicture].picture =
         on(OutputChannel::Stirrer) ? "Graphics/Ruehrwerk-ein.bmp" : "Graphics/Ruehrwerk-aus.bmp";
-    window_[ControlId::Image4].picture =
+    window_[ControlId::PumpPicture].picture =
         on(OutputChannel::Cooling) ? "Graphics/Kuehlung-ein.bmp" : "Graphics/Kuehlung-aus.bmp";
-    window_[ControlId::Image6].picture = on(OutputChannel::Alarm) ? "Graphics/Alarm-ein.bmp" : "Graphics/Alarm-aus.bmp";
+    window_[ControlId::AlarmPicture].picture =
+        on(OutputChannel::Alarm) ? "Graphics/Alarm-ein.bmp" : "Graphics/Alarm-aus.bmp";
 }
 
 } // namespace maischtakt

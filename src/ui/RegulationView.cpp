@@ -7,13 +7,13 @@
 namespace maischtakt {
 
 void RegulationView::ShowAlarm(const std::string& message) {
-    window_[ControlId::Panel9].visible = true;
-    window_[ControlId::Label18].text = message;
+    window_[ControlId::AlarmBanner].visible = true;
+    window_[ControlId::AlarmMessage].text = message;
 }
 
 void RegulationView::ShowPidState(int loopPosition, std::int64_t output) {
-    window_[ControlId::Label17].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(loopPosition) +
-                                       "% - PIDOutput: " + std::to_string(output) + "%";
+    window_[ControlId::PidReadout].text = "PID-Debugging: PIDLoopPos.: " + std::to_string(loopPosition) +
+                                          "% - PIDOutput: " + std::to_string(output) + "%";
 }
 
 } // namespace maischtakt

@@ -18,9 +18,12 @@ struct FieldColumn {
 
 // The text fields and the columns they show.
 constexpr FieldColumn kTextFields[] = {
-    {ControlId::Edit1, RestTable::Name},       {ControlId::Edit2, RestTable::Temperature},
-    {ControlId::Edit3, RestTable::Duration},   {ControlId::Edit6, RestTable::BrewerCallText},
-    {ControlId::Edit4, RestTable::StirrerOff}, {ControlId::Edit5, RestTable::StirrerOn},
+    {ControlId::RestNameField, RestTable::Name},
+    {ControlId::RestTemperatureField, RestTable::Temperature},
+    {ControlId::RestDurationField, RestTable::Duration},
+    {ControlId::RestBrewerCallTextField, RestTable::BrewerCallText},
+    {ControlId::RestStirrerOffField, RestTable::StirrerOff},
+    {ControlId::RestStirrerOnField, RestTable::StirrerOn},
 };
 
 struct NumericRule {
@@ -31,10 +34,10 @@ struct NumericRule {
 };
 
 constexpr NumericRule kNumericRules[] = {
-    {ControlId::Edit2, 0, 110, "20"},
-    {ControlId::Edit3, 0, 9999, "60"},
-    {ControlId::Edit4, 0, 9999, "0"},
-    {ControlId::Edit5, 0, 9999, "9999"},
+    {ControlId::RestTemperatureField, 0, 110, "20"},
+    {ControlId::RestDurationField, 0, 9999, "60"},
+    {ControlId::RestStirrerOffField, 0, 9999, "0"},
+    {ControlId::RestStirrerOnField, 0, 9999, "9999"},
 };
 
 constexpr int kComboItems = 21;
@@ -64,19 +67,19 @@ const char* RestEditor::TypePicture(const std::string& type) {
 }
 
 void RestEditor::Initialise() {
-    window_[ControlId::Edit1].text = "Neue Rast";
-    window_[ControlId::Edit2].text = "22";
-    window_[ControlId::Edit3].text = "0";
-    window_[ControlId::Edit4].text = "0";
-    window_[ControlId::Edit5].text = "9999";
-    window_[ControlId::Edit6].text = "";
-    window_[ControlId::CheckBox1].checked = false;
-    window_[ControlId::CheckBox2].checked = false;
+    window_[ControlId::RestNameField].text = "Neue Rast";
+    window_[ControlId::RestTemperatureField].text = "22";
+    window_[ControlId::RestDurationField].text = "0";
+    window_[ControlId::RestStirrerOffField].text = "0";
+    window_[ControlId::RestStirrerOnField].text = "9999";
+    window_[ControlId::RestBrewerCallTextField].text = "";
+    window_[ControlId::RestBrewerCallCheck].checked = false;
+    window_[ControlId::RestStirrerCheck].checked = false;
     SetType("Heizrast");
-    window_[ControlId::RastTypBtn1].hint = "Feuer : Raststart bei Rasttemperaturüberschreitung\r\n"
-                                           "Uhr   : Raststart bei Temperaturunabhängig\r\n"
-                                           "Eis   : Raststart bei Rasttemperaturunterschreitung";
-    for (ControlId box : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+    window_[ControlId::RestTypeButton].hint = "Feuer : Raststart bei Rasttemperaturüberschreitung\r\n"
+                                              "Uhr   : Raststart bei Temperaturunabhängig\r\n"
+                                              "Eis   : Raststart bei Rasttemperaturunterschreitung";
+    for (ControlId box : {ControlId::RestStartFunctionList, ControlId::RestEndFunctionList}) {
         window_[box].items.assign(kComboItems, "");
         window_[box].items[0] = "keine Zusatzfunktion";
         window_[box].itemIndex = 0;
@@ -89,7 +92,7 @@ void RestEditor::Initialise() {
 }
 
 void RestEditor::SetExtraFunctionNames(const std::array<std::string, 10>& names) {
-    for (ControlId box : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+    for (ControlId box : {ControlId::RestStartFunctionList, ControlId::RestEndFunctionList}) {
         auto& items = window_[box].items;
         items.resize(kComboItems);
         for (std::size_t n = 1; n <= names.size(); ++n) {
@@ -100,24 +103,24 @@ void RestEditor::SetExtraFunctionNames(const std::array<std::string, 10>& names)
 }
 
 void RestEditor::SetType(const std::string& type) {
-    window_[ControlId::RastTypBtn1].text = type;
-    window_[ControlId::RastTypBtn1].picture = TypePicture(type);
+    window_[ControlId::RestTypeButton].text = type;
+    window_[ControlId::RestTypeButton].picture = TypePicture(type);
 }
 
 void RestEditor::LoadRestIntoEditor(int row) {
     for (const auto& [field, column] : kTextFields) {
         window_[field].text = table_.Cell(row, column);
     }
-    window_[ControlId::CheckBox1].checked = table_.Cell(row, RestTable::BrewerCall) == "Ja";
-    window_[ControlId::CheckBox2].checked = table_.Cell(row, RestTable::Stirrer) == "Ja";
+    window_[ControlId::RestBrewerCallCheck].checked = table_.Cell(row, RestTable::BrewerCall) == "Ja";
+    window_[ControlId::RestStirrerCheck].checked = table_.Cell(row, RestTable::Stirrer) == "Ja";
     const std::string& type = table_.Cell(row, RestTable::Type);
     SetType(type == "Heizrast" || type == "Zeitrast" ? type : "Kühlrast");
     const auto comboFrom = [&](ControlId box, int column) {
         const auto index = ParseInteger(table_.Cell(row, column));
         window_[box].itemIndex = index && *index >= 0 && *index < kComboItems ? *index : -1;
     };
-    comboFrom(ControlId::ComboBox4, RestTable::StartExtra);
-    comboFrom(ControlId::ComboBox5, RestTable::EndExtra);
+    comboFrom(ControlId::RestStartFunctionList, RestTable::StartExtra);
+    comboFrom(ControlId::RestEndFunctionList, RestTable::EndExtra);
 
     MarkClean();
     if (brew_.processState != ProcessState::Running) {
@@ -133,11 +136,11 @@ void RestEditor::StoreEditorIntoRest(int row) {
     for (const auto& [field, column] : kTextFields) {
         table_.SetCell(row, column, window_[field].text);
     }
-    table_.SetCell(row, RestTable::BrewerCall, window_[ControlId::CheckBox1].checked ? "Ja" : "Nein");
-    table_.SetCell(row, RestTable::Stirrer, window_[ControlId::CheckBox2].checked ? "Ja" : "Nein");
-    table_.SetCell(row, RestTable::Type, window_[ControlId::RastTypBtn1].text);
-    table_.SetCell(row, RestTable::StartExtra, std::to_string(window_[ControlId::ComboBox4].itemIndex));
-    table_.SetCell(row, RestTable::EndExtra, std::to_string(window_[ControlId::ComboBox5].itemIndex));
+    table_.SetCell(row, RestTable::BrewerCall, window_[ControlId::RestBrewerCallCheck].checked ? "Ja" : "Nein");
+    table_.SetCell(row, RestTable::Stirrer, window_[ControlId::RestStirrerCheck].checked ? "Ja" : "Nein");
+    table_.SetCell(row, RestTable::Type, window_[ControlId::RestTypeButton].text);
+    table_.SetCell(row, RestTable::StartExtra, std::to_string(window_[ControlId::RestStartFunctionList].itemIndex));
+    table_.SetCell(row, RestTable::EndExtra, std::to_string(window_[ControlId::RestEndFunctionList].itemIndex));
     if (brew_.processState != ProcessState::Stopped && table_.ColumnCount() > RestTable::Remaining) {
         table_.SetCell(row, RestTable::Remaining, table_.Cell(row, RestTable::Duration));
     }
@@ -153,32 +156,32 @@ void RestEditor::ShowCells(const std::array<std::string, 11>& cells) {
         window_[field].text = cells[static_cast<std::size_t>(column - 1)];
     }
     const auto cell = [&](int column) -> const std::string& { return cells[static_cast<std::size_t>(column - 1)]; };
-    window_[ControlId::CheckBox1].checked = cell(RestTable::BrewerCall) == "Ja";
-    window_[ControlId::CheckBox2].checked = cell(RestTable::Stirrer) == "Ja";
+    window_[ControlId::RestBrewerCallCheck].checked = cell(RestTable::BrewerCall) == "Ja";
+    window_[ControlId::RestStirrerCheck].checked = cell(RestTable::Stirrer) == "Ja";
     SetType(cell(RestTable::Type));
-    window_[ControlId::ComboBox4].itemIndex = ParseInteger(cell(RestTable::StartExtra)).value_or(-1);
-    window_[ControlId::ComboBox5].itemIndex = ParseInteger(cell(RestTable::EndExtra)).value_or(-1);
+    window_[ControlId::RestStartFunctionList].itemIndex = ParseInteger(cell(RestTable::StartExtra)).value_or(-1);
+    window_[ControlId::RestEndFunctionList].itemIndex = ParseInteger(cell(RestTable::EndExtra)).value_or(-1);
 }
 
 void RestEditor::MarkModified() {
     modified_ = true;
-    window_[ControlId::BitBtn10].enabled = true;
-    window_[ControlId::BitBtn13].enabled = true;
+    window_[ControlId::ApplyRestButton].enabled = true;
+    window_[ControlId::DiscardRestButton].enabled = true;
     runControl_.Allow({RunAction::Start, RunAction::TimedStart}, false);
-    for (ControlId id : {ControlId::BitBtn11, ControlId::BitBtn9}) {
+    for (ControlId id : {ControlId::AddRestButton, ControlId::SaveRecipeButton}) {
         window_[id].enabled = false;
     }
-    window_[ControlId::Panel7].colour = kLightRed;
+    window_[ControlId::RestButtonBar].colour = kLightRed;
     window_.RowSelectionLocked = true;
 }
 
 void RestEditor::MarkClean() {
     modified_ = false;
-    window_[ControlId::BitBtn10].enabled = false;
-    window_[ControlId::BitBtn13].enabled = false;
-    window_[ControlId::BitBtn11].enabled = true;
-    window_[ControlId::BitBtn9].enabled = true;
-    window_[ControlId::Panel7].colour.reset();
+    window_[ControlId::ApplyRestButton].enabled = false;
+    window_[ControlId::DiscardRestButton].enabled = false;
+    window_[ControlId::AddRestButton].enabled = true;
+    window_[ControlId::SaveRecipeButton].enabled = true;
+    window_[ControlId::RestButtonBar].colour.reset();
 }
 
 void RestEditor::OnTextChanged(ControlId field, const std::string& text) {
@@ -197,7 +200,7 @@ void RestEditor::OnComboSelected(ControlId box, int index) {
 }
 
 void RestEditor::OnTypeButtonClicked() {
-    const std::string& type = window_[ControlId::RastTypBtn1].text;
+    const std::string& type = window_[ControlId::RestTypeButton].text;
     if (type == "Heizrast") {
         SetType("Kühlrast");
     } else if (type == "Kühlrast") {
@@ -221,7 +224,7 @@ void RestEditor::OnFieldExit(ControlId field) {
 
 KeyAction RestEditor::FilterKey(ControlId field, char32_t key) const {
     const bool enter = key == U'\r' || key == U'\n';
-    if (field == ControlId::Edit1) {
+    if (field == ControlId::RestNameField) {
         return enter ? KeyAction::FocusNext : KeyAction::Insert;
     }
     if (IsNumericField(field)) {

@@ -21,7 +21,7 @@ void RestTableCommands::AppendRest() {
     table_.InitRestDefaults(row, !Stopped() && table_.ColumnCount() > RestTable::EndTime);
     environment_.SelectRow(row);
     if (table_.RowCount() > 9) {
-        window_[ControlId::Panel3].visible = false;
+        window_[ControlId::RestGridHint].visible = false;
     }
 }
 
@@ -79,7 +79,7 @@ void RestTableCommands::DeleteRest() {
 
 void RestTableCommands::ApplyRestPreset(std::size_t index) {
     const RestPreset& preset = RestPresets::All().at(index);
-    editor_.ShowCells(RestPresets::Cells(preset, settings_.Value(Setting::ComboBox38)));
+    editor_.ShowCells(RestPresets::Cells(preset, settings_.Value(Setting::BoilTemperature)));
     editor_.StoreEditorIntoRest(table_.SelectedRow());
 }
 

@@ -14,11 +14,11 @@ namespace {
 
 // The PID factors: decimals with "." from 0 to 9999.9999.
 bool IsPidFactor(Setting setting) {
-    return setting == Setting::Edit18 || setting == Setting::Edit20 || setting == Setting::Edit31;
+    return setting == Setting::PidKp || setting == Setting::PidKi || setting == Setting::PidKd;
 }
 
 // The PID period in whole seconds, 10 to 60.
-bool IsPidPeriod(Setting setting) { return setting == Setting::Edit32; }
+bool IsPidPeriod(Setting setting) { return setting == Setting::PidPeriod; }
 
 template <std::size_t N>
 bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
@@ -26,13 +26,16 @@ bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
 }
 
 // The rest-table column widths: digits only.
-constexpr std::array kWidthFields = {Setting::Edit8,  Setting::Edit9,  Setting::Edit10, Setting::Edit11,
-                                     Setting::Edit12, Setting::Edit13, Setting::Edit14, Setting::Edit16,
-                                     Setting::Edit17, Setting::Edit19};
+constexpr std::array kWidthFields = {Setting::StirrerColumnWidth,        Setting::StirrerOffColumnWidth,
+                                     Setting::StirrerOnColumnWidth,      Setting::BrewerCallColumnWidth,
+                                     Setting::BrewerCallTextColumnWidth, Setting::StartFunctionColumnWidth,
+                                     Setting::EndFunctionColumnWidth,    Setting::EndTimeColumnWidth,
+                                     Setting::StartTimeColumnWidth,      Setting::RunningBrewerCallTextColumnWidth};
 // The extra-function names, where Enter moves on to the next name.
-constexpr std::array kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23, Setting::Edit24,
-                                    Setting::Edit25, Setting::Edit26, Setting::Edit27, Setting::Edit28,
-                                    Setting::Edit29, Setting::Edit30};
+constexpr std::array kNameFields = {
+    Setting::ExtraFunction1Name, Setting::ExtraFunction2Name, Setting::ExtraFunction3Name, Setting::ExtraFunction4Name,
+    Setting::ExtraFunction5Name, Setting::ExtraFunction6Name, Setting::ExtraFunction7Name, Setting::ExtraFunction8Name,
+    Setting::ExtraFunction9Name, Setting::ExtraFunction10Name};
 constexpr char32_t kEnter = U'\r';
 // The field separator of the settings file: a value cannot hold it.
 constexpr char32_t kSeparator = U';';
@@ -72,10 +75,10 @@ void SettingsFields::OnFieldExit(Setting setting) {
         settings_.SetValue(setting, ValidateDecimalEdit(settings_.Value(setting), "0.0000", 0.0, 9999.9999, dialogs_));
     } else if (IsPidPeriod(setting)) {
         settings_.SetValue(setting, ValidateIntegerEdit(settings_.Value(setting), 10, 60, "20", dialogs_));
-    } else if (setting == Setting::Edit93) {
-        effects_.Edit93Exit();
-    } else if (setting == Setting::Edit94) {
-        effects_.Edit94Exit();
+    } else if (setting == Setting::TemperatureOffset) {
+        effects_.OnTemperatureOffsetLeft();
+    } else if (setting == Setting::TemperatureFactor) {
+        effects_.OnTemperatureFactorLeft();
     }
 }
 

@@ -15,18 +15,18 @@ constexpr const char* kNoTemperature = "-- °C";
 } // namespace
 
 void TemperatureDisplay::Initialise() {
-    window_[ControlId::Button13].text = "Simulation";
-    window_[ControlId::Label63].text = "IST";
-    ControlState& slider = window_[ControlId::ScrollBar2];
+    window_[ControlId::SimulationButton].text = "Simulation";
+    window_[ControlId::ActualTemperatureLabel].text = "IST";
+    ControlState& slider = window_[ControlId::SimulationSlider];
     slider.visible = false;
     slider.minimum = 0;
     slider.maximum = 1100; // tenths of a degree
-    ControlState& arrows = window_[ControlId::UpDown2];
+    ControlState& arrows = window_[ControlId::SetTemperatureArrows];
     arrows.visible = false;
     arrows.minimum = 1;
     arrows.maximum = 110;
-    window_[ControlId::Panel4].text = kNoTemperature;
-    window_[ControlId::Panel1].text = kNoTemperature;
+    window_[ControlId::SetTemperaturePanel].text = kNoTemperature;
+    window_[ControlId::ActualTemperaturePanel].text = kNoTemperature;
     UpdateActualTemperature();
 }
 
@@ -35,35 +35,35 @@ void TemperatureDisplay::UpdateActualTemperature() {
     const std::optional<long double>& actual = thermometer_.Actual();
     if (shownTemperature_ != actual) {
         shownTemperature_ = actual;
-        window_[ControlId::Panel1].text =
+        window_[ControlId::ActualTemperaturePanel].text =
             actual ? FormatFixed(static_cast<double>(*actual), 1) + " °C" : kNoTemperature;
     }
 }
 
 void TemperatureDisplay::FollowSlider() {
     if (brew_.SimulationMode) {
-        thermometer_.Simulate(static_cast<long double>(window_[ControlId::ScrollBar2].position) / 10);
+        thermometer_.Simulate(static_cast<long double>(window_[ControlId::SimulationSlider].position) / 10);
     } else {
         thermometer_.Simulate(std::nullopt);
     }
     UpdateActualTemperature();
 }
 
-void TemperatureDisplay::Button13Click() {
+void TemperatureDisplay::OnSimulationClicked() {
     brew_.SimulationMode = !brew_.SimulationMode;
-    window_[ControlId::Button13].text = brew_.SimulationMode ? "Messung" : "Simulation";
-    window_[ControlId::Label63].text = brew_.SimulationMode ? "SIMULATION" : "IST";
-    window_[ControlId::ScrollBar2].visible = brew_.SimulationMode;
+    window_[ControlId::SimulationButton].text = brew_.SimulationMode ? "Messung" : "Simulation";
+    window_[ControlId::ActualTemperatureLabel].text = brew_.SimulationMode ? "SIMULATION" : "IST";
+    window_[ControlId::SimulationSlider].visible = brew_.SimulationMode;
     FollowSlider();
 }
 
-void TemperatureDisplay::ScrollBar2Change(int position) {
-    window_[ControlId::ScrollBar2].position = position;
+void TemperatureDisplay::OnSimulationSliderMoved(int position) {
+    window_[ControlId::SimulationSlider].position = position;
     FollowSlider();
 }
 
-void TemperatureDisplay::UpDown2Click(int position) {
-    window_[ControlId::UpDown2].position = position;
+void TemperatureDisplay::OnSetTemperatureArrow(int position) {
+    window_[ControlId::SetTemperatureArrows].position = position;
     if (brew_.CurrentRest >= 1 && brew_.CurrentRest < table_.RowCount()) {
         table_.SetCell(brew_.CurrentRest, RestTable::Temperature, std::to_string(position));
     }

@@ -17,14 +17,14 @@ public:
         : brew_(brew), window_(window), table_(table), thermometer_(thermometer) {}
 
     void Initialise();
-    // Panel1 shows the corrected device reading, or the slider in
+    // ActualTemperaturePanel shows the corrected device reading, or the slider in
     // simulation mode; "-- °C" before the first reading. A changed
     // correction takes effect here, once a second.
     void UpdateActualTemperature();
-    // Button13: switches between measurement and simulation.
-    void Button13Click();
-    void ScrollBar2Change(int position);
-    void UpDown2Click(int position);
+    // SimulationButton: switches between measurement and simulation.
+    void OnSimulationClicked();
+    void OnSimulationSliderMoved(int position);
+    void OnSetTemperatureArrow(int position);
 
 private:
     // Simulation on takes the slider's temperature at once, off the
@@ -35,7 +35,7 @@ private:
     WindowState& window_;
     RestTable& table_;
     Thermometer& thermometer_;
-    // The temperature Panel1 shows, so an unchanged reading is not formatted
+    // The temperature ActualTemperaturePanel shows, so an unchanged reading is not formatted
     // again; empty while it shows "-- °C".
     std::optional<long double> shownTemperature_;
 };

@@ -34,7 +34,7 @@ std::string CountdownText(std::int64_t millisecondsLeft) {
     return buf;
 }
 
-const char* TimedStart::Label5() const { return brew_.TimedStartArmed ? "true" : "false"; }
+const char* TimedStart::ArmedText() const { return brew_.TimedStartArmed ? "true" : "false"; }
 
 void TimedStart::OpenDialog() {
     if (!brew_.TimedStartArmed) {
@@ -65,9 +65,9 @@ void TimedStart::ArmTimedStart() {
     window_.mainWindowEnabled = true;
     runControl_.Allow({RunAction::Start, RunAction::Pause, RunAction::TimedStart}, false);
     timer_.SetEnabled(true);
-    window_[ControlId::Image5].picture = "Graphics/Automatik-timer.bmp";
+    window_[ControlId::StatusPicture].picture = "Graphics/Automatik-timer.bmp";
     window_.layout = GridLayout::Run;
-    window_[ControlId::Panel3].visible = false;
+    window_[ControlId::RestGridHint].visible = false;
     environment_.CheckAutomaticModes();
 }
 
@@ -77,12 +77,12 @@ void TimedStart::TimedStartTick() {
     // The start waits for the target and for today's time of day, so a
     // target date in the past counts down to the time of day.
     const DateTime start = std::max(dateField_, timeField_);
-    window_[ControlId::Label136].text = CountdownText(start.Milliseconds() - now.Milliseconds());
-    window_[ControlId::Label136].visible = true;
+    window_[ControlId::TimedStartCountdown].text = CountdownText(start.Milliseconds() - now.Milliseconds());
+    window_[ControlId::TimedStartCountdown].visible = true;
     if (now >= dateField_ && now >= timeField_) {
         timer_.SetEnabled(false);
         runControl_.StartProcess();
-        window_[ControlId::Label136].visible = false;
+        window_[ControlId::TimedStartCountdown].visible = false;
         brew_.TimedStartArmed = false;
     }
 }

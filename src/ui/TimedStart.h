@@ -19,29 +19,29 @@ class ProcessEnvironment;
 // the status picture.
 class TimedStart {
 public:
-    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timerTimer, RunControl& runControl,
+    TimedStart(BrewState& brew, WindowState& window, const Clock& clock, Timer& timedStartTimer, RunControl& runControl,
                ProcessEnvironment& environment)
-        : brew_(brew), window_(window), clock_(clock), timer_(timerTimer), runControl_(runControl),
+        : brew_(brew), window_(window), clock_(clock), timer_(timedStartTimer), runControl_(runControl),
           environment_(environment) {}
 
-    // BitBtn16: presets the fields unless a start is armed, shows the dialog.
+    // TimedStartButton: presets the fields unless a start is armed, shows the dialog.
     void OpenDialog();
     // The dialog's OK with the chosen fields.
     void Ok();
     // "Abbrechen", or the dialog closed otherwise.
     void Cancel();
     void ArmTimedStart();
-    // Handler of TimerTimer.
+    // Handler of TimedStartTimer.
     void TimedStartTick();
 
     bool DialogVisible() const { return dialogVisible_; }
-    // The date field DateTimePicker1 and the time field DateTimePicker2.
+    // The date field TimedStartDate and the time field TimedStartTime.
     DateTime DateField() const { return dateField_; }
     DateTime TimeField() const { return timeField_; }
     void SetDateField(DateTime value) { dateField_ = value; }
     void SetTimeField(DateTime value) { timeField_ = value; }
-    // The hidden label Label5 holds the armed flag as text.
-    const char* Label5() const;
+    // The armed flag as the dialog's hidden label holds it: "true" or "false".
+    const char* ArmedText() const;
 
 private:
     BrewState& brew_;

@@ -12,7 +12,7 @@ class WindowState;
 
 // The optional check at start-up whether a newer program version is out:
 // the version page of the program's web server is fetched without waiting,
-// and its answer, when it comes, goes into Memo2 on the help page.
+// and its answer, when it comes, goes into VersionCheckResult on the help page.
 class VersionCheck {
 public:
     static constexpr const char* kVersion = "V 2.02";
@@ -23,7 +23,7 @@ public:
         : http_(http), dialogs_(dialogs), browser_(browser), window_(window), webServer_(std::move(webServer)) {}
 
     void Run();
-    // What Memo2 shows when the check is switched off.
+    // What VersionCheckResult shows when the check is switched off.
     void ShowSwitchedOff();
 
     // The host of an address ("maischtakt.de" of "https://maischtakt.de:8080/x").

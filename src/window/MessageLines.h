@@ -9,7 +9,7 @@
 
 namespace maischtakt {
 
-// What the message log Memo1 shows. A device sends a line a second for as
+// What the message log MessageLogMemo shows. A device sends a line a second for as
 // long as the program runs, so only the latest lines are kept; a window that
 // has shown some of them appends the ones that came since, by the count of
 // lines ever appended.

@@ -5,7 +5,7 @@ namespace maischtakt {
 WindowState::WindowState() = default;
 
 void WindowState::ShowHintPanelFor(int rowCountWithHeading) {
-    (*this)[ControlId::Panel3].visible = rowCountWithHeading < 10;
+    (*this)[ControlId::RestGridHint].visible = rowCountWithHeading < 10;
 }
 
 } // namespace maischtakt

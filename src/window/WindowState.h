@@ -70,9 +70,9 @@ public:
     std::optional<Rgb> windowColour;
     bool popupMenuEnabled = true;
     bool RowSelectionLocked = false;
-    // The lines of the message log; the control Memo1 itself holds only
+    // The lines of the message log; its control MessageLogMemo holds only
     // whether it is shown.
-    MessageLines Memo1;
+    MessageLines messageLog;
     // The "Debug" tab, behind the access code.
     bool debugPageVisible = false;
     // The tool tip of each rest row, by table row: the estimated begin and

@@ -28,16 +28,16 @@ protected:
 };
 
 TEST_F(LogEvaluationTest, ThePageStartsWithItsCaptionsHintsAndButtons) {
-    EXPECT_EQ(Control(ControlId::BitBtn12).text, "  Log laden  ");
-    EXPECT_EQ(Control(ControlId::Button19).hint, "Grafik auf einen Bereich von eine Stunde zoomen.");
-    EXPECT_EQ(Control(ControlId::Button24).text, "Zoom in");
-    EXPECT_EQ(Control(ControlId::Button23).hint, "Grafik während des Brauprozesses zyklisch aktuallisieren.");
-    EXPECT_FALSE(Enabled(ControlId::Button18));
-    EXPECT_FALSE(Enabled(ControlId::Button23));
-    EXPECT_FALSE(Enabled(ControlId::Button19));
-    EXPECT_TRUE(Enabled(ControlId::Button24));
-    EXPECT_TRUE(Enabled(ControlId::BitBtn14));
-    EXPECT_TRUE(Enabled(ControlId::BitBtn15));
+    EXPECT_EQ(Control(ControlId::LoadLogButton).text, "  Log laden  ");
+    EXPECT_EQ(Control(ControlId::ZoomOutButton).hint, "Grafik auf einen Bereich von eine Stunde zoomen.");
+    EXPECT_EQ(Control(ControlId::ZoomInButton).text, "Zoom in");
+    EXPECT_EQ(Control(ControlId::AutoUpdateButton).hint, "Grafik während des Brauprozesses zyklisch aktuallisieren.");
+    EXPECT_FALSE(Enabled(ControlId::RefreshLogButton));
+    EXPECT_FALSE(Enabled(ControlId::AutoUpdateButton));
+    EXPECT_FALSE(Enabled(ControlId::ZoomOutButton));
+    EXPECT_TRUE(Enabled(ControlId::ZoomInButton));
+    EXPECT_TRUE(Enabled(ControlId::LogScrollRightButton));
+    EXPECT_TRUE(Enabled(ControlId::LogScrollLeftButton));
 }
 
 TEST_F(LogEvaluationTest, TheFirstRefreshShowsTheSampleLogAndALoadedLogStays) {
@@ -50,34 +50,34 @@ TEST_F(LogEvaluationTest, TheFirstRefreshShowsTheSampleLogAndALoadedLogStays) {
 
     WriteBytes(LogDir() / "brew.log", SampleLog(40));
     dialogs.openChoices.push_back(LogDir() / "brew.log");
-    Click(ControlId::BitBtn12);
+    Click(ControlId::LoadLogButton);
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].filter, "Log-Datei|*.log|Alle Dateien|*.*");
     EXPECT_EQ(dialogs.openRequests[0].initialFolder, LogDir());
     EXPECT_EQ(dialogs.openRequests[0].proposedName, "");
-    EXPECT_FALSE(Enabled(ControlId::BitBtn14));
-    EXPECT_FALSE(Enabled(ControlId::BitBtn15));
+    EXPECT_FALSE(Enabled(ControlId::LogScrollRightButton));
+    EXPECT_FALSE(Enabled(ControlId::LogScrollLeftButton));
     EXPECT_EQ(Logs().Range().End(), 39);
     // A tab change redraws the loaded log in full; it has 10 rows or more.
-    Click(ControlId::Button24);
+    Click(ControlId::ZoomInButton);
     Logs().RefreshLogView();
     EXPECT_EQ(Logs().Table().RowCount(), 40);
     EXPECT_EQ(Logs().Range().Start(), 1);
     EXPECT_EQ(Logs().Range().End(), 39);
     // The refresh leaves the buttons as the zoom set them.
-    EXPECT_TRUE(Enabled(ControlId::Button19));
+    EXPECT_TRUE(Enabled(ControlId::ZoomOutButton));
 }
 
 TEST_F(LogEvaluationTest, ACancelledOrUnreadableChoiceRedrawsTheTableItHad) {
     WriteBytes(LogDir() / "brew.log", SampleLog(30));
     dialogs.openChoices.push_back(LogDir() / "brew.log");
-    Click(ControlId::BitBtn12);
-    Click(ControlId::Button24);
+    Click(ControlId::LoadLogButton);
+    Click(ControlId::ZoomInButton);
     ASSERT_NE(Logs().Range().Start(), 1);
     dialogs.openChoices.push_back(std::nullopt);
-    Click(ControlId::BitBtn12);
+    Click(ControlId::LoadLogButton);
     dialogs.openChoices.push_back(LogDir() / "missing.log");
-    Click(ControlId::BitBtn12);
+    Click(ControlId::LoadLogButton);
     EXPECT_EQ(Logs().Table().RowCount(), 30);
     EXPECT_EQ(Logs().Range().Start(), 1);
     EXPECT_EQ(Logs().Range().End(), 29);
@@ -86,7 +86,7 @@ TEST_F(LogEvaluationTest, ACancelledOrUnreadableChoiceRedrawsTheTableItHad) {
 TEST_F(LogEvaluationTest, TheOnTimesNoticeListsTheDurationsAtItsOwnPlace) {
     WriteBytes(LogDir() / "Test-Log.log", SampleLog(6));
     Logs().RefreshLogView();
-    Click(ControlId::SpeedButton1);
+    Click(ControlId::OnTimesButton);
     ASSERT_EQ(dialogs.notices.size(), 1u);
     EXPECT_EQ(dialogs.notices[0], "Einschaltzeiten (hh:mm:ss):\r\rHeizung: \t\t00:00:10\rRührwerk: \t\t00:00:00\r"
                                   "Kühlung: \t\t00:00:00\rAlarm:      \t\t00:00:00\r\rGesamt:     \t\t00:00:15");
@@ -100,21 +100,21 @@ TEST_F(LogEvaluationTest, TheLiveLogIsReadThroughItsCopyAndAutoUpdateFollowsIt) 
     SetTemperature(40);
     Start();
     RunSeconds(60);
-    ASSERT_TRUE(Enabled(ControlId::Button18));
-    Click(ControlId::Button18);
+    ASSERT_TRUE(Enabled(ControlId::RefreshLogButton));
+    Click(ControlId::RefreshLogButton);
     EXPECT_EQ(Logs().Table().RowCount(), 12);
     EXPECT_TRUE(std::filesystem::exists(LogDir() / "temp.log"));
     EXPECT_EQ(Logs().Range().End(), 11);
 
-    Click(ControlId::Button23);
-    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Aus");
+    Click(ControlId::AutoUpdateButton);
+    EXPECT_EQ(Control(ControlId::AutoUpdateButton).text, "AutoUpdate Aus");
     RunSeconds(29);
     EXPECT_EQ(Logs().Table().RowCount(), 12);
     RunSeconds(1);
     EXPECT_EQ(Logs().Table().RowCount(), 18);
     // A zoom is undone by the next update: it always shows the whole log.
     RunSeconds(60);
-    Click(ControlId::Button24);
+    Click(ControlId::ZoomInButton);
     ASSERT_GT(Logs().Range().Start(), 1);
     RunSeconds(30);
     EXPECT_EQ(Logs().Table().RowCount(), 36);
@@ -122,12 +122,12 @@ TEST_F(LogEvaluationTest, TheLiveLogIsReadThroughItsCopyAndAutoUpdateFollowsIt) 
     EXPECT_EQ(Logs().Range().End(), 35);
 
     // The live log is never read once the process is paused.
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     RunSeconds(30);
     EXPECT_EQ(Logs().Table().RowCount(), 36);
     dialogs.answers.push_back(DialogAnswer::Yes);
-    Click(ControlId::BitBtn3);
-    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Ein");
+    Click(ControlId::StopButton);
+    EXPECT_EQ(Control(ControlId::AutoUpdateButton).text, "AutoUpdate Ein");
     RunSeconds(60);
     EXPECT_EQ(Logs().Table().RowCount(), 36);
 }
@@ -135,9 +135,9 @@ TEST_F(LogEvaluationTest, TheLiveLogIsReadThroughItsCopyAndAutoUpdateFollowsIt) 
 TEST_F(LogEvaluationTest, AutoUpdateSwitchesItsTimerAndNamesTheNextAction) {
     ScriptTheTemperature();
     Start();
-    Click(ControlId::Button23);
-    Click(ControlId::Button23);
-    EXPECT_EQ(Control(ControlId::Button23).text, "AutoUpdate Ein");
+    Click(ControlId::AutoUpdateButton);
+    Click(ControlId::AutoUpdateButton);
+    EXPECT_EQ(Control(ControlId::AutoUpdateButton).text, "AutoUpdate Ein");
     RunSeconds(60);
     EXPECT_EQ(Logs().Table().RowCount(), LogTable::kInitialRows);
 }

@@ -2,6 +2,7 @@
 # includes a header of another folder. Run as:
 #   cmake -DSOURCE_DIR=<repo> -DWORK_DIR=<scratch folder> -P IncludeLayersTest.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckOnTree.cmake)
 
 set(failures)
 # Each case: the including file below src/; the header it includes; whether
@@ -27,21 +28,11 @@ foreach(case
   list(GET case 0 file)
   list(GET case 1 header)
   list(GET case 2 expected)
-  set(tree "${WORK_DIR}/tree")
-  file(REMOVE_RECURSE "${tree}")
-  file(WRITE "${tree}/src/${file}" "#include \"${header}\"\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${SOURCE_DIR}/cmake/CheckLayering.cmake
-                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
-  if(result EQUAL 0)
-    set(outcome pass)
-  else()
-    set(outcome fail)
-  endif()
+  check_on_tree(${SOURCE_DIR}/cmake/CheckLayering.cmake "src/${file}" "#include \"${header}\"\n" outcome)
   if(NOT outcome STREQUAL expected)
     list(APPEND failures "${file} including ${header}: ${outcome}, expected ${expected}")
   endif()
 endforeach()
-file(REMOVE_RECURSE "${WORK_DIR}/tree")
 
 if(failures)
   string(REPLACE ";" "\n" text "${failures}")

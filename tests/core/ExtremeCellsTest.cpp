@@ -27,15 +27,15 @@ protected:
 TEST_F(ExtremeCellsTest, ExtendStopsAtTheLargestWholeNumber) {
     OneWaitingRest(kLargest);
     ASSERT_EQ(Remaining(), "2147483647");
-    Click(ControlId::BitBtn6);
+    Click(ControlId::ExtendRestButton);
     EXPECT_EQ(Remaining(), "2147483647") << "a larger number would be no whole number of a cell";
-    Click(ControlId::BitBtn7);
+    Click(ControlId::ShortenRestButton);
     EXPECT_EQ(Remaining(), "2147483646");
-    Click(ControlId::BitBtn6);
-    Click(ControlId::BitBtn6);
+    Click(ControlId::ExtendRestButton);
+    Click(ControlId::ExtendRestButton);
     EXPECT_EQ(Remaining(), "2147483647");
     // Held from here, the rest counts down from its full time.
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     RunMinutes(1);
     EXPECT_TRUE(Running());
     EXPECT_EQ(Remaining(), "2147483647");
@@ -45,9 +45,9 @@ TEST_F(ExtremeCellsTest, ExtendStopsAtTheLargestWholeNumber) {
 TEST_F(ExtremeCellsTest, ShortenDoesNothingBelowOneWhateverTheRestzeit) {
     OneWaitingRest(kSmallest);
     ASSERT_EQ(Remaining(), "-2147483648");
-    Click(ControlId::BitBtn7);
+    Click(ControlId::ShortenRestButton);
     EXPECT_EQ(Remaining(), "-2147483648");
-    Click(ControlId::BitBtn6);
+    Click(ControlId::ExtendRestButton);
     EXPECT_EQ(Remaining(), "-2147483647");
     RunSeconds(1);
     EXPECT_TRUE(Running());
@@ -58,10 +58,10 @@ TEST_F(ExtremeCellsTest, ShortenDoesNothingBelowOneWhateverTheRestzeit) {
 // whole -100, gives one minute more than any cell holds.
 TEST_F(ExtremeCellsTest, RemainingMinutesStayWithinACell) {
     OneWaitingRest(kLargest);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     form.Table().SetCell(1, RestTable::Duration, "1073741824");
-    Click(ControlId::BitBtn1);
-    Click(ControlId::BitBtn5);
+    Click(ControlId::StartButton);
+    Click(ControlId::NextRestButton);
     RunSeconds(0.5);
     EXPECT_TRUE(Running());
     EXPECT_EQ(Brew().RemainingMinutes, kLargest);
@@ -69,7 +69,7 @@ TEST_F(ExtremeCellsTest, RemainingMinutesStayWithinACell) {
 }
 
 TEST_F(ExtremeCellsTest, AWidthSettingAtTheSmallestWholeNumberHidesItsColumn) {
-    form.Settings().SetValue(Setting::Edit17, "-2147483648");
+    form.Settings().SetValue(Setting::StartTimeColumnWidth, "-2147483648");
     OneWaitingRest(10);
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StartTime));
 }
@@ -91,15 +91,17 @@ TEST_F(ExtremeCellsTest, EveryRunOperationOnExtremeCellsIsDefined) {
         SetTemperature(60.0);
         Start();
         for (const ControlId button :
-             {ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn7, ControlId::BitBtn5, ControlId::BitBtn6,
-              ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn5, ControlId::BitBtn4, ControlId::BitBtn4,
-              ControlId::BitBtn5, ControlId::BitBtn2, ControlId::BitBtn1, ControlId::BitBtn5, ControlId::BitBtn5}) {
+             {ControlId::ExtendRestButton, ControlId::ShortenRestButton, ControlId::ShortenRestButton,
+              ControlId::NextRestButton, ControlId::ExtendRestButton, ControlId::PreviousRestButton,
+              ControlId::NextRestButton, ControlId::NextRestButton, ControlId::PreviousRestButton,
+              ControlId::PreviousRestButton, ControlId::NextRestButton, ControlId::PauseButton, ControlId::StartButton,
+              ControlId::NextRestButton, ControlId::NextRestButton}) {
             Click(button);
             RunSeconds(2);
             EXPECT_GE(Brew().RemainingMinutes, 0);
         }
         dialogs.answers = {DialogAnswer::Yes};
-        Click(ControlId::BitBtn3);
+        Click(ControlId::StopButton);
         RunSeconds(0.5);
         ASSERT_EQ(Brew().processState, ProcessState::Stopped);
     }

@@ -74,13 +74,13 @@ TEST_P(LongUptime, PauseExtendAndShortenMoveTheEnd) {
     for (int row = 1; row <= 2; ++row) {
         const std::uint64_t started = HoldingStart(row);
         RunMinutes(0.5);
-        Click(ControlId::BitBtn2);
+        Click(ControlId::PauseButton);
         RunMinutes(3);
-        Click(ControlId::BitBtn1);
+        Click(ControlId::StartButton);
         RunMinutes(1);
-        Click(ControlId::BitBtn6);
-        Click(ControlId::BitBtn6);
-        Click(ControlId::BitBtn7);
+        Click(ControlId::ExtendRestButton);
+        Click(ControlId::ExtendRestButton);
+        Click(ControlId::ShortenRestButton);
         EXPECT_EQ(RunCell(row, RestTable::Remaining), "10") << "1.5 minutes held, one added, rest " << row;
         ExpectEndsAfter(row, started, 14);
     }
@@ -93,21 +93,21 @@ TEST_P(LongUptime, SkipForwardStartsAndEndsTheHoldingTime) {
     Start();
     for (int row = 1; row <= 2; ++row) {
         RunSeconds(0.5);
-        Click(ControlId::BitBtn5);
+        Click(ControlId::NextRestButton);
         ExpectEndsAfter(row, HoldingStart(row), 10);
     }
     RunSeconds(0.5);
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     RunSeconds(0.5);
     EXPECT_EQ(RunCell(3, RestTable::Progress), "0");
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     RunSeconds(0.5);
     EXPECT_EQ(RunCell(3, RestTable::Progress), "100") << "the second press ends it on the next tick";
 }
 
 TEST_P(LongUptime, ATimedStartRunsTheScheduleFully) {
     TwoTimeRests();
-    Click(ControlId::BitBtn16);
+    Click(ControlId::TimedStartButton);
     const DateTime at = clock.Now().PlusMilliseconds(30'000);
     form.Timed().SetDateField(at);
     form.Timed().SetTimeField(at);

@@ -12,14 +12,14 @@ namespace maischtakt::test {
 // are the standard ones: the device sits in 192.168.178.0/24.
 class DeviceFixture : public BrewFixture {
 protected:
-    DeviceFixture() { form.Settings().SetChecked(Setting::CheckBox33, true); }
+    DeviceFixture() { form.Settings().SetChecked(Setting::SuperviseSensor, true); }
 
     static constexpr const char* kDevice = "192.168.178.40";
 
     void Receive(std::string_view bytes, const std::string& from = kDevice) { udp.Deliver(bytes, from); }
     // The message log lines that came since the last call.
     std::vector<std::string> NewLines() {
-        const MessageLines& log = form.Window().Memo1;
+        const MessageLines& log = form.Window().messageLog;
         const auto fresh = static_cast<std::size_t>(log.Appended() - seen_);
         seen_ = log.Appended();
         const auto& lines = log.Lines();

@@ -10,7 +10,7 @@ namespace {
 struct RunningProgram : WindowlessProgram {
     RunningProgram() {
         form.Link().ConfigureUdp();
-        form.ClickButton(ControlId::BitBtn1);
+        form.ClickButton(ControlId::StartButton);
     }
 };
 

@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     powerloss::KettleSideBrewer brewer(brew);
     while (brew.Form().Brew().processState != ProcessState::Stopped) {
         if (brew.Ms() == pauseMs) {
-            brew.Form().ClickButton(ControlId::BitBtn2);
+            brew.Form().ClickButton(ControlId::PauseButton);
         }
         if (brew.Ms() >= killMs) {
             std::raise(SIGKILL);

@@ -15,8 +15,8 @@ inline constexpr const char* kImportStateName = "import/file.txt";
 inline constexpr const char* kBrewLogName = "log/Kill.log";
 
 inline void FillSettings(SettingsModel& model, int variant) {
-    model.SetValue(Setting::Edit7, variant == 0 ? "Kessel A" : "Kessel B mit einem viel längeren Namen");
-    model.SetValue(Setting::Edit101, variant == 0 ? "admin" : "brauer");
+    model.SetValue(Setting::KettleName, variant == 0 ? "Kessel A" : "Kessel B mit einem viel längeren Namen");
+    model.SetValue(Setting::EdimaxHeaterUser, variant == 0 ? "admin" : "brauer");
 }
 
 inline KbhImportState ImportState(int variant) {

@@ -31,7 +31,7 @@ namespace {
 struct PagesRig : VirtualTimeWindow {
     PagesRig() {
         QApplication::setActiveWindow(window.get());
-        QTest::mouseClick(Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>("UseExtraFunctions"), Qt::LeftButton);
     }
 
     template <typename Widget = QWidget>
@@ -96,16 +96,21 @@ QString TypedValue(const SettingDef& def) {
     const struct {
         const char* control;
         const char* text;
-    } special[] = {{"Edit93", "2.5"},      {"Edit94", "1.5"},      {"Edit18", "1.5"},
-                   {"Edit20", "2.25"},     {"Edit31", "0.5"},      {"Edit32", "30"},
-                   {"ComboBox36", "6001"}, {"ComboBox37", "6002"}, {"Edit7", "Sud 12"}};
+    } special[] = {{"TemperatureOffset", "2.5"},
+                   {"TemperatureFactor", "1.5"},
+                   {"PidKp", "1.5"},
+                   {"PidKi", "2.25"},
+                   {"PidKd", "0.5"},
+                   {"PidPeriod", "30"},
+                   {"DeviceSendPort", "6001"},
+                   {"DeviceReceivePort", "6002"},
+                   {"KettleName", "Sud 12"}};
     for (const auto& s : special) {
         if (control == s.control) {
             return QString::fromLatin1(s.text);
         }
     }
-    const bool address = control == "Edit96" || (control >= "Edit97" && control <= "Edit99") || control == "Edit100" ||
-                         (control >= "Edit110" && control <= "Edit113");
+    const bool address = control.ends_with("Address");
     if (address) {
         return QStringLiteral("10.0.0.%1").arg(def.line);
     }
@@ -160,12 +165,12 @@ private:
 void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
     PagesRig rig;
     // The PID group shows only while its regulator is chosen, in the file.
-    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-    rig.form->Effects().ComboBox2Change();
+    rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+    rig.form->Effects().OnRegulatorChosen();
     rig.window->Sync();
     int walked = 0;
     for (const SettingDef& def : SettingDefs::All()) {
-        if (def.kind == SettingKind::Constant || def.id == Setting::ComboBox2) {
+        if (def.kind == SettingKind::Constant || def.id == Setting::Regulator) {
             continue;
         }
         const QString control = QString::fromLatin1(def.control.data(), static_cast<qsizetype>(def.control.size()));
@@ -178,7 +183,7 @@ void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
         const std::string after = rig.Shown(def.id);
         QVERIFY2(after != before, qPrintable(control + QStringLiteral(" stays ") + ToQString(before)));
         QCOMPARE(rig.Saved(def.id), after);
-        if (def.id == Setting::CheckBox3) {
+        if (def.id == Setting::UseExtraFunctions) {
             // Back on, so that the extra-function names after it show.
             Change(widget, def);
         }
@@ -187,8 +192,8 @@ void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
     QCOMPARE(walked, 99);
     QCOMPARE(rig.dialogs.notices.size(), std::size_t{0});
     // What the fields' checks made of the typed values.
-    QCOMPARE(rig.Shown(Setting::Edit18), std::string("1.5000"));
-    QCOMPARE(rig.Shown(Setting::Edit7), std::string("Sud 12"));
+    QCOMPARE(rig.Shown(Setting::PidKp), std::string("1.5000"));
+    QCOMPARE(rig.Shown(Setting::KettleName), std::string("Sud 12"));
     // The task-bar text follows the kettle name at the next tick.
     QVERIFY2(rig.window->windowIconText().startsWith(QStringLiteral("Sud 12 - ")),
              qPrintable(rig.window->windowIconText()));
@@ -196,15 +201,16 @@ void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
 
 void SettingsPagesTest::passwordFieldsHideWhatIsTyped() {
     PagesRig rig;
-    for (const char* name : {"Edit105", "Edit106", "Edit107", "Edit108"}) {
+    for (const char* name :
+         {"EdimaxHeaterPassword", "EdimaxStirrerPassword", "EdimaxPumpPassword", "EdimaxAlarmPassword"}) {
         QCOMPARE(rig.Find<QLineEdit>(QString::fromLatin1(name))->echoMode(), QLineEdit::Password);
     }
-    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit101"))->echoMode(), QLineEdit::Normal);
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("EdimaxHeaterUser"))->echoMode(), QLineEdit::Normal);
 }
 
 void SettingsPagesTest::theControllerIsChosenInTheFileOnly() {
     PagesRig rig;
-    QVERIFY(rig.AllPages().findChild<QWidget*>(QStringLiteral("ComboBox2")) == nullptr);
+    QVERIFY(rig.AllPages().findChild<QWidget*>(QStringLiteral("Regulator")) == nullptr);
 }
 
 void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold_data() {
@@ -215,33 +221,33 @@ void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold_data() {
     QTest::addColumn<QString>("notice");
     const QString none;
     const QString badAddress = QStringLiteral("Unerlaubte Eingabe!");
-    QTest::addRow("line break in the kettle name") << "Edit7"
+    QTest::addRow("line break in the kettle name") << "KettleName"
                                                    << "Sud\n12" << true << "Sud 12" << none;
-    QTest::addRow("typed ; in a name") << "Edit21"
+    QTest::addRow("typed ; in a name") << "ExtraFunction1Name"
                                        << "Sud;1" << false << "Sud1" << none;
-    QTest::addRow("pasted ; in a name") << "Edit22"
+    QTest::addRow("pasted ; in a name") << "ExtraFunction2Name"
                                         << "Würze;2" << true << "Würze2" << none;
-    QTest::addRow("; in a user name") << "Edit101"
+    QTest::addRow("; in a user name") << "EdimaxHeaterUser"
                                       << "brau;er" << true << "brauer" << none;
-    QTest::addRow("long name") << "Edit23" << QString(10000, QLatin1Char('x')) << true
+    QTest::addRow("long name") << "ExtraFunction3Name" << QString(10000, QLatin1Char('x')) << true
                                << QString(10000, QLatin1Char('x')) << none;
-    QTest::addRow("port beyond the list") << "ComboBox36"
+    QTest::addRow("port beyond the list") << "DeviceSendPort"
                                           << "99999" << false << "1000" << QStringLiteral("Unerlaubte Wert!");
-    QTest::addRow("letters in a port") << "ComboBox37"
+    QTest::addRow("letters in a port") << "DeviceReceivePort"
                                        << "50x02" << false << "5002" << none;
     // The address fields go back to the address they held.
     QTest::addRow("address of digits and points")
-        << "Edit96"
+        << "DeviceAddress"
         << "192.168.1127.0.0.178.255" << false << "192.168.178.255" << badAddress;
-    QTest::addRow("pasted host name") << "Edit96"
+    QTest::addRow("pasted host name") << "DeviceAddress"
                                       << "kessel.local" << true << "192.168.178.255" << badAddress;
-    QTest::addRow("port on the controller") << "Edit96"
+    QTest::addRow("port on the controller") << "DeviceAddress"
                                             << "127.0.0.1:5000" << true << "192.168.178.255" << badAddress;
-    QTest::addRow("points only") << "Edit99"
+    QTest::addRow("points only") << "EdimaxPumpAddress"
                                  << "..." << false << "192.168.178.56" << badAddress;
-    QTest::addRow("plug beyond 255") << "Edit100"
+    QTest::addRow("plug beyond 255") << "EdimaxAlarmAddress"
                                      << "10.0.0.300" << false << "192.168.178.56" << badAddress;
-    QTest::addRow("Tasmota with its port") << "Edit110"
+    QTest::addRow("Tasmota with its port") << "TasmotaHeaterAddress"
                                            << "127.0.0.1:8080" << false << "127.0.0.1:8080" << none;
 }
 
@@ -273,7 +279,7 @@ void SettingsPagesTest::aLeftFieldKeepsOnlyWhatItMayHold() {
 
 void SettingsPagesTest::anAddressFieldTakesTheUsualEditingKeys() {
     PagesRig rig;
-    auto* address = rig.Find<QLineEdit>(QStringLiteral("Edit96"));
+    auto* address = rig.Find<QLineEdit>(QStringLiteral("DeviceAddress"));
     PagesRig::ShowPageOf(address);
     address->setFocus(Qt::MouseFocusReason);
     QCOMPARE(address->text(), QStringLiteral("192.168.178.255"));
@@ -302,15 +308,15 @@ void SettingsPagesTest::anAddressFieldTakesTheUsualEditingKeys() {
     QCOMPARE(address->text(), QStringLiteral("227.0.0.12"));
     QTest::keyClick(address, Qt::Key_Tab);
     QCOMPARE(rig.dialogs.notices.size(), std::size_t{0});
-    QCOMPARE(rig.Saved(Setting::Edit96), std::string("227.0.0.12"));
+    QCOMPARE(rig.Saved(Setting::DeviceAddress), std::string("227.0.0.12"));
 }
 
 void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser() {
     PagesRig rig;
-    auto* view = rig.Find<QTextBrowser>(QStringLiteral("WebBrowser1"));
+    auto* view = rig.Find<QTextBrowser>(QStringLiteral("HelpBrowser"));
     QVERIFY(view->toPlainText().contains(QStringLiteral("Rastarten")));
-    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit15"))->text(), QStringLiteral(" Buildno.: 02020100"));
-    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("Edit33"))->text(), QStringLiteral("DebugCode"));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("BuildField"))->text(), QStringLiteral(" Buildno.: 02020100"));
+    QCOMPARE(rig.Find<QLineEdit>(QStringLiteral("DebugCodeField"))->text(), QStringLiteral("DebugCode"));
 
     // A changed document shows when a page comes up.
     QFile help(rig.dir.filePath(QStringLiteral("Help/Help.html")));
@@ -318,7 +324,7 @@ void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowse
     help.write("<html><body><a href=\"#unten\">Unten</a> <a href=\"https://brauen.example/\">Web</a>"
                "<p id=\"unten\">Neu</p></body></html>");
     help.close();
-    rig.Find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+    rig.Find<QTabWidget>(QStringLiteral("PageTabs"))->setCurrentIndex(4);
     QCOMPARE(view->toPlainText().trimmed(), QStringLiteral("Unten Web\nNeu"));
 
     emit view->anchorClicked(QUrl(QStringLiteral("#unten")));
@@ -330,9 +336,9 @@ void SettingsPagesTest::helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowse
 
 void SettingsPagesTest::theAccessCodeTypedOnTheHelpPageShowsTheDebugPage() {
     PagesRig rig;
-    auto* tabs = rig.Find<QTabWidget>(QStringLiteral("PageControl1"));
+    auto* tabs = rig.Find<QTabWidget>(QStringLiteral("PageTabs"));
     tabs->setCurrentIndex(4);
-    auto* code = rig.Find<QLineEdit>(QStringLiteral("Edit33"));
+    auto* code = rig.Find<QLineEdit>(QStringLiteral("DebugCodeField"));
     code->setFocus();
     code->selectAll();
     QTest::keyClicks(code, QStringLiteral("305172"));
@@ -341,7 +347,7 @@ void SettingsPagesTest::theAccessCodeTypedOnTheHelpPageShowsTheDebugPage() {
     tabs->setCurrentIndex(5);
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
-    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetDebug.png"));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/DebugTab.png"));
     tabs->setCurrentIndex(4);
     QTest::keyClick(code, Qt::Key_0);
     QVERIFY(!tabs->isTabVisible(5));

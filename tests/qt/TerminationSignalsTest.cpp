@@ -18,8 +18,8 @@ constexpr int kGuardMs = 20'000;
 // The window's program with the heater forced on ("An") and sent so.
 struct HeatingProgram {
     HeatingProgram() {
-        program.form->ClickButton(ControlId::Button4);
-        program.form->ClickButton(ControlId::Button4);
+        program.form->ClickButton(ControlId::HeaterModeButton);
+        program.form->ClickButton(ControlId::HeaterModeButton);
         program.scheduler.RunFor(program.clock, 1000);
         if (LastOutputs() != 0x01) {
             qFatal("the heater is not on");

@@ -90,16 +90,16 @@ void VersionCheckOverHttpTest::WriteVersionPage(const QByteArray& text) {
 void VersionCheckOverHttpTest::Check(const QString& server) {
     QtHttpPort http;
     dialogs_.questions.clear();
-    window_[ControlId::Memo2].text.clear();
+    window_[ControlId::VersionCheckResult].text.clear();
     VersionCheck check(http, dialogs_, browser_, window_, server.toStdString());
     check.Run();
-    QTRY_VERIFY_WITH_TIMEOUT(!window_[ControlId::Memo2].text.empty() || !dialogs_.questions.empty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_[ControlId::VersionCheckResult].text.empty() || !dialogs_.questions.empty(), 5000);
 }
 
 void VersionCheckOverHttpTest::aCurrentPageSaysSo() {
     WriteVersionPage("<html>\r\nMaischtakt\r\nV 2.02\r\n</html>\r\n");
     Check(address_);
-    QCOMPARE(window_[ControlId::Memo2].text, std::string("Version aktuell"));
+    QCOMPARE(window_[ControlId::VersionCheckResult].text, std::string("Version aktuell"));
     QVERIFY(dialogs_.questions.empty());
 }
 
@@ -107,7 +107,7 @@ void VersionCheckOverHttpTest::aPageOfAnOlderVersionOffersTheDownload() {
     WriteVersionPage("V 2.03\n");
     dialogs_.answers = {DialogAnswer::Yes};
     Check(address_);
-    QCOMPARE(window_[ControlId::Memo2].text, std::string("Version nicht aktuell"));
+    QCOMPARE(window_[ControlId::VersionCheckResult].text, std::string("Version nicht aktuell"));
     QCOMPARE(browser_.opened.back(), (address_ + QStringLiteral("Download.html")).toStdString());
 }
 
@@ -118,7 +118,7 @@ void VersionCheckOverHttpTest::aMissingPageOrAStoppedServerIsNamedByItsHost() {
     server_.waitForFinished();
     Check(address_);
     QCOMPARE(dialogs_.questions.at(0).text, std::string("127.0.0.1 nicht erreichbar!"));
-    QCOMPARE(window_[ControlId::Memo2].text, std::string());
+    QCOMPARE(window_[ControlId::VersionCheckResult].text, std::string());
 }
 
 QTEST_GUILESS_MAIN(VersionCheckOverHttpTest)

@@ -71,7 +71,7 @@ TEST_F(StirrerControlTest, ChangedTimesAndTheNextRestsTimesCountFromTheNextTick)
 
 TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
     for (bool onWhileHeatingUp : {false, true}) {
-        settings.SetChecked(Setting::CheckBox43, onWhileHeatingUp);
+        settings.SetChecked(Setting::StirrerOnWhileHeatingUp, onWhileHeatingUp);
         brew.CurrentRest = 1;
         StartAt(kHot, 63);
         Tick();
@@ -79,14 +79,15 @@ TEST_F(StirrerControlTest, AfterTheLastRestTheStirrerStops) {
         for (int past : {2, 9999}) {
             brew.CurrentRest = past;
             Tick();
-            EXPECT_EQ(Out(OutputChannel::Stirrer), 0) << "rest " << past << ", CheckBox43 " << onWhileHeatingUp;
+            EXPECT_EQ(Out(OutputChannel::Stirrer), 0)
+                << "rest " << past << ", StirrerOnWhileHeatingUp " << onWhileHeatingUp;
             EXPECT_FALSE(Stirrer().StirrerDemand());
         }
     }
 }
 
 TEST_F(StirrerControlTest, PulsedWithTheHeaterAfterTheOnDelayUntilTheOffDelay) {
-    settings.SetChecked(Setting::CheckBox42, true);
+    settings.SetChecked(Setting::StirrerPulsedWithHeater, true);
     brew.StirrerOnDelay = 100;  // "10 Sekunden"
     brew.StirrerOffDelay = 300; // "30 Sekunden"
     SetRestCells(1, "Ja", "0", "30");
@@ -98,7 +99,7 @@ TEST_F(StirrerControlTest, PulsedWithTheHeaterAfterTheOnDelayUntilTheOffDelay) {
 }
 
 TEST_F(StirrerControlTest, PulsedWithTheHeaterARestWithoutStirringKeepsTheDemand) {
-    settings.SetChecked(Setting::CheckBox42, true);
+    settings.SetChecked(Setting::StirrerPulsedWithHeater, true);
     table.SetRowCount(3);
     table.InitRestDefaults(2, true);
     SetRestCells(1, "Ja", "0", "30");
@@ -114,7 +115,7 @@ TEST_F(StirrerControlTest, PulsedWithTheHeaterARestWithoutStirringKeepsTheDemand
 }
 
 TEST_F(StirrerControlTest, ContinuousWithTheHeaterAndPulsedOtherwise) {
-    settings.SetChecked(Setting::CheckBox45, true);
+    settings.SetChecked(Setting::StirrerOnWithHeater, true);
     brew.StirrerOnDelay = 100;
     brew.StirrerOffDelay = 300;
     SetRestCells(1, "Ja", "10", "30");
@@ -128,7 +129,7 @@ TEST_F(StirrerControlTest, ContinuousWithTheHeaterAndPulsedOtherwise) {
 }
 
 TEST_F(StirrerControlTest, ContinuousWhileHeatingUpAndPulsedOnceTheRestHolds) {
-    settings.SetChecked(Setting::CheckBox43, true);
+    settings.SetChecked(Setting::StirrerOnWhileHeatingUp, true);
     SetRestCells(1, "Ja", "10", "30");
     StartAt(kHeating, 63);
     EXPECT_EQ(StirrerRuns(800), (std::vector<int>{800}));
@@ -137,7 +138,7 @@ TEST_F(StirrerControlTest, ContinuousWhileHeatingUpAndPulsedOnceTheRestHolds) {
 }
 
 TEST_F(StirrerControlTest, ADelayShortenedWhileCountingLeavesTheStirrerOff) {
-    settings.SetChecked(Setting::CheckBox42, true);
+    settings.SetChecked(Setting::StirrerPulsedWithHeater, true);
     brew.StirrerOnDelay = 300;
     SetRestCells(1, "Ja", "0", "30");
     StartAt(kHeating, 63);
@@ -160,7 +161,7 @@ class Cooling : public RegulationFixture, public ::testing::WithParamInterface<C
 // Set temperature 66 with the default cooling hysteresis of 2.0 K.
 TEST_P(Cooling, StartsAboveTheTargetPlusHysteresisAndStopsAtTheTarget) {
     const CoolingCase& c = GetParam();
-    settings.SetChecked(Setting::CheckBox37, c.hysteresis);
+    settings.SetChecked(Setting::UseHysteresis, c.hysteresis);
     StartAt(c.before, 66);
     Tick();
     SetActual(c.actual);

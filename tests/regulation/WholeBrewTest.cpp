@@ -18,7 +18,7 @@ namespace {
 // brewer answers every brewer call at once.
 class WholeBrewTest : public BrewFixture {
 protected:
-    WholeBrewTest() { form.Settings().SetChecked(Setting::CheckBox33, true); }
+    WholeBrewTest() { form.Settings().SetChecked(Setting::SuperviseSensor, true); }
 
     using TickCheck = std::function<void(long double actualBefore)>;
 
@@ -26,7 +26,7 @@ protected:
         kettle.emplace(parameters);
         SendReading();
         RunSeconds(2);
-        Click(ControlId::BitBtn1);
+        Click(ControlId::StartButton);
         ASSERT_EQ(Brew().processState, ProcessState::Running);
     }
 
@@ -44,9 +44,9 @@ protected:
             if (check) {
                 check(actualBefore);
             }
-            if (brew.BrewerCallPending && Control(ControlId::Panel8).visible) {
-                calls.push_back(Control(ControlId::Label16).text);
-                Click(ControlId::Button8);
+            if (brew.BrewerCallPending && Control(ControlId::BrewerCallBanner).visible) {
+                calls.push_back(Control(ControlId::BrewerCallMessage).text);
+                Click(ControlId::BrewerCallOkButton);
             }
             if (brew.processState == ProcessState::Stopped) {
                 return true;
@@ -58,7 +58,7 @@ protected:
     void SendReading() {
         form.KettleThermometer().TakeReading(static_cast<long double>(kettle->Reading()));
         form.Regulation().StopSensorWatchdog();
-        if (form.Settings().Checked(Setting::CheckBox33) && Brew().processState == ProcessState::Running) {
+        if (form.Settings().Checked(Setting::SuperviseSensor) && Brew().processState == ProcessState::Running) {
             form.Regulation().StartSensorWatchdog();
         }
     }
@@ -74,7 +74,7 @@ protected:
 class StandardRecipe : public WholeBrewTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StandardRecipe, RunsToItsEndOnTheDefaultKettle) {
-    form.Settings().SetValue(Setting::ComboBox2, GetParam());
+    form.Settings().SetValue(Setting::Regulator, GetParam());
     std::vector<int> heldAt;
     bool alarm = false;
     bool heatedAtTarget = false;
@@ -107,7 +107,7 @@ TEST_P(StandardRecipe, RunsToItsEndOnTheDefaultKettle) {
     ASSERT_TRUE(stopped);
     EXPECT_EQ(heldAt, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(calls, (std::vector<std::string>{"Malz einfüllen!", "Maischeprogramm abgeschlossen"}));
-    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
     EXPECT_FALSE(alarm);
     EXPECT_FALSE(heatedAtTarget) << "the heater is never on at or above the set temperature";
     EXPECT_FALSE(stirrerIdle) << "every rest stirs continuously";
@@ -156,15 +156,15 @@ TEST_F(WholeBrewTest, AStuckHeaterRelayRaisesTheAlarmAndPausesTheBrew) {
         }
         if (alarmStates.size() == 20) {
             heaterStuckOn = false;
-            Click(ControlId::Button11);
+            Click(ControlId::AlarmOkButton);
         }
     });
     ASSERT_GE(alarmStates.size(), 20u);
-    EXPECT_EQ(Control(ControlId::Label18).text, Supervision::kHeaterStuckOn);
+    EXPECT_EQ(Control(ControlId::AlarmMessage).text, Supervision::kHeaterStuckOn);
     EXPECT_NE(std::count(alarmStates.begin(), alarmStates.end(), 1), 0);
     EXPECT_NE(std::count(alarmStates.begin(), alarmStates.end(), 0), 0);
     EXPECT_EQ(Brew().processState, ProcessState::Running) << "the OK resumes the brew";
-    EXPECT_FALSE(Control(ControlId::Panel9).visible);
+    EXPECT_FALSE(Control(ControlId::AlarmBanner).visible);
 }
 
 TEST_F(WholeBrewTest, AHeaterThatDoesNotHeatRaisesTheAlarm) {
@@ -181,7 +181,7 @@ TEST_F(WholeBrewTest, AHeaterThatDoesNotHeatRaisesTheAlarm) {
         }
     });
     EXPECT_EQ(Brew().processState, ProcessState::Paused);
-    EXPECT_EQ(Control(ControlId::Label18).text, Supervision::kHeaterNotHeating);
+    EXPECT_EQ(Control(ControlId::AlarmMessage).text, Supervision::kHeaterNotHeating);
     EXPECT_EQ(Heater(), 0);
 }
 
@@ -195,7 +195,7 @@ TEST_F(WholeBrewTest, ASilentSensorRaisesTheAlarmAMinuteAfterItsLastReading) {
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     BrewFor(2);
     EXPECT_EQ(Brew().processState, ProcessState::Paused);
-    EXPECT_EQ(Control(ControlId::Label18).text, Supervision::kSensorSilent);
+    EXPECT_EQ(Control(ControlId::AlarmMessage).text, Supervision::kSensorSilent);
     EXPECT_LE(clock.ElapsedMs() - lastReading, 61'000u);
 }
 

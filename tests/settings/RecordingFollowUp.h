@@ -11,7 +11,7 @@
 namespace maischtakt {
 
 // Records the follow-ups a reading asks for, in order, as short words
-// ("change:Edit8", "offset", "pid:1", ...). failOn names one that throws.
+// ("change:StirrerColumnWidth", "offset", "pid:1", ...). failOn names one that throws.
 class RecordingFollowUp : public SettingsFollowUp {
 public:
     void RunChangeHandler(Setting setting) override {

@@ -50,7 +50,7 @@ protected:
         // No device sends here: every Start would arm the sensor watchdog,
         // and a minute later its alarm would pause the brew. The tests of
         // the device links switch it on again.
-        form.Settings().SetChecked(Setting::CheckBox33, false);
+        form.Settings().SetChecked(Setting::SuperviseSensor, false);
     }
 
     void SetUp() override {
@@ -74,7 +74,7 @@ protected:
     // The temperature of these tests is scripted, not a kettle that the
     // heater warms: the heater supervision would rightly find a heater that
     // does not heat. Tests of the regulation run on the kettle model instead.
-    void ScriptTheTemperature() { form.Settings().SetChecked(Setting::CheckBox41, false); }
+    void ScriptTheTemperature() { form.Settings().SetChecked(Setting::SuperviseHeater, false); }
 
     // A new reading of the kettle, taken over as it arrives.
     void SetTemperature(double celsius) {
@@ -86,7 +86,7 @@ protected:
     void Click(ControlId id) { form.ClickButton(id); }
     // Start, and the first sequencer tick of the run.
     void Start() {
-        Click(ControlId::BitBtn1);
+        Click(ControlId::StartButton);
         RunSeconds(0.5);
     }
     const std::string& Cell(int row, int column) const {

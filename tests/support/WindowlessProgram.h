@@ -10,7 +10,7 @@ namespace maischtakt {
 // ports, in an installation folder of its own, for fuzz harnesses and
 // benchmarks that drive it from outside. No brew log is written.
 struct WindowlessProgram : FakePorts {
-    WindowlessProgram() { form.Settings().SetChecked(Setting::CheckBox32, false); }
+    WindowlessProgram() { form.Settings().SetChecked(Setting::WriteBrewLog, false); }
 
     TempInstallDir dir;
     MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};

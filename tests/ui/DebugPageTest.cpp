@@ -10,42 +10,42 @@ protected:
 };
 
 TEST_F(DebugPageTest, TheAccessCodeShowsThePageAndRunsItsTimerUntilTheTextChanges) {
-    EXPECT_EQ(Text(ControlId::Edit33), "DebugCode");
+    EXPECT_EQ(Text(ControlId::DebugCodeField), "DebugCode");
     EXPECT_FALSE(form.Window().debugPageVisible);
     scheduler.RunFor(clock, 3000);
-    EXPECT_EQ(Text(ControlId::Edit34), "") << "no readouts while the page is hidden";
+    EXPECT_EQ(Text(ControlId::DebugTickField), "") << "no readouts while the page is hidden";
 
-    Debug().Edit33Change("305172");
+    Debug().OnDebugCodeChanged("305172");
     EXPECT_TRUE(form.Window().debugPageVisible);
     form.Brew().RestStartTick = 1234;
     form.Brew().RestDurationMs = 600000;
     form.Brew().RemainingMinutes = 7;
     form.Brew().PauseTotal = 42;
     scheduler.RunFor(clock, 1000);
-    EXPECT_EQ(Text(ControlId::Edit34), std::to_string(clock.ElapsedMs()));
-    EXPECT_EQ(Text(ControlId::Edit35), "1234");
-    EXPECT_EQ(Text(ControlId::Edit36), "600000");
-    EXPECT_EQ(Text(ControlId::Edit37), "7");
-    EXPECT_EQ(Text(ControlId::Edit38), "42");
+    EXPECT_EQ(Text(ControlId::DebugTickField), std::to_string(clock.ElapsedMs()));
+    EXPECT_EQ(Text(ControlId::DebugRestStartField), "1234");
+    EXPECT_EQ(Text(ControlId::DebugRestDurationField), "600000");
+    EXPECT_EQ(Text(ControlId::DebugRemainingField), "7");
+    EXPECT_EQ(Text(ControlId::DebugPauseField), "42");
 
-    Debug().Edit33Change("3051721");
+    Debug().OnDebugCodeChanged("3051721");
     EXPECT_FALSE(form.Window().debugPageVisible);
     form.Brew().PauseTotal = 99;
     scheduler.RunFor(clock, 3000);
-    EXPECT_EQ(Text(ControlId::Edit38), "42") << "the timer stopped with the page";
+    EXPECT_EQ(Text(ControlId::DebugPauseField), "42") << "the timer stopped with the page";
 }
 
-TEST_F(DebugPageTest, Button1FreezesTheReadoutsAndASecondClickLetsThemRun) {
-    Debug().Edit33Change("305172");
-    form.ClickButton(ControlId::Button1);
-    EXPECT_EQ(Text(ControlId::Button1), "Stop");
+TEST_F(DebugPageTest, FreezeButtonFreezesTheReadoutsAndASecondClickLetsThemRun) {
+    Debug().OnDebugCodeChanged("305172");
+    form.ClickButton(ControlId::DebugFreezeButton);
+    EXPECT_EQ(Text(ControlId::DebugFreezeButton), "Stop");
     form.Brew().PauseTotal = 5;
     scheduler.RunFor(clock, 2000);
-    EXPECT_EQ(Text(ControlId::Edit38), "");
-    form.ClickButton(ControlId::Button1);
-    EXPECT_EQ(Text(ControlId::Button1), "Start");
+    EXPECT_EQ(Text(ControlId::DebugPauseField), "");
+    form.ClickButton(ControlId::DebugFreezeButton);
+    EXPECT_EQ(Text(ControlId::DebugFreezeButton), "Start");
     scheduler.RunFor(clock, 1000);
-    EXPECT_EQ(Text(ControlId::Edit38), "5");
+    EXPECT_EQ(Text(ControlId::DebugPauseField), "5");
 }
 
 // A kettle PC that has run for 50 days and a bit.
@@ -56,9 +56,9 @@ protected:
 };
 
 TEST_F(DebugPageLongUptime, TheTickCountWrapsAsThe32BitCounter) {
-    form.Debug().Edit33Change("305172");
+    form.Debug().OnDebugCodeChanged("305172");
     scheduler.RunFor(clock, 1000);
-    EXPECT_EQ(form.Window()[ControlId::Edit34].text, std::to_string(clock.ElapsedMs() - kWrap));
+    EXPECT_EQ(form.Window()[ControlId::DebugTickField].text, std::to_string(clock.ElapsedMs() - kWrap));
 }
 
 } // namespace

@@ -14,14 +14,14 @@ protected:
 };
 
 TEST_F(DeviceLinkFieldsTest, APortTakesEffectWhileItIsTypedAndIsCheckedWhenLeft) {
-    Fields().OnFieldEnter(Setting::ComboBox37);
+    Fields().OnFieldEnter(Setting::DeviceReceivePort);
     EXPECT_EQ(SentOver(3), 0u) << "no status while the field is edited";
-    Fields().OnTextChanged(Setting::ComboBox37, "");
-    EXPECT_EQ(form.Settings().Value(Setting::ComboBox37), "0");
+    Fields().OnTextChanged(Setting::DeviceReceivePort, "");
+    EXPECT_EQ(form.Settings().Value(Setting::DeviceReceivePort), "0");
     EXPECT_EQ(udp.boundPort, 0);
-    Fields().OnTextChanged(Setting::ComboBox37, "6001");
+    Fields().OnTextChanged(Setting::DeviceReceivePort, "6001");
     EXPECT_EQ(udp.boundPort, 6001);
-    Fields().OnFieldExit(Setting::ComboBox37);
+    Fields().OnFieldExit(Setting::DeviceReceivePort);
     EXPECT_TRUE(dialogs.notices.empty());
     EXPECT_EQ(SentOver(2), 2u);
 }
@@ -33,9 +33,9 @@ TEST_F(DeviceLinkFieldsTest, ALeftPortOutsideItsRangeFallsBackTo1000) {
     } cases[] = {{"70000", "Unerlaubte Wert!"}, {"12a", "Unerlaubtes Zeichen!"}};
     for (const auto& c : cases) {
         dialogs.notices.clear();
-        form.Settings().SetValue(Setting::ComboBox36, c.typed);
-        Fields().OnFieldExit(Setting::ComboBox36);
-        EXPECT_EQ(form.Settings().Value(Setting::ComboBox36), "1000");
+        form.Settings().SetValue(Setting::DeviceSendPort, c.typed);
+        Fields().OnFieldExit(Setting::DeviceSendPort);
+        EXPECT_EQ(form.Settings().Value(Setting::DeviceSendPort), "1000");
         EXPECT_EQ(dialogs.notices, std::vector<std::string>{c.notice});
         RunSeconds(1);
         EXPECT_EQ(udp.sent.back().port, 1000);
@@ -43,10 +43,10 @@ TEST_F(DeviceLinkFieldsTest, ALeftPortOutsideItsRangeFallsBackTo1000) {
 }
 
 TEST_F(DeviceLinkFieldsTest, TheAddressTakesEffectWhenTheFieldIsLeft) {
-    Fields().OnFieldEnter(Setting::Edit96);
-    Fields().OnTextChanged(Setting::Edit96, "127.0.0.1");
+    Fields().OnFieldEnter(Setting::DeviceAddress);
+    Fields().OnTextChanged(Setting::DeviceAddress, "127.0.0.1");
     EXPECT_EQ(SentOver(2), 0u);
-    Fields().OnFieldExit(Setting::Edit96);
+    Fields().OnFieldExit(Setting::DeviceAddress);
     RunSeconds(1);
     EXPECT_EQ(udp.sent.back().address, "127.0.0.1");
     SetRaw(20.0);
@@ -62,13 +62,20 @@ TEST_F(DeviceLinkFieldsTest, AddressAndPortFieldsTakeOnlyTheirCharacters) {
         char32_t key;
         KeyAction action;
     } cases[] = {
-        {Setting::Edit96, U'7', KeyAction::Insert},         {Setting::Edit96, U'.', KeyAction::Insert},
-        {Setting::Edit96, U'\b', KeyAction::Insert},        {Setting::Edit96, U'a', KeyAction::Drop},
-        {Setting::Edit96, U'\r', KeyAction::FocusNext},     {Setting::Edit96, U':', KeyAction::Drop},
-        {Setting::Edit100, U'.', KeyAction::Insert},        {Setting::Edit100, U':', KeyAction::Insert},
-        {Setting::Edit113, U'x', KeyAction::Drop},          {Setting::Edit110, U':', KeyAction::Insert},
-        {Setting::ComboBox36, U'5', KeyAction::Insert},     {Setting::ComboBox37, U'.', KeyAction::Drop},
-        {Setting::ComboBox37, U'\r', KeyAction::FocusNext}, {Setting::Edit7, U'x', KeyAction::Insert},
+        {Setting::DeviceAddress, U'7', KeyAction::Insert},
+        {Setting::DeviceAddress, U'.', KeyAction::Insert},
+        {Setting::DeviceAddress, U'\b', KeyAction::Insert},
+        {Setting::DeviceAddress, U'a', KeyAction::Drop},
+        {Setting::DeviceAddress, U'\r', KeyAction::FocusNext},
+        {Setting::DeviceAddress, U':', KeyAction::Drop},
+        {Setting::EdimaxAlarmAddress, U'.', KeyAction::Insert},
+        {Setting::EdimaxAlarmAddress, U':', KeyAction::Insert},
+        {Setting::TasmotaAlarmAddress, U'x', KeyAction::Drop},
+        {Setting::TasmotaHeaterAddress, U':', KeyAction::Insert},
+        {Setting::DeviceSendPort, U'5', KeyAction::Insert},
+        {Setting::DeviceReceivePort, U'.', KeyAction::Drop},
+        {Setting::DeviceReceivePort, U'\r', KeyAction::FocusNext},
+        {Setting::KettleName, U'x', KeyAction::Insert},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(form.Fields().FilterKey(c.field, c.key), c.action)
@@ -88,12 +95,12 @@ protected:
 };
 
 TEST_F(AddressFieldTest, ALeftAddressThatIsNoneGoesBackToTheValueBefore) {
-    Edit(Setting::Edit96, "127.0.0.1");
+    Edit(Setting::DeviceAddress, "127.0.0.1");
     ASSERT_TRUE(dialogs.notices.empty());
     for (const char* garbage : {"192.168.1127.0.0.178.255", "", "10.0.0", "127.0.0.1:5000", "kessel"}) {
         dialogs.notices.clear();
-        Edit(Setting::Edit96, garbage);
-        EXPECT_EQ(form.Settings().Value(Setting::Edit96), "127.0.0.1") << garbage;
+        Edit(Setting::DeviceAddress, garbage);
+        EXPECT_EQ(form.Settings().Value(Setting::DeviceAddress), "127.0.0.1") << garbage;
         EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Unerlaubte Eingabe!"}) << garbage;
         RunSeconds(1);
         EXPECT_EQ(udp.sent.back().address, "127.0.0.1") << "the status still goes to the device";
@@ -107,11 +114,11 @@ TEST_F(AddressFieldTest, TheDevicesReachedOverHttpKeepAPortOfTheirOwn) {
         const char* kept;
         bool refused;
     } cases[] = {
-        {Setting::Edit110, "127.0.0.1:8080", "127.0.0.1:8080", false},
-        {Setting::Edit97, " 10.0.0.08:10000", "10.0.0.8:10000", false},
-        {Setting::Edit113, "10.0.0.9", "10.0.0.9", false},
-        {Setting::Edit98, "10.0.0.256", "192.168.178.56", true},
-        {Setting::Edit111, "tasmota:80", "192.168.178.56", true},
+        {Setting::TasmotaHeaterAddress, "127.0.0.1:8080", "127.0.0.1:8080", false},
+        {Setting::EdimaxHeaterAddress, " 10.0.0.08:10000", "10.0.0.8:10000", false},
+        {Setting::TasmotaAlarmAddress, "10.0.0.9", "10.0.0.9", false},
+        {Setting::EdimaxStirrerAddress, "10.0.0.256", "192.168.178.56", true},
+        {Setting::TasmotaStirrerAddress, "tasmota:80", "192.168.178.56", true},
     };
     for (const auto& c : cases) {
         dialogs.notices.clear();
@@ -123,9 +130,9 @@ TEST_F(AddressFieldTest, TheDevicesReachedOverHttpKeepAPortOfTheirOwn) {
 
 TEST_F(AddressFieldTest, AnAddressLeftUnchangedIsNotCheckedAgain) {
     // A host name from the settings file, as it is allowed there.
-    form.Settings().SetValue(Setting::Edit112, "pumpe.local");
-    Edit(Setting::Edit112, "pumpe.local");
-    EXPECT_EQ(form.Settings().Value(Setting::Edit112), "pumpe.local");
+    form.Settings().SetValue(Setting::TasmotaPumpAddress, "pumpe.local");
+    Edit(Setting::TasmotaPumpAddress, "pumpe.local");
+    EXPECT_EQ(form.Settings().Value(Setting::TasmotaPumpAddress), "pumpe.local");
     EXPECT_TRUE(dialogs.notices.empty());
 }
 

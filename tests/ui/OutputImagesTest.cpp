@@ -14,8 +14,8 @@ protected:
     std::string Show(std::array<int, 4> outputs) {
         brew.Outputs = outputs;
         images.ShowOutputImages();
-        return window[ControlId::Image2].picture + " " + window[ControlId::Image3].picture + " " +
-               window[ControlId::Image4].picture + " " + window[ControlId::Image6].picture;
+        return window[ControlId::HeaterPicture].picture + " " + window[ControlId::StirrerPicture].picture + " " +
+               window[ControlId::PumpPicture].picture + " " + window[ControlId::AlarmPicture].picture;
     }
 
     BrewState brew;
@@ -33,7 +33,7 @@ TEST_F(OutputImagesTest, EachOutputShowsItsState) {
 }
 
 TEST_F(OutputImagesTest, ABoilingRestThatHeatsContinuouslyHasItsOwnHeaterPicture) {
-    model.SetChecked(Setting::CheckBox7, true);
+    model.SetChecked(Setting::BoilContinuously, true);
     const struct {
         int set;
         const char* picture;
@@ -44,11 +44,11 @@ TEST_F(OutputImagesTest, ABoilingRestThatHeatsContinuouslyHasItsOwnHeaterPicture
     for (const auto& c : cases) {
         brew.SetTemperature = c.set;
         Show({1, 0, 0, 0});
-        EXPECT_EQ(window[ControlId::Image2].picture, c.picture) << c.set;
+        EXPECT_EQ(window[ControlId::HeaterPicture].picture, c.picture) << c.set;
     }
-    model.SetChecked(Setting::CheckBox7, false);
+    model.SetChecked(Setting::BoilContinuously, false);
     Show({1, 0, 0, 0});
-    EXPECT_EQ(window[ControlId::Image2].picture, "Graphics/Feuer-ein.bmp");
+    EXPECT_EQ(window[ControlId::HeaterPicture].picture, "Graphics/Feuer-ein.bmp");
 }
 
 } // namespace

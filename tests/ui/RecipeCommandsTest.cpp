@@ -18,13 +18,13 @@ TEST_F(RecipeCommandsTest, StartsWithTheStandardRecipe) {
     EXPECT_EQ(form.Window().caption, "MaischtaktFunk V 2.02 - Kessel 1 - noname");
     EXPECT_GE(form.Table().RestCount(), 3);
     EXPECT_EQ(Cell(1, RestTable::Name), "Einmaischen");
-    EXPECT_EQ(Control(ControlId::Edit1).text, "Einmaischen");
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "Einmaischen");
 }
 
 TEST_F(RecipeCommandsTest, SaveThenLoadNamesTheRecipe) {
     SetRests({MakeRest("Kühlrast", 20, 5, "Kühlrast"), MakeRest("Vorderwürzhopfung", 99, 0, "Zeitrast")});
     dialogs.saveChoices = {Recipes() / "Pils"};
-    Click(ControlId::BitBtn9);
+    Click(ControlId::SaveRecipeButton);
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests[0].initialFolder, Recipes());
     EXPECT_EQ(dialogs.saveRequests[0].proposedName, "noname.rzt");
@@ -35,20 +35,20 @@ TEST_F(RecipeCommandsTest, SaveThenLoadNamesTheRecipe) {
 
     form.Recipes().LoadStandardRecipe();
     dialogs.openChoices = {Recipes() / "Pils.rzt"};
-    Click(ControlId::BitBtn8);
+    Click(ControlId::LoadRecipeButton);
     EXPECT_EQ(dialogs.openRequests[0].filter, "Rezept-Datei|*.rzt|Alle Dateien|*.*");
     EXPECT_EQ(dialogs.openRequests[0].proposedName, "test.rzt");
     ASSERT_EQ(form.Table().RestCount(), 2);
     EXPECT_EQ(Cell(1, RestTable::Name), "Kühlrast");
     EXPECT_EQ(Cell(2, RestTable::Name), "Vorderwürzhopfung");
     EXPECT_EQ(form.Window().caption, "MaischtaktFunk V 2.02 - Kessel 1 - Pils");
-    EXPECT_TRUE(Control(ControlId::Panel3).visible);
+    EXPECT_TRUE(Control(ControlId::RestGridHint).visible);
 }
 
 TEST_F(RecipeCommandsTest, SavingOverAnExistingRecipeSaysSoAfterwards) {
     std::ofstream(Recipes() / "Alt.rzt") << "old";
     dialogs.saveChoices = {Recipes() / "Alt.rzt"};
-    Click(ControlId::BitBtn9);
+    Click(ControlId::SaveRecipeButton);
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Rezept wurde überschrieben!"});
     EXPECT_EQ(ReadBytes(Recipes() / "Alt.rzt").substr(0, 3), "5\r\n");
 }
@@ -58,7 +58,7 @@ TEST_F(RecipeCommandsTest, AFailedSaveKeepsTheOldFileAndTheName) {
     dialogs.saveChoices = {Recipes() / "Alt.rzt"};
     {
         const FileSizeLimit diskFull(0);
-        Click(ControlId::BitBtn9);
+        Click(ControlId::SaveRecipeButton);
     }
     ASSERT_EQ(dialogs.notices.size(), 1u);
     EXPECT_NE(dialogs.notices[0].find("E/A-Fehler"), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(RecipeCommandsTest, ADamagedRecipeFallsBackToTheStandardRecipe) {
     std::ofstream(Recipes() / "Kaputt.rzt", std::ios::binary) << "1\r\nA\r\n1\r\n1\r\nHeizrast\r\nja\r\n";
     SetRests({MakeRest("Vorher", 50, 5, "Heizrast")});
     dialogs.openChoices = {Recipes() / "Kaputt.rzt"};
-    Click(ControlId::BitBtn8);
+    Click(ControlId::LoadRecipeButton);
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Rezept-Datei ist beschädigt! Lade Standard-Rezept"});
     EXPECT_EQ(Cell(1, RestTable::Name), "Einmaischen");
     EXPECT_EQ(form.Brew().RecipeName, "noname");
@@ -79,7 +79,7 @@ TEST_F(RecipeCommandsTest, ADamagedRecipeFallsBackToTheStandardRecipe) {
 
 TEST_F(RecipeCommandsTest, CancellingTheOpenDialogChangesNothing) {
     SetRests({MakeRest("Bleibt", 50, 5, "Heizrast")});
-    Click(ControlId::BitBtn8);
+    Click(ControlId::LoadRecipeButton);
     EXPECT_EQ(Cell(1, RestTable::Name), "Bleibt");
     EXPECT_EQ(form.Brew().RecipeName, "noname");
 }

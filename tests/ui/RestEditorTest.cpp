@@ -14,57 +14,58 @@ protected:
 };
 
 TEST_F(RestEditorTest, LoadsTheSelectedRest) {
-    EXPECT_EQ(Control(ControlId::Edit1).text, "Eiweißrast");
-    EXPECT_EQ(Control(ControlId::Edit2).text, "57");
-    EXPECT_EQ(Control(ControlId::Edit3).text, "10");
-    EXPECT_TRUE(Control(ControlId::CheckBox1).checked);
-    EXPECT_TRUE(Control(ControlId::CheckBox2).checked);
-    EXPECT_EQ(Control(ControlId::Edit6).text, "Probe");
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).text, "Heizrast");
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).picture, "Graphics/Feuer.bmp");
-    EXPECT_EQ(Control(ControlId::ComboBox4).itemIndex, 3);
-    EXPECT_EQ(Control(ControlId::ComboBox4).items[3], "ZF3 ON - Zusatzfunktion 3");
-    EXPECT_EQ(Control(ControlId::ComboBox5).itemIndex, 13);
-    EXPECT_EQ(Control(ControlId::ComboBox5).items[13], "ZF3 OFF - Zusatzfunktion 3");
-    EXPECT_EQ(Control(ControlId::ComboBox5).items.size(), 21u);
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "Eiweißrast");
+    EXPECT_EQ(Control(ControlId::RestTemperatureField).text, "57");
+    EXPECT_EQ(Control(ControlId::RestDurationField).text, "10");
+    EXPECT_TRUE(Control(ControlId::RestBrewerCallCheck).checked);
+    EXPECT_TRUE(Control(ControlId::RestStirrerCheck).checked);
+    EXPECT_EQ(Control(ControlId::RestBrewerCallTextField).text, "Probe");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).text, "Heizrast");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).picture, "Graphics/Feuer.bmp");
+    EXPECT_EQ(Control(ControlId::RestStartFunctionList).itemIndex, 3);
+    EXPECT_EQ(Control(ControlId::RestStartFunctionList).items[3], "ZF3 ON - Zusatzfunktion 3");
+    EXPECT_EQ(Control(ControlId::RestEndFunctionList).itemIndex, 13);
+    EXPECT_EQ(Control(ControlId::RestEndFunctionList).items[13], "ZF3 OFF - Zusatzfunktion 3");
+    EXPECT_EQ(Control(ControlId::RestEndFunctionList).items.size(), 21u);
 }
 
 TEST_F(RestEditorTest, AnUnknownTypeLoadsAndStoresAsKuehlrast) {
     form.GridClick(2);
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).text, "Kühlrast");
-    Editor().OnTextChanged(ControlId::Edit1, "Maltose");
-    Click(ControlId::BitBtn10);
+    EXPECT_EQ(Control(ControlId::RestTypeButton).text, "Kühlrast");
+    Editor().OnTextChanged(ControlId::RestNameField, "Maltose");
+    Click(ControlId::ApplyRestButton);
     EXPECT_EQ(Cell(2, RestTable::Type), "Kühlrast");
     EXPECT_EQ(Cell(2, RestTable::Name), "Maltose");
 }
 
 TEST_F(RestEditorTest, AChangeLocksTheGridUntilTakenOverOrDiscarded) {
-    Editor().OnTextChanged(ControlId::Edit1, "Geändert");
+    Editor().OnTextChanged(ControlId::RestNameField, "Geändert");
     EXPECT_TRUE(Editor().Modified());
-    EXPECT_TRUE(Control(ControlId::BitBtn10).enabled);
-    EXPECT_TRUE(Control(ControlId::BitBtn13).enabled);
-    for (ControlId id : {ControlId::BitBtn1, ControlId::BitBtn11, ControlId::BitBtn16, ControlId::BitBtn9}) {
+    EXPECT_TRUE(Control(ControlId::ApplyRestButton).enabled);
+    EXPECT_TRUE(Control(ControlId::DiscardRestButton).enabled);
+    for (ControlId id :
+         {ControlId::StartButton, ControlId::AddRestButton, ControlId::TimedStartButton, ControlId::SaveRecipeButton}) {
         EXPECT_FALSE(Control(id).enabled) << ControlName(id);
     }
-    EXPECT_EQ(Control(ControlId::Panel7).colour, kLightRed);
+    EXPECT_EQ(Control(ControlId::RestButtonBar).colour, kLightRed);
     form.GridClick(2);
     EXPECT_EQ(form.Table().SelectedRow(), 1) << "no other row while modified";
-    Click(ControlId::BitBtn13);
-    EXPECT_EQ(Control(ControlId::Edit1).text, "Eiweißrast");
-    EXPECT_FALSE(Control(ControlId::Panel7).colour);
-    EXPECT_TRUE(Control(ControlId::BitBtn1).enabled);
+    Click(ControlId::DiscardRestButton);
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "Eiweißrast");
+    EXPECT_FALSE(Control(ControlId::RestButtonBar).colour);
+    EXPECT_TRUE(Control(ControlId::StartButton).enabled);
     form.GridClick(2);
     EXPECT_EQ(form.Table().SelectedRow(), 2);
 }
 
 TEST_F(RestEditorTest, TakingOverWritesEveryFieldIntoTheRow) {
-    Editor().OnTextChanged(ControlId::Edit2, "66");
-    Editor().OnCheckBoxClicked(ControlId::CheckBox1, false);
-    Editor().OnCheckBoxClicked(ControlId::CheckBox2, false);
-    Editor().OnComboSelected(ControlId::ComboBox4, 0);
+    Editor().OnTextChanged(ControlId::RestTemperatureField, "66");
+    Editor().OnCheckBoxClicked(ControlId::RestBrewerCallCheck, false);
+    Editor().OnCheckBoxClicked(ControlId::RestStirrerCheck, false);
+    Editor().OnComboSelected(ControlId::RestStartFunctionList, 0);
     Editor().OnTypeButtonClicked();
     Editor().OnTypeButtonClicked();
-    Click(ControlId::BitBtn10);
+    Click(ControlId::ApplyRestButton);
     EXPECT_EQ(Cell(1, RestTable::Temperature), "66");
     EXPECT_EQ(Cell(1, RestTable::BrewerCall), "Nein");
     EXPECT_EQ(Cell(1, RestTable::Stirrer), "Nein");
@@ -76,29 +77,29 @@ TEST_F(RestEditorTest, TakingOverWritesEveryFieldIntoTheRow) {
 TEST_F(RestEditorTest, ANoSelectionInTheExtraFunctionListsIsStoredAsMinusOne) {
     form.Table().SetCell(2, RestTable::StartExtra, "25");
     form.GridClick(2);
-    EXPECT_EQ(Control(ControlId::ComboBox4).itemIndex, -1);
-    Editor().OnTextChanged(ControlId::Edit6, "x");
-    Click(ControlId::BitBtn10);
+    EXPECT_EQ(Control(ControlId::RestStartFunctionList).itemIndex, -1);
+    Editor().OnTextChanged(ControlId::RestBrewerCallTextField, "x");
+    Click(ControlId::ApplyRestButton);
     EXPECT_EQ(Cell(2, RestTable::StartExtra), "-1");
 }
 
 TEST_F(RestEditorTest, TheTypeButtonCycles) {
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).text, "Heizrast");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).text, "Heizrast");
     Editor().OnTypeButtonClicked();
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).picture, "Graphics/Eis.bmp");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).picture, "Graphics/Eis.bmp");
     Editor().OnTypeButtonClicked();
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).text, "Zeitrast");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).text, "Zeitrast");
     Editor().OnTypeButtonClicked();
-    EXPECT_EQ(Control(ControlId::RastTypBtn1).text, "Heizrast");
+    EXPECT_EQ(Control(ControlId::RestTypeButton).text, "Heizrast");
     EXPECT_TRUE(Editor().Modified());
 }
 
 TEST_F(RestEditorTest, ANumericFieldClearedCompletelyShowsZero) {
-    Editor().OnTextChanged(ControlId::Edit4, "");
-    EXPECT_EQ(Control(ControlId::Edit4).text, "0");
+    Editor().OnTextChanged(ControlId::RestStirrerOffField, "");
+    EXPECT_EQ(Control(ControlId::RestStirrerOffField).text, "0");
     EXPECT_TRUE(Editor().Modified());
-    Editor().OnTextChanged(ControlId::Edit6, "");
-    EXPECT_EQ(Control(ControlId::Edit6).text, "");
+    Editor().OnTextChanged(ControlId::RestBrewerCallTextField, "");
+    EXPECT_EQ(Control(ControlId::RestBrewerCallTextField).text, "");
 }
 
 TEST_F(RestEditorTest, KeysInTheFields) {
@@ -107,10 +108,14 @@ TEST_F(RestEditorTest, KeysInTheFields) {
         char32_t key;
         KeyAction action;
     } cases[] = {
-        {ControlId::Edit3, U'a', KeyAction::Drop},       {ControlId::Edit3, U'7', KeyAction::Insert},
-        {ControlId::Edit3, U'\b', KeyAction::Insert},    {ControlId::Edit2, U'-', KeyAction::Drop},
-        {ControlId::Edit5, U'\r', KeyAction::FocusNext}, {ControlId::Edit1, U'\r', KeyAction::FocusNext},
-        {ControlId::Edit1, U'a', KeyAction::Insert},     {ControlId::Edit6, U'\r', KeyAction::Insert},
+        {ControlId::RestDurationField, U'a', KeyAction::Drop},
+        {ControlId::RestDurationField, U'7', KeyAction::Insert},
+        {ControlId::RestDurationField, U'\b', KeyAction::Insert},
+        {ControlId::RestTemperatureField, U'-', KeyAction::Drop},
+        {ControlId::RestStirrerOnField, U'\r', KeyAction::FocusNext},
+        {ControlId::RestNameField, U'\r', KeyAction::FocusNext},
+        {ControlId::RestNameField, U'a', KeyAction::Insert},
+        {ControlId::RestBrewerCallTextField, U'\r', KeyAction::Insert},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Editor().FilterKey(c.field, c.key), c.action)
@@ -125,13 +130,13 @@ TEST_F(RestEditorTest, LeavingANumericFieldChecksIt) {
         const char* shown;
         const char* message;
     } cases[] = {
-        {ControlId::Edit3, "12a", "60", "Unerlaubtes Zeichen!"},
-        {ControlId::Edit2, "150", "20", "Unerlaubte Wert!"},
-        {ControlId::Edit2, "007", "7", nullptr},
-        {ControlId::Edit2, "110", "110", nullptr},
-        {ControlId::Edit4, "10000", "0", "Unerlaubte Wert!"},
-        {ControlId::Edit5, "", "0", nullptr},
-        {ControlId::Edit5, "99999999999", "9999", "Unerlaubtes Zeichen!"},
+        {ControlId::RestDurationField, "12a", "60", "Unerlaubtes Zeichen!"},
+        {ControlId::RestTemperatureField, "150", "20", "Unerlaubte Wert!"},
+        {ControlId::RestTemperatureField, "007", "7", nullptr},
+        {ControlId::RestTemperatureField, "110", "110", nullptr},
+        {ControlId::RestStirrerOffField, "10000", "0", "Unerlaubte Wert!"},
+        {ControlId::RestStirrerOnField, "", "0", nullptr},
+        {ControlId::RestStirrerOnField, "99999999999", "9999", "Unerlaubtes Zeichen!"},
     };
     for (const auto& c : cases) {
         dialogs.notices.clear();
@@ -156,17 +161,17 @@ TEST(FieldValidation, DecimalFieldsShowFourDecimals) {
 }
 
 TEST_F(RestEditorTest, WhileRunningTheGridIsLockedAndPauseUnlocksIt) {
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
     form.GridClick(2);
     EXPECT_EQ(form.Table().SelectedRow(), 1);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     EXPECT_FALSE(form.Window().RowSelectionLocked);
-    EXPECT_FALSE(Control(ControlId::BitBtn16).enabled) << "no timed start while paused";
+    EXPECT_FALSE(Control(ControlId::TimedStartButton).enabled) << "no timed start while paused";
     form.GridClick(2);
     EXPECT_EQ(form.Table().SelectedRow(), 2);
-    Editor().OnTextChanged(ControlId::Edit3, "45");
-    Click(ControlId::BitBtn10);
+    Editor().OnTextChanged(ControlId::RestDurationField, "45");
+    Click(ControlId::ApplyRestButton);
     EXPECT_EQ(Cell(2, RestTable::Remaining), "45") << "a changed duration while paused resets Restzeit";
 }
 

@@ -28,26 +28,26 @@ protected:
     }
     void Select(int row) { form.SelectRow(row); }
     void PauseOnRest(int rest) {
-        Click(ControlId::BitBtn1);
+        Click(ControlId::StartButton);
         RunSeconds(0.5);
         Brew().CurrentRest = rest;
-        Click(ControlId::BitBtn2);
+        Click(ControlId::PauseButton);
     }
 };
 
 TEST_F(RestTableCommandsTest, AppendAddsADefaultRestAndSelectsIt) {
-    Click(ControlId::BitBtn11);
+    Click(ControlId::AddRestButton);
     ASSERT_EQ(form.Table().RowCount(), 7);
     EXPECT_EQ(Cell(6, RestTable::Number), "6");
     EXPECT_EQ(Cell(6, RestTable::Name), "Neue Rast");
     EXPECT_EQ(Cell(6, RestTable::StirrerOn), "9999");
     EXPECT_EQ(form.Table().SelectedRow(), 6);
-    EXPECT_EQ(Control(ControlId::Edit1).text, "Neue Rast");
-    EXPECT_TRUE(Control(ControlId::Panel3).visible);
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "Neue Rast");
+    EXPECT_TRUE(Control(ControlId::RestGridHint).visible);
     for (int i = 0; i < 3; ++i) {
-        Click(ControlId::BitBtn11);
+        Click(ControlId::AddRestButton);
     }
-    EXPECT_FALSE(Control(ControlId::Panel3).visible) << "hidden from 10 rows, heading included";
+    EXPECT_FALSE(Control(ControlId::RestGridHint).visible) << "hidden from 10 rows, heading included";
 }
 
 TEST_F(RestTableCommandsTest, ACopyOfRowTwoIsAppendedAtTheEnd) {
@@ -109,7 +109,7 @@ TEST_F(RestTableCommandsTest, ADragAboveTheCurrentRestIsUndone) {
     form.Rows().DragMove(5, 3);
     EXPECT_EQ(Names(), "ABECD") << "onto the current rest's own position is allowed";
     EXPECT_EQ(form.Table().SelectedRow(), 3);
-    EXPECT_EQ(Control(ControlId::Edit1).text, "E");
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "E");
 }
 
 TEST_F(RestTableCommandsTest, DeleteAsksThenMovesTheRestsBelowUp) {
@@ -126,7 +126,7 @@ TEST_F(RestTableCommandsTest, DeleteAsksThenMovesTheRestsBelowUp) {
     EXPECT_TRUE(Numbered());
     EXPECT_EQ(Cell(2, RestTable::StartExtra), "3") << "all cells move, extra functions too";
     EXPECT_EQ(Cell(2, RestTable::EndExtra), "13");
-    EXPECT_EQ(Control(ControlId::Edit1).text, "C") << "the editor shows the rest now selected";
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "C") << "the editor shows the rest now selected";
 }
 
 TEST_F(RestTableCommandsTest, DeletingWhilePausedKeepsTheCurrentRow) {
@@ -139,7 +139,7 @@ TEST_F(RestTableCommandsTest, DeletingWhilePausedKeepsTheCurrentRow) {
 }
 
 TEST_F(RestTableCommandsTest, WhileRunningNeitherDelNorDragChangeTheTable) {
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
     dialogs.answers = {DialogAnswer::Yes};
     form.GridDeleteKey();
@@ -165,9 +165,9 @@ TEST_F(RestTableCommandsTest, APresetOverwritesTheSelectedRestAndLeavesTheEditor
     EXPECT_EQ(Cell(4, RestTable::BrewerCallText), "Hopfen zugeben");
     EXPECT_EQ(Cell(4, RestTable::StartExtra), "0");
     EXPECT_FALSE(form.Editor().Modified());
-    EXPECT_EQ(Control(ControlId::Edit1).text, "Hopfengabe");
+    EXPECT_EQ(Control(ControlId::RestNameField).text, "Hopfengabe");
 
-    form.Settings().SetValue(Setting::ComboBox38, "101");
+    form.Settings().SetValue(Setting::BoilTemperature, "101");
     form.Rows().ApplyRestPreset(9);
     EXPECT_EQ(Cell(4, RestTable::Temperature), "101");
 }

@@ -28,8 +28,8 @@ protected:
 
 TEST_F(SendTickTest, TheStatusGoesToTheDeviceOnceASecondFromStartUpOnWithTheRawTemperature) {
     SetRaw(64.0);
-    form.ClickButton(ControlId::Button13); // simulation
-    form.Temperature().ScrollBar2Change(655);
+    form.ClickButton(ControlId::SimulationButton); // simulation
+    form.Temperature().OnSimulationSliderMoved(655);
     RunSeconds(3.5);
     ASSERT_EQ(udp.sent.size(), 3u);
     EXPECT_EQ(udp.sent[0].address, "192.168.178.255");
@@ -45,27 +45,27 @@ TEST_F(SendTickTest, AHeaterInAusStaysOffAlthoughTheRegulationWantsHeat) {
     Start();
     RunSeconds(2);
     ASSERT_TRUE(On(LastStatus(), OutputChannel::Heater)) << "the first rest wants heat";
-    Click(ControlId::Button4);
+    Click(ControlId::HeaterModeButton);
     for (const StatusDatagram& status : StatusesOver(5)) {
         EXPECT_FALSE(On(status, OutputChannel::Heater));
-        EXPECT_EQ(Control(ControlId::Image2).picture, "Graphics/Feuer-aus.bmp");
+        EXPECT_EQ(Control(ControlId::HeaterPicture).picture, "Graphics/Feuer-aus.bmp");
     }
     EXPECT_FALSE(form.Dispatch().SendNow(OutputChannel::Heater)) << "sent at the change, not on every tick";
 }
 
 TEST_F(SendTickTest, AStirrerInAnIsReportedOnWhileTheProcessIsStopped) {
-    Click(ControlId::Button5);
-    Click(ControlId::Button5);
+    Click(ControlId::StirrerModeButton);
+    Click(ControlId::StirrerModeButton);
     for (const StatusDatagram& status : StatusesOver(5)) {
         EXPECT_TRUE(On(status, OutputChannel::Stirrer));
-        EXPECT_EQ(Control(ControlId::Image3).picture, "Graphics/Ruehrwerk-ein.bmp");
+        EXPECT_EQ(Control(ControlId::StirrerPicture).picture, "Graphics/Ruehrwerk-ein.bmp");
     }
 }
 
 TEST_F(SendTickTest, ExtraFunctionsGoOutAsTheirModesSay) {
     Brew().ExtraFunctionActive[3] = true;
-    Click(ControlId::Button38);
-    Click(ControlId::Button38); // extra function 9 An
+    Click(ControlId::ExtraFunction9ModeButton);
+    Click(ControlId::ExtraFunction9ModeButton); // extra function 9 An
     RunSeconds(1);
     const std::string& bytes = udp.sent.back().bytes;
     EXPECT_EQ(bytes[6], '\x20');
@@ -82,7 +82,7 @@ TEST_F(SendTickTest, TheAlarmSoundFollowsABrewerCallAndAMissingSoundIsToldOnce) 
     bool alarmShown = false;
     for (int s = 0; s < 10; ++s) {
         RunSeconds(1);
-        alarmShown = alarmShown || Control(ControlId::Image6).picture == "Graphics/Alarm-ein.bmp";
+        alarmShown = alarmShown || Control(ControlId::AlarmPicture).picture == "Graphics/Alarm-ein.bmp";
     }
     EXPECT_TRUE(alarmShown);
     EXPECT_EQ(sound.calls.front(), "play alarm.wav");
@@ -90,10 +90,10 @@ TEST_F(SendTickTest, TheAlarmSoundFollowsABrewerCallAndAMissingSoundIsToldOnce) 
 }
 
 TEST_F(SendTickTest, ClosingSendsEverythingOffAlsoWhatWasForcedOn) {
-    Click(ControlId::Button4);
-    Click(ControlId::Button4); // heater An
-    Click(ControlId::Button30);
-    Click(ControlId::Button30); // extra function 1 An
+    Click(ControlId::HeaterModeButton);
+    Click(ControlId::HeaterModeButton); // heater An
+    Click(ControlId::ExtraFunction1ModeButton);
+    Click(ControlId::ExtraFunction1ModeButton); // extra function 1 An
     Brew().ExtraFunctionActive[2] = true;
     RunSeconds(1);
     ASSERT_TRUE(On(LastStatus(), OutputChannel::Heater));

@@ -11,21 +11,21 @@ protected:
 };
 
 TEST_F(SettingsFieldsTest, PidFieldsRefillWhenEmptiedAndAreCheckedWhenLeft) {
-    Fields().OnTextChanged(Setting::Edit20, "");
-    EXPECT_EQ(Value(Setting::Edit20), "0");
-    Fields().OnTextChanged(Setting::Edit32, "");
-    EXPECT_EQ(Value(Setting::Edit32), "20");
+    Fields().OnTextChanged(Setting::PidKi, "");
+    EXPECT_EQ(Value(Setting::PidKi), "0");
+    Fields().OnTextChanged(Setting::PidPeriod, "");
+    EXPECT_EQ(Value(Setting::PidPeriod), "20");
     const struct {
         Setting control;
         const char* typed;
         const char* shown;
         const char* message;
     } cases[] = {
-        {Setting::Edit20, ".", "0.0000", "Unerlaubtes Zeichen!"},
-        {Setting::Edit18, "2.5", "2.5000", nullptr},
-        {Setting::Edit31, "10000", "0.0000", "Unerlaubte Wert!"},
-        {Setting::Edit32, "5", "20", "Unerlaubte Wert!"},
-        {Setting::Edit32, "060", "60", nullptr},
+        {Setting::PidKi, ".", "0.0000", "Unerlaubtes Zeichen!"},
+        {Setting::PidKp, "2.5", "2.5000", nullptr},
+        {Setting::PidKd, "10000", "0.0000", "Unerlaubte Wert!"},
+        {Setting::PidPeriod, "5", "20", "Unerlaubte Wert!"},
+        {Setting::PidPeriod, "060", "60", nullptr},
     };
     for (const auto& c : cases) {
         dialogs.notices.clear();
@@ -45,10 +45,10 @@ TEST_F(SettingsFieldsTest, PidKeys) {
         char32_t key;
         KeyAction action;
     } cases[] = {
-        {Setting::Edit18, U'7', KeyAction::Insert}, {Setting::Edit18, U'.', KeyAction::Insert},
-        {Setting::Edit18, U',', KeyAction::Drop},   {Setting::Edit18, U'\r', KeyAction::FocusNext},
-        {Setting::Edit32, U'.', KeyAction::Drop},   {Setting::Edit32, U'\b', KeyAction::Insert},
-        {Setting::Edit7, U' ', KeyAction::Insert},  {Setting::Edit93, U',', KeyAction::Insert},
+        {Setting::PidKp, U'7', KeyAction::Insert},      {Setting::PidKp, U'.', KeyAction::Insert},
+        {Setting::PidKp, U',', KeyAction::Drop},        {Setting::PidKp, U'\r', KeyAction::FocusNext},
+        {Setting::PidPeriod, U'.', KeyAction::Drop},    {Setting::PidPeriod, U'\b', KeyAction::Insert},
+        {Setting::KettleName, U' ', KeyAction::Insert}, {Setting::TemperatureOffset, U',', KeyAction::Insert},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Fields().FilterKey(c.control, c.key), c.action) << c.control << " " << static_cast<int>(c.key);
@@ -56,14 +56,14 @@ TEST_F(SettingsFieldsTest, PidKeys) {
 }
 
 TEST_F(SettingsFieldsTest, AChangeTakesEffectAtOnce) {
-    Fields().OnChecked(Setting::CheckBox3, true);
-    EXPECT_TRUE(Control(ControlId::ComboBox4).visible);
-    Fields().OnTextChanged(Setting::Edit22, "Pumpe");
-    EXPECT_EQ(Control(ControlId::ComboBox4).items[2], "ZF2 ON - Pumpe");
-    Fields().OnTextChanged(Setting::Edit94, "abc");
+    Fields().OnChecked(Setting::UseExtraFunctions, true);
+    EXPECT_TRUE(Control(ControlId::RestStartFunctionList).visible);
+    Fields().OnTextChanged(Setting::ExtraFunction2Name, "Pumpe");
+    EXPECT_EQ(Control(ControlId::RestStartFunctionList).items[2], "ZF2 ON - Pumpe");
+    Fields().OnTextChanged(Setting::TemperatureFactor, "abc");
     EXPECT_TRUE(dialogs.notices.empty()) << "a correction is taken over when the field is left";
-    Fields().OnFieldExit(Setting::Edit94);
-    EXPECT_EQ(Value(Setting::Edit94), "1.0");
+    Fields().OnFieldExit(Setting::TemperatureFactor);
+    EXPECT_EQ(Value(Setting::TemperatureFactor), "1.0");
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Unerlaubte Eingabe!"});
 }
 

@@ -7,53 +7,53 @@ using TemperatureDisplayTest = BrewFixture;
 
 TEST_F(TemperatureDisplayTest, ShowsDashesUntilAReadingArrivesAndCorrectsItAsItArrives) {
     RunSeconds(3);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C") << "no reading has come, not even 0 °C";
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "-- °C") << "no reading has come, not even 0 °C";
     EXPECT_FALSE(form.KettleThermometer().Actual());
     Brew().TemperatureFactor = 1.02L;
     Brew().TemperatureOffset = -0.5L;
     form.KettleThermometer().TakeReading(64.0L);
     EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 64.78) << "at once, not at the send tick";
     RunSeconds(1);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "64.8 °C");
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "64.8 °C");
     // A changed correction shows at the next send tick.
     Brew().TemperatureOffset = 0;
     RunSeconds(1);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "65.3 °C");
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "65.3 °C");
 }
 
 TEST_F(TemperatureDisplayTest, TheSimulationSliderTakesOverAtOnce) {
-    EXPECT_FALSE(Control(ControlId::ScrollBar2).visible);
-    Click(ControlId::Button13);
-    EXPECT_EQ(Control(ControlId::Button13).text, "Messung");
-    EXPECT_EQ(Control(ControlId::Label63).text, "SIMULATION");
-    EXPECT_TRUE(Control(ControlId::ScrollBar2).visible);
-    form.Temperature().ScrollBar2Change(655);
+    EXPECT_FALSE(Control(ControlId::SimulationSlider).visible);
+    Click(ControlId::SimulationButton);
+    EXPECT_EQ(Control(ControlId::SimulationButton).text, "Messung");
+    EXPECT_EQ(Control(ControlId::ActualTemperatureLabel).text, "SIMULATION");
+    EXPECT_TRUE(Control(ControlId::SimulationSlider).visible);
+    form.Temperature().OnSimulationSliderMoved(655);
     EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 65.5);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "65.5 °C");
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "65.5 °C");
     // Back to measuring before any reading: no temperature again.
-    Click(ControlId::Button13);
-    EXPECT_EQ(Control(ControlId::Label63).text, "IST");
-    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C");
+    Click(ControlId::SimulationButton);
+    EXPECT_EQ(Control(ControlId::ActualTemperatureLabel).text, "IST");
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "-- °C");
     EXPECT_FALSE(form.KettleThermometer().Actual());
 
-    Click(ControlId::Button13);
+    Click(ControlId::SimulationButton);
     form.KettleThermometer().TakeReading(30.0L);
     EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 65.5) << "the slider rules while simulating";
-    Click(ControlId::Button13);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "30.0 °C");
+    Click(ControlId::SimulationButton);
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "30.0 °C");
     EXPECT_DOUBLE_EQ(static_cast<double>(Brew().ActualTemperature), 30.0);
 }
 
 TEST_F(TemperatureDisplayTest, TheArrowsChangeTheCurrentRestsTemperature) {
     SetRests({MakeRest("Rast", 63, 10, "Heizrast")});
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
-    EXPECT_EQ(Control(ControlId::UpDown2).position, 63);
-    form.Temperature().UpDown2Click(64);
+    EXPECT_EQ(Control(ControlId::SetTemperatureArrows).position, 63);
+    form.Temperature().OnSetTemperatureArrow(64);
     EXPECT_EQ(Cell(1, RestTable::Temperature), "64");
     RunSeconds(0.5);
     EXPECT_EQ(Brew().SetTemperature, 64);
-    EXPECT_EQ(Control(ControlId::Panel4).text, "64 °C");
+    EXPECT_EQ(Control(ControlId::SetTemperaturePanel).text, "64 °C");
 }
 
 } // namespace

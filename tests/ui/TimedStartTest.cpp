@@ -9,7 +9,7 @@ protected:
     TimedStart& Timed() { return form.Timed(); }
     // Opens the dialog and arms for the given date and time of day.
     void Arm(DateTime date, DateTime timeOfDay) {
-        Click(ControlId::BitBtn16);
+        Click(ControlId::TimedStartButton);
         Timed().SetDateField(date);
         Timed().SetTimeField(timeOfDay);
         Timed().Ok();
@@ -19,33 +19,33 @@ protected:
 TEST_F(TimedStartTest, ArmedInTheEveningStartsNextMorning) {
     RunMinutes(13 * 60); // 22:00
     ASSERT_EQ(clock.Now().FormatTime(), "22:00:00");
-    Click(ControlId::BitBtn16);
+    Click(ControlId::TimedStartButton);
     EXPECT_TRUE(Timed().DialogVisible());
     EXPECT_FALSE(form.Window().mainWindowEnabled);
     EXPECT_EQ(Timed().DateField(), clock.Now());
     Arm(DateTime::FromCivil(2026, 3, 15), DateTime::FromCivil(2026, 3, 14, 6, 0, 0));
-    EXPECT_STREQ(Timed().Label5(), "true");
+    EXPECT_STREQ(Timed().ArmedText(), "true");
     EXPECT_TRUE(form.Window().mainWindowEnabled);
-    EXPECT_TRUE(Control(ControlId::BitBtn3).enabled) << "Stop cancels an armed start";
-    EXPECT_FALSE(Control(ControlId::BitBtn1).enabled);
-    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-timer.bmp");
+    EXPECT_TRUE(Control(ControlId::StopButton).enabled) << "Stop cancels an armed start";
+    EXPECT_FALSE(Control(ControlId::StartButton).enabled);
+    EXPECT_EQ(Control(ControlId::StatusPicture).picture, "Graphics/Automatik-timer.bmp");
     EXPECT_EQ(form.Window().layout, GridLayout::Run);
 
     RunSeconds(1);
-    EXPECT_EQ(Control(ControlId::Label136).text, "7:59:59");
-    EXPECT_TRUE(Control(ControlId::Label136).visible);
+    EXPECT_EQ(Control(ControlId::TimedStartCountdown).text, "7:59:59");
+    EXPECT_TRUE(Control(ControlId::TimedStartCountdown).visible);
     RunMinutes(8 * 60 - 1);
     RunSeconds(58);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     RunSeconds(1);
     EXPECT_EQ(clock.Now().FormatDateTime(), "15.03.2026 06:00:00");
     EXPECT_EQ(Brew().processState, ProcessState::Running);
-    EXPECT_FALSE(Control(ControlId::Label136).visible);
-    EXPECT_STREQ(Timed().Label5(), "false");
+    EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
+    EXPECT_STREQ(Timed().ArmedText(), "false");
 
     // Once started, the run is stopped as any other: with the question.
     dialogs.answers = {DialogAnswer::No};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TimedStartTest, StartDatesInThePast) {
 TEST_F(TimedStartTest, APastDateWithATimeStillAheadStartsTodayAtThatTime) {
     Arm(DateTime::FromCivil(2026, 3, 10), DateTime::FromCivil(2026, 3, 10, 9, 30, 0));
     RunMinutes(29);
-    EXPECT_EQ(Control(ControlId::Label136).text, "1:00") << "counts down to today's time of day";
+    EXPECT_EQ(Control(ControlId::TimedStartCountdown).text, "1:00") << "counts down to today's time of day";
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     RunMinutes(1);
     EXPECT_EQ(Brew().processState, ProcessState::Running);
@@ -96,23 +96,23 @@ TEST_F(TimedStartTest, APastDateWithATimeStillAheadStartsTodayAtThatTime) {
 TEST_F(TimedStartTest, StopCancelsWithoutAQuestion) {
     Arm(DateTime::FromCivil(2026, 3, 14), DateTime::FromCivil(2026, 3, 14, 12, 0, 0));
     RunSeconds(3);
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_STREQ(Timed().Label5(), "false");
-    EXPECT_FALSE(Control(ControlId::Label136).visible);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_STREQ(Timed().ArmedText(), "false");
+    EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
     RunMinutes(4 * 60);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
 }
 
 TEST_F(TimedStartTest, ReopeningAfterCancelPresetsNow) {
-    Click(ControlId::BitBtn16);
+    Click(ControlId::TimedStartButton);
     Timed().SetTimeField(DateTime::FromCivil(2026, 3, 14, 18, 0, 0));
     Timed().Cancel();
     EXPECT_FALSE(Timed().DialogVisible());
     EXPECT_TRUE(form.Window().mainWindowEnabled);
     RunMinutes(5);
-    Click(ControlId::BitBtn16);
+    Click(ControlId::TimedStartButton);
     EXPECT_EQ(Timed().TimeField(), clock.Now());
 }
 

@@ -122,7 +122,7 @@ void BrewObserver::Observe(std::uint64_t ms) {
         Record(ms, BrewEvent::BrewerCall, current - 1, CallText(current - 1));
     }
     if (brew_.AlarmHold && !previousAlarm_) {
-        Record(ms, BrewEvent::Alarm, activeRest_, window_[ControlId::Label18].text);
+        Record(ms, BrewEvent::Alarm, activeRest_, window_[ControlId::AlarmMessage].text);
     }
     NoteRestBegan(ms, current, actual);
     if (brew_.RestTimerRunning && !previousHolding_) {

@@ -29,14 +29,14 @@ bool SimulatedBrew::StartProgram(bool writeBrewLog, bool keepBrewState) {
     if (!form_.FormCreate()) {
         return false;
     }
-    form_.Settings().SetChecked(Setting::CheckBox32, writeBrewLog);
+    form_.Settings().SetChecked(Setting::WriteBrewLog, writeBrewLog);
     return true;
 }
 
 bool SimulatedBrew::LoadRecipe(const std::filesystem::path& recipe) {
     dialogs_.notices.clear();
     dialogs_.openChoices.push_back(recipe);
-    form_.ClickButton(ControlId::BitBtn8);
+    form_.ClickButton(ControlId::LoadRecipeButton);
     return std::none_of(dialogs_.notices.begin(), dialogs_.notices.end(),
                         [](const std::string& notice) { return notice.rfind(kDamagedRecipe, 0) == 0; });
 }
@@ -45,7 +45,7 @@ void SimulatedBrew::SendReading() {
     BrewState& brew = form_.Brew();
     form_.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
     form_.Regulation().StopSensorWatchdog();
-    if (form_.Settings().Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
+    if (form_.Settings().Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
         form_.Regulation().StartSensorWatchdog();
     }
 }
@@ -55,7 +55,7 @@ bool SimulatedBrew::StartBrew() {
         SendReading();
         scheduler_.RunFor(clock_, kReadingIntervalMs);
     }
-    form_.ClickButton(ControlId::BitBtn1);
+    form_.ClickButton(ControlId::StartButton);
     startMs_ = clock_.ElapsedMs();
     return form_.Brew().processState == ProcessState::Running;
 }
