@@ -38,7 +38,7 @@ std::pair<int, int> RestAndMinutes(const SavedBrew& brew) {
 // holding at its temperature holds the rest of its time only once the
 // kettle is back there, and the brewer is told which temperature that is.
 std::string WhereItGoesOn(const SavedBrew& brew) {
-    if (!brew.RestTimerRunning || brew.PauseTotal == kForceRestEnd ||
+    if (!brew.RestTimerRunning || brew.RestEndRequested() ||
         brew.CurrentRest > static_cast<int>(brew.rests.size())) {
         return "";
     }
@@ -142,7 +142,8 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     state.RecipeName = brew.RecipeName;
     state.CurrentRest = brew.CurrentRest;
     state.RestTimerRunning = brew.RestTimerRunning;
-    state.PauseTotal = brew.PauseTotal;
+    state.RestEndRequested = brew.RestEndRequested();
+    state.PauseTotal = state.RestEndRequested ? 0 : brew.PauseTotal;
     state.RestStartTick = p_.clock.TickMs() - brew.holdingDoneMs - brew.PauseTotal;
     state.CarriedHoldingMs = brew.RestTimerRunning ? 0 : brew.holdingDoneMs;
     state.BrewerCallPending = brew.BrewerCallPending;

@@ -32,7 +32,7 @@ void DebugPage::DebugTimerTimer() {
     window_[ControlId::Edit35].text = std::to_string(brew_.RestStartTick);
     window_[ControlId::Edit36].text = std::to_string(brew_.RestDurationMs);
     window_[ControlId::Edit37].text = std::to_string(brew_.RemainingMinutes);
-    window_[ControlId::Edit38].text = std::to_string(brew_.PauseTotal);
+    window_[ControlId::Edit38].text = std::to_string(brew_.PauseTotalAsWritten());
 }
 
 void DebugPage::Button1Click() {
