@@ -69,9 +69,10 @@ void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     const KbhSudList list(db, schema, browser_.Filter());
     RequireSud(list);
     std::int64_t sudId = 0;
-    browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
+    const int index = std::clamp(browser_.SudIndex().value_or(list.Count() - 1), 0, list.Count() - 1);
+    browser_.SetSudIndex(index);
     table.SetCell(1, RestTable::Duration, "0");
-    const std::unique_ptr<KbhQuery> sud = list.RowAt(browser_.SudIndex());
+    const std::unique_ptr<KbhQuery> sud = list.RowAt(index);
     try {
         sudId = RoundToInteger(sud->Number("ID"));
     } catch (const KbhReadError&) {
@@ -140,7 +141,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     std::int64_t boilMinutes = 0;
     double isomerisation = 0.0;
     try {
-        const auto sud = list.RowAt(browser_.SudIndex());
+        // The last Sud asked for and not shown since (an open that was
+        // cancelled) is none to the boil import; the mash import takes it.
+        const auto sud = browser_.SudIndex() ? list.RowAt(*browser_.SudIndex()) : nullptr;
         if (sud == nullptr) {
             throw KbhReadError();
         }

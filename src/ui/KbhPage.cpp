@@ -174,7 +174,7 @@ bool KbhPage::Click(ControlId id) {
 }
 
 void KbhPage::OpenDatabase() {
-    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    browser_.SelectLastSud();
     const std::filesystem::path current = browser_.DatabasePath();
     const auto chosen =
         dialogs_.ChooseOpenFile({current.parent_path(), current.filename().string(), "*.SQLite|*.SQLite", "SQLite"});
@@ -195,7 +195,7 @@ void KbhPage::ScrollBar1Change(int position) {
 void KbhPage::ComboBox43Change(int index) {
     window_[ControlId::ComboBox43].itemIndex = index;
     browser_.SetFilter(index);
-    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    browser_.SelectLastSud();
     Show();
 }
 
