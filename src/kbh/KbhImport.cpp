@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/RestTable.h"
@@ -173,7 +174,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     if (boil.failed) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }
-    std::int64_t last = -1;
+    // The addition time of the latest row, minutes after the start of the
+    // boil; a hop given longer than the boil lies before it.
+    std::optional<std::int64_t> last;
     std::int64_t previous = 0;
     for (const KbhHop& hop : boil.hops) {
         if (hop.minutes < 0) {
@@ -187,9 +190,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
         }
         AppendToList(plan.texts.back(), hop, amountMissing);
     }
-    last = std::max<std::int64_t>(last, 0);
-    if (last < boilMinutes) {
-        AddBoilRow(plan, BoilRow::RemainingBoil, boilTemperature, boilMinutes - last, "Restkochzeit abgeschlossen");
+    const std::int64_t boiled = std::max<std::int64_t>(last.value_or(0), 0);
+    if (boiled < boilMinutes) {
+        AddBoilRow(plan, BoilRow::RemainingBoil, boilTemperature, boilMinutes - boiled, "Restkochzeit abgeschlossen");
     }
 
     const std::size_t firstPostBoil = plan.rows.size();
