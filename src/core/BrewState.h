@@ -27,7 +27,7 @@ struct BrewState {
     ProcessState processState = ProcessState::Stopped;
 
     // Sequencer
-    std::int32_t CurrentRest = 1;    // row of the active rest
+    std::int32_t CurrentRest = 1; // row of the active rest
     // The schedule has run out, or a rest's time could not be read: the brew
     // stands past its last row until the stop that follows at once.
     bool ScheduleEnded = false;

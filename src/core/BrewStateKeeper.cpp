@@ -11,12 +11,8 @@
 namespace maischtakt {
 
 BrewStateKeeper::Milestone BrewStateKeeper::Current() const {
-    return {brew_.processState,
-            brew_.CurrentRest,
-            brew_.RestTimerRunning,
-            brew_.BrewerCallPending,
-            brew_.RestEndRequested,
-            brew_.ExtraFunctionActive};
+    return {brew_.processState,      brew_.CurrentRest,      brew_.RestTimerRunning,
+            brew_.BrewerCallPending, brew_.RestEndRequested, brew_.ExtraFunctionActive};
 }
 
 SavedBrew BrewStateKeeper::Capture() const {

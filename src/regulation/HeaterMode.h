@@ -6,7 +6,7 @@ namespace maischtakt {
 
 // How the heater drive turns a heat demand into the heater output.
 enum class HeaterMode {
-    Off, // held off although heat is wanted: the temperature rises too fast
+    Off,        // held off although heat is wanted: the temperature rises too fast
     PulseBand1, // pulsing with the on- and off-times of its band
     PulseBand2,
     PulseBand3,

@@ -38,8 +38,7 @@ std::pair<int, int> RestAndMinutes(const SavedBrew& brew) {
 // holding at its temperature holds the rest of its time only once the
 // kettle is back there, and the brewer is told which temperature that is.
 std::string WhereItGoesOn(const SavedBrew& brew) {
-    if (!brew.RestTimerRunning || brew.RestEndRequested() ||
-        brew.CurrentRest > static_cast<int>(brew.rests.size())) {
+    if (!brew.RestTimerRunning || brew.RestEndRequested() || brew.CurrentRest > static_cast<int>(brew.rests.size())) {
         return "";
     }
     const auto& cells = brew.rests[static_cast<std::size_t>(brew.CurrentRest - 1)];

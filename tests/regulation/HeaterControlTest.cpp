@@ -40,18 +40,19 @@ TEST_P(HeaterHysteresis, DecidesDemandAndModeAroundTheTarget) {
     EXPECT_EQ(ModeAfter(c.heating, 63, c.actual), c.mode) << "at " << c.actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaterHysteresis,
-                         ::testing::Values(
-                             // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
-                             HysteresisCase{true, true, 60.9, Continuous}, HysteresisCase{true, true, 61.0, Continuous},
-                             HysteresisCase{true, true, 61.1, PulseBand2}, HysteresisCase{true, true, 62.9, PulseBand2},
-                             HysteresisCase{true, true, 63.0, kNoDemand},
-                             // Falling from above: no demand until below 61.0; the zone then lies below 61.
-                             HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
-                             HysteresisCase{true, false, 60.9, PulseBand2}, HysteresisCase{true, false, 59.0, Continuous},
-                             // Without hysteresis: heat whenever below 63, pulse above 61.
-                             HysteresisCase{false, true, 61.0, Continuous}, HysteresisCase{false, true, 61.1, PulseBand2},
-                             HysteresisCase{false, false, 62.9, PulseBand2}, HysteresisCase{false, false, 63.0, kNoDemand}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaterHysteresis,
+    ::testing::Values(
+        // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
+        HysteresisCase{true, true, 60.9, Continuous}, HysteresisCase{true, true, 61.0, Continuous},
+        HysteresisCase{true, true, 61.1, PulseBand2}, HysteresisCase{true, true, 62.9, PulseBand2},
+        HysteresisCase{true, true, 63.0, kNoDemand},
+        // Falling from above: no demand until below 61.0; the zone then lies below 61.
+        HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
+        HysteresisCase{true, false, 60.9, PulseBand2}, HysteresisCase{true, false, 59.0, Continuous},
+        // Without hysteresis: heat whenever below 63, pulse above 61.
+        HysteresisCase{false, true, 61.0, Continuous}, HysteresisCase{false, true, 61.1, PulseBand2},
+        HysteresisCase{false, false, 62.9, PulseBand2}, HysteresisCase{false, false, 63.0, kNoDemand}));
 
 struct BandCase {
     double actual;
@@ -69,9 +70,12 @@ TEST_P(HeaterBands, PicksTheBandOfTheLowestBoundAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaterBands,
-                         ::testing::Values(BandCase{48.0, PulseBand1}, BandCase{59.9, PulseBand1}, BandCase{60.0, PulseBand2}, BandCase{69.9, PulseBand2},
-                                           BandCase{70.0, PulseBand3}, BandCase{80.0, PulseBand4}, BandCase{89.9, PulseBand4}, BandCase{90.0, PulseBand5},
-                                           BandCase{99.9, PulseBand5}, BandCase{100.0, Continuous}, BandCase{104.0, Continuous}));
+                         ::testing::Values(BandCase{48.0, PulseBand1}, BandCase{59.9, PulseBand1},
+                                           BandCase{60.0, PulseBand2}, BandCase{69.9, PulseBand2},
+                                           BandCase{70.0, PulseBand3}, BandCase{80.0, PulseBand4},
+                                           BandCase{89.9, PulseBand4}, BandCase{90.0, PulseBand5},
+                                           BandCase{99.9, PulseBand5}, BandCase{100.0, Continuous},
+                                           BandCase{104.0, Continuous}));
 
 struct BoundTextCase {
     const char* text;
@@ -91,13 +95,14 @@ TEST_P(HeaterBoundText, TurnsTheFieldIntoAWholeBound) {
         << "bound \"" << GetParam().text << "\" at " << GetParam().actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaterBoundText,
-                         ::testing::Values(BoundTextCase{"65", 64.9, PulseBand2}, BoundTextCase{"65", 65.0, PulseBand3},
-                                           BoundTextCase{"62.5", 61.9, PulseBand2}, BoundTextCase{"62.5", 62.0, PulseBand3},
-                                           BoundTextCase{"63.5", 63.9, PulseBand2}, BoundTextCase{"63.5", 64.0, PulseBand3},
-                                           BoundTextCase{"66.7", 66.9, PulseBand2}, BoundTextCase{"abc", 69.9, PulseBand2},
-                                           BoundTextCase{"", 69.9, PulseBand2}, BoundTextCase{"", 70.0, PulseBand3},
-                                           BoundTextCase{"1e9", 99.0, PulseBand2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaterBoundText,
+    ::testing::Values(BoundTextCase{"65", 64.9, PulseBand2}, BoundTextCase{"65", 65.0, PulseBand3},
+                      BoundTextCase{"62.5", 61.9, PulseBand2}, BoundTextCase{"62.5", 62.0, PulseBand3},
+                      BoundTextCase{"63.5", 63.9, PulseBand2}, BoundTextCase{"63.5", 64.0, PulseBand3},
+                      BoundTextCase{"66.7", 66.9, PulseBand2}, BoundTextCase{"abc", 69.9, PulseBand2},
+                      BoundTextCase{"", 69.9, PulseBand2}, BoundTextCase{"", 70.0, PulseBand3},
+                      BoundTextCase{"1e9", 99.0, PulseBand2}));
 
 struct GradientCase {
     bool limitOn;
@@ -117,8 +122,10 @@ TEST_P(HeaterGradient, StopsTheHeaterWhenRisingTooFastNearTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaterGradient,
-                         ::testing::Values(GradientCase{true, 1.0, 62.0, PulseBand2}, GradientCase{true, 1.01, 62.0, Off},
-                                           GradientCase{true, 5.0, 60.0, Continuous}, GradientCase{false, 5.0, 62.0, PulseBand2}));
+                         ::testing::Values(GradientCase{true, 1.0, 62.0, PulseBand2},
+                                           GradientCase{true, 1.01, 62.0, Off},
+                                           GradientCase{true, 5.0, 60.0, Continuous},
+                                           GradientCase{false, 5.0, 62.0, PulseBand2}));
 
 TEST_F(HeaterControlTest, TheGradientLimitOverridesContinuousHeatingInTheZoneWithoutPulsing) {
     settings.SetChecked(Setting::CheckBox34, false);
