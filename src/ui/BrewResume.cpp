@@ -143,6 +143,7 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     state.RestTimerRunning = brew.RestTimerRunning;
     state.RestEndRequested = brew.RestEndRequested();
     state.PauseTotal = state.RestEndRequested ? 0 : brew.PauseTotal;
+    // From the file's numbers, in which a skip forward's share cancels out.
     state.RestStartTick = p_.clock.TickMs() - brew.holdingDoneMs - brew.PauseTotal;
     state.CarriedHoldingMs = brew.RestTimerRunning ? 0 : brew.holdingDoneMs;
     state.BrewerCallPending = brew.BrewerCallPending;
