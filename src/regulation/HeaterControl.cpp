@@ -1,5 +1,7 @@
 #include "regulation/HeaterControl.h"
 
+#include <optional>
+
 #include "core/BrewState.h"
 #include "core/Thermometer.h"
 #include "text/NumberText.h"
