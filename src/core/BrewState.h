@@ -64,7 +64,7 @@ struct BrewState {
     long double HeatOnMaximum = 0;    // °C
 
     // Stirrer delays after heat demand begins and ends, in 100 ms ticks,
-    // from the lists ComboBox45 and ComboBox3
+    // from the lists StirrerOnDelay and StirrerOffDelay
     int StirrerOnDelay = 0;
     int StirrerOffDelay = 0;
 

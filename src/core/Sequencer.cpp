@@ -37,15 +37,15 @@ void Sequencer::ProcessTick() {
     switch (brew.processState) {
     case ProcessState::Running:
         UpdateRunColumns();
-        brew.AlarmPulseDuration = ctx_.settings.Position(Setting::TrackBar2);
-        brew.AlarmPauseDuration = ctx_.settings.Position(Setting::TrackBar3);
-        ctx_.timers.AusgabeTimer.SetEnabled(true);
+        brew.AlarmPulseDuration = ctx_.settings.Position(Setting::AlarmPulseDuration);
+        brew.AlarmPauseDuration = ctx_.settings.Position(Setting::AlarmPauseDuration);
+        ctx_.timers.OutputTick.SetEnabled(true);
         SampleTemperature();
         StepRest();
         break;
     case ProcessState::Stopped:
         UpdateRunColumns();
-        ctx_.timers.AusgabeTimer.SetEnabled(false);
+        ctx_.timers.OutputTick.SetEnabled(false);
         brew.SetAllOutputsOff();
         break;
     case ProcessState::Paused:
@@ -54,7 +54,7 @@ void Sequencer::ProcessTick() {
         brew.Output(OutputChannel::Stirrer) = 0;
         brew.Output(OutputChannel::Cooling) = 0;
         // While a supervision alarm holds, the regulation keeps pulsing the alarm.
-        ctx_.timers.AusgabeTimer.SetEnabled(brew.AlarmHold);
+        ctx_.timers.OutputTick.SetEnabled(brew.AlarmHold);
         break;
     }
     ctx_.environment.SaveSettings();
@@ -67,7 +67,7 @@ void Sequencer::BuildApplicationTitle() {
     // may set the title too (start-up does).
     if (source != titleSource_) {
         titleSource_ = source;
-        builtTitle_ = ctx_.settings.Value(Setting::Edit7) + " - " + std::to_string(source.degrees) + "°C - " +
+        builtTitle_ = ctx_.settings.Value(Setting::KettleName) + " - " + std::to_string(source.degrees) + "°C - " +
                       StateWord(source.state);
     }
     ctx_.display.ShowApplicationTitle(builtTitle_);

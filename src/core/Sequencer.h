@@ -20,7 +20,7 @@ public:
     Sequencer(ProcessContext context, RunControl& runControl)
         : ctx_(context), runControl_(runControl), runColumns_(context.table, context.settings, context.environment) {}
 
-    // Handler of ProzessTimer.
+    // Handler of ProcessTick.
     void ProcessTick();
     void StepRest();
     void UpdateRunColumns();

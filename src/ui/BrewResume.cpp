@@ -109,7 +109,7 @@ std::vector<BrewResume::Candidate> BrewResume::ReadStateFiles() {
 void BrewResume::Discard(const std::filesystem::path& file, const std::string& why) {
     std::error_code error;
     std::filesystem::remove(file, error);
-    p_.window.Memo1.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
+    p_.window.messageLog.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
 }
 
 void BrewResume::Resume(const Candidate& candidate) {
@@ -151,7 +151,7 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     if (brew.CurrentRest <= p_.table.RestCount()) {
         const std::string& temperature = p_.table.Cell(brew.CurrentRest, RestTable::Temperature);
         state.SetTemperature = ParseInteger(temperature).value_or(0);
-        p_.window[ControlId::Panel4].text = temperature + " °C";
+        p_.window[ControlId::SetTemperaturePanel].text = temperature + " °C";
     }
 }
 

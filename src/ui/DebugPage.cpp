@@ -10,33 +10,33 @@
 namespace maischtakt {
 
 void DebugPage::Initialise() {
-    window_[ControlId::Edit33].text = "DebugCode";
-    window_[ControlId::Button1].text = "Start";
+    window_[ControlId::DebugCodeField].text = "DebugCode";
+    window_[ControlId::DebugFreezeButton].text = "Start";
     window_.debugPageVisible = false;
-    debugTimer_.SetEnabled(false);
+    debugTick_.SetEnabled(false);
 }
 
-void DebugPage::Edit33Change(const std::string& text) {
-    window_[ControlId::Edit33].text = text;
+void DebugPage::OnDebugCodeChanged(const std::string& text) {
+    window_[ControlId::DebugCodeField].text = text;
     const bool unlocked = text == kAccessCode;
     window_.debugPageVisible = unlocked;
-    debugTimer_.SetEnabled(unlocked);
+    debugTick_.SetEnabled(unlocked);
 }
 
-void DebugPage::DebugTimerTimer() {
-    if (window_[ControlId::Button1].text != "Start") {
+void DebugPage::OnDebugTick() {
+    if (window_[ControlId::DebugFreezeButton].text != "Start") {
         return;
     }
     // The tick count as the system's 32-bit millisecond counter shows it.
-    window_[ControlId::Edit34].text = std::to_string(static_cast<std::uint32_t>(clock_.ElapsedMs()));
-    window_[ControlId::Edit35].text = std::to_string(brew_.RestStartTick);
-    window_[ControlId::Edit36].text = std::to_string(brew_.RestDurationMs);
-    window_[ControlId::Edit37].text = std::to_string(brew_.RemainingMinutes);
-    window_[ControlId::Edit38].text = std::to_string(brew_.PauseTotalAsWritten());
+    window_[ControlId::DebugTickField].text = std::to_string(static_cast<std::uint32_t>(clock_.ElapsedMs()));
+    window_[ControlId::DebugRestStartField].text = std::to_string(brew_.RestStartTick);
+    window_[ControlId::DebugRestDurationField].text = std::to_string(brew_.RestDurationMs);
+    window_[ControlId::DebugRemainingField].text = std::to_string(brew_.RemainingMinutes);
+    window_[ControlId::DebugPauseField].text = std::to_string(brew_.PauseTotalAsWritten());
 }
 
-void DebugPage::Button1Click() {
-    ControlState& button = window_[ControlId::Button1];
+void DebugPage::OnFreezeClicked() {
+    ControlState& button = window_[ControlId::DebugFreezeButton];
     button.text = button.text == "Start" ? "Stop" : "Start";
 }
 

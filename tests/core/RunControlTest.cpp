@@ -15,9 +15,9 @@ protected:
     // "  Laden    " and the timed start.
     std::string Buttons() {
         std::string s;
-        for (ControlId id :
-             {ControlId::BitBtn1, ControlId::BitBtn2, ControlId::BitBtn3, ControlId::BitBtn4, ControlId::BitBtn5,
-              ControlId::BitBtn6, ControlId::BitBtn7, ControlId::BitBtn8, ControlId::BitBtn16}) {
+        for (ControlId id : {ControlId::StartButton, ControlId::PauseButton, ControlId::StopButton,
+                             ControlId::PreviousRestButton, ControlId::NextRestButton, ControlId::ExtendRestButton,
+                             ControlId::ShortenRestButton, ControlId::LoadRecipeButton, ControlId::TimedStartButton}) {
             s += Control(id).enabled ? '1' : '0';
         }
         return s;
@@ -31,20 +31,20 @@ TEST_F(RunControlTest, ButtonsFollowTheProcessState) {
     EXPECT_EQ(form.Window().layout, GridLayout::Run);
     EXPECT_TRUE(form.Window().RowSelectionLocked);
     EXPECT_FALSE(form.Window().popupMenuEnabled);
-    EXPECT_TRUE(Control(ControlId::UpDown2).visible);
-    EXPECT_FALSE(Control(ControlId::CheckBox3).enabled);
-    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-aktiv.bmp");
-    Click(ControlId::BitBtn2);
+    EXPECT_TRUE(Control(ControlId::SetTemperatureArrows).visible);
+    EXPECT_FALSE(Control(ControlId::UseExtraFunctions).enabled);
+    EXPECT_EQ(Control(ControlId::StatusPicture).picture, "Graphics/Automatik-aktiv.bmp");
+    Click(ControlId::PauseButton);
     EXPECT_EQ(Buttons(), "101000000");
     EXPECT_EQ(form.Window().layout, GridLayout::Edit);
-    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-pause.bmp");
+    EXPECT_EQ(Control(ControlId::StatusPicture).picture, "Graphics/Automatik-pause.bmp");
     EXPECT_TRUE(form.Window().popupMenuEnabled);
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(Buttons(), "100000011");
-    EXPECT_EQ(Control(ControlId::Image5).picture, "Graphics/Automatik-inaktiv.bmp");
-    EXPECT_EQ(Control(ControlId::Panel4).text, "-- °C");
-    EXPECT_FALSE(Control(ControlId::UpDown2).visible);
+    EXPECT_EQ(Control(ControlId::StatusPicture).picture, "Graphics/Automatik-inaktiv.bmp");
+    EXPECT_EQ(Control(ControlId::SetTemperaturePanel).text, "-- °C");
+    EXPECT_FALSE(Control(ControlId::SetTemperatureArrows).visible);
 }
 
 // The window only shows what the run control allows; a remote command asks
@@ -54,13 +54,13 @@ TEST_F(RunControlTest, TheBarShowsExactlyTheActionsTheRunControlAllows) {
         RunAction action;
         ControlId button;
     } shown[] = {
-        {RunAction::Start, ControlId::BitBtn1},
-        {RunAction::Pause, ControlId::BitBtn2},
-        {RunAction::Stop, ControlId::BitBtn3},
-        {RunAction::MoveInSchedule, ControlId::BitBtn7},
-        {RunAction::LoadRecipe, ControlId::BitBtn8},
-        {RunAction::TimedStart, ControlId::BitBtn16},
-        {RunAction::ChooseExtraFunctions, ControlId::CheckBox3},
+        {RunAction::Start, ControlId::StartButton},
+        {RunAction::Pause, ControlId::PauseButton},
+        {RunAction::Stop, ControlId::StopButton},
+        {RunAction::MoveInSchedule, ControlId::ShortenRestButton},
+        {RunAction::LoadRecipe, ControlId::LoadRecipeButton},
+        {RunAction::TimedStart, ControlId::TimedStartButton},
+        {RunAction::ChooseExtraFunctions, ControlId::UseExtraFunctions},
     };
     const auto expectAgreement = [&](const char* moment) {
         SCOPED_TRACE(moment);
@@ -69,19 +69,19 @@ TEST_F(RunControlTest, TheBarShowsExactlyTheActionsTheRunControlAllows) {
         }
     };
     expectAgreement("at start-up");
-    form.Editor().OnTextChanged(ControlId::Edit1, "Geändert");
+    form.Editor().OnTextChanged(ControlId::RestNameField, "Geändert");
     EXPECT_FALSE(form.Run().CanStart());
     expectAgreement("while a rest is edited");
-    Click(ControlId::BitBtn13);
+    Click(ControlId::DiscardRestButton);
     EXPECT_TRUE(form.Run().CanStart());
     Start();
     expectAgreement("running");
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     expectAgreement("paused");
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     expectAgreement("stopped");
-    Click(ControlId::BitBtn16);
+    Click(ControlId::TimedStartButton);
     form.Timed().Ok();
     EXPECT_FALSE(form.Run().CanStart());
     EXPECT_TRUE(form.Run().CanStop());
@@ -92,7 +92,7 @@ TEST_F(RunControlTest, StopAsksFirstAndNoChangesEverything) {
     Start();
     RunMinutes(1);
     dialogs.answers = {DialogAnswer::No};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Brauvorgang wirklich beenden?");
     EXPECT_EQ(dialogs.questions[0].kind, DialogKind::Warning);
@@ -100,9 +100,9 @@ TEST_F(RunControlTest, StopAsksFirstAndNoChangesEverything) {
     EXPECT_EQ(Brew().processState, ProcessState::Running);
 
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    EXPECT_FALSE(Control(ControlId::Panel8).visible) << "a confirmed stop shows no banner";
+    EXPECT_FALSE(Control(ControlId::BrewerCallBanner).visible) << "a confirmed stop shows no banner";
     EXPECT_EQ(form.Window().layout, GridLayout::Edit);
     EXPECT_EQ(Brew().CurrentRest, 1);
     EXPECT_FALSE(Brew().StopAcknowledged);
@@ -115,18 +115,18 @@ TEST_F(RunControlTest, StopWhileTheQuestionIsOpenAndTheScheduleEnds) {
     // The brewer takes two minutes to answer; the schedule runs out meanwhile.
     dialogs.answers = {DialogAnswer::Yes};
     dialogs.whileOpen = [this] { RunMinutes(2); };
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
-    EXPECT_TRUE(Control(ControlId::Panel8).visible) << "the late Yes does not stop a second time";
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_TRUE(Control(ControlId::BrewerCallBanner).visible) << "the late Yes does not stop a second time";
 }
 
 TEST_F(RunControlTest, AStopAfterARemoteCommandAsksNothing) {
     Start();
     Brew().StopAcknowledged = true; // as the device link sets it after a remote start
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+    EXPECT_FALSE(Control(ControlId::BrewerCallBanner).visible);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
 }
 
@@ -134,9 +134,10 @@ TEST_F(RunControlTest, ASensorFaultIsReportedAtTheStop) {
     Start();
     Brew().SensorErrorSeen = true;
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
-    EXPECT_TRUE(Control(ControlId::Panel8).visible);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Es gab vereinzelt Temperatursensor-Fehler. Sensor tauschen!");
+    Click(ControlId::StopButton);
+    EXPECT_TRUE(Control(ControlId::BrewerCallBanner).visible);
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text,
+              "Es gab vereinzelt Temperatursensor-Fehler. Sensor tauschen!");
 }
 
 TEST_F(RunControlTest, StoppingDuringABrewerCallReturnsToTheEditor) {
@@ -146,9 +147,9 @@ TEST_F(RunControlTest, StoppingDuringABrewerCallReturnsToTheEditor) {
     RunSeconds(1);
     ASSERT_TRUE(Brew().BrewerCallPending);
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_FALSE(Brew().BrewerCallPending);
-    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+    EXPECT_FALSE(Control(ControlId::BrewerCallBanner).visible);
     EXPECT_EQ(form.Window().layout, GridLayout::Edit);
 }
 
@@ -157,9 +158,9 @@ TEST_F(RunControlTest, APauseDuringTheHoldingTimeIsAddedToIt) {
     Start();
     const std::uint64_t started = clock.ElapsedMs();
     RunMinutes(4);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     RunMinutes(3);
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     while (Cell(1, RestTable::EndTime).empty() && clock.ElapsedMs() < started + 60 * 60000) {
         RunSeconds(0.5);
@@ -177,8 +178,8 @@ TEST_F(RunControlTest, AStartRightAfterAStopBeginsAtRowOneWithFullTimes) {
     ASSERT_EQ(Brew().CurrentRest, 2);
     ASSERT_EQ(Cell(1, RestTable::Progress), "100");
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StopButton);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
     EXPECT_EQ(Brew().CurrentRest, 1);
     for (int row = 1; row <= 3; ++row) {
@@ -195,12 +196,12 @@ TEST_F(RunControlTest, AStartRightAfterAStopBeginsAtRowOneWithFullTimes) {
 
 TEST_F(RunControlTest, SkipForwardTwiceStartsThenEndsAHeatingRest) {
     Start();
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     EXPECT_NE(Cell(1, RestTable::StartTime), "");
     EXPECT_TRUE(Brew().RestTimerRunning);
     RunSeconds(0.5);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     RunSeconds(0.5);
     EXPECT_EQ(Cell(1, RestTable::Progress), "100");
     EXPECT_EQ(Brew().CurrentRest, 2);
@@ -213,25 +214,25 @@ TEST_F(RunControlTest, SkipForwardEndsARestOfAnyLength) {
         SetRests({MakeRest("Lang", 20, minutes, "Zeitrast"), MakeRest("Danach", 20, 10, "Zeitrast")});
         Start();
         RunMinutes(1);
-        Click(ControlId::BitBtn5);
+        Click(ControlId::NextRestButton);
         RunSeconds(0.5);
         EXPECT_EQ(Cell(1, RestTable::Progress), "100") << minutes;
         EXPECT_EQ(Cell(1, RestTable::Remaining), "0") << minutes;
         EXPECT_EQ(Brew().CurrentRest, 2) << minutes;
         dialogs.answers = {DialogAnswer::Yes};
-        Click(ControlId::BitBtn3);
+        Click(ControlId::StopButton);
     }
 }
 
 TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
     Start();
-    Click(ControlId::BitBtn4); // rest 1 waits: nothing to do
+    Click(ControlId::PreviousRestButton); // rest 1 waits: nothing to do
     EXPECT_EQ(Brew().CurrentRest, 1);
     SetTemperature(57.0);
     RunMinutes(4);
     ASSERT_EQ(Cell(1, RestTable::Remaining), "6");
     SetTemperature(50.0);
-    Click(ControlId::BitBtn4);
+    Click(ControlId::PreviousRestButton);
     EXPECT_FALSE(Brew().RestTimerRunning);
     EXPECT_EQ(Cell(1, RestTable::Progress), "0");
     RunMinutes(1);
@@ -241,12 +242,12 @@ TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
     EXPECT_EQ(Cell(1, RestTable::Remaining), "5") << "resumes with the minutes it had";
 
     SetTemperature(63.0);
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     RunSeconds(1);
     ASSERT_EQ(Brew().CurrentRest, 2);
     RunSeconds(0.5);
-    Click(ControlId::BitBtn4); // rest 2 holds: back to its start
-    Click(ControlId::BitBtn4); // rest 2 waits: back to rest 1 with its full time
+    Click(ControlId::PreviousRestButton); // rest 2 holds: back to its start
+    Click(ControlId::PreviousRestButton); // rest 2 waits: back to rest 1 with its full time
     EXPECT_EQ(Brew().CurrentRest, 1);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "10");
     EXPECT_EQ(Cell(2, RestTable::StartTime), "");
@@ -254,16 +255,16 @@ TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
 
 TEST_F(RunControlTest, ExtendAndShortenByAMinuteAndByHolding) {
     Start();
-    Click(ControlId::BitBtn6);
+    Click(ControlId::ExtendRestButton);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "11");
     for (int i = 0; i < 20; ++i) {
-        Click(ControlId::BitBtn7);
+        Click(ControlId::ShortenRestButton);
     }
     EXPECT_EQ(Cell(1, RestTable::Remaining), "0") << "never below zero";
-    form.PressButton(ControlId::BitBtn6);
+    form.PressButton(ControlId::ExtendRestButton);
     RunSeconds(1.0);
-    form.ReleaseButton(ControlId::BitBtn6);
-    Click(ControlId::BitBtn6);
+    form.ReleaseButton(ControlId::ExtendRestButton);
+    Click(ControlId::ExtendRestButton);
     RunSeconds(1.0);
     EXPECT_EQ(Cell(1, RestTable::Remaining), "6") << "five repeats in a second and the click";
 }
@@ -273,18 +274,18 @@ TEST_F(RunControlTest, AFreshStartOpensTheBrewLog) {
     const auto expected = dir.Path() / "log" / "log_noname_14032026090000.log";
     EXPECT_EQ(Brew().BrewLogFileName, expected.string());
     EXPECT_TRUE(std::filesystem::exists(expected));
-    EXPECT_TRUE(Control(ControlId::Button18).enabled);
-    EXPECT_FALSE(Control(ControlId::Button2).enabled);
+    EXPECT_TRUE(Control(ControlId::RefreshLogButton).enabled);
+    EXPECT_FALSE(Control(ControlId::KbhMashImportButton).enabled);
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
-    EXPECT_FALSE(Control(ControlId::Button18).enabled);
+    Click(ControlId::StopButton);
+    EXPECT_FALSE(Control(ControlId::RefreshLogButton).enabled);
     // The KBH page shows no Sud that could be imported.
-    EXPECT_FALSE(Control(ControlId::Button2).enabled);
+    EXPECT_FALSE(Control(ControlId::KbhMashImportButton).enabled);
 }
 
 TEST_F(RunControlTest, AStartWhoseLogCannotBeCreatedChangesNothing) {
     std::filesystem::remove_all(dir.Path() / "log");
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     ASSERT_EQ(dialogs.notices.size(), 1u);
     EXPECT_NE(dialogs.notices[0].find("E/A-Fehler"), std::string::npos);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
@@ -294,11 +295,11 @@ TEST_F(RunControlTest, AStartWhoseLogCannotBeCreatedChangesNothing) {
 
 TEST_F(RunControlTest, TheRedBannerOkResumesTheProcess) {
     Start();
-    Click(ControlId::BitBtn2);
-    Control(ControlId::Panel9).visible = true; // as the supervision raises it
+    Click(ControlId::PauseButton);
+    Control(ControlId::AlarmBanner).visible = true; // as the supervision raises it
     Brew().AlarmHold = true;
-    Click(ControlId::Button11);
-    EXPECT_FALSE(Control(ControlId::Panel9).visible);
+    Click(ControlId::AlarmOkButton);
+    EXPECT_FALSE(Control(ControlId::AlarmBanner).visible);
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     EXPECT_FALSE(Brew().AlarmHold);
 }

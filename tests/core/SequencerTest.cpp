@@ -21,7 +21,7 @@ TEST_F(SequencerTest, AWholeScheduleRunsThroughHeatingTimeAndCoolingRests) {
     EXPECT_EQ(Cell(1, RestTable::Progress), "0");
     EXPECT_EQ(Cell(1, RestTable::StartTime), "");
     EXPECT_EQ(Brew().SetTemperature, 63);
-    EXPECT_EQ(Control(ControlId::Panel4).text, "63 °C");
+    EXPECT_EQ(Control(ControlId::SetTemperaturePanel).text, "63 °C");
 
     SetTemperature(62.9);
     RunMinutes(2);
@@ -43,14 +43,14 @@ TEST_F(SequencerTest, AWholeScheduleRunsThroughHeatingTimeAndCoolingRests) {
     // The brewer call holds the schedule until OK.
     RunSeconds(0.5);
     EXPECT_TRUE(Brew().BrewerCallPending);
-    EXPECT_TRUE(Control(ControlId::Panel8).visible);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Jodprobe machen!");
+    EXPECT_TRUE(Control(ControlId::BrewerCallBanner).visible);
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Jodprobe machen!");
     RunMinutes(3);
     EXPECT_EQ(Current(), 2);
     EXPECT_EQ(Cell(2, RestTable::StartTime), "");
     EXPECT_EQ(Brew().SetTemperature, 63) << "keeps the finished rest's temperature";
-    Click(ControlId::Button8);
-    EXPECT_FALSE(Control(ControlId::Panel8).visible);
+    Click(ControlId::BrewerCallOkButton);
+    EXPECT_FALSE(Control(ControlId::BrewerCallBanner).visible);
 
     // A Zeitrast starts at once, whatever the temperature, and fires its extra functions.
     RunSeconds(0.5);
@@ -73,12 +73,12 @@ TEST_F(SequencerTest, AWholeScheduleRunsThroughHeatingTimeAndCoolingRests) {
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     EXPECT_EQ(Current(), 1);
     EXPECT_TRUE(dialogs.questions.empty()) << "the end of the schedule asks nothing";
-    EXPECT_TRUE(Control(ControlId::Panel8).visible);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_TRUE(Control(ControlId::BrewerCallBanner).visible);
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
     EXPECT_EQ(form.Window().layout, GridLayout::Run) << "the grid keeps the run layout until OK";
     RunSeconds(0.5);
     EXPECT_EQ(form.Table().ColumnCount(), 12);
-    Click(ControlId::Button8);
+    Click(ControlId::BrewerCallOkButton);
     EXPECT_EQ(form.Window().layout, GridLayout::Edit);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SequencerTest, CellsThatDoNotParse) {
     // rest becomes current, with the end message.
     RunMinutes(5.5);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    EXPECT_EQ(Control(ControlId::Label16).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
+    EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
 }
 
 // The stop at the end of a brew may ask to put the outputs back to
@@ -126,8 +126,8 @@ TEST_F(SequencerTest, CellsThatDoNotParse) {
 TEST_F(SequencerTest, WhileTheStopAtTheEndAsksNoRestIsCurrent) {
     SetRests({MakeRest("Rast", 20, 10, "Zeitrast")});
     form.Table().SetCell(1, RestTable::Duration, "10.5");
-    Click(ControlId::Button4);
-    Click(ControlId::BitBtn1);
+    Click(ControlId::HeaterModeButton);
+    Click(ControlId::StartButton);
     Brew().StopAcknowledged = true; // as after a remote start: the stop asks nothing, only the modes
     std::optional<int> stirrerDuringQuestion;
     dialogs.whileOpen = [&] {
@@ -146,7 +146,7 @@ TEST_F(SequencerTest, AnUnknownTypeWaitsUntilSkippedForward) {
     Start();
     RunMinutes(30);
     EXPECT_EQ(Cell(1, RestTable::StartTime), "");
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     EXPECT_NE(Cell(1, RestTable::StartTime), "");
 }
 
@@ -158,7 +158,7 @@ TEST_F(SequencerTest, TitleNamesKettleTemperatureAndState) {
     Start();
     EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 64°C - Start");
     SetTemperature(62.5);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     RunSeconds(0.5);
     EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 62°C - Pause");
 }
@@ -178,12 +178,12 @@ TEST_F(SequencerTest, TheGradientComparesWithTheSampleOneMinuteAgo) {
 TEST_F(SequencerTest, OutputsAreClearedWhilePausedAndStopped) {
     SetRests({MakeRest("Rast", 90, 10, "Heizrast")});
     Start();
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     Brew().Outputs = {1, 1, 1, 1};
     form.Sequence().ProcessTick();
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 1})) << "the alarm is left as it is";
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     Brew().Outputs = {1, 1, 1, 1};
     form.Sequence().ProcessTick();
     EXPECT_EQ(Brew().Outputs, (std::array<int, 4>{0, 0, 0, 0}));

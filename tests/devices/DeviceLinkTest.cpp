@@ -56,11 +56,11 @@ TEST_F(DeviceLinkTest, EachPassReadsItsFieldAndJudgesTheReading) {
         EXPECT_EQ(NewLines(), c.lines);
         EXPECT_EQ(Brew().SensorErrorSeen, c.sensorError);
     }
-    EXPECT_EQ(Control(ControlId::BitBtn1).enabled, true) << "no datagram here commanded anything";
+    EXPECT_EQ(Control(ControlId::StartButton).enabled, true) << "no datagram here commanded anything";
 }
 
 TEST_F(DeviceLinkTest, WithATasmotaProbeTheDeviceNeitherMeasuresNorCommands) {
-    form.Settings().SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
+    form.Settings().SetValue(Setting::TemperatureSource, "Tasmota Device - Heizung");
     SetRaw(64.0);
     NewLines();
     Receive("T65.3s");
@@ -90,19 +90,24 @@ TEST_F(DeviceLinkTest, CommandsActOnlyWhileTheirButtonIsEnabled) {
     } cases[] = {
         {"pause while stopped", {}, false, "T65.3p", ProcessState::Stopped, false},
         {"stop while stopped", {}, false, "T65.3e", ProcessState::Stopped, false},
-        {"start while running", {ControlId::BitBtn1}, false, "T65.3s", ProcessState::Running, false},
+        {"start while running", {ControlId::StartButton}, false, "T65.3s", ProcessState::Running, false},
         {"start while a timed start is armed", {}, true, "T65.3s", ProcessState::Stopped, false},
-        {"pause while running", {ControlId::BitBtn1}, false, "T65.3p", ProcessState::Paused, true},
-        {"start while paused", {ControlId::BitBtn1, ControlId::BitBtn2}, false, "T65.3s", ProcessState::Running, true},
+        {"pause while running", {ControlId::StartButton}, false, "T65.3p", ProcessState::Paused, true},
+        {"start while paused",
+         {ControlId::StartButton, ControlId::PauseButton},
+         false,
+         "T65.3s",
+         ProcessState::Running,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (Brew().processState != ProcessState::Stopped) {
             Brew().StopAcknowledged = true;
-            Click(ControlId::BitBtn3);
+            Click(ControlId::StopButton);
         }
         form.Timed().Cancel();
-        Control(ControlId::BitBtn1).enabled = true;
+        Control(ControlId::StartButton).enabled = true;
         SetRaw(64.0);
         for (ControlId button : c.clicked) {
             Click(button);
@@ -118,10 +123,10 @@ TEST_F(DeviceLinkTest, CommandsActOnlyWhileTheirButtonIsEnabled) {
 }
 
 TEST_F(DeviceLinkTest, ARemoteStartWaitsWhileARestIsBeingEdited) {
-    form.Editor().OnTextChanged(ControlId::Edit1, "Geändert");
+    form.Editor().OnTextChanged(ControlId::RestNameField, "Geändert");
     Receive("T65.3s");
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    Click(ControlId::BitBtn13); // "Raständerung verwerfen"
+    Click(ControlId::DiscardRestButton); // "Raständerung verwerfen"
     Receive("T65.3s");
     EXPECT_EQ(Brew().processState, ProcessState::Running);
 }
@@ -132,7 +137,7 @@ TEST_F(DeviceLinkTest, ARemoteStopAfterARemoteStartAsksNothingButAfterALocalStar
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     EXPECT_TRUE(dialogs.questions.empty());
 
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     dialogs.defaultAnswer = DialogAnswer::No;
     Receive("T20.0e");
     ASSERT_EQ(dialogs.questions.size(), 1u);
@@ -141,12 +146,12 @@ TEST_F(DeviceLinkTest, ARemoteStopAfterARemoteStartAsksNothingButAfterALocalStar
 }
 
 TEST_F(DeviceLinkTest, ARemoteStartWithAForcedOutputOffersAutomatik) {
-    Click(ControlId::Button4);
+    Click(ControlId::HeaterModeButton);
     dialogs.answers = {DialogAnswer::Yes};
     Receive("T20.0s");
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Nicht alle Relais auf Automatik-Betrieb! Automatik aktivieren?");
-    EXPECT_EQ(Control(ControlId::Button4).text, "Automatik");
+    EXPECT_EQ(Control(ControlId::HeaterModeButton).text, "Automatik");
 }
 
 // The watchdog expires a minute after the last usable reading: what arrives
@@ -165,7 +170,7 @@ TEST_F(DeviceLinkTest, OnlyAUsableReadingOfTheDeviceRestartsTheSensorWatchdog) {
         ScriptTheTemperature();
         if (Brew().processState != ProcessState::Stopped) {
             Brew().StopAcknowledged = true;
-            Click(ControlId::BitBtn3);
+            Click(ControlId::StopButton);
         }
         form.Regulation().StopSensorWatchdog();
         Start();
@@ -178,15 +183,15 @@ TEST_F(DeviceLinkTest, OnlyAUsableReadingOfTheDeviceRestartsTheSensorWatchdog) {
             RunSeconds(50);
             EXPECT_TRUE(Brew().AlarmHold) << "a minute after the last reading";
         }
-        Click(ControlId::Button11);
+        Click(ControlId::AlarmOkButton);
     }
 }
 
 TEST_F(DeviceLinkTest, TheWatchdogIsNotStartedWhileNoProcessRuns) {
     Receive("T20.0t");
     EXPECT_FALSE(form.Regulation().Supervisor().SensorWatchdogRunning());
-    form.Settings().SetChecked(Setting::CheckBox33, false);
-    Click(ControlId::BitBtn1);
+    form.Settings().SetChecked(Setting::SuperviseSensor, false);
+    Click(ControlId::StartButton);
     Receive("T20.0t");
     EXPECT_FALSE(form.Regulation().Supervisor().SensorWatchdogRunning()) << "the watchdog is switched off";
 }
@@ -218,9 +223,9 @@ TEST_F(DeviceLinkTest, ConfigureUdpTakesTheSettingsAndFallsBackOnPortsThatAreNoN
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
-        form.Settings().SetValue(Setting::Edit96, c.address);
-        form.Settings().SetValue(Setting::ComboBox36, c.out);
-        form.Settings().SetValue(Setting::ComboBox37, c.in);
+        form.Settings().SetValue(Setting::DeviceAddress, c.address);
+        form.Settings().SetValue(Setting::DeviceSendPort, c.out);
+        form.Settings().SetValue(Setting::DeviceReceivePort, c.in);
         form.Link().ConfigureUdp();
         EXPECT_EQ(udp.boundPort, c.receivePort);
         udp.sent.clear();
@@ -247,7 +252,7 @@ TEST_F(DeviceLinkTest, APortThatCannotBeBoundIsToldAndTheProgramGoesOn) {
     EXPECT_EQ(udp.sent.size(), 2u) << "the status still goes out";
     // Another port that is free takes the warning away.
     udp.bindFailure.clear();
-    form.Settings().SetValue(Setting::ComboBox37, "5002");
+    form.Settings().SetValue(Setting::DeviceReceivePort, "5002");
     form.Link().ConfigureUdp();
     EXPECT_FALSE(warning.visible);
     EXPECT_EQ(NewLines(), std::vector<std::string>{});
@@ -259,7 +264,7 @@ TEST_F(DeviceLinkTest, APortThatCannotBeBoundIsToldAndTheProgramGoesOn) {
 TEST_F(DeviceLinkTest, WithoutAnyReadingNothingHeatsAndTheSensorAlarmComesAMinuteAfterStart) {
     SetRests({MakeRest("Eiweissrast", 55, 20, "Heizrast")});
     RunSeconds(5);
-    EXPECT_EQ(Control(ControlId::Panel1).text, "-- °C");
+    EXPECT_EQ(Control(ControlId::ActualTemperaturePanel).text, "-- °C");
     Start();
     bool heated = false;
     for (int tenth = 0; tenth < 590; ++tenth) {
@@ -270,19 +275,19 @@ TEST_F(DeviceLinkTest, WithoutAnyReadingNothingHeatsAndTheSensorAlarmComesAMinut
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     RunSeconds(1);
     EXPECT_EQ(Brew().processState, ProcessState::Paused);
-    EXPECT_EQ(Control(ControlId::Label18).text, Supervision::kSensorSilent);
+    EXPECT_EQ(Control(ControlId::AlarmMessage).text, Supervision::kSensorSilent);
     // The OK resumes, and the watchdog goes on watching.
-    Click(ControlId::Button11);
+    Click(ControlId::AlarmOkButton);
     RunSeconds(60);
     EXPECT_EQ(Brew().processState, ProcessState::Paused);
 
     // A pause in which the device sent once stops the watchdog; the resume
     // arms it again.
-    Click(ControlId::Button11);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::AlarmOkButton);
+    Click(ControlId::PauseButton);
     Receive("T50.0t");
     EXPECT_FALSE(form.Regulation().Supervisor().SensorWatchdogRunning());
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     EXPECT_TRUE(form.Regulation().Supervisor().SensorWatchdogRunning());
 }
 
@@ -301,7 +306,7 @@ TEST_F(DeviceLinkTest, AStartRightAfterTheFirstReadingSupervisesFromThatReading)
         Receive("T52.1t");
     }
     EXPECT_EQ(Brew().processState, ProcessState::Running);
-    EXPECT_FALSE(Brew().AlarmHold) << Control(ControlId::Label18).text;
+    EXPECT_FALSE(Brew().AlarmHold) << Control(ControlId::AlarmMessage).text;
 }
 
 // Also in the widest field, which an implausible reading does not pass: a
@@ -335,7 +340,7 @@ TEST_F(DeviceLinkTest, RandomAndTruncatedDatagramsAreHandledSafely) {
     std::uniform_int_distribution<int> byte(0, 255);
     const std::string alphabet = "T tspe0123456789.-+eE";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     for (int i = 0; i < 20'000; ++i) {
         std::string datagram(static_cast<std::size_t>(length(random)), '\0');
         for (char& c : datagram) {
@@ -344,9 +349,9 @@ TEST_F(DeviceLinkTest, RandomAndTruncatedDatagramsAreHandledSafely) {
         if (i % 3 == 0 && !datagram.empty()) {
             datagram[0] = 'T';
         }
-        const std::size_t before = form.Window().Memo1.Appended();
+        const std::size_t before = form.Window().messageLog.Appended();
         Receive(datagram);
-        EXPECT_LE(form.Window().Memo1.Appended() - before, 3u);
+        EXPECT_LE(form.Window().messageLog.Appended() - before, 3u);
         if (i % 500 == 0) {
             RunSeconds(1);
         }

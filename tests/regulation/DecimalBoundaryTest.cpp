@@ -29,7 +29,7 @@ void ForEveryListValue(Setting setting, Check check) {
         rig->settings.SetValue(setting, value);
         // Temperatures that jump from case to case would alarm the heater
         // supervision; only its own checks switch it on.
-        rig->settings.SetChecked(Setting::CheckBox41, false);
+        rig->settings.SetChecked(Setting::SuperviseHeater, false);
         check(*rig, static_cast<int>(RoundToInteger(ParseDecimal(value).value_or(-1.0) * 10.0)));
     }
 }
@@ -43,10 +43,10 @@ TEST(DecimalBoundary, HeaterSupervisionAlarmsOnlyBeyondTheLimit) {
         int set;       // far below or far above: no heat demand or heat demand
         int reference; // slider position of the lowest or highest value
         int direction; // rising or falling, in slider steps
-    } cases[] = {{Setting::ComboBox55, 40, 627, +1}, {Setting::ComboBox56, 90, 655, -1}};
+    } cases[] = {{Setting::OvershootLimit, 40, 627, +1}, {Setting::UndershootLimit, 90, 655, -1}};
     for (const auto& c : cases) {
         ForEveryListValue(c.control, [&c](RegulationRig& r, int steps) {
-            r.settings.SetChecked(Setting::CheckBox41, true);
+            r.settings.SetChecked(Setting::SuperviseHeater, true);
             r.StartAt(Slider(c.reference), c.set);
             r.Tick();
             ASSERT_EQ(r.Heater().HeatDemand(), c.direction < 0);
@@ -62,7 +62,7 @@ TEST(DecimalBoundary, HeaterSupervisionAlarmsOnlyBeyondTheLimit) {
 
 // Heating starts only below the set temperature minus the hysteresis (strict).
 TEST(DecimalBoundary, HeatingStartsOnlyBelowTheHysteresis) {
-    ForEveryListValue(Setting::ComboBox26, [](RegulationRig& r, int steps) {
+    ForEveryListValue(Setting::HeaterHysteresis, [](RegulationRig& r, int steps) {
         r.StartAt(Slider(630 - steps), 63);
         r.Tick();
         EXPECT_FALSE(r.Heater().HeatDemand()) << "at the threshold";
@@ -74,7 +74,7 @@ TEST(DecimalBoundary, HeatingStartsOnlyBelowTheHysteresis) {
 
 // Cooling starts only above the set temperature plus the hysteresis (strict).
 TEST(DecimalBoundary, CoolingStartsOnlyAboveTheHysteresis) {
-    ForEveryListValue(Setting::ComboBox29, [](RegulationRig& r, int steps) {
+    ForEveryListValue(Setting::CoolingHysteresis, [](RegulationRig& r, int steps) {
         r.StartAt(Slider(660 + steps), 66);
         r.Tick();
         EXPECT_EQ(r.Out(OutputChannel::Cooling), 0) << "at the threshold";
@@ -88,8 +88,8 @@ TEST(DecimalBoundary, CoolingStartsOnlyAboveTheHysteresis) {
 // 62.7 °C); a larger one stops the heater (strict). The gradient is the
 // newest sample minus the oldest.
 TEST(DecimalBoundary, GradientStopsTheHeaterOnlyAboveTheLimit) {
-    ForEveryListValue(Setting::ComboBox25, [](RegulationRig& r, int steps) {
-        r.settings.SetChecked(Setting::CheckBox37, false);
+    ForEveryListValue(Setting::MaxGradient, [](RegulationRig& r, int steps) {
+        r.settings.SetChecked(Setting::UseHysteresis, false);
         constexpr int newest = 627;
         r.StartAt(Slider(newest), 63);
         r.brew.TemperatureGradient = Slider(newest) - Slider(newest - steps);
@@ -106,9 +106,9 @@ TEST(DecimalBoundary, GradientStopsTheHeaterOnlyAboveTheLimit) {
 // holds the heater off; at its lower edge the heater is on continuously.
 // A zone of 0.0 is empty, and no slider position lies inside one of 0.1.
 TEST(DecimalBoundary, ThePulseZoneBeginsAboveItsLowerEdge) {
-    ForEveryListValue(Setting::ComboBox13, [](RegulationRig& r, int steps) {
-        r.settings.SetChecked(Setting::CheckBox37, false);
-        r.settings.SetChecked(Setting::CheckBox34, false);
+    ForEveryListValue(Setting::PulseZone, [](RegulationRig& r, int steps) {
+        r.settings.SetChecked(Setting::UseHysteresis, false);
+        r.settings.SetChecked(Setting::PulsedHeating, false);
         constexpr int set = 105;
         r.StartAt(Slider(set * 10 - steps), set);
         r.brew.TemperatureGradient = 50;
@@ -127,9 +127,9 @@ TEST(DecimalBoundary, ThePulseZoneBeginsAboveItsLowerEdge) {
 // The PID heats at full power only below the set temperature minus the dead
 // band (strict); inside the band gains of 0 keep the heater off.
 TEST(DecimalBoundary, ThePidHeatsFullyOnlyBelowTheDeadBand) {
-    ForEveryListValue(Setting::ComboBox10, [](RegulationRig& r, int steps) {
-        r.settings.SetValue(Setting::ComboBox2, "PID-Kontroller");
-        for (Setting gain : {Setting::Edit18, Setting::Edit20, Setting::Edit31}) {
+    ForEveryListValue(Setting::PidDeadBand, [](RegulationRig& r, int steps) {
+        r.settings.SetValue(Setting::Regulator, "PID-Kontroller");
+        for (Setting gain : {Setting::PidKp, Setting::PidKi, Setting::PidKd}) {
             r.settings.SetValue(gain, "0");
         }
         constexpr int set = 105;

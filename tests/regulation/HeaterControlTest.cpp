@@ -36,7 +36,7 @@ class HeaterHysteresis : public HeaterControlTest, public ::testing::WithParamIn
 // Set temperature 63 with the default hysteresis and pulse zone of 2.0 K.
 TEST_P(HeaterHysteresis, DecidesDemandAndModeAroundTheTarget) {
     const HysteresisCase& c = GetParam();
-    settings.SetChecked(Setting::CheckBox37, c.hysteresis);
+    settings.SetChecked(Setting::UseHysteresis, c.hysteresis);
     EXPECT_EQ(ModeAfter(c.heating, 63, c.actual), c.mode) << "at " << c.actual;
 }
 
@@ -64,8 +64,8 @@ class HeaterBands : public HeaterControlTest, public ::testing::WithParamInterfa
 // A zone wide enough to cover every band: the band is the one of the lowest
 // bound above the temperature (60, 70, 80, 90, 100), none from 100 on.
 TEST_P(HeaterBands, PicksTheBandOfTheLowestBoundAbove) {
-    settings.SetChecked(Setting::CheckBox37, false);
-    settings.SetValue(Setting::ComboBox13, "99.9");
+    settings.SetChecked(Setting::UseHysteresis, false);
+    settings.SetValue(Setting::PulseZone, "99.9");
     EXPECT_EQ(ModeAfter(true, 105, GetParam().actual), GetParam().band) << "at " << GetParam().actual;
 }
 
@@ -88,9 +88,9 @@ class HeaterBoundText : public HeaterControlTest, public ::testing::WithParamInt
 // The upper bound of band 2 is free text: a decimal is rounded half to even,
 // text that is no number counts as the initial 70.
 TEST_P(HeaterBoundText, TurnsTheFieldIntoAWholeBound) {
-    settings.SetChecked(Setting::CheckBox37, false);
-    settings.SetValue(Setting::ComboBox13, "99.9");
-    settings.SetValue(Setting::Edit84, GetParam().text);
+    settings.SetChecked(Setting::UseHysteresis, false);
+    settings.SetValue(Setting::PulseZone, "99.9");
+    settings.SetValue(Setting::PulseTemperatureStage2, GetParam().text);
     EXPECT_EQ(ModeAfter(true, 105, GetParam().actual), GetParam().band)
         << "bound \"" << GetParam().text << "\" at " << GetParam().actual;
 }
@@ -116,7 +116,7 @@ class HeaterGradient : public HeaterControlTest, public ::testing::WithParamInte
 // The default limit is 1.0 K per 59.5 s; it acts only inside the zone 61..63.
 TEST_P(HeaterGradient, StopsTheHeaterWhenRisingTooFastNearTheTarget) {
     const GradientCase& c = GetParam();
-    settings.SetChecked(Setting::CheckBox36, c.limitOn);
+    settings.SetChecked(Setting::GradientLimitedHeating, c.limitOn);
     brew.TemperatureGradient = static_cast<long double>(c.gradient);
     EXPECT_EQ(ModeAfter(true, 63, c.actual), c.mode);
 }
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaterGradient,
                                            GradientCase{false, 5.0, 62.0, PulseBand2}));
 
 TEST_F(HeaterControlTest, TheGradientLimitOverridesContinuousHeatingInTheZoneWithoutPulsing) {
-    settings.SetChecked(Setting::CheckBox34, false);
+    settings.SetChecked(Setting::PulsedHeating, false);
     brew.TemperatureGradient = 1.5L;
     EXPECT_EQ(ModeAfter(true, 63, 62.0), Off);
     brew.TemperatureGradient = 0.5L;
@@ -148,8 +148,8 @@ class HeaterBoil : public HeaterControlTest, public ::testing::WithParamInterfac
 
 TEST_P(HeaterBoil, HeatsABoilingRestContinuouslyWhateverTheReading) {
     const BoilCase& c = GetParam();
-    settings.SetChecked(Setting::CheckBox7, c.boilOn);
-    settings.SetValue(Setting::ComboBox38, c.boilTemperature);
+    settings.SetChecked(Setting::BoilContinuously, c.boilOn);
+    settings.SetValue(Setting::BoilTemperature, c.boilTemperature);
     StartAt(c.actual, c.set);
     Ticks(2);
     EXPECT_EQ(Heater().HeatDemand(), c.demand);
@@ -178,9 +178,9 @@ class HeaterPulseTimes : public HeaterControlTest, public ::testing::WithParamIn
 
 TEST_P(HeaterPulseTimes, PulsesBand2WithItsSeconds) {
     const PulseTimesCase& c = GetParam();
-    settings.SetChecked(Setting::CheckBox37, false);
-    settings.SetValue(Setting::ComboBox17, c.on);
-    settings.SetValue(Setting::ComboBox18, c.off);
+    settings.SetChecked(Setting::UseHysteresis, false);
+    settings.SetValue(Setting::PulseOnStage2, c.on);
+    settings.SetValue(Setting::PulseOffStage2, c.off);
     StartAt(62.0, 63);
     // The first tick starts the heat demand and the band's period.
     Tick();
@@ -201,12 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaterPulseTimes,
                                            PulseTimesCase{"5", "0", 1, {400}}, PulseTimesCase{"0", "5", 0, {400}}));
 
 TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
-    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(70.5, 71);
     Ticks(30);
     ASSERT_EQ(Heater().Mode(), PulseBand3);
     EXPECT_EQ(Heater().HeaterPulseCounter(), 30);
-    settings.SetValue(Setting::ComboBox19, "8");
+    settings.SetValue(Setting::PulseOnStage3, "8");
     Tick();
     EXPECT_EQ(Heater().HeaterPulseCounter(), 31) << "new seconds, same period";
     SetActual(69.5);
@@ -216,7 +216,7 @@ TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
 }
 
 TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
-    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(62.0, 63);
     Ticks(30);
     SetActual(63.0);
@@ -230,16 +230,36 @@ TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
 }
 
 TEST_F(HeaterControlTest, SettingsThatDoNotParseFallBackToTheirInitialValues) {
-    for (Setting control :
-         {Setting::ComboBox13, Setting::ComboBox14, Setting::ComboBox15, Setting::ComboBox17, Setting::ComboBox18,
-          Setting::ComboBox19, Setting::ComboBox20, Setting::ComboBox21, Setting::ComboBox22, Setting::ComboBox23,
-          Setting::ComboBox24, Setting::ComboBox25, Setting::ComboBox26, Setting::ComboBox29, Setting::ComboBox38,
-          Setting::ComboBox10, Setting::ComboBox55, Setting::ComboBox56, Setting::ComboBox2,  Setting::Edit83,
-          Setting::Edit84,     Setting::Edit85,     Setting::Edit86,     Setting::Edit18,     Setting::Edit20,
-          Setting::Edit31,     Setting::Edit32}) {
+    for (Setting control : {Setting::PulseZone,
+                            Setting::PulseOnStage1,
+                            Setting::PulseOffStage1,
+                            Setting::PulseOnStage2,
+                            Setting::PulseOffStage2,
+                            Setting::PulseOnStage3,
+                            Setting::PulseOffStage3,
+                            Setting::PulseOnStage4,
+                            Setting::PulseOffStage4,
+                            Setting::PulseOffStage5,
+                            Setting::PulseOnStage5,
+                            Setting::MaxGradient,
+                            Setting::HeaterHysteresis,
+                            Setting::CoolingHysteresis,
+                            Setting::BoilTemperature,
+                            Setting::PidDeadBand,
+                            Setting::OvershootLimit,
+                            Setting::UndershootLimit,
+                            Setting::Regulator,
+                            Setting::PulseTemperatureStage1,
+                            Setting::PulseTemperatureStage2,
+                            Setting::PulseTemperatureStage3,
+                            Setting::PulseTemperatureStage4,
+                            Setting::PidKp,
+                            Setting::PidKi,
+                            Setting::PidKd,
+                            Setting::PidPeriod}) {
         settings.SetValue(control, "x");
     }
-    settings.SetChecked(Setting::CheckBox37, false);
+    settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(62.0, 63);
     Tick();
     EXPECT_EQ(Heater().Mode(), PulseBand2);

@@ -8,12 +8,12 @@ namespace {
 class PidControllerTest : public RegulationFixture {
 protected:
     PidControllerTest() {
-        settings.SetValue(Setting::ComboBox2, "PID-Kontroller");
-        settings.SetValue(Setting::Edit20, "0");
-        settings.SetValue(Setting::Edit31, "0");
+        settings.SetValue(Setting::Regulator, "PID-Kontroller");
+        settings.SetValue(Setting::PidKi, "0");
+        settings.SetValue(Setting::PidKd, "0");
     }
     const PidController& Pid() const { return regulation.Pid(); }
-    std::string DebugLine() { return window[ControlId::Label17].text; }
+    std::string DebugLine() { return window[ControlId::PidReadout].text; }
 };
 
 struct ClampCase {
@@ -26,8 +26,8 @@ class PidClamps : public PidControllerTest, public ::testing::WithParamInterface
 
 // Kp alone with an error of 1 K makes the output Kp percent.
 TEST_P(PidClamps, KeepsAtLeastFiveSecondsOnAndOff) {
-    settings.SetValue(Setting::Edit32, GetParam().period);
-    settings.SetValue(Setting::Edit18, GetParam().kp);
+    settings.SetValue(Setting::PidPeriod, GetParam().period);
+    settings.SetValue(Setting::PidKp, GetParam().kp);
     StartAt(64.0, 65);
     Tick();
     EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PidClamps,
                                            ClampCase{"abc", "75", 100}));
 
 TEST_F(PidControllerTest, HeatsDuringTheLastOutputPercentOfEachLoop) {
-    settings.SetValue(Setting::Edit18, "50");
+    settings.SetValue(Setting::PidKp, "50");
     StartAt(64.0, 65);
     bool sawOn = false;
     bool sawOff = false;
@@ -59,15 +59,15 @@ TEST_F(PidControllerTest, HeatsDuringTheLastOutputPercentOfEachLoop) {
         sawOff = sawOff || position <= 50;
     }
     EXPECT_TRUE(sawOn && sawOff);
-    EXPECT_EQ(Pid().PIDTimer().Interval(), 200u);
+    EXPECT_EQ(Pid().PidTick().Interval(), 200u);
 }
 
 TEST_F(PidControllerTest, TheLoopPositionRunsAll101PositionsAtAnyPeriodSetting) {
     StartAt(64.0, 65);
     for (const char* period : {"0", "20", "70", "x"}) {
-        settings.SetValue(Setting::Edit32, period);
+        settings.SetValue(Setting::PidPeriod, period);
         Tick();
-        const std::uint32_t interval = Pid().PIDTimer().Interval();
+        const std::uint32_t interval = Pid().PidTick().Interval();
         EXPECT_GE(interval, 100u) << period;
         EXPECT_LE(interval, 600u) << period;
         int wraps = 0;
@@ -88,7 +88,7 @@ TEST_F(PidControllerTest, TheLoopPositionRunsAll101PositionsAtAnyPeriodSetting) 
 }
 
 TEST_F(PidControllerTest, BelowTheDeadBandHeatsFullyAndInsideComputes) {
-    settings.SetValue(Setting::Edit18, "15");
+    settings.SetValue(Setting::PidKp, "15");
     StartAt(62.9, 65);
     Tick();
     EXPECT_EQ(Out(OutputChannel::Heater), 1);
@@ -111,9 +111,9 @@ TEST_F(PidControllerTest, BelowTheDeadBandHeatsFullyAndInsideComputes) {
 }
 
 TEST_F(PidControllerTest, IntegralAndDerivativeUseTheirFixedFactors) {
-    settings.SetValue(Setting::Edit18, "0");
-    settings.SetValue(Setting::Edit20, "2");
-    settings.SetValue(Setting::Edit31, "10");
+    settings.SetValue(Setting::PidKp, "0");
+    settings.SetValue(Setting::PidKi, "2");
+    settings.SetValue(Setting::PidKd, "10");
     StartAt(64.0, 65);
     Tick();
     // I: 2 × 5 × 1 = 10, D: 10 × (1 - 0) / 5 = 2.
@@ -126,7 +126,7 @@ TEST_F(PidControllerTest, IntegralAndDerivativeUseTheirFixedFactors) {
 }
 
 TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
-    settings.SetValue(Setting::Edit20, "1");
+    settings.SetValue(Setting::PidKi, "1");
     StartAt(64.0, 65);
     Ticks(10);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidIntegral()), 10.0);
@@ -143,7 +143,7 @@ TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
 }
 
 TEST_F(PidControllerTest, ABoilingRestHeatsContinuouslyBeforePid) {
-    settings.SetChecked(Setting::CheckBox7, true);
+    settings.SetChecked(Setting::BoilContinuously, true);
     StartAt(95.0, 100);
     Tick();
     EXPECT_EQ(Heater().Mode(), HeaterMode::Continuous);

@@ -7,9 +7,9 @@ namespace {
 
 class SupervisionTest : public RegulationFixture {
 protected:
-    SupervisionTest() { window[ControlId::Panel9].visible = false; }
-    bool BannerShown() { return window[ControlId::Panel9].visible; }
-    const std::string& BannerText() { return window[ControlId::Label18].text; }
+    SupervisionTest() { window[ControlId::AlarmBanner].visible = false; }
+    bool BannerShown() { return window[ControlId::AlarmBanner].visible; }
+    const std::string& BannerText() { return window[ControlId::AlarmMessage].text; }
 };
 
 struct HeaterAlarmCase {
@@ -24,7 +24,7 @@ class HeaterAlarm : public SupervisionTest, public ::testing::WithParamInterface
 
 TEST_P(HeaterAlarm, RaisesExactlyBeyondTheLimit) {
     const HeaterAlarmCase& c = GetParam();
-    settings.SetValue(c.demand ? Setting::ComboBox56 : Setting::ComboBox55, c.limit);
+    settings.SetValue(c.demand ? Setting::UndershootLimit : Setting::OvershootLimit, c.limit);
     // A set point far above keeps the heat demand, one below keeps it off.
     StartAt(c.reference, c.demand ? 90 : 40);
     Ticks(2);
@@ -78,7 +78,7 @@ TEST_F(SupervisionTest, NoAlarmWhileTheProcessIsPausedOrSupervisionIsOff) {
     EXPECT_FALSE(brew.AlarmHold);
     EXPECT_EQ(brew.HeatOnMaximum, 64.0L) << "the references rest while paused";
     StartAt(64.0, 40);
-    settings.SetChecked(Setting::CheckBox41, false);
+    settings.SetChecked(Setting::SuperviseHeater, false);
     SetActual(80.0);
     Tick();
     EXPECT_FALSE(BannerShown());
@@ -141,7 +141,7 @@ TEST_F(SupervisionTest, TheSensorWatchdogFiresAMinuteAfterTheLastUsableReading) 
     EXPECT_EQ(brew.processState, ProcessState::Paused);
 
     // It stays on and fires every minute, doing nothing while paused.
-    window[ControlId::Label18].text.clear();
+    window[ControlId::AlarmMessage].text.clear();
     RunSeconds(120);
     EXPECT_TRUE(regulation.Supervisor().SensorWatchdogRunning());
     EXPECT_EQ(BannerText(), "");
@@ -151,7 +151,7 @@ TEST_F(SupervisionTest, TheSensorWatchdogFiresAMinuteAfterTheLastUsableReading) 
 TEST_F(SupervisionTest, EveryStartArmsTheWatchdogWhenTheSensorIsSupervised) {
     for (bool supervised : {true, false}) {
         SCOPED_TRACE(supervised);
-        settings.SetChecked(Setting::CheckBox33, supervised);
+        settings.SetChecked(Setting::SuperviseSensor, supervised);
         regulation.StopSensorWatchdog();
         StartAt(60.0, 60);
         RunSeconds(59.9);
@@ -168,7 +168,7 @@ TEST_F(SupervisionTest, EveryStartArmsTheWatchdogWhenTheSensorIsSupervised) {
 
 // The slider is the temperature then: a sensor that says nothing is no fault.
 TEST_F(SupervisionTest, ASilentSensorRaisesNothingWhileTheTemperatureIsSimulated) {
-    settings.SetChecked(Setting::CheckBox33, true);
+    settings.SetChecked(Setting::SuperviseSensor, true);
     brew.SimulationMode = true;
     StartAt(60.0, 60);
     RunSeconds(130);
@@ -182,7 +182,7 @@ TEST_F(SupervisionTest, ASilentSensorRaisesNothingWhileTheTemperatureIsSimulated
 TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
     brew.SetTemperature = 40;
     runControl.StartProcess();
-    ausgabeTimer.SetEnabled(true);
+    outputTick.SetEnabled(true);
     Ticks(10);
     EXPECT_FALSE(Heater().HeatDemand());
     EXPECT_EQ(Out(OutputChannel::Heater), 0);
@@ -199,7 +199,7 @@ TEST_F(SupervisionTest, BeforeTheFirstReadingNothingHeatsAndNothingIsJudged) {
 TEST_F(SupervisionTest, TheHeaterWaitsForTheFirstReading) {
     brew.SetTemperature = 90;
     runControl.StartProcess();
-    ausgabeTimer.SetEnabled(true);
+    outputTick.SetEnabled(true);
     Ticks(10);
     EXPECT_EQ(Out(OutputChannel::Heater), 0) << "no temperature is no reason to heat";
     SetActual(20.0);
@@ -221,7 +221,7 @@ protected:
 TEST_F(HendiBreakTest, AnHourOfHeatingBringsAFiveSecondBreak) {
     StartAt(20.0, 90);
     EXPECT_EQ(HeatFor(65), (std::vector<int>{36000, 50, 2950}));
-    EXPECT_TRUE(hendiTimer.Enabled());
+    EXPECT_TRUE(hendiHourTimer.Enabled());
     EXPECT_FALSE(hendiBreakTimer.Enabled());
 }
 
@@ -229,10 +229,10 @@ TEST_F(HendiBreakTest, AnHourOfHeatingBringsAFiveSecondBreak) {
 // the same setting that arms it at the start of a process.
 TEST_F(HendiBreakTest, HeatingPhasesAfterTheFirstArmTheHourOnlyWithTheBreakSetting) {
     for (bool wanted : {true, false}) {
-        settings.SetChecked(Setting::CheckBox6, wanted);
+        settings.SetChecked(Setting::HendiBreak, wanted);
         StartAt(70.0, 63);
         Ticks(6000);
-        EXPECT_FALSE(hendiTimer.Enabled()) << "disarmed when the demand ended";
+        EXPECT_FALSE(hendiHourTimer.Enabled()) << "disarmed when the demand ended";
         const std::vector<int> runs = HeatFor(61);
         EXPECT_EQ(runs.size(), wanted ? 3u : 1u) << "break wanted: " << wanted;
         if (wanted) {
@@ -244,15 +244,15 @@ TEST_F(HendiBreakTest, HeatingPhasesAfterTheFirstArmTheHourOnlyWithTheBreakSetti
 }
 
 TEST_F(HendiBreakTest, PidRegulationLeavesTheHourAlone) {
-    settings.SetValue(Setting::ComboBox2, "PID-Kontroller");
+    settings.SetValue(Setting::Regulator, "PID-Kontroller");
     StartAt(70.0, 63);
     Tick();
-    ASSERT_FALSE(hendiTimer.Enabled());
+    ASSERT_FALSE(hendiHourTimer.Enabled());
     brew.SetTemperature = 90;
     SetActual(20.0);
     Ticks(10);
     EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
-    EXPECT_FALSE(hendiTimer.Enabled());
+    EXPECT_FALSE(hendiHourTimer.Enabled());
 }
 
 } // namespace
