@@ -15,8 +15,9 @@ constexpr std::size_t kHistorySamples = 120;
 constexpr int kExtraFunctions = 10;
 // Rest durations are whole minutes, the tick values milliseconds.
 constexpr std::int64_t kMinuteMs = 60'000;
-// A pause total that ends the holding rest on the next tick (skip forward).
-constexpr std::int64_t kForceRestEnd = -99'999'999;
+// How the brew state file and the debug page show a skip forward that waits
+// for its tick: added to the pause total, it puts the rest's end far behind.
+constexpr std::int64_t kRestEndRequestInPauseMs = -99'999'999;
 
 // The shared state of a brew, owned by the main form for the whole run and
 // touched on the window's thread only. Tick values are milliseconds of the
@@ -26,7 +27,10 @@ struct BrewState {
     ProcessState processState = ProcessState::Stopped;
 
     // Sequencer
-    std::int32_t CurrentRest = 1;    // 9999 for a moment when the schedule has run out
+    std::int32_t CurrentRest = 1; // row of the active rest
+    // The schedule has run out, or a rest's time could not be read: the brew
+    // stands past its last row until the stop that follows at once.
+    bool ScheduleEnded = false;
     std::int32_t SetTemperature = 0; // whole °C
     bool RestTimerRunning = false;
     std::int64_t RestStartTick = 0;
@@ -34,7 +38,9 @@ struct BrewState {
     // "Dauer" minus "Restzeit", ms: a resumed rest that waits again for its
     // temperature holds exactly what was left, not the whole minutes shown.
     std::int64_t CarriedHoldingMs = 0;
-    std::int64_t PauseTotal = 0; // ms, or kForceRestEnd
+    std::int64_t PauseTotal = 0; // ms
+    // Skip forward asked the holding rest to end on the next tick.
+    bool RestEndRequested = false;
     std::int64_t PauseStartTick = 0;
     std::int64_t RestDurationMs = 0;
     std::int32_t RemainingMinutes = 0;
@@ -77,6 +83,10 @@ struct BrewState {
     // Output states, 0 or 1, indexed by OutputChannel
     std::array<int, 4> Outputs{};
 
+    // The pause total as the brew state file and the debug page write it.
+    std::int64_t PauseTotalAsWritten() const {
+        return RestEndRequested ? PauseTotal + kRestEndRequestInPauseMs : PauseTotal;
+    }
     int& Output(OutputChannel channel) { return Outputs[static_cast<std::size_t>(channel)]; }
     void SetAllOutputsOff() { Outputs.fill(0); }
 };

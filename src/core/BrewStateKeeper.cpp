@@ -11,12 +11,8 @@
 namespace maischtakt {
 
 BrewStateKeeper::Milestone BrewStateKeeper::Current() const {
-    return {brew_.processState,
-            brew_.CurrentRest,
-            brew_.RestTimerRunning,
-            brew_.BrewerCallPending,
-            brew_.PauseTotal == kForceRestEnd,
-            brew_.ExtraFunctionActive};
+    return {brew_.processState,      brew_.CurrentRest,      brew_.RestTimerRunning,
+            brew_.BrewerCallPending, brew_.RestEndRequested, brew_.ExtraFunctionActive};
 }
 
 SavedBrew BrewStateKeeper::Capture() const {
@@ -29,9 +25,10 @@ SavedBrew BrewStateKeeper::Capture() const {
     saved.RestTimerRunning = brew_.RestTimerRunning;
     // While paused the holding time stands still at the moment of pausing.
     const std::int64_t tick = saved.paused ? brew_.PauseStartTick : clock_.TickMs();
+    // A skip forward waiting for its tick counts in both, as the file holds it.
     saved.holdingDoneMs =
-        brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotal : brew_.CarriedHoldingMs;
-    saved.PauseTotal = brew_.PauseTotal;
+        brew_.RestTimerRunning ? tick - brew_.RestStartTick - brew_.PauseTotalAsWritten() : brew_.CarriedHoldingMs;
+    saved.PauseTotal = brew_.PauseTotalAsWritten();
     saved.BrewerCallPending = brew_.BrewerCallPending;
     for (std::size_t i = 0; i < saved.ExtraFunctionActive.size(); ++i) {
         saved.ExtraFunctionActive[i] = brew_.ExtraFunctionActive[i] || held_[i];

@@ -43,7 +43,7 @@ bool HoldsAtTemperature(std::string_view type) { return type == "Heizrast" || ty
 
 bool WaitAgainForTemperature(RestTable& table, BrewState& brew, std::int64_t pausedAt, long double hysteresis) {
     const int row = brew.CurrentRest;
-    if (!brew.RestTimerRunning || brew.PauseTotal == kForceRestEnd || row < 1 || row >= table.RowCount()) {
+    if (!brew.RestTimerRunning || brew.RestEndRequested || row < 1 || row >= table.RowCount()) {
         return false;
     }
     const std::string& type = table.Cell(row, RestTable::Type);

@@ -20,12 +20,6 @@
 
 namespace maischtakt {
 
-namespace {
-
-constexpr std::int32_t kScheduleFinished = 9999;
-
-} // namespace
-
 void RunControl::Allow(RunAction action, bool allowed) {
     allowed_[static_cast<std::size_t>(action)] = allowed;
     ctx_.display.ShowAllowed(action, allowed);
@@ -193,7 +187,7 @@ void RunControl::StopLogging() {
 void RunControl::StopProcess() {
     BrewState& brew = ctx_.brew;
     if (brew.processState != ProcessState::Stopped || brew.TimedStartArmed) {
-        if (!brew.TimedStartArmed && !brew.StopAcknowledged && brew.CurrentRest != kScheduleFinished) {
+        if (!brew.TimedStartArmed && !brew.StopAcknowledged && !brew.ScheduleEnded) {
             const DialogAnswer answer = ctx_.dialogs.ShowQuestion("Brauvorgang wirklich beenden?", DialogKind::Warning,
                                                                   DialogButtons::YesNo, DialogAnswer::No);
             if (answer != DialogAnswer::Yes) {
@@ -221,7 +215,9 @@ void RunControl::StopProcess() {
 
     brew.processState = ProcessState::Stopped;
     brew.PauseTotal = 0;
+    brew.RestEndRequested = false;
     brew.CurrentRest = 1;
+    brew.ScheduleEnded = false;
     brew.RestTimerRunning = false;
     brew.CarriedHoldingMs = 0;
     resumedUnstarted_ = false;
@@ -261,8 +257,9 @@ void RunControl::SkipBack() {
 void RunControl::SkipForward() {
     BrewState& brew = ctx_.brew;
     brew.PauseTotal = 0;
+    brew.RestEndRequested = false;
     if (brew.RestTimerRunning) {
-        brew.PauseTotal = kForceRestEnd;
+        brew.RestEndRequested = true;
     } else if (CurrentRestExists() && !ctx_.table.Cell(brew.CurrentRest, RestTable::Remaining).empty()) {
         StartHoldingTime(ctx_.table, brew, ctx_.clock.TickMs(), ctx_.clock.Now());
     }

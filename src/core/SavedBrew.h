@@ -25,11 +25,15 @@ struct SavedBrew {
     // While it waits: what it held beyond "Dauer" minus "Restzeit", which a
     // rest waiting again for its temperature after a restart carries.
     std::int64_t holdingDoneMs = 0;
-    std::int64_t PauseTotal = 0; // ms, as the sequencer holds it
+    // ms. The file holds a skip forward that waits for its tick as
+    // kRestEndRequestInPauseMs added here and subtracted from holdingDoneMs.
+    std::int64_t PauseTotal = 0;
     bool BrewerCallPending = false;
     std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{}; // index 1..10
     // Rest rows 1..N, each with all 16 columns; the heading row is not kept.
     std::vector<std::vector<std::string>> rests;
+
+    bool RestEndRequested() const { return PauseTotal == kRestEndRequestInPauseMs; }
 
     friend bool operator==(const SavedBrew&, const SavedBrew&) = default;
 };

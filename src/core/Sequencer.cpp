@@ -20,8 +20,6 @@ namespace maischtakt {
 
 namespace {
 
-constexpr std::int32_t kScheduleFinished = 9999;
-
 const char* StateWord(ProcessState state) {
     switch (state) {
     case ProcessState::Running: return "Start";
@@ -107,15 +105,21 @@ void Sequencer::StepRest() {
         SelectCurrentRest();
         TakeSetTemperature();
         if (!AdvanceCurrentRest()) {
-            brew.CurrentRest = kScheduleFinished;
-            runControl_.StopProcess();
+            EndSchedule();
         }
         return;
     }
-    if (brew.CurrentRest < kScheduleFinished && brew.processState == ProcessState::Running) {
-        brew.CurrentRest = kScheduleFinished;
-        runControl_.StopProcess();
+    if (!brew.ScheduleEnded && brew.processState == ProcessState::Running) {
+        EndSchedule();
     }
+}
+
+// What the timers read while the stop is under way (a question of it may be
+// open) is no rest at all: the brew stands past the last row.
+void Sequencer::EndSchedule() {
+    ctx_.brew.CurrentRest = ctx_.table.RowCount();
+    ctx_.brew.ScheduleEnded = true;
+    runControl_.StopProcess();
 }
 
 void Sequencer::SelectCurrentRest() {
@@ -156,6 +160,7 @@ bool Sequencer::AdvanceCurrentRest() {
             return false;
         }
         brew.PauseTotal = 0;
+        brew.RestEndRequested = false;
     }
     const auto duration = ParseInteger(table.Cell(row, RestTable::Duration));
     if (!duration) {
@@ -164,7 +169,9 @@ bool Sequencer::AdvanceCurrentRest() {
     brew.RestDurationMs = std::int64_t{*duration} * kMinuteMs;
 
     std::int64_t percent = 0;
-    if (brew.RestDurationMs > 0) {
+    if (brew.RestEndRequested) {
+        percent = 100;
+    } else if (brew.RestDurationMs > 0) {
         const std::int64_t elapsed = tick - brew.RestStartTick - brew.PauseTotal;
         percent = RoundToInteger(static_cast<double>(elapsed) / static_cast<double>(brew.RestDurationMs) * 100.0);
     }
@@ -178,7 +185,8 @@ bool Sequencer::AdvanceCurrentRest() {
         table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
         table.SetCell(row, RestTable::Progress, std::to_string(percent));
     }
-    if (brew.RestTimerRunning && tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal) {
+    if (brew.RestTimerRunning &&
+        (brew.RestEndRequested || tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal)) {
         EndCurrentRest(now.FormatDateTime());
     }
     return true;

@@ -36,6 +36,7 @@ private:
     // does not parse.
     bool AdvanceCurrentRest();
     void EndCurrentRest(const std::string& timeStamp);
+    void EndSchedule();
 
     ProcessContext ctx_;
     RunControl& runControl_;

@@ -110,17 +110,17 @@ void DeviceLink::ReadPass(const std::string& datagram, std::size_t width, const 
     const std::string_view field = std::string_view(datagram).substr(1, width);
     receivedTemperatureText_ = Printable(field);
     const std::optional<long double> reading = ParseReading(field);
+    // The marker of a command without a reading never becomes a temperature.
+    if (reading == kCommandMarker) {
+        ctx_.messages.Append(kCommandReceived);
+        return;
+    }
     if (reading) {
         brew.RawTemperature = *reading;
     }
     const long double raw = brew.RawTemperature;
     // The first reading has none before it to jump from.
     const long double diff = ctx_.thermometer.HasReading() ? raw - previousRawTemperature_ : 0;
-    if (raw == kCommandMarker) {
-        ctx_.messages.Append(kCommandReceived);
-        brew.RawTemperature = previousRawTemperature_;
-        return;
-    }
     if (IsImplausibleReading(raw, diff)) {
         ctx_.messages.Append(kImplausible);
         // Only the widest field is taken back: the narrower passes also

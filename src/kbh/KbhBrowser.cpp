@@ -54,12 +54,13 @@ std::unique_ptr<KbhQuery> KbhBrowser::SelectSud(const KbhSudList& list) {
         SelectNoSud();
         return nullptr;
     }
-    sudIndex_ = std::clamp(sudIndex_, 0, count - 1);
+    const int index = std::clamp(sudIndex_.value_or(count - 1), 0, count - 1);
+    sudIndex_ = index;
     scrollMaximum_ = count - 1;
-    scrollPosition_ = sudIndex_;
-    counter_ = std::to_string(sudIndex_ + 1) + " / " + std::to_string(count);
+    scrollPosition_ = index;
+    counter_ = std::to_string(index + 1) + " / " + std::to_string(count);
     hasSud_ = true;
-    auto sud = list.RowAt(sudIndex_);
+    auto sud = list.RowAt(index);
     selectedSudId_ = 0;
     try {
         name_ = sud->Text("Sudname");

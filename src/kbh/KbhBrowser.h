@@ -21,9 +21,6 @@ class SqliteDb;
 // filtered Sud list, the position in it, name, ID and the preview.
 class KbhBrowser {
 public:
-    // The index that stands for the last Sud of the list.
-    static constexpr int kLastSud = 99999;
-
     explicit KbhBrowser(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     // Opens the database, reads its version, selects the Sud at the index
@@ -45,7 +42,11 @@ public:
     void SetFilter(int filter) { filter_ = filter; }
     int Filter() const { return filter_; }
     void SetSudIndex(int index) { sudIndex_ = index; }
-    int SudIndex() const { return sudIndex_; }
+    // The last Sud of the list, whichever that is when the list is read.
+    void SelectLastSud() { sudIndex_.reset(); }
+    // The position in the list; none while the last Sud is asked for and no
+    // list has been read since.
+    std::optional<int> SudIndex() const { return sudIndex_; }
 
     // Whether the last show found a Sud in the list.
     bool HasSud() const { return hasSud_; }
@@ -73,7 +74,7 @@ private:
     std::filesystem::path databasePath_;
     KbhVersion version_;
     int filter_ = 0;
-    int sudIndex_ = 0;
+    std::optional<int> sudIndex_ = 0;
     bool hasSud_ = false;
     std::string counter_;
     std::string idText_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/RestTable.h"
@@ -69,9 +70,10 @@ void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
     const KbhSudList list(db, schema, browser_.Filter());
     RequireSud(list);
     std::int64_t sudId = 0;
-    browser_.SetSudIndex(std::clamp(browser_.SudIndex(), 0, list.Count() - 1));
+    const int index = std::clamp(browser_.SudIndex().value_or(list.Count() - 1), 0, list.Count() - 1);
+    browser_.SetSudIndex(index);
     table.SetCell(1, RestTable::Duration, "0");
-    const std::unique_ptr<KbhQuery> sud = list.RowAt(browser_.SudIndex());
+    const std::unique_ptr<KbhQuery> sud = list.RowAt(index);
     try {
         sudId = RoundToInteger(sud->Number("ID"));
     } catch (const KbhReadError&) {
@@ -140,7 +142,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     std::int64_t boilMinutes = 0;
     double isomerisation = 0.0;
     try {
-        const auto sud = list.RowAt(browser_.SudIndex());
+        // The last Sud asked for and not shown since (an open that was
+        // cancelled) is none to the boil import; the mash import takes it.
+        const auto sud = browser_.SudIndex() ? list.RowAt(*browser_.SudIndex()) : nullptr;
         if (sud == nullptr) {
             throw KbhReadError();
         }
@@ -170,7 +174,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
     if (boil.failed) {
         dialogs_.ShowNotice(kKbhNoEntry);
     }
-    std::int64_t last = -1;
+    // The addition time of the latest row, minutes after the start of the
+    // boil; a hop given longer than the boil lies before it.
+    std::optional<std::int64_t> last;
     std::int64_t previous = 0;
     for (const KbhHop& hop : boil.hops) {
         if (hop.minutes < 0) {
@@ -184,9 +190,9 @@ void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, co
         }
         AppendToList(plan.texts.back(), hop, amountMissing);
     }
-    last = std::max<std::int64_t>(last, 0);
-    if (last < boilMinutes) {
-        AddBoilRow(plan, BoilRow::RemainingBoil, boilTemperature, boilMinutes - last, "Restkochzeit abgeschlossen");
+    const std::int64_t boiled = std::max<std::int64_t>(last.value_or(0), 0);
+    if (boiled < boilMinutes) {
+        AddBoilRow(plan, BoilRow::RemainingBoil, boilTemperature, boilMinutes - boiled, "Restkochzeit abgeschlossen");
     }
 
     const std::size_t firstPostBoil = plan.rows.size();

@@ -372,7 +372,9 @@ void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
         if (row == current && brew_.RestTimerRunning) {
             // The sequencer's own end test: a forced end comes on the next tick.
             const std::int64_t end =
-                FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
+                brew_.RestEndRequested
+                    ? tickGridMs
+                    : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
             times = {brew_.RestStartTick, end, false, true};
             kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
             at = end;

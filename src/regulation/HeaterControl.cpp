@@ -1,5 +1,7 @@
 #include "regulation/HeaterControl.h"
 
+#include <optional>
+
 #include "core/BrewState.h"
 #include "core/Thermometer.h"
 #include "text/NumberText.h"
@@ -11,7 +13,6 @@
 namespace maischtakt {
 namespace {
 
-constexpr int kBands = 5;
 constexpr std::int64_t kTicksPerSecond = 10;
 
 } // namespace
@@ -43,11 +44,11 @@ void HeaterControl::DecideHeater() {
 
     if (BoilingRest()) {
         heatDemand_ = true;
-        heaterMode_ = kContinuous;
+        heaterMode_ = HeaterMode::Continuous;
         ArmHendiInterval();
     } else if (settings_.PidRegulator() && DecimalLess(actual, set)) {
         heatDemand_ = true;
-        heaterMode_ = kPid;
+        heaterMode_ = HeaterMode::Pid;
     } else if (DecimalLess(actual, switchOn)) {
         HeatBelow(switchOn);
     } else {
@@ -58,7 +59,7 @@ void HeaterControl::DecideHeater() {
 void HeaterControl::HeatBelow(long double switchOn) {
     const long double actual = brew_.ActualTemperature;
     heatDemand_ = true;
-    heaterMode_ = kContinuous;
+    heaterMode_ = HeaterMode::Continuous;
     ArmHendiInterval();
     if (!DecimalGreater(actual, switchOn - settings_.PulseZone())) {
         return;
@@ -69,15 +70,15 @@ void HeaterControl::HeatBelow(long double switchOn) {
         heaterMode_ = PulseBand(actual);
     }
     if (settings_.GradientLimitOn() && DecimalGreater(brew_.TemperatureGradient, settings_.MaxGradient())) {
-        heaterMode_ = kGradientStop;
+        heaterMode_ = HeaterMode::Off;
     }
 }
 
-int HeaterControl::PulseBand(long double actual) const {
-    int mode = heaterMode_;
-    for (int band = kBands; band >= 1; --band) {
+HeaterMode HeaterControl::PulseBand(long double actual) const {
+    HeaterMode mode = heaterMode_;
+    for (int band = kPulseBands; band >= 1; --band) {
         if (actual < settings_.BandBound(band)) {
-            mode = band;
+            mode = PulseBandMode(band);
         }
     }
     return mode;
@@ -89,11 +90,11 @@ void HeaterControl::EndHeatDemand() {
     hendi_.Disarm();
 }
 
-int HeaterControl::PulseBandOutput() {
+int HeaterControl::PulseBandOutput(int band) {
     // Read afresh on every tick: a changed time takes effect at once,
     // without starting a new period.
-    const std::int64_t on = kTicksPerSecond * settings_.BandOnSeconds(heaterMode_);
-    const std::int64_t off = kTicksPerSecond * settings_.BandOffSeconds(heaterMode_);
+    const std::int64_t on = kTicksPerSecond * settings_.BandOnSeconds(band);
+    const std::int64_t off = kTicksPerSecond * settings_.BandOffSeconds(band);
     return pulse_.Step(on, off, brew_.Output(OutputChannel::Heater));
 }
 
@@ -105,11 +106,11 @@ void HeaterControl::DriveHeater() {
         if (heaterMode_ != previousHeaterMode_) {
             pulse_.Reset();
         }
-        if (heaterMode_ >= 1 && heaterMode_ <= kBands) {
-            heater = PulseBandOutput();
-        } else if (heaterMode_ == kContinuous) {
+        if (const std::optional<int> band = PulseBandOf(heaterMode_)) {
+            heater = PulseBandOutput(*band);
+        } else if (heaterMode_ == HeaterMode::Continuous) {
             heater = 1;
-        } else if (heaterMode_ == kPid) {
+        } else if (heaterMode_ == HeaterMode::Pid) {
             heater = pid_.PidStep();
         } else {
             heater = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "regulation/HeaterMode.h"
 #include "regulation/PulseTrain.h"
 
 namespace maischtakt {
@@ -19,10 +20,6 @@ class Thermometer;
 // the mode, the drive turns them into the heater output of this tick.
 class HeaterControl {
 public:
-    // Heater modes besides the pulse bands 1..5.
-    static constexpr int kGradientStop = 0; // heat wanted, but the temperature rises too fast
-    static constexpr int kContinuous = 9;
-    static constexpr int kPid = 9999;
     static constexpr int kTooHotToBoil = 110; // set temperatures from here on never count as boiling
 
     HeaterControl(BrewState& brew, const RegulationSettings& settings, const Thermometer& thermometer,
@@ -36,16 +33,16 @@ public:
     void DriveHeater();
 
     bool HeatDemand() const { return heatDemand_; }
-    int HeaterMode() const { return heaterMode_; }
+    HeaterMode Mode() const { return heaterMode_; }
     std::int64_t HeaterPulseCounter() const { return pulse_.Counter(); }
 
 private:
     bool BoilingRest() const;
     void HeatBelow(long double switchOn);
-    int PulseBand(long double actual) const;
+    HeaterMode PulseBand(long double actual) const;
     void EndHeatDemand();
     void ArmHendiInterval();
-    int PulseBandOutput();
+    int PulseBandOutput(int band);
 
     BrewState& brew_;
     const RegulationSettings& settings_;
@@ -55,8 +52,8 @@ private:
     HendiBreak& hendi_;
 
     bool heatDemand_ = false;
-    int heaterMode_ = 0;
-    int previousHeaterMode_ = 0;
+    HeaterMode heaterMode_ = HeaterMode::Off;
+    HeaterMode previousHeaterMode_ = HeaterMode::Off;
     PulseTrain pulse_;
 };
 

@@ -34,8 +34,8 @@ public:
     int OffDelayCounter() const { return offDelayCounter_; }
 
 private:
-    // A cell of the current rest; a row beyond the table (9999 after the
-    // last rest) has only empty cells, as has a run-time column while stopped.
+    // A cell of the current rest; a row beyond the table (after the last
+    // rest) has only empty cells, as has a run-time column while stopped.
     const std::string& RestCell(int column) const;
     bool StirrerEnabledForRest() const;
     // A cell that is not a whole number leaves its time unchanged.

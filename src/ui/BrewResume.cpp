@@ -38,8 +38,7 @@ std::pair<int, int> RestAndMinutes(const SavedBrew& brew) {
 // holding at its temperature holds the rest of its time only once the
 // kettle is back there, and the brewer is told which temperature that is.
 std::string WhereItGoesOn(const SavedBrew& brew) {
-    if (!brew.RestTimerRunning || brew.PauseTotal == kForceRestEnd ||
-        brew.CurrentRest > static_cast<int>(brew.rests.size())) {
+    if (!brew.RestTimerRunning || brew.RestEndRequested() || brew.CurrentRest > static_cast<int>(brew.rests.size())) {
         return "";
     }
     const auto& cells = brew.rests[static_cast<std::size_t>(brew.CurrentRest - 1)];
@@ -142,7 +141,9 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     state.RecipeName = brew.RecipeName;
     state.CurrentRest = brew.CurrentRest;
     state.RestTimerRunning = brew.RestTimerRunning;
-    state.PauseTotal = brew.PauseTotal;
+    state.RestEndRequested = brew.RestEndRequested();
+    state.PauseTotal = state.RestEndRequested ? 0 : brew.PauseTotal;
+    // From the file's numbers, in which a skip forward's share cancels out.
     state.RestStartTick = p_.clock.TickMs() - brew.holdingDoneMs - brew.PauseTotal;
     state.CarriedHoldingMs = brew.RestTimerRunning ? 0 : brew.holdingDoneMs;
     state.BrewerCallPending = brew.BrewerCallPending;

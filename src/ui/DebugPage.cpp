@@ -32,7 +32,7 @@ void DebugPage::OnDebugTick() {
     window_[ControlId::DebugRestStartField].text = std::to_string(brew_.RestStartTick);
     window_[ControlId::DebugRestDurationField].text = std::to_string(brew_.RestDurationMs);
     window_[ControlId::DebugRemainingField].text = std::to_string(brew_.RemainingMinutes);
-    window_[ControlId::DebugPauseField].text = std::to_string(brew_.PauseTotal);
+    window_[ControlId::DebugPauseField].text = std::to_string(brew_.PauseTotalAsWritten());
 }
 
 void DebugPage::OnFreezeClicked() {

@@ -175,7 +175,7 @@ bool KbhPage::Click(ControlId id) {
 }
 
 void KbhPage::OpenDatabase() {
-    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    browser_.SelectLastSud();
     const std::filesystem::path current = browser_.DatabasePath();
     const auto chosen =
         dialogs_.ChooseOpenFile({current.parent_path(), current.filename().string(), "*.SQLite|*.SQLite", "SQLite"});
@@ -196,7 +196,7 @@ void KbhPage::OnSudScrolled(int position) {
 void KbhPage::OnFilterChosen(int index) {
     window_[ControlId::KbhFilterList].itemIndex = index;
     browser_.SetFilter(index);
-    browser_.SetSudIndex(KbhBrowser::kLastSud);
+    browser_.SelectLastSud();
     Show();
 }
 

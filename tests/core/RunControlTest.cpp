@@ -207,6 +207,23 @@ TEST_F(RunControlTest, SkipForwardTwiceStartsThenEndsAHeatingRest) {
     EXPECT_EQ(Brew().CurrentRest, 2);
 }
 
+// However long the rest, the press during its holding time ends it on the
+// next tick, with nothing left of it.
+TEST_F(RunControlTest, SkipForwardEndsARestOfAnyLength) {
+    for (const int minutes : {10, 2000, 9999}) {
+        SetRests({MakeRest("Lang", 20, minutes, "Zeitrast"), MakeRest("Danach", 20, 10, "Zeitrast")});
+        Start();
+        RunMinutes(1);
+        Click(ControlId::NextRestButton);
+        RunSeconds(0.5);
+        EXPECT_EQ(Cell(1, RestTable::Progress), "100") << minutes;
+        EXPECT_EQ(Cell(1, RestTable::Remaining), "0") << minutes;
+        EXPECT_EQ(Brew().CurrentRest, 2) << minutes;
+        dialogs.answers = {DialogAnswer::Yes};
+        Click(ControlId::StopButton);
+    }
+}
+
 TEST_F(RunControlTest, SkipBackRestartsTheRestOrGoesBackOne) {
     Start();
     Click(ControlId::PreviousRestButton); // rest 1 waits: nothing to do

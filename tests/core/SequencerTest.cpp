@@ -120,6 +120,26 @@ TEST_F(SequencerTest, CellsThatDoNotParse) {
     EXPECT_EQ(Control(ControlId::BrewerCallMessage).text, "Brauvorgang wurde beendet - mit OK fortsetzen!");
 }
 
+// The stop at the end of a brew may ask to put the outputs back to
+// Automatik while the timers go on: no rest is current meanwhile, also when
+// the brew ends on a rest whose time cannot be read.
+TEST_F(SequencerTest, WhileTheStopAtTheEndAsksNoRestIsCurrent) {
+    SetRests({MakeRest("Rast", 20, 10, "Zeitrast")});
+    form.Table().SetCell(1, RestTable::Duration, "10.5");
+    Click(ControlId::HeaterModeButton);
+    Click(ControlId::StartButton);
+    Brew().StopAcknowledged = true; // as after a remote start: the stop asks nothing, only the modes
+    std::optional<int> stirrerDuringQuestion;
+    dialogs.whileOpen = [&] {
+        RunSeconds(1);
+        stirrerDuringQuestion = Brew().Output(OutputChannel::Stirrer);
+    };
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    ASSERT_TRUE(stirrerDuringQuestion);
+    EXPECT_EQ(*stirrerDuringQuestion, 0) << "the rest's stirrer runs while the brew is over";
+}
+
 TEST_F(SequencerTest, AnUnknownTypeWaitsUntilSkippedForward) {
     SetRests({MakeRest("Rast", 20, 1, "Rast")});
     SetTemperature(50.0);

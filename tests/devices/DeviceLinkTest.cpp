@@ -32,6 +32,8 @@ TEST_F(DeviceLinkTest, EachPassReadsItsFieldAndJudgesTheReading) {
         {"sensor error", 65.3, "T -0.1t", 65.3, {kImplausible}, true},
         {"110 is too hot", 108.0, "T110.0t", 108.0, {kImplausible}, false},
         {"not a number", 64.0, "T6x.3t", 64.0, {ReadingLine("6x.3")}, false},
+        // A Tasmota probe may have read 9999 before the device took over.
+        {"not a number after 9999 is no command", 9999.0, "T6x.3t", 9999.0, {kImplausible}, false},
         {"letters at two places run two passes",
          64.0,
          "T65.3tt",

@@ -36,7 +36,7 @@ TEST_F(KbhBrowserTest, version1999ReadsTheRastColumnsAndFiltersOnTheBrewedFlags)
     for (const auto& [filter, name] :
          {std::pair{2, "Alt"}, {3, "Neu"}, {4, "Alt"}, {0, "Neu"}, {-1, "Neu"}, {7, "Alt"}}) {
         browser.SetFilter(filter);
-        browser.SetSudIndex(KbhBrowser::kLastSud);
+        browser.SelectLastSud();
         browser.ShowKbhSud();
         EXPECT_EQ(browser.Name(), name) << filter;
     }

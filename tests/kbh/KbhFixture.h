@@ -47,7 +47,7 @@ protected:
     void Open(const std::filesystem::path& file, int filter = 0) {
         browser.SetDatabasePath(file);
         browser.SetFilter(filter);
-        browser.SetSudIndex(KbhBrowser::kLastSud);
+        browser.SelectLastSud();
         browser.ShowKbhSud();
     }
     void OpenMade(const std::string& statements, int filter = 0) {

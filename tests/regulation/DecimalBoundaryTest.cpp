@@ -94,10 +94,10 @@ TEST(DecimalBoundary, GradientStopsTheHeaterOnlyAboveTheLimit) {
         r.StartAt(Slider(newest), 63);
         r.brew.TemperatureGradient = Slider(newest) - Slider(newest - steps);
         r.Tick();
-        EXPECT_EQ(r.Heater().HeaterMode(), 2) << "a gradient equal to the limit";
+        EXPECT_EQ(r.Heater().Mode(), HeaterMode::PulseBand2) << "a gradient equal to the limit";
         r.brew.TemperatureGradient = Slider(newest) - Slider(newest - steps - 1);
         r.Tick();
-        EXPECT_EQ(r.Heater().HeaterMode(), HeaterControl::kGradientStop) << "0.1 K above the limit";
+        EXPECT_EQ(r.Heater().Mode(), HeaterMode::Off) << "0.1 K above the limit";
     });
 }
 
@@ -114,12 +114,12 @@ TEST(DecimalBoundary, ThePulseZoneBeginsAboveItsLowerEdge) {
         r.brew.TemperatureGradient = 50;
         r.Tick();
         if (steps > 0) {
-            EXPECT_EQ(r.Heater().HeaterMode(), HeaterControl::kContinuous) << "at the lower edge";
+            EXPECT_EQ(r.Heater().Mode(), HeaterMode::Continuous) << "at the lower edge";
         }
         if (steps > 1) {
             r.SetActual(Slider(set * 10 - steps + 1));
             r.Tick();
-            EXPECT_EQ(r.Heater().HeaterMode(), HeaterControl::kGradientStop) << "0.1 K inside the zone";
+            EXPECT_EQ(r.Heater().Mode(), HeaterMode::Off) << "0.1 K inside the zone";
         }
     });
 }

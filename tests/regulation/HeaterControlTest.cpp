@@ -1,21 +1,26 @@
 #include "regulation/RegulationFixture.h"
 
+#include <optional>
+
+#include "regulation/HeaterMode.h"
+
 namespace maischtakt::test {
 namespace {
 
-constexpr int kNoDemand = -1; // expected mode: no heat demand at all
+using enum HeaterMode;
+constexpr std::optional<HeaterMode> kNoDemand; // expected mode: no heat demand at all
 
 class HeaterControlTest : public RegulationFixture {
 protected:
     // The decision of one tick at actual, after a tick that left the heat
     // demand as heating says: heating up from 50 °C or cooling down from above.
-    int ModeAfter(bool heating, int set, double actual) {
+    std::optional<HeaterMode> ModeAfter(bool heating, int set, double actual) {
         StartAt(heating ? 50.0 : set + 1.0, set);
         Tick();
         EXPECT_EQ(Heater().HeatDemand(), heating);
         SetActual(actual);
         Tick();
-        return Heater().HeatDemand() ? Heater().HeaterMode() : kNoDemand;
+        return Heater().HeatDemand() ? std::optional(Heater().Mode()) : kNoDemand;
     }
 };
 
@@ -23,7 +28,7 @@ struct HysteresisCase {
     bool hysteresis;
     bool heating;
     double actual;
-    int mode;
+    std::optional<HeaterMode> mode;
 };
 
 class HeaterHysteresis : public HeaterControlTest, public ::testing::WithParamInterface<HysteresisCase> {};
@@ -35,22 +40,23 @@ TEST_P(HeaterHysteresis, DecidesDemandAndModeAroundTheTarget) {
     EXPECT_EQ(ModeAfter(c.heating, 63, c.actual), c.mode) << "at " << c.actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaterHysteresis,
-                         ::testing::Values(
-                             // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
-                             HysteresisCase{true, true, 60.9, 9}, HysteresisCase{true, true, 61.0, 9},
-                             HysteresisCase{true, true, 61.1, 2}, HysteresisCase{true, true, 62.9, 2},
-                             HysteresisCase{true, true, 63.0, kNoDemand},
-                             // Falling from above: no demand until below 61.0; the zone then lies below 61.
-                             HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
-                             HysteresisCase{true, false, 60.9, 2}, HysteresisCase{true, false, 59.0, 9},
-                             // Without hysteresis: heat whenever below 63, pulse above 61.
-                             HysteresisCase{false, true, 61.0, 9}, HysteresisCase{false, true, 61.1, 2},
-                             HysteresisCase{false, false, 62.9, 2}, HysteresisCase{false, false, 63.0, kNoDemand}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaterHysteresis,
+    ::testing::Values(
+        // Heating up: continuous up to 61.0 (the zone test is strict), band 2 above, off at 63.0.
+        HysteresisCase{true, true, 60.9, Continuous}, HysteresisCase{true, true, 61.0, Continuous},
+        HysteresisCase{true, true, 61.1, PulseBand2}, HysteresisCase{true, true, 62.9, PulseBand2},
+        HysteresisCase{true, true, 63.0, kNoDemand},
+        // Falling from above: no demand until below 61.0; the zone then lies below 61.
+        HysteresisCase{true, false, 62.0, kNoDemand}, HysteresisCase{true, false, 61.0, kNoDemand},
+        HysteresisCase{true, false, 60.9, PulseBand2}, HysteresisCase{true, false, 59.0, Continuous},
+        // Without hysteresis: heat whenever below 63, pulse above 61.
+        HysteresisCase{false, true, 61.0, Continuous}, HysteresisCase{false, true, 61.1, PulseBand2},
+        HysteresisCase{false, false, 62.9, PulseBand2}, HysteresisCase{false, false, 63.0, kNoDemand}));
 
 struct BandCase {
     double actual;
-    int band;
+    std::optional<HeaterMode> band;
 };
 
 class HeaterBands : public HeaterControlTest, public ::testing::WithParamInterface<BandCase> {};
@@ -64,14 +70,17 @@ TEST_P(HeaterBands, PicksTheBandOfTheLowestBoundAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaterBands,
-                         ::testing::Values(BandCase{48.0, 1}, BandCase{59.9, 1}, BandCase{60.0, 2}, BandCase{69.9, 2},
-                                           BandCase{70.0, 3}, BandCase{80.0, 4}, BandCase{89.9, 4}, BandCase{90.0, 5},
-                                           BandCase{99.9, 5}, BandCase{100.0, 9}, BandCase{104.0, 9}));
+                         ::testing::Values(BandCase{48.0, PulseBand1}, BandCase{59.9, PulseBand1},
+                                           BandCase{60.0, PulseBand2}, BandCase{69.9, PulseBand2},
+                                           BandCase{70.0, PulseBand3}, BandCase{80.0, PulseBand4},
+                                           BandCase{89.9, PulseBand4}, BandCase{90.0, PulseBand5},
+                                           BandCase{99.9, PulseBand5}, BandCase{100.0, Continuous},
+                                           BandCase{104.0, Continuous}));
 
 struct BoundTextCase {
     const char* text;
     double actual;
-    int band;
+    std::optional<HeaterMode> band;
 };
 
 class HeaterBoundText : public HeaterControlTest, public ::testing::WithParamInterface<BoundTextCase> {};
@@ -86,19 +95,20 @@ TEST_P(HeaterBoundText, TurnsTheFieldIntoAWholeBound) {
         << "bound \"" << GetParam().text << "\" at " << GetParam().actual;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeaterBoundText,
-                         ::testing::Values(BoundTextCase{"65", 64.9, 2}, BoundTextCase{"65", 65.0, 3},
-                                           BoundTextCase{"62.5", 61.9, 2}, BoundTextCase{"62.5", 62.0, 3},
-                                           BoundTextCase{"63.5", 63.9, 2}, BoundTextCase{"63.5", 64.0, 3},
-                                           BoundTextCase{"66.7", 66.9, 2}, BoundTextCase{"abc", 69.9, 2},
-                                           BoundTextCase{"", 69.9, 2}, BoundTextCase{"", 70.0, 3},
-                                           BoundTextCase{"1e9", 99.0, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeaterBoundText,
+    ::testing::Values(BoundTextCase{"65", 64.9, PulseBand2}, BoundTextCase{"65", 65.0, PulseBand3},
+                      BoundTextCase{"62.5", 61.9, PulseBand2}, BoundTextCase{"62.5", 62.0, PulseBand3},
+                      BoundTextCase{"63.5", 63.9, PulseBand2}, BoundTextCase{"63.5", 64.0, PulseBand3},
+                      BoundTextCase{"66.7", 66.9, PulseBand2}, BoundTextCase{"abc", 69.9, PulseBand2},
+                      BoundTextCase{"", 69.9, PulseBand2}, BoundTextCase{"", 70.0, PulseBand3},
+                      BoundTextCase{"1e9", 99.0, PulseBand2}));
 
 struct GradientCase {
     bool limitOn;
     double gradient;
     double actual;
-    int mode;
+    std::optional<HeaterMode> mode;
 };
 
 class HeaterGradient : public HeaterControlTest, public ::testing::WithParamInterface<GradientCase> {};
@@ -112,16 +122,18 @@ TEST_P(HeaterGradient, StopsTheHeaterWhenRisingTooFastNearTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeaterGradient,
-                         ::testing::Values(GradientCase{true, 1.0, 62.0, 2}, GradientCase{true, 1.01, 62.0, 0},
-                                           GradientCase{true, 5.0, 60.0, 9}, GradientCase{false, 5.0, 62.0, 2}));
+                         ::testing::Values(GradientCase{true, 1.0, 62.0, PulseBand2},
+                                           GradientCase{true, 1.01, 62.0, Off},
+                                           GradientCase{true, 5.0, 60.0, Continuous},
+                                           GradientCase{false, 5.0, 62.0, PulseBand2}));
 
 TEST_F(HeaterControlTest, TheGradientLimitOverridesContinuousHeatingInTheZoneWithoutPulsing) {
     settings.SetChecked(Setting::PulsedHeating, false);
     brew.TemperatureGradient = 1.5L;
-    EXPECT_EQ(ModeAfter(true, 63, 62.0), HeaterControl::kGradientStop);
+    EXPECT_EQ(ModeAfter(true, 63, 62.0), Off);
     brew.TemperatureGradient = 0.5L;
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kContinuous);
+    EXPECT_EQ(Heater().Mode(), Continuous);
 }
 
 struct BoilCase {
@@ -143,7 +155,7 @@ TEST_P(HeaterBoil, HeatsABoilingRestContinuouslyWhateverTheReading) {
     EXPECT_EQ(Heater().HeatDemand(), c.demand);
     EXPECT_EQ(Out(OutputChannel::Heater), c.demand ? 1 : 0);
     if (c.demand) {
-        EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kContinuous);
+        EXPECT_EQ(Heater().Mode(), Continuous);
     }
 }
 
@@ -172,7 +184,7 @@ TEST_P(HeaterPulseTimes, PulsesBand2WithItsSeconds) {
     StartAt(62.0, 63);
     // The first tick starts the heat demand and the band's period.
     Tick();
-    ASSERT_EQ(Heater().HeaterMode(), 2);
+    ASSERT_EQ(Heater().Mode(), PulseBand2);
     EXPECT_EQ(Out(OutputChannel::Heater), c.firstState);
     int total = -1;
     for (int run : c.runs) {
@@ -192,14 +204,14 @@ TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
     settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(70.5, 71);
     Ticks(30);
-    ASSERT_EQ(Heater().HeaterMode(), 3);
+    ASSERT_EQ(Heater().Mode(), PulseBand3);
     EXPECT_EQ(Heater().HeaterPulseCounter(), 30);
     settings.SetValue(Setting::PulseOnStage3, "8");
     Tick();
     EXPECT_EQ(Heater().HeaterPulseCounter(), 31) << "new seconds, same period";
     SetActual(69.5);
     Tick();
-    ASSERT_EQ(Heater().HeaterMode(), 2);
+    ASSERT_EQ(Heater().Mode(), PulseBand2);
     EXPECT_EQ(Heater().HeaterPulseCounter(), 1) << "new band, new period";
 }
 
@@ -213,7 +225,7 @@ TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
     EXPECT_EQ(Heater().HeaterPulseCounter(), 30);
     SetActual(62.0);
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), 2);
+    EXPECT_EQ(Heater().Mode(), PulseBand2);
     EXPECT_EQ(Heater().HeaterPulseCounter(), 31);
 }
 
@@ -250,7 +262,7 @@ TEST_F(HeaterControlTest, SettingsThatDoNotParseFallBackToTheirInitialValues) {
     settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(62.0, 63);
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), 2);
+    EXPECT_EQ(Heater().Mode(), PulseBand2);
     std::vector<int> runs;
     EXPECT_NO_THROW(runs = Runs(OutputChannel::Heater, 250));
     ASSERT_GE(runs.size(), 3u);

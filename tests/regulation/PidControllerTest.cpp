@@ -30,7 +30,7 @@ TEST_P(PidClamps, KeepsAtLeastFiveSecondsOnAndOff) {
     settings.SetValue(Setting::PidKp, GetParam().kp);
     StartAt(64.0, 65);
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kPid);
+    EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidOutput()), GetParam().output);
 }
 
@@ -139,14 +139,14 @@ TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
     // Never heats above the set point, whatever the hysteresis would allow.
     SetActual(64.9);
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kPid);
+    EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
 }
 
 TEST_F(PidControllerTest, ABoilingRestHeatsContinuouslyBeforePid) {
     settings.SetChecked(Setting::BoilContinuously, true);
     StartAt(95.0, 100);
     Tick();
-    EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kContinuous);
+    EXPECT_EQ(Heater().Mode(), HeaterMode::Continuous);
     EXPECT_EQ(Out(OutputChannel::Heater), 1);
 }
 

@@ -251,7 +251,7 @@ TEST_F(HendiBreakTest, PidRegulationLeavesTheHourAlone) {
     brew.SetTemperature = 90;
     SetActual(20.0);
     Ticks(10);
-    EXPECT_EQ(Heater().HeaterMode(), HeaterControl::kPid);
+    EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
     EXPECT_FALSE(hendiHourTimer.Enabled());
 }
 

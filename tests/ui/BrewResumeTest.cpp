@@ -161,13 +161,18 @@ TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt
 }
 
 // Skip forward was pressed just before the cut: the rest ends at Start as
-// the brewer asked, whatever the kettle reads.
+// the brewer asked, whatever the kettle reads. Other readers of the file
+// know the request as a pause total of -99 999 999 ms, with the holding time
+// done lengthened by as much.
 TEST_F(BrewResumeTest, ARestSkippedJustBeforeTheCutEndsAtStartOnAColdKettle) {
     SetRests({MakeRest("Maltoserast", 63, 30, "Heizrast"), MakeRest("Abmaischen", 78, 10, "Zeitrast")});
     SetTemperature(63);
     Start();
     RunMinutes(2.5);
     Click(ControlId::NextRestButton);
+    const SavedBrew saved = BrewStateFile::Read(StateFile()).value();
+    EXPECT_EQ(saved.PauseTotal, -99'999'999);
+    EXPECT_EQ(saved.holdingDoneMs, 150'000 + 99'999'999);
     auto again = Restart(15, DialogAnswer::Yes);
     EXPECT_EQ(Questions(*again).at(0).find("wird erst bei"), std::string::npos);
     ASSERT_TRUE(again->StartBrew());

@@ -75,7 +75,11 @@ int Run(const KbhToolOptions& options) {
     KbhBrowser browser(dialogs);
     browser.SetDatabasePath(options.database);
     browser.SetFilter(options.filter);
-    browser.SetSudIndex(options.sud.value_or(KbhBrowser::kLastSud));
+    if (options.sud) {
+        browser.SetSudIndex(*options.sud);
+    } else {
+        browser.SelectLastSud();
+    }
     int status = 0;
     try {
         switch (options.action) {
