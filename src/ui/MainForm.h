@@ -31,6 +31,7 @@
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
+#include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
 #include "ui/OperatingModesView.h"
@@ -121,6 +122,8 @@ public:
     HttpPort& Http() { return http_; }
     KbhPage& Kbh() { return kbhPage_; }
     BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    // The guard process that switches every output off when the program dies.
+    GuardLink& Guard() { return guardLink_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -227,6 +230,7 @@ private:
     VersionCheck versionCheck_;
     BrewStateKeeper brewStateKeeper_;
     BrewResume brewResume_;
+    GuardLink guardLink_;
 };
 
 } // namespace maischtakt
