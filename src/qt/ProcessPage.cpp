@@ -195,6 +195,14 @@ QWidget* ProcessPage::BuildStatusRow() {
 
     layout->addStretch(1);
 
+    // No guard process switches the outputs off should the program die.
+    auto* guardInactive = new QLabel(row);
+    guardInactive->setObjectName(QStringLiteral("GuardInactiveLabel"));
+    guardInactive->setFont(Scaled(guardInactive->font(), 0.9, true));
+    guardInactive->setStyleSheet(QStringLiteral("color: #b00000;"));
+    guardInactive->hide();
+    layout->addWidget(guardInactive, 0, Qt::AlignVCenter);
+
     // The four outputs.
     auto* outputs = new QWidget(row);
     auto* outputLayout = new QGridLayout(outputs);
