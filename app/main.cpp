@@ -31,12 +31,11 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: maischtakt [--help]\n"
-    "\n"
-    "The brewing controller's window. At its start it starts its guard, the same\n"
-    "program as \"maischtakt --guard\" without a window, which switches every output\n"
-    "off when the program dies or hangs for 15 s; only the program itself starts it.\n";
+constexpr const char* kUsage = "Usage: maischtakt [--help]\n"
+                               "\n"
+                               "The brewing controller's window. At its start it starts its guard, the same\n"
+                               "program as \"maischtakt --guard\" without a window, which switches every output\n"
+                               "off when the program dies or hangs for 15 s; only the program itself starts it.\n";
 
 } // namespace
 

@@ -17,9 +17,8 @@ constexpr const char* kHanging = "Programm reagierte 15 s lang nicht";
 } // namespace
 
 ProgramGuard::ProgramGuard(ProgramGuardContext context)
-    : ctx_(std::move(context)),
-      heartbeatTimeout_(ctx_.scheduler.AddTimer("HeartbeatTimeout", kHeartbeatTimeoutMs, true,
-                                                [this] { ProgramGone(kHanging); })),
+    : ctx_(std::move(context)), heartbeatTimeout_(ctx_.scheduler.AddTimer("HeartbeatTimeout", kHeartbeatTimeoutMs, true,
+                                                                          [this] { ProgramGone(kHanging); })),
       run_(ctx_.scheduler, ctx_.udp, ctx_.http, [this](const std::string& report) {
           WriteReport(report);
           End();
@@ -77,8 +76,7 @@ void ProgramGuard::ProgramGone(const std::string& reason) {
 
 void ProgramGuard::WriteReport(const std::string& report) const {
     std::ofstream file(plan_->reportFile, std::ios::binary | std::ios::app);
-    file << Cp1252::FromUtf8(switchedOffAt_.FormatDateTime() + " - Wachdienst: " + reason_ + " - " + report)
-         << "\r\n";
+    file << Cp1252::FromUtf8(switchedOffAt_.FormatDateTime() + " - Wachdienst: " + reason_ + " - " + report) << "\r\n";
 }
 
 void ProgramGuard::End() {

@@ -58,8 +58,7 @@ void SwitchOffRun::Second() {
 
 void SwitchOffRun::SendDatagram() {
     // Every output and extra function off, the process neither running nor paused.
-    const std::string failure =
-        udp_.Send(plan_.deviceAddress, plan_.devicePort, BuildStatusDatagram(StatusDatagram{}));
+    const std::string failure = udp_.Send(plan_.deviceAddress, plan_.devicePort, BuildStatusDatagram(StatusDatagram{}));
     if (failure.empty()) {
         ++datagramsSent_;
     } else {
@@ -97,11 +96,11 @@ void SwitchOffRun::SendPlug(std::size_t index) {
                    if (!running_) {
                        return;
                    }
-                   http_.Send(EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, true, plug.user,
-                                                            plug.password),
-                              [this, index, basic](const HttpReply& digest) {
-                                  Answered(index, EdimaxProtocol::Fault(basic, digest));
-                              });
+                   http_.Send(
+                       EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, true, plug.user, plug.password),
+                       [this, index, basic](const HttpReply& digest) {
+                           Answered(index, EdimaxProtocol::Fault(basic, digest));
+                       });
                });
 }
 

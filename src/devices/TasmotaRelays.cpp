@@ -44,8 +44,9 @@ void TasmotaRelays::AddToPlan(GuardPlan& plan) const {
         if (!settings_.Checked(kUseFlags[i])) {
             continue;
         }
-        const GuardPlan::TasmotaRelay relay{settings_.Value(kRelaySettings[i].address),
-                                            static_cast<int>(settings_.Selection(kRelaySettings[i].relay).value_or(0)) + 1};
+        const GuardPlan::TasmotaRelay relay{
+            settings_.Value(kRelaySettings[i].address),
+            static_cast<int>(settings_.Selection(kRelaySettings[i].relay).value_or(0)) + 1};
         if (std::find(plan.relays.begin(), plan.relays.end(), relay) == plan.relays.end()) {
             plan.relays.push_back(relay);
         }

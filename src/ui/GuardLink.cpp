@@ -29,7 +29,8 @@ std::string Line(GuardMessage::Kind kind) {
 } // namespace
 
 GuardLink::GuardLink(GuardLinkContext context)
-    : ctx_(context), heartbeat_(ctx_.scheduler.AddTimer("GuardHeartbeat", kHeartbeatMs, false, [this] { Heartbeat(); })) {}
+    : ctx_(context),
+      heartbeat_(ctx_.scheduler.AddTimer("GuardHeartbeat", kHeartbeatMs, false, [this] { Heartbeat(); })) {}
 
 void GuardLink::Attach(GuardChannel& channel) {
     channel_ = &channel;

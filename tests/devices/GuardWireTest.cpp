@@ -34,9 +34,8 @@ TEST(GuardWire, EveryMessageComesBackAsItWentOnOneLine) {
     hello.version = GuardWire::kVersion;
     GuardMessage switchedOff = Of(GuardMessage::Kind::SwitchedOff);
     switchedOff.reason = "Programm reagierte 15 s lang nicht";
-    for (const GuardMessage& message :
-         {hello, PlanMessage(FullPlan()), PlanMessage(GuardPlan{}), Of(GuardMessage::Kind::Alive),
-          Of(GuardMessage::Kind::Closed), switchedOff}) {
+    for (const GuardMessage& message : {hello, PlanMessage(FullPlan()), PlanMessage(GuardPlan{}),
+                                        Of(GuardMessage::Kind::Alive), Of(GuardMessage::Kind::Closed), switchedOff}) {
         const std::string line = GuardWire::Encode(message);
         ASSERT_EQ(line.find('\n'), line.size() - 1) << line;
         EXPECT_EQ(GuardWire::Decode(std::string_view(line).substr(0, line.size() - 1)), message) << line;
@@ -59,17 +58,17 @@ TEST(GuardWire, ALineThatIsNoWholeMessageIsRefused) {
         "closed%",
         "switched-off a b",
         "plan",
-        "plan f 127.0.0.1 5000 body 0",                      // no plug count
-        "plan f 127.0.0.1 70000 body 0 0",                   // no port
-        "plan f 127.0.0.1 5000 body 1 127.0.0.1 0 0",        // relay 0
-        "plan f 127.0.0.1 5000 body 2 127.0.0.1 1 0",        // one relay short
-        "plan f 127.0.0.1 5000 body 0 1 127.0.0.1 admin",    // no password
-        "plan f 127.0.0.1 5000 body 0 0 surplus",            // a field too many
+        "plan f 127.0.0.1 5000 body 0",                   // no plug count
+        "plan f 127.0.0.1 70000 body 0 0",                // no port
+        "plan f 127.0.0.1 5000 body 1 127.0.0.1 0 0",     // relay 0
+        "plan f 127.0.0.1 5000 body 2 127.0.0.1 1 0",     // one relay short
+        "plan f 127.0.0.1 5000 body 0 1 127.0.0.1 admin", // no password
+        "plan f 127.0.0.1 5000 body 0 0 surplus",         // a field too many
         "plan f 127.0.0.1 5000 body 9 " + std::string(36, 'x'),
-        "plan f%2 127.0.0.1 5000 body 0 0",                  // escape cut short
+        "plan f%2 127.0.0.1 5000 body 0 0", // escape cut short
         "plan f%zz 127.0.0.1 5000 body 0 0",
-        "plan f 127.0.0.1 5000 a;b 0 0",                     // a byte that travels escaped only
-        plan.substr(0, plan.size() - 3),                     // cut within the last password
+        "plan f 127.0.0.1 5000 a;b 0 0", // a byte that travels escaped only
+        plan.substr(0, plan.size() - 3), // cut within the last password
         plan + " ",
     };
     for (const std::string& line : refused) {

@@ -24,10 +24,9 @@ TEST(EmulatorCommandLine, TakesItsOptionsAndRefusesWhatItCannotUse) {
     EXPECT_EQ(defaults.options->speed, 1);
     EXPECT_EQ(defaults.options->watchdogSeconds, 10);
 
-    const auto parsed =
-        EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001", "--speed", "10",
-                                    "--seconds", "3", "--start", "2", "--sensor-error", "5", "--volume", "40",
-                                    "--watchdog", "0"});
+    const auto parsed = EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001",
+                                                    "--speed", "10", "--seconds", "3", "--start", "2", "--sensor-error",
+                                                    "5", "--volume", "40", "--watchdog", "0"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->host, "127.0.0.2");
     EXPECT_EQ(parsed.options->outPort, 6000);

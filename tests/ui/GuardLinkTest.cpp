@@ -73,8 +73,7 @@ TEST_F(GuardLinkTest, TheGuardHearsHelloThePlanWheneverItChangesAndAHeartbeatEve
     RunSeconds(2);
     const std::vector<GuardMessage> changed = Told();
     ASSERT_EQ(Kinds(changed), (std::vector{Kind::Plan, Kind::Alive, Kind::Alive}));
-    EXPECT_EQ(changed[0].plan.relays,
-              (std::vector<GuardPlan::TasmotaRelay>{{"192.168.1.50", 1}, {"192.168.1.50", 3}}));
+    EXPECT_EQ(changed[0].plan.relays, (std::vector<GuardPlan::TasmotaRelay>{{"192.168.1.50", 1}, {"192.168.1.50", 3}}));
 }
 
 TEST_F(GuardLinkTest, ADeadGuardIsReplacedWithinASecondWithOneLineInTheMessageLog) {

@@ -93,7 +93,8 @@ void KettleEmulator::PrintLine(const std::string& reading) {
 void KettleEmulator::Watch() {
     ++ticksWithoutStatus_;
     const bool watching = options_.watchdogSeconds > 0 && status_;
-    if (!watching || static_cast<double>(ticksWithoutStatus_) < static_cast<double>(options_.watchdogSeconds) * options_.speed) {
+    if (!watching ||
+        static_cast<double>(ticksWithoutStatus_) < static_cast<double>(options_.watchdogSeconds) * options_.speed) {
         return;
     }
     const bool anyOn = std::find(status_->outputs.begin(), status_->outputs.end(), true) != status_->outputs.end() ||
@@ -102,8 +103,7 @@ void KettleEmulator::Watch() {
     if (anyOn) {
         status_->outputs.fill(false);
         status_->extraFunctions.fill(false);
-        out_ << "watchdog: no status datagram for " << options_.watchdogSeconds
-             << " s, every output off\n";
+        out_ << "watchdog: no status datagram for " << options_.watchdogSeconds << " s, every output off\n";
     }
 }
 
