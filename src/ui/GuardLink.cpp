@@ -30,7 +30,9 @@ std::string Line(GuardMessage::Kind kind) {
 
 GuardLink::GuardLink(GuardLinkContext context)
     : ctx_(context),
-      heartbeat_(ctx_.scheduler.AddTimer("GuardHeartbeat", kHeartbeatMs, false, [this] { Heartbeat(); })) {}
+      heartbeat_(ctx_.scheduler.AddTimer("GuardHeartbeat", kHeartbeatMs, false, [this] { Heartbeat(); })) {
+    ShowActivity();
+}
 
 void GuardLink::Attach(GuardChannel& channel) {
     channel_ = &channel;

@@ -88,6 +88,7 @@ TEST_F(GuardLinkTest, ADeadGuardIsReplacedWithinASecondWithOneLineInTheMessageLo
 }
 
 TEST_F(GuardLinkTest, AGuardThatCannotBeStartedShowsBesideTheOutputsWhileABrewRuns) {
+    EXPECT_FALSE(InactiveShown()) << "hidden from the start";
     guard.startFailure = "Programmdatei fehlt";
     form.Guard().Attach(guard);
     EXPECT_EQ(NewLines(), std::vector<std::string>{"Wachdienst kann nicht gestartet werden: Programmdatei fehlt"});
