@@ -16,11 +16,12 @@ namespace maischtakt {
 
 // The guard process of the program: the program file itself, started with
 // "--guard" in a process group of its own (Ctrl+C in a terminal does not
-// reach it) and with nothing of the program's open files but one end of a
-// socket pair as its standard input, the pipe of both directions. The
-// guard's end of the pipe closes when it dies, so its end shows here as the
-// pipe's end. A guard is never ended from here: at the program's end it
-// hears "closed", and one that is switching everything off goes on.
+// reach it), with one end of a socket pair as its standard input, the pipe
+// of both directions, and of the program's open files only its standard
+// output and error. The guard's end of the pipe closes when it dies, so its
+// end shows here as the pipe's end. A guard is never ended from here: at the
+// program's end it hears "closed", and one that is switching everything off
+// goes on.
 class QtGuardProcess : public QObject, public GuardChannel {
     Q_OBJECT
 public:
