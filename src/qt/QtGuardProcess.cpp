@@ -20,6 +20,9 @@ namespace maischtakt {
 
 namespace {
 
+// The file that this process runs.
+constexpr const char* kRunningProgram = "/proc/self/exe";
+
 std::string SystemFailure(const std::string& what, int error) { return what + ": " + std::strerror(error); }
 
 // The child's start: a process group of its own, no blocked signals, and of
@@ -54,7 +57,7 @@ private:
 
 } // namespace
 
-QtGuardProcess::QtGuardProcess(std::filesystem::path program) : program_(std::move(program)) {}
+QtGuardProcess::QtGuardProcess(std::filesystem::path programName) : programName_(std::move(programName)) {}
 
 QtGuardProcess::~QtGuardProcess() {
     ClosePipe();
@@ -67,19 +70,20 @@ std::string QtGuardProcess::Start() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         return SystemFailure("keine Verbindung zum Wachdienst", errno);
     }
-    std::string path = program_.string();
+    std::string name = programName_.string();
     std::string mode = "--guard";
-    std::array<char*, 3> arguments{path.data(), mode.data(), nullptr};
+    std::array<char*, 3> arguments{name.data(), mode.data(), nullptr};
     pid_t pid = -1;
     int failure = 0;
     {
         const SpawnSettings settings(ends[1]);
-        failure = ::posix_spawn(&pid, path.c_str(), settings.Files(), settings.Attributes(), arguments.data(), environ);
+        failure =
+            ::posix_spawn(&pid, kRunningProgram, settings.Files(), settings.Attributes(), arguments.data(), environ);
     }
     ::close(ends[1]);
     if (failure != 0) {
         ::close(ends[0]);
-        return SystemFailure(path, failure);
+        return SystemFailure(name, failure);
     }
     ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
     pipe_ = ends[0];

@@ -14,7 +14,9 @@ class QSocketNotifier;
 
 namespace maischtakt {
 
-// The guard process of the program: the program file itself, started with
+// The guard process of the program: the running program file itself (the
+// one this process runs, even when an update has replaced it on the disk
+// since, so that both speak the same version of the pipe), started with
 // "--guard" in a process group of its own (Ctrl+C in a terminal does not
 // reach it), with one end of a socket pair as its standard input, the pipe
 // of both directions, and of the program's open files only its standard
@@ -25,7 +27,8 @@ namespace maischtakt {
 class QtGuardProcess : public QObject, public GuardChannel {
     Q_OBJECT
 public:
-    explicit QtGuardProcess(std::filesystem::path program);
+    // programName: the guard's name in the process list.
+    explicit QtGuardProcess(std::filesystem::path programName);
     ~QtGuardProcess() override;
     QtGuardProcess(const QtGuardProcess&) = delete;
     QtGuardProcess& operator=(const QtGuardProcess&) = delete;
@@ -41,7 +44,7 @@ private:
     // Collects the guards that have ended, so none lingers as a zombie.
     void ReapEnded();
 
-    std::filesystem::path program_;
+    std::filesystem::path programName_;
     int pipe_ = -1;
     pid_t pid_ = -1;
     QSocketNotifier* notifier_ = nullptr;
