@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+# The signal test's helpers, imported without leaving a compiled copy in the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ended_from_outside import (DeviceServer, StatusReceiver, edimax_commands, fail, free_udp_port,  # noqa: E402
                                 program_output, start_program, tasmota_commands, write_settings)
