@@ -89,7 +89,8 @@ public:
     // sends that once. The send tick and the temperature poll stop there, so
     // nothing goes out after it; the window then waits until Http() has no
     // request in flight. The brew log is closed; the brew state file stays,
-    // so the next start offers to resume the brew.
+    // so the next start offers to resume the brew. The guard hears that the
+    // program ends cleanly and switches nothing.
     void ShutDown();
     // Button9: back to the standard settings, after asking.
     void ResetSettings();
