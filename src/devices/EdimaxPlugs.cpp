@@ -76,14 +76,14 @@ void EdimaxPlugs::Send(OutputChannel channel, int state) {
         return;
     }
     const Command command{channel, address, settings_.Value(keys.user), settings_.Value(keys.password), *body};
-    const HttpRequest request =
-        EdimaxProtocol::SwitchRequest(command.address, command.body, false, command.user, command.password);
+    const HttpRequest request = EdimaxProtocol::SwitchRequest(
+        command.address, command.body, HttpRequest::Authentication::Basic, command.user, command.password);
     http_.Send(request, [this, command](const HttpReply& basic) { SendDigest(command, basic); });
 }
 
 void EdimaxPlugs::SendDigest(const Command& command, const HttpReply& basic) {
-    const HttpRequest request =
-        EdimaxProtocol::SwitchRequest(command.address, command.body, true, command.user, command.password);
+    const HttpRequest request = EdimaxProtocol::SwitchRequest(
+        command.address, command.body, HttpRequest::Authentication::Digest, command.user, command.password);
     http_.Send(request, [this, channel = command.channel, address = command.address, basic](const HttpReply& digest) {
         Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
     });

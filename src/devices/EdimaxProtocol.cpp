@@ -24,14 +24,15 @@ std::string EdimaxProtocol::Url(const std::string& address) {
     return "http://" + address + (hasPort ? "" : ":10000") + "/smartplug.cgi";
 }
 
-HttpRequest EdimaxProtocol::SwitchRequest(const std::string& address, const std::string& body, bool digest,
-                                          const std::string& user, const std::string& password) {
+HttpRequest EdimaxProtocol::SwitchRequest(const std::string& address, const std::string& body,
+                                          HttpRequest::Authentication how, const std::string& user,
+                                          const std::string& password) {
     HttpRequest request;
     request.method = HttpRequest::Method::Post;
     request.url = Url(address);
     request.body = body;
     request.timeoutMs = kPlugTimeoutMs;
-    request.authentication = digest ? HttpRequest::Authentication::Digest : HttpRequest::Authentication::Basic;
+    request.authentication = how;
     request.user = user;
     request.password = password;
     return request;

@@ -91,13 +91,15 @@ void SwitchOffRun::SendRelay(std::size_t index) {
 
 void SwitchOffRun::SendPlug(std::size_t index) {
     const GuardPlan::EdimaxPlug& plug = plan_.plugs[index - plan_.relays.size()];
-    http_.Send(EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, false, plug.user, plug.password),
+    http_.Send(EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, HttpRequest::Authentication::Basic,
+                                             plug.user, plug.password),
                [this, index, plug](const HttpReply& basic) {
                    if (!running_) {
                        return;
                    }
                    http_.Send(
-                       EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, true, plug.user, plug.password),
+                       EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody,
+                                                     HttpRequest::Authentication::Digest, plug.user, plug.password),
                        [this, index, basic](const HttpReply& digest) {
                            Answered(index, EdimaxProtocol::Fault(basic, digest));
                        });
