@@ -1,11 +1,8 @@
 #include "devices/ProgramGuard.h"
 
-#include <fstream>
-
 #include "devices/GuardWire.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "text/Cp1252.h"
 
 namespace maischtakt {
 
@@ -75,8 +72,7 @@ void ProgramGuard::ProgramGone(const std::string& reason) {
 }
 
 void ProgramGuard::WriteReport(const std::string& report) const {
-    std::ofstream file(plan_->reportFile, std::ios::binary | std::ios::app);
-    file << Cp1252::FromUtf8(switchedOffAt_.FormatDateTime() + " - Wachdienst: " + reason_ + " - " + report) << "\r\n";
+    ctx_.writeReport(plan_->reportFile, switchedOffAt_.FormatDateTime() + " - Wachdienst: " + reason_ + " - " + report);
 }
 
 void ProgramGuard::End() {

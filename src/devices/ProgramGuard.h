@@ -26,6 +26,8 @@ struct ProgramGuardContext {
     HttpPort& http;
     // Bytes for the program, on the pipe back to it.
     std::function<void(const std::string& bytes)> tellProgram;
+    // The report line into the plan's report file (GuardReportFile::Append).
+    std::function<void(const std::string& file, const std::string& line)> writeReport;
     // The guard's work is done: the process ends.
     std::function<void()> finished;
 };

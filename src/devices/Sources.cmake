@@ -17,4 +17,5 @@ list(APPEND DOMAIN_SOURCES
   src/devices/GuardMessageReader.cpp
   src/devices/SwitchOffRun.cpp
   src/devices/ProgramGuard.cpp
+  src/devices/GuardReportFile.cpp
 )

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include "devices/GuardReportFile.h"
 #include "devices/ProgramGuard.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
@@ -50,7 +51,8 @@ int GuardApplication::Run(int argc, char* argv[]) {
     Scheduler scheduler(clock);
     QtUdpPort udp;
     QtHttpPort http;
-    ProgramGuard guard({scheduler, clock, udp, http, TellProgram, [] { QCoreApplication::exit(0); }});
+    ProgramGuard guard(
+        {scheduler, clock, udp, http, TellProgram, GuardReportFile::Append, [] { QCoreApplication::exit(0); }});
     QtTimerDriver driver(scheduler, nullptr);
     QSocketNotifier pipe(kPipe, QSocketNotifier::Read);
     QObject::connect(&pipe, &QSocketNotifier::activated, [&pipe, &guard] {

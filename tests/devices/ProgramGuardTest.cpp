@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devices/GuardReportFile.h"
 #include "devices/GuardWire.h"
 #include "devices/ProgramGuard.h"
 #include "devices/StatusDatagram.h"
@@ -78,7 +79,7 @@ protected:
     std::vector<std::string> toProgram;
     bool finished = false;
     ProgramGuard guard{{scheduler, clock, udp, http, [this](const std::string& bytes) { toProgram.push_back(bytes); },
-                        [this] { finished = true; }}};
+                        GuardReportFile::Append, [this] { finished = true; }}};
 };
 
 TEST_F(ProgramGuardTest, AProgramGoneWithoutItsWordGetsEverythingSwitchedOffForThirtySeconds) {
