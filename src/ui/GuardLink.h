@@ -40,9 +40,9 @@ struct GuardLinkContext {
 // The program's side of its guard process: starts it, tells it over the pipe
 // what "everything off" means whenever that changes, gives it a heartbeat
 // once a second and its "closed" at a clean end, and starts a new one when
-// it dies. A guard that switched everything off behind a hang finds the
-// program back: the brew is paused and every output stays off until the
-// brewer starts it again. "Wachdienst nicht aktiv" shows beside the output
+// it dies. Back from a hang behind which its guard switched everything off,
+// the program pauses the brew and keeps every output off until the brewer
+// starts it again. "Wachdienst nicht aktiv" shows beside the output
 // pictures while a brew runs without a guard that could be started.
 class GuardLink {
 public:
