@@ -33,13 +33,13 @@ struct DeviceLinkContext {
     const OperatingModes& modes;
     UdpPort& udp;
     const Clock& clock;
-    Timer& sendeTimer;
+    Timer& sendTick;
 };
 
 // The controller device on UDP: its temperature datagrams ("T65.3t", with
 // "s", "p" or "e" in place of the "t" for start, pause and stop) come in,
 // and the status datagram goes out once a second. Every reading and every
-// failure leaves a line in the message log Memo1.
+// failure leaves a line in the message log MessageLogMemo.
 class DeviceLink {
 public:
     explicit DeviceLink(DeviceLinkContext context);
@@ -54,7 +54,7 @@ public:
     void ConfigureUdp();
     // One datagram from senderIp. Only the configured device is listened
     // to; it may carry a reading, a command, or both.
-    void IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp);
+    void OnDatagram(std::string_view bytes, const std::string& senderIp);
     // The status datagram of the outputs as they are now. A failed send is
     // logged with its destination and time.
     void SendStatusDatagram();

@@ -37,7 +37,7 @@ constexpr int kGuardInactiveWidth = 90;
 constexpr int kBarHeight = 44;
 // Room for the heading and five rests; more rows scroll.
 constexpr int kGridMinimumHeight = 150;
-constexpr int kFirstModeButton = 4;
+constexpr const char* kModeButtons[] = {"HeaterModeButton", "StirrerModeButton", "PumpModeButton", "AlarmModeButton"};
 // The drop-down lists of the extra functions show all 21 entries at once.
 constexpr int kExtraFunctionItems = 21;
 // The simulation slider counts tenths of a degree, 0.0 to 110.0 °C.
@@ -91,7 +91,7 @@ QFrame* Separator(QWidget* parent) {
 } // namespace
 
 ProcessPage::ProcessPage(PictureCache& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
-    setObjectName(QStringLiteral("TabSheetBrauprozess"));
+    setObjectName(QStringLiteral("ProcessTab"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     // 6 pixels between the rows of panels leave the grid the room for the
@@ -124,9 +124,9 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->setSpacing(10);
 
     // The status picture with the countdown of a timed start over its lower edge.
-    QLabel* status = Picture(QStringLiteral("Image5"), kStatusPictureSize, row);
+    QLabel* status = Picture(QStringLiteral("StatusPicture"), kStatusPictureSize, row);
     auto* countdown = new QLabel(status);
-    countdown->setObjectName(QStringLiteral("Label136"));
+    countdown->setObjectName(QStringLiteral("TimedStartCountdown"));
     countdown->setFont(Scaled(countdown->font(), 1.0, true));
     countdown->setAlignment(Qt::AlignCenter);
     countdown->setAttribute(Qt::WA_TranslucentBackground);
@@ -134,11 +134,11 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->addWidget(status, 0, Qt::AlignVCenter);
 
     // Set temperature of the current rest, with the arrows that change it.
-    auto* soll = new Panel(QStringLiteral("Panel4"), row);
+    auto* soll = new Panel(QStringLiteral("SetTemperaturePanel"), row);
     soll->SetPreferredWidth(170);
     soll->Caption()->setFont(Scaled(soll->Caption()->font(), 2.2, true));
     soll->Caption()->setAlignment(Qt::AlignCenter);
-    auto* arrows = new UpDownArrows(QStringLiteral("UpDown2"), soll);
+    auto* arrows = new UpDownArrows(QStringLiteral("SetTemperatureArrows"), soll);
     auto* sollLayout = new QGridLayout(soll);
     sollLayout->setContentsMargins(10, 6, 10, 8);
     sollLayout->addWidget(SmallCaption(QStringLiteral("SOLL"), soll), 0, 0, 1, 2);
@@ -162,18 +162,18 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->addWidget(estimate, 0, Qt::AlignVCenter);
 
     // Actual temperature, measured or simulated by the slider.
-    auto* ist = new Panel(QStringLiteral("Panel1"), row);
+    auto* ist = new Panel(QStringLiteral("ActualTemperaturePanel"), row);
     // Narrow enough to leave room for the estimate line beside the set temperature.
     ist->SetPreferredWidth(200);
     ist->Caption()->setFont(Scaled(ist->Caption()->font(), 3.0, true));
     ist->Caption()->setAlignment(Qt::AlignCenter);
     QLabel* mode = SmallCaption(QString(), ist);
-    mode->setObjectName(QStringLiteral("Label63"));
+    mode->setObjectName(QStringLiteral("ActualTemperatureLabel"));
     auto* simulation = new QPushButton(ist);
-    simulation->setObjectName(QStringLiteral("Button13"));
+    simulation->setObjectName(QStringLiteral("SimulationButton"));
     simulation->setFocusPolicy(Qt::TabFocus);
     auto* slider = new QScrollBar(Qt::Horizontal, ist);
-    slider->setObjectName(QStringLiteral("ScrollBar2"));
+    slider->setObjectName(QStringLiteral("SimulationSlider"));
     slider->setRange(0, kSliderMaximum);
     slider->setSingleStep(kSliderSingleStep);
     slider->setPageStep(kSliderPageStep);
@@ -215,21 +215,23 @@ QWidget* ProcessPage::BuildStatusRow() {
     outputLayout->setContentsMargins(0, 0, 0, 0);
     outputLayout->setHorizontalSpacing(6);
     outputLayout->setVerticalSpacing(2);
-    const std::pair<const char*, const char*> kOutputs[] = {
-        {"Image2", "Heizung"}, {"Image3", "Rührwerk"}, {"Image4", "Pumpe/Kühlung"}, {"Image6", "Alarm"}};
+    const std::pair<const char*, const char*> kOutputs[] = {{"HeaterPicture", "Heizung"},
+                                                            {"StirrerPicture", "Rührwerk"},
+                                                            {"PumpPicture", "Pumpe/Kühlung"},
+                                                            {"AlarmPicture", "Alarm"}};
     int column = 0;
     for (const auto& [name, caption] : kOutputs) {
         outputLayout->addWidget(Picture(QString::fromLatin1(name), kOutputPictureSize, outputs), 0, column,
                                 Qt::AlignHCenter);
         QLabel* label = SmallCaption(QString::fromUtf8(caption), outputs);
         outputLayout->addWidget(label, 1, column, Qt::AlignHCenter);
-        // The output's operating mode, Button4 for the heater ... Button7
+        // The output's operating mode, HeaterModeButton for the heater ... AlarmModeButton
         // for the alarm; its caption until the window state gives the mode.
         // A tool button: it needs less room around its text than a push
         // button, and the four share the width of the pictures' row.
         auto* modeButton = new QToolButton(outputs);
         modeButton->setText(QStringLiteral("Automatik"));
-        modeButton->setObjectName(QStringLiteral("Button%1").arg(kFirstModeButton + column));
+        modeButton->setObjectName(QString::fromLatin1(kModeButtons[column]));
         modeButton->setFocusPolicy(Qt::TabFocus);
         modeButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         modeButton->setFont(Scaled(modeButton->font(), 0.85, false));
@@ -260,10 +262,10 @@ QWidget* ProcessPage::BuildControlBar() {
         bool separatorBefore;
     };
     constexpr Glyph kButtons[] = {
-        {"BitBtn1", "Graphics/btn-start.bmp", false},   {"BitBtn2", "Graphics/btn-pause.bmp", false},
-        {"BitBtn3", "Graphics/btn-stop.bmp", false},    {"BitBtn4", "Graphics/btn-back.bmp", true},
-        {"BitBtn5", "Graphics/btn-forward.bmp", false}, {"BitBtn6", "Graphics/btn-plus.bmp", true},
-        {"BitBtn7", "Graphics/btn-minus.bmp", false},   {"BitBtn16", "Graphics/btn-timer.bmp", true},
+        {"StartButton", "Graphics/btn-start.bmp", false},       {"PauseButton", "Graphics/btn-pause.bmp", false},
+        {"StopButton", "Graphics/btn-stop.bmp", false},         {"PreviousRestButton", "Graphics/btn-back.bmp", true},
+        {"NextRestButton", "Graphics/btn-forward.bmp", false},  {"ExtendRestButton", "Graphics/btn-plus.bmp", true},
+        {"ShortenRestButton", "Graphics/btn-minus.bmp", false}, {"TimedStartButton", "Graphics/btn-timer.bmp", true},
     };
     for (const Glyph& glyph : kButtons) {
         if (glyph.separatorBefore) {
@@ -288,7 +290,7 @@ QWidget* ProcessPage::BuildControlBar() {
     barLayout->addWidget(portWarning, 1);
     // The PID regulator's debug line, shown while it is chosen.
     auto* pidDebug = new QLabel(bar);
-    pidDebug->setObjectName(QStringLiteral("Label17"));
+    pidDebug->setObjectName(QStringLiteral("PidReadout"));
     barLayout->addWidget(pidDebug);
     stack->addWidget(bar, 0, 0);
 
@@ -298,8 +300,8 @@ QWidget* ProcessPage::BuildControlBar() {
         const char* button;
         Rgb colour;
     };
-    constexpr Banner kBanners[] = {{"Panel8", "Label16", "Button8", kLightGreen},
-                                   {"Panel9", "Label18", "Button11", kLightRed}};
+    constexpr Banner kBanners[] = {{"BrewerCallBanner", "BrewerCallMessage", "BrewerCallOkButton", kLightGreen},
+                                   {"AlarmBanner", "AlarmMessage", "AlarmOkButton", kLightRed}};
     for (const Banner& design : kBanners) {
         auto* banner = new Panel(QString::fromLatin1(design.panel), area);
         banner->SetNormalColour(ToQColor(design.colour));
@@ -323,7 +325,7 @@ QWidget* ProcessPage::BuildControlBar() {
 }
 
 QWidget* ProcessPage::BuildEditor() {
-    auto* editor = new Panel(QStringLiteral("Panel5"), this);
+    auto* editor = new Panel(QStringLiteral("RestEditorPanel"), this);
     editor->Caption()->hide();
     auto* layout = new QGridLayout(editor);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -332,7 +334,7 @@ QWidget* ProcessPage::BuildEditor() {
 
     // The type button shows the type's picture with the type word under it.
     auto* typeButton = new QToolButton(editor);
-    typeButton->setObjectName(QStringLiteral("RastTypBtn1"));
+    typeButton->setObjectName(QStringLiteral("RestTypeButton"));
     typeButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     typeButton->setFixedSize(78, 60);
     typeButton->setIconSize(QSize(32, 32));
@@ -340,29 +342,29 @@ QWidget* ProcessPage::BuildEditor() {
 
     auto* first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(Field(QStringLiteral("Edit1"), 210, editor));
+    first->addWidget(Field(QStringLiteral("RestNameField"), 210, editor));
     first->addSpacing(8);
-    first->addWidget(Field(QStringLiteral("Edit2"), 48, editor));
+    first->addWidget(Field(QStringLiteral("RestTemperatureField"), 48, editor));
     first->addWidget(new QLabel(QStringLiteral("°C"), editor));
     first->addSpacing(8);
-    first->addWidget(Field(QStringLiteral("Edit3"), 56, editor));
+    first->addWidget(Field(QStringLiteral("RestDurationField"), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("min."), editor));
     first->addSpacing(16);
     auto* stirrer = new QCheckBox(editor);
-    stirrer->setObjectName(QStringLiteral("CheckBox2"));
+    stirrer->setObjectName(QStringLiteral("RestStirrerCheck"));
     first->addWidget(stirrer);
-    first->addWidget(Field(QStringLiteral("Edit4"), 56, editor));
+    first->addWidget(Field(QStringLiteral("RestStirrerOffField"), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("/"), editor));
-    first->addWidget(Field(QStringLiteral("Edit5"), 56, editor));
+    first->addWidget(Field(QStringLiteral("RestStirrerOnField"), 56, editor));
     first->addWidget(new QLabel(QStringLiteral("sek."), editor));
     first->addStretch(1);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(6);
     auto* call = new QCheckBox(editor);
-    call->setObjectName(QStringLiteral("CheckBox1"));
+    call->setObjectName(QStringLiteral("RestBrewerCallCheck"));
     second->addWidget(call);
-    QLineEdit* callText = Field(QStringLiteral("Edit6"), 0, editor);
+    QLineEdit* callText = Field(QStringLiteral("RestBrewerCallTextField"), 0, editor);
     callText->setMinimumWidth(120);
     second->addWidget(callText, 1);
     struct ExtraFunctionList {
@@ -370,8 +372,8 @@ QWidget* ProcessPage::BuildEditor() {
         const char* caption;
         const char* box;
     };
-    constexpr ExtraFunctionList kLists[] = {{"Label5", "Raststart:", "ComboBox4"},
-                                            {"Label8", "Rastende:", "ComboBox5"}};
+    constexpr ExtraFunctionList kLists[] = {{"RestStartFunctionLabel", "Raststart:", "RestStartFunctionList"},
+                                            {"RestEndFunctionLabel", "Rastende:", "RestEndFunctionList"}};
     for (const ExtraFunctionList& list : kLists) {
         second->addSpacing(8);
         auto* label = new QLabel(QString::fromUtf8(list.caption), editor);
@@ -402,11 +404,11 @@ QWidget* ProcessPage::BuildGrid() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     grid_ = new RestGridView(area);
-    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setObjectName(QStringLiteral("RestGrid"));
     grid_->setMinimumHeight(kGridMinimumHeight);
     layout->addWidget(grid_, 1);
 
-    auto* hint = new Panel(QStringLiteral("Panel3"), area);
+    auto* hint = new Panel(QStringLiteral("RestGridHint"), area);
     hint->SetNormalColour(kHintColour);
     hint->Caption()->setWordWrap(true);
     hint->Caption()->setAlignment(Qt::AlignCenter);
@@ -418,17 +420,17 @@ QWidget* ProcessPage::BuildGrid() {
 }
 
 QWidget* ProcessPage::BuildButtonBar() {
-    auto* bar = new Panel(QStringLiteral("Panel7"), this);
+    auto* bar = new Panel(QStringLiteral("RestButtonBar"), this);
     bar->Caption()->hide();
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(6);
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn11"), "Graphics/btn-add.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn10"), "Graphics/btn-apply.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn13"), "Graphics/btn-discard.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("AddRestButton"), "Graphics/btn-add.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("ApplyRestButton"), "Graphics/btn-apply.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("DiscardRestButton"), "Graphics/btn-discard.bmp", QString()));
     layout->addStretch(1);
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn9"), "Graphics/btn-save.bmp", QString()));
-    layout->addWidget(GlyphButton(QStringLiteral("BitBtn8"), "Graphics/btn-open.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("SaveRecipeButton"), "Graphics/btn-save.bmp", QString()));
+    layout->addWidget(GlyphButton(QStringLiteral("LoadRecipeButton"), "Graphics/btn-open.bmp", QString()));
     return bar;
 }
 

@@ -92,9 +92,9 @@ public:
     // so the next start offers to resume the brew. The guard hears that the
     // program ends cleanly and switches nothing.
     void ShutDown();
-    // Button9: back to the standard settings, after asking.
+    // ResetSettingsButton: back to the standard settings, after asking.
     void ResetSettings();
-    // One line in the message log Memo1.
+    // One line in the message log MessageLogMemo.
     void AppendMessage(const std::string& line);
 
     RestTable& Table() { return table_; }
@@ -139,7 +139,7 @@ public:
 
     // A click on a button of the process page, the banners or the editor.
     void ClickButton(ControlId button);
-    // Press-and-hold of BitBtn6 and BitBtn7.
+    // Press-and-hold of ExtendRestButton and ShortenRestButton.
     void PressButton(ControlId button);
     void ReleaseButton(ControlId button);
 
@@ -164,9 +164,9 @@ private:
     void InitialiseWindowState();
     // Timer handlers.
     // The send tick, once a second from start-up to the end.
-    void SendeTimerTimer();
-    void LogTimerTimer();
-    void LogUpdateTimerTimer();
+    void OnSendTick();
+    void OnLogTick();
+    void OnLogUpdateTick();
 
     const Clock& clock_;
     const Clock& diskClock_;
@@ -186,16 +186,16 @@ private:
     LogPageView logPageView_;
     OperatingModesView operatingModesView_;
 
-    Timer& prozessTimer_;
-    Timer& ausgabeTimer_;
-    Timer& sendeTimer_;
-    Timer& logTimer_;
-    Timer& logUpdateTimer_;
-    Timer& hendiTimer_;
+    Timer& processTick_;
+    Timer& outputTick_;
+    Timer& sendTick_;
+    Timer& logTick_;
+    Timer& logUpdateTick_;
+    Timer& hendiHourTimer_;
     Timer& hendiBreakTimer_;
-    Timer& timerTimer_;
-    Timer& bitBtn6Timer_;
-    Timer& bitBtn7Timer_;
+    Timer& timedStartTimer_;
+    Timer& extendRepeat_;
+    Timer& shortenRepeat_;
     Timer& readTasmota_;
     Timer& sensorWatchdog_;
     ProcessTimers timers_;
@@ -226,7 +226,7 @@ private:
     BrewLiveLog liveLog_{brew_};
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
-    Timer& debugTimer_;
+    Timer& debugTick_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     BrewStateKeeper brewStateKeeper_;

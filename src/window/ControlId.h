@@ -12,19 +12,19 @@ namespace maischtakt {
 // clang-format off
 #define MAISCHTAKT_CONTROLS(X)                                                                     \
     /* run-control bar and status */                                                               \
-    X(BitBtn1) X(BitBtn2) X(BitBtn3) X(BitBtn4) X(BitBtn5) X(BitBtn6) X(BitBtn7) X(BitBtn16)       \
-    X(Image5) X(Label136)                                                                          \
+    X(StartButton) X(PauseButton) X(StopButton) X(PreviousRestButton) X(NextRestButton) X(ExtendRestButton) X(ShortenRestButton) X(TimedStartButton)       \
+    X(StatusPicture) X(TimedStartCountdown)                                                                          \
     /* banners */                                                                                  \
-    X(Panel8) X(Label16) X(Button8) X(Panel9) X(Label18) X(Button11)                               \
+    X(BrewerCallBanner) X(BrewerCallMessage) X(BrewerCallOkButton) X(AlarmBanner) X(AlarmMessage) X(AlarmOkButton)                               \
     /* rest grid and its hint panel */                                                             \
-    X(StringGrid1) X(Panel3)                                                                       \
+    X(RestGrid) X(RestGridHint)                                                                       \
     /* rest editor and its button bar */                                                           \
-    X(Panel5) X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) X(RastTypBtn1) X(CheckBox1)    \
-    X(CheckBox2) X(ComboBox4) X(ComboBox5) X(Label5) X(Label8) X(Panel7) X(BitBtn8) X(BitBtn9) X(BitBtn10)             \
-    X(BitBtn11) X(BitBtn13)                                                                        \
+    X(RestEditorPanel) X(RestNameField) X(RestTemperatureField) X(RestDurationField) X(RestStirrerOffField) X(RestStirrerOnField) X(RestBrewerCallTextField) X(RestTypeButton) X(RestBrewerCallCheck)    \
+    X(RestStirrerCheck) X(RestStartFunctionList) X(RestEndFunctionList) X(RestStartFunctionLabel) X(RestEndFunctionLabel) X(RestButtonBar) X(LoadRecipeButton) X(SaveRecipeButton) X(ApplyRestButton)             \
+    X(AddRestButton) X(DiscardRestButton)                                                                        \
     /* temperatures and outputs */                                                                 \
-    X(Panel1) X(Label63) X(Button13) X(ScrollBar2) X(Panel4) X(UpDown2) X(Image2) X(Image3)        \
-    X(Image4) X(Image6) X(Label17)                                                                 \
+    X(ActualTemperaturePanel) X(ActualTemperatureLabel) X(SimulationButton) X(SimulationSlider) X(SetTemperaturePanel) X(SetTemperatureArrows) X(HeaterPicture) X(StirrerPicture)        \
+    X(PumpPicture) X(AlarmPicture) X(PidReadout)                                                                 \
     /* the IN port that could not be bound: no reading can arrive */                               \
     X(ReceivePortWarning)                                                                          \
     /* beside the output pictures: no guard process could be started */                          \
@@ -32,20 +32,20 @@ namespace maischtakt {
     /* the end-of-brew estimate beside the set temperature */                                      \
     X(EstimateLabel)                                                                               \
     /* operating modes: the four outputs under their pictures, the ten extra functions */          \
-    X(Button4) X(Button5) X(Button6) X(Button7)                                                    \
-    X(Button30) X(Button31) X(Button32) X(Button33) X(Button34) X(Button35) X(Button36) X(Button37) \
-    X(Button38) X(Button39)                                                                        \
+    X(HeaterModeButton) X(StirrerModeButton) X(PumpModeButton) X(AlarmModeButton)                                                    \
+    X(ExtraFunction1ModeButton) X(ExtraFunction2ModeButton) X(ExtraFunction3ModeButton) X(ExtraFunction4ModeButton) X(ExtraFunction5ModeButton) X(ExtraFunction6ModeButton) X(ExtraFunction7ModeButton) X(ExtraFunction8ModeButton) \
+    X(ExtraFunction9ModeButton) X(ExtraFunction10ModeButton)                                                                        \
     /* controls on other pages that the brewing process switches */                               \
-    X(CheckBox3) X(Button18) X(Button23) X(Button2) X(Button10) X(Button12) X(GroupBox14) X(Memo1) X(Button9)            \
+    X(UseExtraFunctions) X(RefreshLogButton) X(AutoUpdateButton) X(KbhMashImportButton) X(KbhBoilImportButton) X(KbhRecipeImportButton) X(PidGroup) X(MessageLogMemo) X(ResetSettingsButton)            \
     /* the KBH import page */                                                                      \
-    X(Edit90) X(Edit89) X(ebID) X(ebName) X(ComboBox43) X(btnOpen) X(ScrollBar1) X(memMaisch)     \
-    X(CheckBox44) X(CheckBox51) X(Edit91) X(Edit92)                                               \
+    X(KbhDatabaseField) X(KbhPositionField) X(KbhSudIdField) X(KbhSudNameField) X(KbhFilterList) X(KbhOpenButton) X(KbhSudScrollBar) X(KbhMashPlan)     \
+    X(KbhStirrerInMashCheck) X(KbhStirrerInBoilCheck) X(KbhStirrerOffField) X(KbhStirrerOnField)                                               \
     /* the page "Log Auswertung": load, zoom, scroll, on-times, save the charts */                  \
-    X(BitBtn12) X(Button19) X(Button24) X(BitBtn15) X(BitBtn14) X(SpeedButton1) X(SaveChartButton)                \
+    X(LoadLogButton) X(ZoomOutButton) X(ZoomInButton) X(LogScrollLeftButton) X(LogScrollRightButton) X(OnTimesButton) X(SaveChartButton)                \
     /* settings, help and debug pages: extra-function labels, version, build, access code, readouts */ \
-    X(Label14) X(Label15) X(Label21) X(Label22) X(Label23) X(Label24) X(Label25) X(Label26)        \
-    X(Label27) X(Label28) X(Label29) X(Label30) X(Memo2) X(Edit15) X(Edit33) X(Edit34) X(Edit35)   \
-    X(Edit36) X(Edit37) X(Edit38) X(Button1)
+    X(StartFunctionWidthLabel) X(EndFunctionWidthLabel) X(ExtraFunction1Label) X(ExtraFunction2Label) X(ExtraFunction3Label) X(ExtraFunction4Label) X(ExtraFunction5Label) X(ExtraFunction6Label)        \
+    X(ExtraFunction7Label) X(ExtraFunction8Label) X(ExtraFunction9Label) X(ExtraFunction10Label) X(VersionCheckResult) X(BuildField) X(DebugCodeField) X(DebugTickField) X(DebugRestStartField)   \
+    X(DebugRestDurationField) X(DebugRemainingField) X(DebugPauseField) X(DebugFreezeButton)
 // clang-format on
 
 enum class ControlId {

@@ -198,7 +198,7 @@ TEST_F(KettleEmulatorTest, BytesThatAreNoStatusChangeNothing) {
 class EmulatorBrew : public DeviceFixture {
 protected:
     EmulatorBrew() {
-        form.Settings().SetValue(Setting::Edit96, "127.0.0.1");
+        form.Settings().SetValue(Setting::DeviceAddress, "127.0.0.1");
         form.Link().ConfigureUdp();
         EmulatorOptions options;
         options.inPort = programSocket.Port();

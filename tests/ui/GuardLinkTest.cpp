@@ -13,12 +13,12 @@ protected:
     void SetUp() override {
         DeviceFixture::SetUp();
         SettingsModel& settings = form.Settings();
-        settings.SetChecked(Setting::CheckBox8, true);
-        settings.SetValue(Setting::Edit110, "192.168.1.50");
-        settings.SetChecked(Setting::CheckBox47, true);
-        settings.SetValue(Setting::Edit98, "192.168.1.60");
-        settings.SetValue(Setting::Edit102, "admin");
-        settings.SetValue(Setting::Edit106, "pa ss:wort");
+        settings.SetChecked(Setting::UseTasmotaHeater, true);
+        settings.SetValue(Setting::TasmotaHeaterAddress, "192.168.1.50");
+        settings.SetChecked(Setting::UseEdimaxStirrer, true);
+        settings.SetValue(Setting::EdimaxStirrerAddress, "192.168.1.60");
+        settings.SetValue(Setting::EdimaxStirrerUser, "admin");
+        settings.SetValue(Setting::EdimaxStirrerPassword, "pa ss:wort");
         NewLines();
     }
     // What the program told its guards since the last look.
@@ -57,7 +57,7 @@ TEST_F(GuardLinkTest, TheGuardHearsHelloThePlanWheneverItChangesAndAHeartbeatEve
     ASSERT_EQ(Kinds(first), (std::vector{Kind::Hello, Kind::Plan}));
     EXPECT_EQ(first[0].version, GuardWire::kVersion);
     const GuardPlan& plan = first[1].plan;
-    EXPECT_EQ(plan.deviceAddress, form.Settings().Value(Setting::Edit96));
+    EXPECT_EQ(plan.deviceAddress, form.Settings().Value(Setting::DeviceAddress));
     EXPECT_EQ(plan.devicePort, 5000);
     EXPECT_EQ(plan.relays, (std::vector<GuardPlan::TasmotaRelay>{{"192.168.1.50", 1}}));
     EXPECT_EQ(plan.plugs, (std::vector<GuardPlan::EdimaxPlug>{{"192.168.1.60", "admin", "pa ss:wort"}}));
@@ -67,9 +67,9 @@ TEST_F(GuardLinkTest, TheGuardHearsHelloThePlanWheneverItChangesAndAHeartbeatEve
     RunSeconds(3);
     EXPECT_EQ(Kinds(Told()), (std::vector{Kind::Alive, Kind::Alive, Kind::Alive}));
     // The pump on the same Tasmota device, relay 3.
-    form.Settings().SetChecked(Setting::CheckBox10, true);
-    form.Settings().SetValue(Setting::Edit112, "192.168.1.50");
-    form.Settings().SetValue(Setting::ComboBox8, "Relais 3");
+    form.Settings().SetChecked(Setting::UseTasmotaPump, true);
+    form.Settings().SetValue(Setting::TasmotaPumpAddress, "192.168.1.50");
+    form.Settings().SetValue(Setting::TasmotaPumpRelay, "Relais 3");
     RunSeconds(2);
     const std::vector<GuardMessage> changed = Told();
     ASSERT_EQ(Kinds(changed), (std::vector{Kind::Plan, Kind::Alive, Kind::Alive}));
