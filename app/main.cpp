@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -9,11 +11,13 @@
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
 #include "qt/GermanLocale.h"
+#include "qt/GuardApplication.h"
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
+#include "qt/QtGuardProcess.h"
 #include "qt/QtHttpPort.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtSoundPort.h"
@@ -25,9 +29,27 @@
 #include "ui/InstanceGuard.h"
 #include "ui/MainForm.h"
 
+namespace {
+
+constexpr const char* kUsage = "Usage: maischtakt [--help]\n"
+                               "\n"
+                               "The brewing controller's window. At its start it starts its guard, the same\n"
+                               "program as \"maischtakt --guard\" without a window, which switches every output\n"
+                               "off when the program dies or hangs for 15 s; only the program itself starts it.\n";
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
 
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "--guard") {
+        return GuardApplication::Run(argc, argv);
+    }
+    if (mode == "--help" || mode == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
     // Ties the windows to the menu entry, so desktops show its icon and name.
@@ -74,6 +96,8 @@ int main(int argc, char* argv[]) {
     QtHttpPort http;
     // The download page of the version check and the help's web links.
     QtBrowser browser;
+    // The guard process that switches every output off behind a program that died or hangs.
+    QtGuardProcess guardProcess(ToPath(QCoreApplication::applicationFilePath()));
     MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
     const bool started = form.FormCreate();
     for (const std::string& failure : copyFailures) {
@@ -86,6 +110,7 @@ int main(int argc, char* argv[]) {
     if (!started) {
         return 0;
     }
+    form.Guard().Attach(guardProcess);
 
     MainWindow window(form);
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the

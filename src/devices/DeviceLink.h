@@ -58,6 +58,9 @@ public:
     // The status datagram of the outputs as they are now. A failed send is
     // logged with its destination and time.
     void SendStatusDatagram();
+    // Where the status datagram goes, as ConfigureUdp last took it.
+    const std::string& SendAddress() const { return sendAddress_; }
+    std::uint16_t SendPort() const { return sendPort_; }
 
 private:
     // The pass that reads a temperature field of width characters.

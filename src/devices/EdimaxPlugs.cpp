@@ -1,6 +1,9 @@
 #include "devices/EdimaxPlugs.h"
 
+#include <algorithm>
+
 #include "devices/EdimaxProtocol.h"
+#include "devices/GuardPlan.h"
 #include "platform/HttpPort.h"
 #include "settings/FileReader.h"
 #include "settings/InstallDir.h"
@@ -28,19 +31,8 @@ constexpr std::array<PlugSettings, 4> kPlugSettings = {{
     {Setting::EdimaxAlarmAddress, Setting::EdimaxAlarmUser, Setting::EdimaxAlarmPassword},
 }};
 
-// The plug answers within a second or two; Digest takes two round trips.
-constexpr int kPlugTimeoutMs = 2000;
 // The request bodies are a few hundred bytes.
 constexpr std::uintmax_t kMaxBodyBytes = 64 * 1024;
-
-HttpRequest PlugRequest(const std::string& address, const std::string& body) {
-    HttpRequest request;
-    request.method = HttpRequest::Method::Post;
-    request.url = EdimaxProtocol::Url(address);
-    request.body = body;
-    request.timeoutMs = kPlugTimeoutMs;
-    return request;
-}
 
 } // namespace
 
@@ -53,28 +45,45 @@ void EdimaxPlugs::SwitchEdimax() {
                      [this](OutputChannel channel, int state) { Send(channel, state); });
 }
 
+void EdimaxPlugs::AddToPlan(GuardPlan& plan) const {
+    for (std::size_t i = 0; i < kUseFlags.size(); ++i) {
+        if (!settings_.Checked(kUseFlags[i])) {
+            continue;
+        }
+        const PlugSettings& keys = kPlugSettings[i];
+        const GuardPlan::EdimaxPlug plug{settings_.Value(keys.address), settings_.Value(keys.user),
+                                         settings_.Value(keys.password)};
+        if (std::find(plan.plugs.begin(), plan.plugs.end(), plug) == plan.plugs.end()) {
+            plan.plugs.push_back(plug);
+        }
+    }
+    if (!plan.plugs.empty()) {
+        plan.plugOffBody = RequestBody("OFF.xml").value_or("");
+    }
+}
+
+std::optional<std::string> EdimaxPlugs::RequestBody(const std::string& file) const {
+    return FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
+}
+
 void EdimaxPlugs::Send(OutputChannel channel, int state) {
     const PlugSettings& keys = kPlugSettings[static_cast<std::size_t>(channel)];
     const std::string file = state != 0 ? "ON.xml" : "OFF.xml";
-    const std::optional<std::string> body = FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
+    const std::optional<std::string> body = RequestBody(file);
     const std::string address = settings_.Value(keys.address);
     if (!body) {
         Finished(channel, address, "Datei curl/" + file + " fehlt");
         return;
     }
     const Command command{channel, address, settings_.Value(keys.user), settings_.Value(keys.password), *body};
-    HttpRequest request = PlugRequest(command.address, command.body);
-    request.authentication = HttpRequest::Authentication::Basic;
-    request.user = command.user;
-    request.password = command.password;
+    const HttpRequest request = EdimaxProtocol::SwitchRequest(
+        command.address, command.body, HttpRequest::Authentication::Basic, command.user, command.password);
     http_.Send(request, [this, command](const HttpReply& basic) { SendDigest(command, basic); });
 }
 
 void EdimaxPlugs::SendDigest(const Command& command, const HttpReply& basic) {
-    HttpRequest request = PlugRequest(command.address, command.body);
-    request.authentication = HttpRequest::Authentication::Digest;
-    request.user = command.user;
-    request.password = command.password;
+    const HttpRequest request = EdimaxProtocol::SwitchRequest(
+        command.address, command.body, HttpRequest::Authentication::Digest, command.user, command.password);
     http_.Send(request, [this, channel = command.channel, address = command.address, basic](const HttpReply& digest) {
         Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/BrewState.h"
@@ -15,6 +16,7 @@ class HttpPort;
 struct HttpReply;
 class MessageLog;
 class InstallDir;
+struct GuardPlan;
 
 // The outputs switched by Edimax smart plugs: on the send ticks that
 // OutputDispatch chooses, each output in use POSTs ON.xml or OFF.xml from the
@@ -28,6 +30,8 @@ public:
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchEdimax();
+    // Every plug in use, each once, and OFF.xml into what the guard switches off.
+    void AddToPlan(GuardPlan& plan) const;
 
 private:
     // One command as it goes out twice: the settings as they were when it started.
@@ -40,6 +44,7 @@ private:
     };
 
     void Send(OutputChannel channel, int state);
+    std::optional<std::string> RequestBody(const std::string& file) const;
     void SendDigest(const Command& command, const HttpReply& basic);
     void Finished(OutputChannel channel, const std::string& address, const std::string& fault);
 

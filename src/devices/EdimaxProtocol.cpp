@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kSetupOpen = "<CMD id=\"setup\">";
 constexpr std::string_view kSetupClose = "</CMD>";
+// The plug answers within a second or two; Digest takes two round trips.
+constexpr int kPlugTimeoutMs = 2000;
 
 bool Switched(const HttpReply& reply) { return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "OK"; }
 
@@ -20,6 +22,20 @@ bool Refused(const HttpReply& reply) {
 std::string EdimaxProtocol::Url(const std::string& address) {
     const bool hasPort = address.find(':') != std::string::npos;
     return "http://" + address + (hasPort ? "" : ":10000") + "/smartplug.cgi";
+}
+
+HttpRequest EdimaxProtocol::SwitchRequest(const std::string& address, const std::string& body,
+                                          HttpRequest::Authentication how, const std::string& user,
+                                          const std::string& password) {
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = Url(address);
+    request.body = body;
+    request.timeoutMs = kPlugTimeoutMs;
+    request.authentication = how;
+    request.user = user;
+    request.password = password;
+    return request;
 }
 
 std::string EdimaxProtocol::SetupResult(std::string_view body) {

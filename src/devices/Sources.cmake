@@ -13,4 +13,9 @@ list(APPEND DOMAIN_SOURCES
   src/devices/TasmotaThermometer.cpp
   src/devices/EdimaxProtocol.cpp
   src/devices/EdimaxPlugs.cpp
+  src/devices/GuardWire.cpp
+  src/devices/GuardMessageReader.cpp
+  src/devices/SwitchOffRun.cpp
+  src/devices/ProgramGuard.cpp
+  src/devices/GuardReportFile.cpp
 )

@@ -1,5 +1,7 @@
 #include "devices/TasmotaProtocol.h"
 
+#include "platform/HttpPort.h"
+
 namespace maischtakt {
 
 namespace {
@@ -16,6 +18,8 @@ std::string_view Trimmed(std::string_view text) {
     }
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
+
+const char* StateName(bool on) { return on ? "EIN" : "AUS"; }
 
 } // namespace
 
@@ -65,6 +69,32 @@ TasmotaProtocol::Relay TasmotaProtocol::RelayState(std::string_view body, int re
         return Relay::Off;
     }
     return Relay::Unknown;
+}
+
+std::string TasmotaProtocol::SwitchFault(int relay, bool on, const HttpReply& reply) {
+    if (reply.status == 0) {
+        return "keine Antwort (" + reply.failure + ")";
+    }
+    const std::string relayName = "Relais " + std::to_string(relay);
+    const Relay answer = RelayState(reply.body, relay);
+    if (reply.status == 401 || answer == Relay::PasswordNeeded) {
+        return "Web-Passwort gesetzt, Schaltbefehl abgelehnt";
+    }
+    if (reply.status != 200) {
+        return "unerwartete Antwort (HTTP " + std::to_string(reply.status) + ")";
+    }
+    switch (answer) {
+    case Relay::Missing: return relayName + " gibt es am Gerät nicht";
+    case Relay::On:
+    case Relay::Off: {
+        const bool reported = answer == Relay::On;
+        if (reported == on) {
+            return {};
+        }
+        return relayName + " hat nicht geschaltet: meldet " + StateName(reported) + " statt " + StateName(on);
+    }
+    default: return "unverständliche Antwort";
+    }
 }
 
 } // namespace maischtakt

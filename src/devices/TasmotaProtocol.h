@@ -5,6 +5,8 @@
 
 namespace maischtakt {
 
+struct HttpReply;
+
 // The two requests of a Tasmota device and what the program reads from
 // their replies. The address is inserted as typed, so a port may follow it.
 class TasmotaProtocol {
@@ -27,6 +29,9 @@ public:
     // Firmware up to about 8.2 answers a missing web password with HTTP 200
     // and a warning.
     static Relay RelayState(std::string_view body, int relay);
+    // Empty when the reply says that the relay switched as asked; otherwise
+    // what went wrong, for the brewer.
+    static std::string SwitchFault(int relay, bool on, const HttpReply& reply);
 };
 
 } // namespace maischtakt

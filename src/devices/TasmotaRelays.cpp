@@ -1,5 +1,8 @@
 #include "devices/TasmotaRelays.h"
 
+#include <algorithm>
+
+#include "devices/GuardPlan.h"
 #include "devices/TasmotaProtocol.h"
 #include "platform/HttpPort.h"
 #include "settings/SettingsModel.h"
@@ -25,8 +28,6 @@ constexpr std::array<RelaySettings, 4> kRelaySettings = {{
     {Setting::TasmotaAlarmAddress, Setting::TasmotaAlarmRelay},
 }};
 
-const char* StateName(bool on) { return on ? "EIN" : "AUS"; }
-
 } // namespace
 
 TasmotaRelays::TasmotaRelays(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings,
@@ -36,6 +37,20 @@ TasmotaRelays::TasmotaRelays(const BrewState& brew, const OutputDispatch& dispat
 void TasmotaRelays::SwitchTasmota() {
     slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags,
                      [this](OutputChannel channel, int state) { Send(channel, state); });
+}
+
+void TasmotaRelays::AddToPlan(GuardPlan& plan) const {
+    for (std::size_t i = 0; i < kUseFlags.size(); ++i) {
+        if (!settings_.Checked(kUseFlags[i])) {
+            continue;
+        }
+        const GuardPlan::TasmotaRelay relay{
+            settings_.Value(kRelaySettings[i].address),
+            static_cast<int>(settings_.Selection(kRelaySettings[i].relay).value_or(0)) + 1};
+        if (std::find(plan.relays.begin(), plan.relays.end(), relay) == plan.relays.end()) {
+            plan.relays.push_back(relay);
+        }
+    }
 }
 
 void TasmotaRelays::Send(OutputChannel channel, int state) {
@@ -52,35 +67,9 @@ void TasmotaRelays::Send(OutputChannel channel, int state) {
 void TasmotaRelays::Finished(OutputChannel channel, const std::string& address, int relay, int state,
                              const HttpReply& reply) {
     report_.Report(channel, "Tasmota " + address + " " + ReadBackReport::ChannelName(channel),
-                   Fault(relay, state, reply));
+                   TasmotaProtocol::SwitchFault(relay, state != 0, reply));
     if (const std::optional<int> next = slots_.Finish(channel)) {
         Send(channel, *next);
-    }
-}
-
-std::string TasmotaRelays::Fault(int relay, int state, const HttpReply& reply) {
-    if (reply.status == 0) {
-        return "keine Antwort (" + reply.failure + ")";
-    }
-    const std::string relayName = "Relais " + std::to_string(relay);
-    const TasmotaProtocol::Relay answer = TasmotaProtocol::RelayState(reply.body, relay);
-    if (reply.status == 401 || answer == TasmotaProtocol::Relay::PasswordNeeded) {
-        return "Web-Passwort gesetzt, Schaltbefehl abgelehnt";
-    }
-    if (reply.status != 200) {
-        return "unerwartete Antwort (HTTP " + std::to_string(reply.status) + ")";
-    }
-    switch (answer) {
-    case TasmotaProtocol::Relay::Missing: return relayName + " gibt es am Gerät nicht";
-    case TasmotaProtocol::Relay::On:
-    case TasmotaProtocol::Relay::Off: {
-        const bool on = answer == TasmotaProtocol::Relay::On;
-        if (on == (state != 0)) {
-            return {};
-        }
-        return relayName + " hat nicht geschaltet: meldet " + StateName(on) + " statt " + StateName(state != 0);
-    }
-    default: return "unverständliche Antwort";
     }
 }
 

@@ -14,6 +14,7 @@ class SettingsModel;
 class HttpPort;
 struct HttpReply;
 class MessageLog;
+struct GuardPlan;
 
 // The outputs switched by relays of Tasmota devices: on the send ticks that
 // OutputDispatch chooses, each output in use gets its relay's power command,
@@ -25,11 +26,12 @@ public:
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchTasmota();
+    // Every relay in use, each once, into what the guard switches off.
+    void AddToPlan(GuardPlan& plan) const;
 
 private:
     void Send(OutputChannel channel, int state);
     void Finished(OutputChannel channel, const std::string& address, int relay, int state, const HttpReply& reply);
-    static std::string Fault(int relay, int state, const HttpReply& reply);
 
     const BrewState& brew_;
     const OutputDispatch& dispatch_;

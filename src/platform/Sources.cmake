@@ -16,6 +16,7 @@ list(APPEND TESTING_SOURCES
   src/platform/ScriptedInstanceLock.cpp
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
+  src/platform/FakeGuardChannel.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
   src/platform/KettleModel.cpp

@@ -32,6 +32,8 @@ void KeepRoomWhenHidden(QWidget* widget) {
 
 constexpr int kStatusPictureSize = 96;
 constexpr int kOutputPictureSize = 64;
+// The warning beside the output pictures, in pixels.
+constexpr int kGuardInactiveWidth = 90;
 constexpr int kBarHeight = 44;
 // Room for the heading and five rests; more rows scroll.
 constexpr int kGridMinimumHeight = 150;
@@ -193,6 +195,18 @@ QWidget* ProcessPage::BuildStatusRow() {
     layout->addWidget(ist);
 
     layout->addStretch(1);
+
+    // No guard process switches the outputs off should the program die.
+    auto* guardInactive = new QLabel(row);
+    guardInactive->setObjectName(ObjectName(ControlId::GuardInactiveLabel));
+    guardInactive->setFont(Scaled(guardInactive->font(), 0.9, true));
+    guardInactive->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Two lines in the room left of the pictures, which keep their width.
+    guardInactive->setWordWrap(true);
+    guardInactive->setAlignment(Qt::AlignCenter);
+    guardInactive->setMaximumWidth(kGuardInactiveWidth);
+    guardInactive->hide();
+    layout->addWidget(guardInactive, 0, Qt::AlignVCenter);
 
     // The four outputs.
     auto* outputs = new QWidget(row);

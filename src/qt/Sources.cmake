@@ -15,6 +15,8 @@ list(APPEND QT_SOURCES
   src/qt/GapBands.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
+  src/qt/GuardApplication.cpp
+  src/qt/GuardApplication.h
   src/qt/HardwarePage.cpp
   src/qt/HardwarePage.h
   src/qt/HelpPage.cpp
@@ -47,6 +49,8 @@ list(APPEND QT_SOURCES
   src/qt/QtBrowser.h
   src/qt/QtDialogs.cpp
   src/qt/QtDialogs.h
+  src/qt/QtGuardProcess.cpp
+  src/qt/QtGuardProcess.h
   src/qt/QtHttpPort.cpp
   src/qt/RequestDrain.cpp
   src/qt/QtHttpPort.h

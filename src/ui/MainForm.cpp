@@ -88,7 +88,9 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.messageLog),
       brewResume_(
-          {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}) {
+          {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}),
+      guardLink_({brew_, window_, window_.messageLog, deviceLink_, tasmotaRelays_, edimaxPlugs_, runControl_,
+                  operatingModes_, installDir_, scheduler}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -163,6 +165,7 @@ void MainForm::ShutDown() {
     sendTick_.SetEnabled(false);
     readTasmota_.SetEnabled(false);
     logWriter_.CloseBrewLog();
+    guardLink_.ProgramClosing();
 }
 
 void MainForm::ResetSettings() {

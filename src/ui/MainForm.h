@@ -31,6 +31,7 @@
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
+#include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
 #include "ui/OperatingModesView.h"
@@ -88,7 +89,8 @@ public:
     // sends that once. The send tick and the temperature poll stop there, so
     // nothing goes out after it; the window then waits until Http() has no
     // request in flight. The brew log is closed; the brew state file stays,
-    // so the next start offers to resume the brew.
+    // so the next start offers to resume the brew. The guard hears that the
+    // program ends cleanly and switches nothing.
     void ShutDown();
     // ResetSettingsButton: back to the standard settings, after asking.
     void ResetSettings();
@@ -121,6 +123,8 @@ public:
     HttpPort& Http() { return http_; }
     KbhPage& Kbh() { return kbhPage_; }
     BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    // The guard process that switches every output off when the program dies.
+    GuardLink& Guard() { return guardLink_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -227,6 +231,7 @@ private:
     VersionCheck versionCheck_;
     BrewStateKeeper brewStateKeeper_;
     BrewResume brewResume_;
+    GuardLink guardLink_;
 };
 
 } // namespace maischtakt

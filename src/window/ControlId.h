@@ -32,6 +32,8 @@ namespace maischtakt {
     X(AlarmPicture) X(PidReadout)                                                                      \
     /* the IN port that could not be bound: no reading can arrive */                                   \
     X(ReceivePortWarning)                                                                              \
+    /* beside the output pictures: no guard process could be started */                               \
+    X(GuardInactiveLabel)                                                                              \
     /* the end-of-brew estimate beside the set temperature */                                          \
     X(EstimateLabel)                                                                                   \
     /* operating modes: the four outputs under their pictures, the ten extra functions */              \

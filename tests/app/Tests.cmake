@@ -3,3 +3,12 @@
 add_test(NAME EndedFromOutside
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/ended_from_outside.py $<TARGET_FILE:maischtakt>
     ${CMAKE_SOURCE_DIR}/tests/support/device_server.py ${MAISCHTAKT_SHARED_DIR})
+
+# The guard process of the real program during a brew: the program killed,
+# hung and closed, and the guard killed. Each case on its own, so that the
+# hang, which takes the guard's 15 s to see, runs beside the others.
+foreach(case IN ITEMS killed hung closed guard)
+  add_test(NAME GuardProcess.${case}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/guard_process.py ${case} $<TARGET_FILE:maischtakt>
+      ${CMAKE_SOURCE_DIR}/tests/support/device_server.py ${MAISCHTAKT_SHARED_DIR})
+endforeach()

@@ -22,10 +22,11 @@ TEST(EmulatorCommandLine, TakesItsOptionsAndRefusesWhatItCannotUse) {
     EXPECT_EQ(defaults.options->outPort, 5000);
     EXPECT_EQ(defaults.options->inPort, 5001);
     EXPECT_EQ(defaults.options->speed, 1);
+    EXPECT_EQ(defaults.options->watchdogSeconds, 10);
 
-    const auto parsed =
-        EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001", "--speed", "10",
-                                    "--seconds", "3", "--start", "2", "--sensor-error", "5", "--volume", "40"});
+    const auto parsed = EmulatorCommandLine::Parse({"--host", "127.0.0.2", "--out-port=6000", "--in-port", "6001",
+                                                    "--speed", "10", "--seconds", "3", "--start", "2", "--sensor-error",
+                                                    "5", "--volume", "40", "--watchdog", "0"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->host, "127.0.0.2");
     EXPECT_EQ(parsed.options->outPort, 6000);
@@ -35,6 +36,7 @@ TEST(EmulatorCommandLine, TakesItsOptionsAndRefusesWhatItCannotUse) {
     EXPECT_EQ(parsed.options->startAt, 2);
     EXPECT_EQ(parsed.options->sensorErrorFrom, 5);
     EXPECT_EQ(parsed.options->kettle.volumeLitres, 40);
+    EXPECT_EQ(parsed.options->watchdogSeconds, 0);
     EXPECT_TRUE(EmulatorCommandLine::Parse({"--help"}).help);
 
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--speed", "0"},
@@ -55,6 +57,8 @@ protected:
     KettleEmulatorTest() {
         options.inPort = program.Port();
         options.outPort = 0;
+        // The kettle's tests tick on after one status; the watchdog's switch it on.
+        options.watchdogSeconds = 0;
     }
     void SendStatus(const StatusDatagram& status) {
         ASSERT_EQ(program.SendTo("127.0.0.1", device.Port(), BuildStatusDatagram(status)), "");
@@ -128,6 +132,57 @@ TEST_F(KettleEmulatorTest, SendsCommandsSensorErrorsAndMalformedDatagramsWhenAsk
         ++malformed;
     }
     EXPECT_EQ(malformed, 7);
+}
+
+// The firmware's own watchdog: a program that has gone silent leaves no
+// heater on, whatever its last status said.
+TEST_F(KettleEmulatorTest, EveryOutputGoesOffAfterTheWatchdogsSecondsWithoutAStatus) {
+    struct Case {
+        std::int64_t watchdog;
+        double speed;
+        int ticksStillOn; // ticks after the status that keep the heater on
+    };
+    for (const Case& c : {Case{10, 1, 9}, Case{3, 1, 2}, Case{2, 10, 19}}) {
+        SCOPED_TRACE(c.watchdog);
+        options.watchdogSeconds = c.watchdog;
+        options.speed = c.speed;
+        KettleEmulator watched(options, device, out);
+        StatusDatagram status;
+        status.outputs = {true, true, false, false};
+        status.extraFunctions[0] = true;
+        ASSERT_EQ(program.SendTo("127.0.0.1", device.Port(), BuildStatusDatagram(status)), "");
+        ASSERT_TRUE(watched.Receive(kDeadlineMs));
+        for (int tick = 0; tick < c.ticksStillOn; ++tick) {
+            watched.Tick();
+        }
+        EXPECT_TRUE(watched.LastStatus()->outputs[0]);
+        watched.Tick();
+        EXPECT_EQ(watched.LastStatus()->outputs, (std::array<bool, 4>{}));
+        EXPECT_EQ(watched.LastStatus()->extraFunctions, (std::array<bool, kExtraFunctions>{}));
+        while (program.Receive(0)) {
+        }
+    }
+    EXPECT_NE(out.str().find("watchdog: no status datagram for 10 s, every output off\n"), std::string::npos);
+}
+
+TEST_F(KettleEmulatorTest, AStatusEverySecondKeepsTheWatchdogQuietAndZeroSwitchesItOff) {
+    for (const std::int64_t watchdog : {std::int64_t{2}, std::int64_t{0}}) {
+        options.watchdogSeconds = watchdog;
+        KettleEmulator watched(options, device, out);
+        StatusDatagram status;
+        status.outputs = {true, false, false, false};
+        for (int second = 0; second < 30; ++second) {
+            if (watchdog != 0 || second == 0) {
+                ASSERT_EQ(program.SendTo("127.0.0.1", device.Port(), BuildStatusDatagram(status)), "");
+                ASSERT_TRUE(watched.Receive(kDeadlineMs));
+            }
+            watched.Tick();
+            ASSERT_TRUE(watched.LastStatus()->outputs[0]) << "watchdog " << watchdog << ", second " << second;
+        }
+        while (program.Receive(0)) {
+        }
+    }
+    EXPECT_EQ(out.str().find("watchdog:"), std::string::npos);
 }
 
 TEST_F(KettleEmulatorTest, BytesThatAreNoStatusChangeNothing) {

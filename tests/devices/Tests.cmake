@@ -8,6 +8,8 @@ list(APPEND CORE_TEST_SOURCES
   tests/devices/TasmotaProtocolTest.cpp
   tests/devices/TasmotaTest.cpp
   tests/devices/EdimaxTest.cpp
+  tests/devices/GuardWireTest.cpp
+  tests/devices/ProgramGuardTest.cpp
 )
 
 # The kettle emulator: its command line, its UDP conversation on 127.0.0.1,

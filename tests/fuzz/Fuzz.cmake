@@ -66,3 +66,7 @@ maischtakt_fuzz_harness(brew_state RUNS 4000
   SOURCES tests/fuzz/FuzzBrewState.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/brew_state
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(guard_pipe RUNS 20000
+  SOURCES tests/fuzz/FuzzGuardPipe.cpp
+  SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/guard_pipe
+  LIBRARIES maischtakt_sim)

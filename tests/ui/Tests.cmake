@@ -16,4 +16,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/DebugPageTest.cpp
   tests/ui/BrewResumeTest.cpp
   tests/ui/EndOfBrewDisplayTest.cpp
+  tests/ui/GuardLinkTest.cpp
 )

@@ -24,6 +24,7 @@ const std::vector<EmulatorNumberOption>& NumberOptions() {
         {"--stop", 1, 1e9, [](EmulatorOptions& o, double v) { o.stopAt = Whole(v); }, true},
         {"--sensor-error", 1, 1e9, [](EmulatorOptions& o, double v) { o.sensorErrorFrom = Whole(v); }, true},
         {"--malformed", 1, 1e9, [](EmulatorOptions& o, double v) { o.malformedAt = Whole(v); }, true},
+        {"--watchdog", 0, 1e6, [](EmulatorOptions& o, double v) { o.watchdogSeconds = Whole(v); }, true},
         {"--volume", 0.5, 10'000, [](EmulatorOptions& o, double v) { o.kettle.volumeLitres = v; }},
         {"--power", 0, 1'000'000, [](EmulatorOptions& o, double v) { o.kettle.heaterPowerW = v; }},
         {"--start-temp", -50, 100, [](EmulatorOptions& o, double v) { o.kettle.startC = v; }},
@@ -73,7 +74,7 @@ std::string EmulatorCommandLine::Help() {
     const EmulatorOptions d;
     return "Usage: kettle-emulator [--host ADDRESS] [--out-port PORT] [--in-port PORT]\n"
            "                       [--speed N] [--seconds N] [--start S] [--pause S] [--stop S]\n"
-           "                       [--sensor-error S] [--malformed S]\n"
+           "                       [--sensor-error S] [--malformed S] [--watchdog S]\n"
            "                       [--volume LITRES] [--power WATTS] [--start-temp C] [--ambient C]\n"
            "\n"
            "A controller device on UDP for brewing with Maischtakt without hardware. It\n"
@@ -99,6 +100,11 @@ std::string EmulatorCommandLine::Help() {
            "  --stop S           ... to stop (\"e\")\n"
            "  --sensor-error S   from second S on the probe reports the sensor error -0.1\n"
            "  --malformed S      in second S malformed datagrams follow the reading\n"
+           "  --watchdog S       the device's own watchdog: every output off after S seconds\n"
+           "                     (of the wall clock) without a status datagram, as the\n"
+           "                     firmware of a controller device should; 0: none (default " +
+           std::to_string(d.watchdogSeconds) +
+           ")\n"
            "  --volume LITRES    water in the kettle (default " +
            FormatFixed(d.kettle.volumeLitres, 0) +
            ")\n"

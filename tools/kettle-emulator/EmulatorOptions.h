@@ -25,6 +25,9 @@ struct EmulatorOptions {
     std::optional<std::int64_t> sensorErrorFrom;
     // In that second a set of malformed datagrams follows the reading.
     std::optional<std::int64_t> malformedAt;
+    // The device's own watchdog: every output off after this many seconds
+    // of the wall clock without a status datagram; 0: none.
+    std::int64_t watchdogSeconds = 10;
     KettleParameters kettle;
 };
 

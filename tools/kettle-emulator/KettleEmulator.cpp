@@ -1,5 +1,6 @@
 #include "kettle-emulator/KettleEmulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -39,6 +40,7 @@ bool KettleEmulator::Receive(int timeoutMs) {
     }
     if (const auto status = ParseStatusDatagram(datagram->bytes)) {
         status_ = status;
+        ticksWithoutStatus_ = 0;
     } else {
         ++others_;
     }
@@ -88,8 +90,26 @@ void KettleEmulator::PrintLine(const std::string& reading) {
     out_.flush();
 }
 
+void KettleEmulator::Watch() {
+    ++ticksWithoutStatus_;
+    const bool watching = options_.watchdogSeconds > 0 && status_;
+    if (!watching ||
+        static_cast<double>(ticksWithoutStatus_) < static_cast<double>(options_.watchdogSeconds) * options_.speed) {
+        return;
+    }
+    const bool anyOn = std::find(status_->outputs.begin(), status_->outputs.end(), true) != status_->outputs.end() ||
+                       std::find(status_->extraFunctions.begin(), status_->extraFunctions.end(), true) !=
+                           status_->extraFunctions.end();
+    if (anyOn) {
+        status_->outputs.fill(false);
+        status_->extraFunctions.fill(false);
+        out_ << "watchdog: no status datagram for " << options_.watchdogSeconds << " s, every output off\n";
+    }
+}
+
 void KettleEmulator::Tick() {
     ++second_;
+    Watch();
     kettle_.Step(1.0, On(OutputChannel::Heater), On(OutputChannel::Cooling));
     const std::string reading = ReadingText();
     bool commanded = false;

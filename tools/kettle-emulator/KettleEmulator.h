@@ -41,6 +41,8 @@ private:
     void Send(const std::string& bytes);
     void SendMalformed();
     void PrintLine(const std::string& reading);
+    // Every output off when the status has been missing for the watchdog's time.
+    void Watch();
 
     EmulatorOptions options_;
     UdpSocket& socket_;
@@ -49,6 +51,8 @@ private:
     std::optional<StatusDatagram> status_;
     std::int64_t second_ = 0;
     std::uint64_t others_ = 0;
+    // Ticks of the emulator's clock since the last status datagram.
+    std::int64_t ticksWithoutStatus_ = 0;
 };
 
 } // namespace maischtakt
