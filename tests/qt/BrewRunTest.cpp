@@ -14,42 +14,30 @@
 #include <QTimeEdit>
 
 #include "core/RestTable.h"
+#include "GermanDesktopTest.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "qt/Conversions.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
 #include "Rig.h"
 #include "settings/Setting.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "WindowTestGroups.h"
 
 using namespace maischtakt;
 
-class BrewRunTest : public QObject {
+class BrewRunTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void runsAScheduleAndStopsAfterTheQuestion();
     void theEstimateShowsWhileRunningBesideTheSetTemperatureAndInTheRowsToolTips();
     void theEstimateLeavesOutACoolingItHasNotSeenInFullView();
     void simulationSliderTakesTheKeyboard();
     void theRunningRestAndTheTwoAfterItStayInView();
     void timedStartDialogArmsTheCountdown();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void BrewRunTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void BrewRunTest::runsAScheduleAndStopsAfterTheQuestion() {
     Rig rig;

@@ -1,4 +1,3 @@
-#include <clocale>
 #include <filesystem>
 #include <memory>
 
@@ -16,46 +15,29 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "GermanDesktopTest.h"
 #include "platform/Dialogs.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
 #include "qt/QtDialogs.h"
 #include "Rig.h"
 #include "settings/Setting.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "WindowTestGroups.h"
 
 using namespace maischtakt;
 
-class GermanDialogsTest : public QObject {
+class GermanDialogsTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void widgetsSpeakGermanAndNumbersKeepThePoint();
     void fileDialogsAreQtsOwnAndSavingAsksNoQuestion();
     void messageBoxesAskInGermanBesideTheWindow();
     void enterPressesTheDefaultButtonOfAQuestion();
     void fileFiltersBecomeQtNameFilters_data();
     void fileFiltersBecomeQtNameFilters();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void GermanDialogsTest::initTestCase() {
-    // The tests run as on a German desktop (LANG in Tests.cmake), where the
-    // C library writes "3,5" until the program sets the widgets up.
-    if (qEnvironmentVariable("LANG").startsWith(QStringLiteral("de_DE"))) {
-        QCOMPARE(std::localeconv()->decimal_point, ",");
-    }
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void GermanDialogsTest::widgetsSpeakGermanAndNumbersKeepThePoint() {
     QVERIFY(german_->TranslationsLoaded());

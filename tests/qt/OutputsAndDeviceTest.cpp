@@ -14,15 +14,13 @@
 
 #include "core/RestTable.h"
 #include "devices/StatusDatagram.h"
+#include "GermanDesktopTest.h"
 #include "qt/Conversions.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/Panel.h"
 #include "qt/QtUdpPort.h"
 #include "Rig.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "window/ControlId.h"
 #include "window/WindowState.h"
 #include "WindowTestGroups.h"
@@ -52,24 +50,14 @@ void SetSetting(const std::filesystem::path& path, const QByteArray& key, const 
 
 } // namespace
 
-class OutputsAndDeviceTest : public QObject {
+class OutputsAndDeviceTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void modeButtonsShowTheirModeInItsColour();
     void aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt();
     void theDeviceTalksToTheWindowOverLoopback();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void OutputsAndDeviceTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void OutputsAndDeviceTest::modeButtonsShowTheirModeInItsColour() {
     Rig rig;

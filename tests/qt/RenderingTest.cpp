@@ -14,19 +14,17 @@
 #include <QTextDocument>
 
 #include "core/RestTable.h"
+#include "GermanDesktopTest.h"
 #include "platform/Dialogs.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "platform/VirtualClock.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/MessageMemo.h"
 #include "qt/QtTimerDriver.h"
 #include "Rig.h"
 #include "settings/Setting.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "WidgetEventLog.h"
 #include "window/ControlId.h"
 #include "window/WindowState.h"
@@ -34,11 +32,10 @@
 
 using namespace maischtakt;
 
-class RenderingTest : public QObject {
+class RenderingTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void timerDriverRunsTheDueTimersOnceAndRendersAfter();
     void timerDriverKeepsOtherTimersFiringBehindAModalQuestion();
     void ticksThatChangeNothingPaintAndSignalNothing();
@@ -47,16 +44,7 @@ private slots:
     void aChangedControlTouchesOnlyItsWidget();
     void theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes();
     void aFloodOfEventsRendersOnceAMomentLater();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void RenderingTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void RenderingTest::timerDriverRunsTheDueTimersOnceAndRendersAfter() {
     VirtualClock clock;

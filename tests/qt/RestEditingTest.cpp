@@ -11,37 +11,25 @@
 #include <QTimer>
 
 #include "core/RestTable.h"
+#include "GermanDesktopTest.h"
 #include "platform/Dialogs.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "Rig.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "WindowTestGroups.h"
 
 using namespace maischtakt;
 
-class RestEditingTest : public QObject {
+class RestEditingTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void editorFieldsGoIntoTheSelectedRest();
     void numericFieldsDropLettersAndCheckTheirValueOnExit();
     void rowsMoveByDraggingColumnZeroOnlyWhileAllowed();
     void noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn();
     void popupMenuOpensOnlyWhileNotRunning();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void RestEditingTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void RestEditingTest::editorFieldsGoIntoTheSelectedRest() {
     Rig rig;

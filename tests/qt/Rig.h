@@ -23,14 +23,6 @@ struct Rig : VirtualTimeWindow {
     // place of the rig's fake port.
     explicit Rig(const Prepare& prepare = {}, maischtakt::UdpPort* link = nullptr);
 
-    template <typename Widget = QWidget>
-    Widget* Find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no widget %s", name);
-        }
-        return widget;
-    }
     QTableView* Grid() const;
     QString Cell(int row, int column) const;
     void Click(const char* button) const;

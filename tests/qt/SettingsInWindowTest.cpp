@@ -14,8 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
+#include "GermanDesktopTest.h"
 #include "qt/LogCharts.h"
 #include "qt/MainWindow.h"
 #include "Rig.h"
@@ -26,24 +25,14 @@
 
 using namespace maischtakt;
 
-class SettingsInWindowTest : public QObject {
+class SettingsInWindowTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void settingsWidgetsShowAndChangeTheSettings();
     void aPageOpenedLaterShowsWhatOneBuiltAtStartShows();
     void extraFunctionNamesStandBesideTheirModeButtons();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
-
-void SettingsInWindowTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
-}
 
 void SettingsInWindowTest::settingsWidgetsShowAndChangeTheSettings() {
     Rig rig;

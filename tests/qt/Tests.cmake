@@ -10,6 +10,7 @@ add_executable(main_window_tests
   tests/qt/WindowLayoutTest.cpp
   tests/qt/RenderingTest.cpp
   tests/qt/GermanDialogsTest.cpp
+  tests/qt/GermanDesktopTest.cpp
   tests/qt/Rig.cpp
   tests/qt/VirtualTimeWindow.cpp
   tests/qt/WidgetEventLog.cpp
@@ -36,7 +37,8 @@ set_tests_properties(${MAISCHTAKT_WINDOW_TESTS} PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
 
 # The KBH import page over the real sample databases.
-add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
+add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/GermanDesktopTest.cpp
+  tests/qt/VirtualTimeWindow.cpp)
 target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(kbh_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
@@ -119,7 +121,8 @@ add_test(NAME MaischtaktLogTool
   COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/maischtakt-log-test $<TARGET_FILE:maischtakt-log> ${CMAKE_BINARY_DIR}/tool-tests)
 # The settings pages: every setting changed on its widget reaches the file,
 # and nothing the file cannot hold back gets there.
-add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
+add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/GermanDesktopTest.cpp
+  tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
 target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"

@@ -16,21 +16,19 @@
 #include <QTimeEdit>
 
 #include "core/RestTable.h"
+#include "GermanDesktopTest.h"
 #include "qt/Conversions.h"
-#include "qt/GermanLocale.h"
-#include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
 #include "qt/RestCellDelegate.h"
 #include "qt/RestTableModel.h"
 #include "Rig.h"
 #include "settings/Setting.h"
 #include "ui/MainForm.h"
-#include "VirtualTimeWindow.h"
 #include "WindowTestGroups.h"
 
 using namespace maischtakt;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
@@ -44,15 +42,12 @@ private slots:
     void everyPageFitsTheWindowInEveryState();
 
 private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
     // The family of the wider font, loaded from its file.
     QString widerFamily_;
 };
 
 void WindowLayoutTest::initTestCase() {
-    german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-    font_ = VirtualTimeWindow::LoadTheProgramsFont();
+    GermanDesktopTest::initTestCase();
     const int wider = QFontDatabase::addApplicationFont(QStringLiteral(MAISCHTAKT_WIDER_FONT));
     QVERIFY2(wider >= 0, MAISCHTAKT_WIDER_FONT);
     widerFamily_ = QFontDatabase::applicationFontFamilies(wider).value(0);
