@@ -39,8 +39,9 @@ int Usage(std::FILE* to) {
 
 } // namespace
 
-// One group per run: each sets the German desktop and the window's font up
-// for itself, as the program does once at start-up.
+// One group per run (Tests.cmake gives each its own ctest entry): its
+// initTestCase checks the C library's German "3,5" before it sets the German
+// desktop up, which holds for the rest of the process, as in the program.
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         return Usage(stdout);
