@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <memory>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -15,8 +14,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "GermanDesktopTest.h"
 #include "kbh/KbhImportState.h"
-#include "qt/GermanLocale.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 
@@ -34,35 +33,19 @@ struct KbhRig : VirtualTimeWindow {
               state.Write(install / "import" / "file.txt");
           }) {}
 
-    template <typename Widget = QWidget>
-    Widget* Find(const char* name) const {
-        auto* widget = AllPages().findChild<Widget*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no widget %s", name);
-        }
-        return widget;
-    }
     QString Text(const char* field) const { return Find<QLineEdit>(field)->text(); }
 };
 
 } // namespace
 
-class KbhImportPageTest : public QObject {
+class KbhImportPageTest : public GermanDesktopTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-        font_ = VirtualTimeWindow::LoadTheProgramsFont();
-    }
     void startUpShowsTheLastSudOfTheKeptDatabase();
     void theSecondsFieldsTakeDigitsOnly();
     void theWholeRecipeComesIntoTheGridOnTheProcessPage();
     void importButtonsAreDisabledWhileALoggedBrewRuns();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
 
 void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {

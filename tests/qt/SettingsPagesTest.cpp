@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "GermanDesktopTest.h"
 #include "qt/Conversions.h"
-#include "qt/GermanLocale.h"
 #include "settings/InstallDir.h"
 #include "settings/RecordingFollowUp.h"
 #include "settings/SettingDefs.h"
@@ -32,15 +32,6 @@ struct PagesRig : VirtualTimeWindow {
     PagesRig() {
         QApplication::setActiveWindow(window.get());
         QTest::mouseClick(Find<QCheckBox>("UseExtraFunctions"), Qt::LeftButton);
-    }
-
-    template <typename Widget = QWidget>
-    Widget* Find(const QString& name) const {
-        auto* widget = AllPages().findChild<Widget*>(name);
-        if (widget == nullptr) {
-            qFatal("no widget %s", qPrintable(name));
-        }
-        return widget;
     }
 
     // Brings the tab and the settings page that hold the widget to the front.
@@ -141,13 +132,9 @@ void Change(QWidget* widget, const SettingDef& def) {
 
 } // namespace
 
-class SettingsPagesTest : public QObject {
+class SettingsPagesTest : public GermanDesktopTest {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        german_ = std::make_unique<GermanLocale>(*QCoreApplication::instance());
-        font_ = VirtualTimeWindow::LoadTheProgramsFont();
-    }
     void everySettingChangesInTheWindowAndReachesTheFile();
     void passwordFieldsHideWhatIsTyped();
     void theControllerIsChosenInTheFileOnly();
@@ -156,10 +143,6 @@ private slots:
     void anAddressFieldTakesTheUsualEditingKeys();
     void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
     void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
-
-private:
-    std::unique_ptr<GermanLocale> german_;
-    std::unique_ptr<LayoutFont> font_;
 };
 
 void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {

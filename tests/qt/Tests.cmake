@@ -1,13 +1,29 @@
-add_executable(maischtakt_qt_tests
-  tests/qt/MainWindowTest.cpp
+# The main window over the standard recipe (the fixture Rig), in one test
+# program that runs one group of behaviour per call, so that ctest runs the
+# groups side by side. The group names are those of WindowTestMain.cpp.
+add_executable(main_window_tests
+  tests/qt/WindowTestMain.cpp
+  tests/qt/BrewRunTest.cpp
+  tests/qt/RestEditingTest.cpp
+  tests/qt/OutputsAndDeviceTest.cpp
+  tests/qt/SettingsInWindowTest.cpp
+  tests/qt/WindowLayoutTest.cpp
+  tests/qt/RenderingTest.cpp
+  tests/qt/GermanDialogsTest.cpp
+  tests/qt/GermanDesktopTest.cpp
+  tests/qt/Rig.cpp
   tests/qt/VirtualTimeWindow.cpp
   tests/qt/WidgetEventLog.cpp
 )
-target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
-target_compile_definitions(maischtakt_qt_tests PRIVATE
+target_link_libraries(main_window_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_compile_definitions(main_window_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
-add_test(NAME maischtakt_qt_tests COMMAND maischtakt_qt_tests)
+set(MAISCHTAKT_WINDOW_TESTS)
+foreach(group BrewRun RestEditing OutputsAndDevice SettingsInWindow WindowLayout Rendering GermanDialogs)
+  add_test(NAME MainWindow.${group} COMMAND main_window_tests ${group})
+  list(APPEND MAISCHTAKT_WINDOW_TESTS MainWindow.${group})
+endforeach()
 # The window is tested as on a German desktop, whose C library writes "3,5":
 # a German C locale of the test run's own, made from the system's locale
 # sources (package locales).
@@ -16,12 +32,13 @@ file(MAKE_DIRECTORY "${MAISCHTAKT_TEST_LOCALES}")
 add_test(NAME GermanDesktopLocale
   COMMAND localedef -i de_DE -f UTF-8 "${MAISCHTAKT_TEST_LOCALES}/de_DE.UTF-8")
 set_tests_properties(GermanDesktopLocale PROPERTIES FIXTURES_SETUP GermanDesktop)
-set_tests_properties(maischtakt_qt_tests PROPERTIES
+set_tests_properties(${MAISCHTAKT_WINDOW_TESTS} PROPERTIES
   FIXTURES_REQUIRED GermanDesktop
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
 
 # The KBH import page over the real sample databases.
-add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
+add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/GermanDesktopTest.cpp
+  tests/qt/VirtualTimeWindow.cpp)
 target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(kbh_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
@@ -104,7 +121,8 @@ add_test(NAME MaischtaktLogTool
   COMMAND ${CMAKE_SOURCE_DIR}/tests/tools/maischtakt-log-test $<TARGET_FILE:maischtakt-log> ${CMAKE_BINARY_DIR}/tool-tests)
 # The settings pages: every setting changed on its widget reaches the file,
 # and nothing the file cannot hold back gets there.
-add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
+add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/GermanDesktopTest.cpp
+  tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
 target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
@@ -129,11 +147,12 @@ set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=
 # from the build's installation folder.
 set_property(SOURCE tests/qt/VirtualTimeWindow.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS MAISCHTAKT_FONT_DIR="${MAISCHTAKT_INSTALL_DIR}/Fonts")
-foreach(target maischtakt_qt_tests termination_signals_tests kbh_page_tests devices_over_http_tests log_page_tests settings_pages_tests)
+foreach(target main_window_tests termination_signals_tests kbh_page_tests devices_over_http_tests log_page_tests settings_pages_tests)
   add_dependencies(${target} maischtakt_data)
 endforeach()
 # A font wider than the window's, loaded from its file so that the run in it
 # really is in it (fonts-dejavu-core).
 find_file(MAISCHTAKT_WIDER_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED
   DOC "DejaVu Sans, wider than the window's font, for the test that every page still fits")
-target_compile_definitions(maischtakt_qt_tests PRIVATE MAISCHTAKT_WIDER_FONT="${MAISCHTAKT_WIDER_FONT}")
+set_property(SOURCE tests/qt/WindowLayoutTest.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS MAISCHTAKT_WIDER_FONT="${MAISCHTAKT_WIDER_FONT}")

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include <QAnyStringView>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "platform/FakeHttpPort.h"
 #include "platform/RecordingBrowser.h"
@@ -42,6 +44,16 @@ struct VirtualTimeWindow {
     // The window with every tab page built, as it is once the brewer has
     // opened each: for a look at widgets of pages not opened.
     maischtakt::MainWindow& AllPages() const;
+
+    // The widget of that name, on whichever page; fatal when there is none.
+    template <typename Widget = QWidget>
+    Widget* Find(QAnyStringView name) const {
+        auto* widget = AllPages().findChild<Widget*>(name.toString());
+        if (widget == nullptr) {
+            qFatal("no widget %s", qPrintable(name.toString()));
+        }
+        return widget;
+    }
 
     QTemporaryDir dir;
     maischtakt::VirtualClock clock;
