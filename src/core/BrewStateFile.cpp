@@ -252,7 +252,7 @@ std::optional<SavedBrew> BrewStateFile::Parse(std::string_view bytes) {
     return brew;
 }
 
-std::error_code BrewStateFile::Write(const std::filesystem::path& file, const SavedBrew& brew) {
+Result<void> BrewStateFile::Write(const std::filesystem::path& file, const SavedBrew& brew) {
     return AtomicFile::Replace(file, Format(brew));
 }
 

@@ -56,7 +56,7 @@ void EdimaxPlugs::SwitchEdimax() {
 void EdimaxPlugs::Send(OutputChannel channel, int state) {
     const PlugSettings& keys = kPlugSettings[static_cast<std::size_t>(channel)];
     const std::string file = state != 0 ? "ON.xml" : "OFF.xml";
-    const std::optional<std::string> body = FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
+    const Result<std::string> body = FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
     const std::string address = settings_.Value(keys.address);
     if (!body) {
         Finished(channel, address, "Datei curl/" + file + " fehlt");

@@ -42,7 +42,7 @@ std::optional<KbhImportState> KbhImportState::Read(const std::filesystem::path& 
     return state;
 }
 
-std::error_code KbhImportState::Write(const std::filesystem::path& file) const {
+Result<void> KbhImportState::Write(const std::filesystem::path& file) const {
     std::ostringstream text;
     for (const std::string& line :
          {databasePath, carriedFolder, std::string(stirrerMash ? kTrue : "FALSE"),

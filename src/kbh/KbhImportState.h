@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
+
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -23,7 +24,7 @@ struct KbhImportState {
     // None when there is no such file; missing lines read as empty.
     static std::optional<KbhImportState> Read(const std::filesystem::path& file);
     // The whole file anew, through a temporary that is renamed over it.
-    std::error_code Write(const std::filesystem::path& file) const;
+    Result<void> Write(const std::filesystem::path& file) const;
 };
 
 } // namespace maischtakt

@@ -197,15 +197,15 @@ bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
         return true;
     }
     const std::string bytes = FileBytes(model_, notTakenFirstLine_);
-    const std::error_code error = AtomicFile::Replace(file, bytes);
-    if (!error) {
+    const Result<void> written = AtomicFile::Replace(file, bytes);
+    if (written) {
         saveFailing_ = false;
         lastSaved_ = {file, model_.Revision(), FileStamp::Of(file)};
         return true;
     }
     lastSaved_ = {};
     if (!saveFailing_ && messageLog_) {
-        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + error.message() + ")");
+        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + written.Error() + ")");
     }
     saveFailing_ = true;
     return false;

@@ -89,7 +89,9 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
     case SettingKind::Password:
         SetText(def, std::move(value));
         if (credentials_ != nullptr) {
-            credentials_->WriteSecret(SettingDefs::KeyName(def), ValueOf(def));
+            // The password holds for this run either way; the model has no
+            // one to tell that it will not outlive it.
+            static_cast<void>(credentials_->WriteSecret(SettingDefs::KeyName(def), ValueOf(def)));
         }
         break;
     case SettingKind::EditableList:
@@ -114,8 +116,9 @@ void SettingsModel::TakeStoredPassword(Setting setting) {
     if (credentials_ == nullptr) {
         return;
     }
-    if (auto stored = credentials_->ReadSecret(SettingDefs::KeyName(def))) {
-        SetText(def, std::move(*stored));
+    // Without a stored password the field keeps what it holds.
+    if (Result<std::string> stored = credentials_->ReadSecret(SettingDefs::KeyName(def))) {
+        SetText(def, std::move(stored).Value());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "settings/StartUpRecovery.h"
 
 #include <cstddef>
-#include <optional>
 #include <system_error>
 
 #include "platform/Dialogs.h"
@@ -20,11 +19,13 @@ void Delete(const std::filesystem::path& file) {
 }
 
 // The delete and the copy in one step: written through, so a settings file
-// that is a link stays one. Without a source there is nothing to copy.
+// that is a link stays one. Without a source there is nothing to copy. A
+// copy that cannot be written leaves the settings file as it was, which is
+// read next; its next save tells the brewer when the folder takes no files.
 void ReplaceByCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::optional<std::string> bytes = FileReader::ReadAll(from);
+    const Result<std::string> bytes = FileReader::ReadAll(from);
     if (bytes) {
-        AtomicFile::Replace(to, *bytes);
+        static_cast<void>(AtomicFile::Replace(to, *bytes));
     } else {
         Delete(to);
     }
@@ -72,8 +73,8 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
 }
 
 bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::optional<std::string> bytes = FileReader::ReadAll(from);
-    return bytes && !AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
+    const Result<std::string> bytes = FileReader::ReadAll(from);
+    return bytes && AtomicFile::CreateNew(to, WithoutPasswords(*bytes)).Ok();
 }
 
 std::string StartUpRecovery::WithoutPasswords(std::string_view bytes) {

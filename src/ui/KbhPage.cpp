@@ -128,7 +128,7 @@ void KbhPage::WriteState() {
                                window_[ControlId::Edit91].text,
                                window_[ControlId::Edit92].text,
                                browser_.Filter()};
-    if (state.Write(StateFile())) {
+    if (!state.Write(StateFile())) {
         dialogs_.ShowNotice("E/A-Fehler: " + StateFile().string() + " kann nicht geschrieben werden.");
     }
 }

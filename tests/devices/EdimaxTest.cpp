@@ -85,7 +85,7 @@ TEST_F(EdimaxTest, NoPlugInUseNoRequest) {
 }
 
 TEST_F(EdimaxTest, ThePasswordComesFromTheCredentialStoreAndIsInNoUrlAndNoLine) {
-    EXPECT_EQ(credentials.ReadSecret("Password-Ruehrwerk"), "pa:ss@word");
+    EXPECT_EQ(credentials.ReadSecret("Password-Ruehrwerk").Value(), "pa:ss@word");
     ForceOn(ControlId::Button5);
     AnswerCommand({0, "", "Verbindung abgelehnt"}, {0, "", "Verbindung abgelehnt"});
     for (const HttpRequest& request : http.sent) {

@@ -198,12 +198,12 @@ TEST_F(KbhImportTest, lineBreaksInKbhTextsBecomeBlanks) {
     EXPECT_EQ(table.Cell(3, RestTable::BrewerCallText), "10.0 g Hallertauer Mittelfrüh; Perle");
 
     const auto recipe = dir.Path() / "recipe.rzt";
-    RecipeFile::WriteRecipeFile(recipe, table);
+    ASSERT_TRUE(RecipeFile::WriteRecipeFile(recipe, table).Ok());
     const std::string bytes = ReadBytes(recipe);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 12 * table.RestCount());
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 12 * table.RestCount());
     RestTable read;
-    ASSERT_TRUE(RecipeFile::ReadRecipeFile(recipe, read));
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(recipe, read).Ok());
     EXPECT_EQ(Rests(read), Rests(table));
 }
 

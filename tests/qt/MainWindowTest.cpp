@@ -113,7 +113,7 @@ struct Rig : VirtualTimeWindow {
             }
         }
         recipe.RenumberRests();
-        RecipeFile::WriteRecipeFile(file, recipe);
+        QVERIFY(RecipeFile::WriteRecipeFile(file, recipe).Ok());
     }
 
     // A popup item of the grid, by its caption.

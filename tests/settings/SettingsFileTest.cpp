@@ -307,7 +307,7 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
 TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialValues) {
     EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     ExpectInitialValues(model);
-    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "9073");
+    EXPECT_EQ(store.ReadSecret("Password-Heizung").Value(), "9073");
 }
 
 TEST_F(SettingsFileTest, AZeroByteFileIsDamagedAndChangesNothing) {
@@ -371,7 +371,7 @@ TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
 TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStaysOutOfFiles) {
     ASSERT_TRUE(LoadWithLine(45, "Password-Heizung;geheim"));
     EXPECT_EQ(model.Value(Setting::Edit105), "geheim");
-    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "geheim");
+    EXPECT_EQ(store.ReadSecret("Password-Heizung").Value(), "geheim");
 
     ASSERT_TRUE(file.SaveSettings(settingsPath));
     const std::string saved = ReadBytes(settingsPath);

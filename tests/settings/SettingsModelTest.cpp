@@ -138,8 +138,8 @@ TEST(SettingsModel, PasswordsGoThroughTheCredentialStore) {
     InMemoryCredentialStore store;
     SettingsModel model(store);
     model.SetValue(Setting::Edit106, "geheim");
-    EXPECT_EQ(store.ReadSecret("Password-Ruehrwerk"), "geheim");
-    store.WriteSecret("Password-Heizung", "anders");
+    EXPECT_EQ(store.ReadSecret("Password-Ruehrwerk").Value(), "geheim");
+    ASSERT_TRUE(store.WriteSecret("Password-Heizung", "anders").Ok());
     model.TakeStoredPassword(Setting::Edit105);
     EXPECT_EQ(model.Value(Setting::Edit105), "anders");
     model.TakeStoredPassword(Setting::Edit107);

@@ -53,8 +53,9 @@ TEST_F(KbhPageTest, openingADatabaseShowsItsLastSudAndKeepsTheChoice) {
 }
 
 TEST_F(KbhPageTest, startUpShowsTheLastSudOfTheDatabaseInTheStateFile) {
-    ASSERT_FALSE((KbhImportState{database.string(), "C:\\Brauen", true, false, "5", "60", 1}.Write(
-        dir.Path() / "import" / "file.txt")));
+    ASSERT_TRUE((KbhImportState{database.string(), "C:\\Brauen", true, false, "5", "60", 1}.Write(
+                     dir.Path() / "import" / "file.txt"))
+                    .Ok());
     Page().StartUp();
     EXPECT_EQ(Control(ControlId::ComboBox43).itemIndex, 1);
     EXPECT_EQ(Control(ControlId::ebName).text, "Weizen");

@@ -53,7 +53,7 @@ void PrintRests(const RestTable& table) {
     }
 }
 
-void Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
+Result<void> Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
     KbhImport import(browser, dialogs);
     RestTable table;
     table.ClearRestTable();
@@ -63,11 +63,14 @@ void Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options
     if (options.action != KbhAction::Mash) {
         import.ImportBoil(table, options.import, kBoilTemperature);
     }
-    if (options.recipe) {
-        RecipeFile::WriteRecipeFile(*options.recipe, table);
-    } else {
+    if (!options.recipe) {
         PrintRests(table);
+        return {};
     }
+    if (const Result<void> written = RecipeFile::WriteRecipeFile(*options.recipe, table); !written) {
+        return Failed{"cannot write " + options.recipe->string() + ": " + written.Error()};
+    }
+    return {};
 }
 
 int Run(const KbhToolOptions& options) {
@@ -88,7 +91,10 @@ int Run(const KbhToolOptions& options) {
             break;
         default:
             Select(browser, options);
-            Import(browser, dialogs, options);
+            if (const Result<void> imported = Import(browser, dialogs, options); !imported) {
+                dialogs.notices.push_back("KBH Datenbank kann nicht gelesen werden: " + imported.Error());
+                status = kFailed;
+            }
             break;
         }
     } catch (const std::runtime_error& failure) {
