@@ -256,17 +256,16 @@ Result<void> BrewStateFile::Write(const std::filesystem::path& file, const Saved
     return AtomicFile::Replace(file, Format(brew));
 }
 
-std::optional<SavedBrew> BrewStateFile::Read(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxBytes) {
-        return std::nullopt;
-    }
-    const auto bytes = FileReader::ReadAll(file);
+Result<SavedBrew> BrewStateFile::Read(const std::filesystem::path& file) {
+    const auto bytes = FileReader::ReadAll(file, kMaxBytes);
     if (!bytes) {
-        return std::nullopt;
+        return Failed{bytes.Error()};
     }
-    return Parse(*bytes);
+    std::optional<SavedBrew> brew = Parse(*bytes);
+    if (!brew) {
+        return Failed{"Brauzustand ist beschädigt: " + file.string()};
+    }
+    return std::move(*brew);
 }
 
 } // namespace maischtakt

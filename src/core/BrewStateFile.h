@@ -39,8 +39,8 @@ public:
 
     // Written through a temporary that is renamed over the file, both synced.
     static Result<void> Write(const std::filesystem::path& file, const SavedBrew& brew);
-    // None when the file is missing, unreadable, too large or damaged.
-    static std::optional<SavedBrew> Read(const std::filesystem::path& file);
+    // Fails when the file is missing, unreadable, too large or damaged.
+    static Result<SavedBrew> Read(const std::filesystem::path& file);
 };
 
 } // namespace maischtakt

@@ -21,8 +21,8 @@ struct KbhImportState {
     // A seventh line that is no whole number reads as "Alle" (0).
     int filter = 0;
 
-    // None when there is no such file; missing lines read as empty.
-    static std::optional<KbhImportState> Read(const std::filesystem::path& file);
+    // Fails when there is no such file; missing lines read as empty.
+    static Result<KbhImportState> Read(const std::filesystem::path& file);
     // The whole file anew, through a temporary that is renamed over it.
     Result<void> Write(const std::filesystem::path& file) const;
 };

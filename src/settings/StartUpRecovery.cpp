@@ -52,7 +52,8 @@ StartUpOutcome StartUpRecovery::Run() {
     return SecureSettings();
 }
 
-void StartUpRecovery::ReadSettings() { settingsFile_.LoadSettings(installDir_.SettingsFile()); }
+// Damaged settings are asked about in SecureSettings.
+void StartUpRecovery::ReadSettings() { static_cast<void>(settingsFile_.LoadSettings(installDir_.SettingsFile())); }
 
 StartUpOutcome StartUpRecovery::SecureSettings() {
     const std::filesystem::path settings = installDir_.SettingsFile();
@@ -68,7 +69,8 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
         CopyWithoutPasswords(settings, safeCopy);
     }
     ReplaceByCopy(safeCopy, settings);
-    settingsFile_.LoadSettings(settings);
+    // What still cannot be read keeps its value; the brewer was asked already.
+    static_cast<void>(settingsFile_.LoadSettings(settings));
     return StartUpOutcome::Continue;
 }
 

@@ -115,7 +115,7 @@ TEST(KillDuringSave, TheBrewLogLosesAtMostTheLineBeingWritten) {
             continue;
         }
         LogTable table;
-        ASSERT_TRUE(table.Load(log)) << "kill " << kill;
+        ASSERT_TRUE(table.Load(log).Ok()) << "kill " << kill;
         EXPECT_GE(table.RowCount(), static_cast<int>(wholeLines));
     }
 }

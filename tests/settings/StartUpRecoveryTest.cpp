@@ -109,7 +109,7 @@ TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSett
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
-    ASSERT_TRUE(file.SaveSettings(setup));
+    ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_EQ(ReadBytes(setup), bytes);
     EXPECT_EQ(ReadBytes(safeCopy), bytes);
 }
@@ -123,7 +123,7 @@ TEST_F(SettingsStartUpRecovery, ASettingsFileThatIsALinkStaysOneThroughStartAndS
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(fs::is_symlink(setup));
     model.SetValue(Setting::Edit7, "Neuer Sud");
-    ASSERT_TRUE(file.SaveSettings(setup));
+    ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_TRUE(fs::is_symlink(setup));
     EXPECT_EQ(ReadBytes(synced), SettingsWith("Neuer Sud"));
 }

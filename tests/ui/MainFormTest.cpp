@@ -221,7 +221,7 @@ TEST_F(MainFormTest, ShuttingDownKeepsTheBrewStateFileAsTheBrewLeftIt) {
     ASSERT_FALSE(file.empty());
     form.ShutDown();
     RunSeconds(BrewStateKeeper::kIntervalMs / 1000.0 + 2.0);
-    const std::optional<SavedBrew> resumed = BrewStateFile::Read(file);
+    const Result<SavedBrew> resumed = BrewStateFile::Read(file);
     ASSERT_TRUE(resumed);
     EXPECT_FALSE(resumed->BrewLogFileName.empty());
     EXPECT_TRUE(resumed->ExtraFunctionActive[3]);
