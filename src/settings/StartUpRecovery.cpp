@@ -66,7 +66,11 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
         }
     } else {
         Delete(safeCopy);
-        CopyWithoutPasswords(settings, safeCopy);
+        // Replacing Setup.txt by a copy that is not there would delete the
+        // brewer's settings: they stay as they were read.
+        if (!CopyWithoutPasswords(settings, safeCopy)) {
+            return StartUpOutcome::Continue;
+        }
     }
     ReplaceByCopy(safeCopy, settings);
     // What still cannot be read keeps its value; the brewer was asked already.
@@ -74,9 +78,12 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
     return StartUpOutcome::Continue;
 }
 
-bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
+Result<void> StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
     const Result<std::string> bytes = FileReader::ReadAll(from);
-    return bytes && AtomicFile::CreateNew(to, WithoutPasswords(*bytes)).Ok();
+    if (!bytes) {
+        return Failed{bytes.Error()};
+    }
+    return AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
 }
 
 std::string StartUpRecovery::WithoutPasswords(std::string_view bytes) {
