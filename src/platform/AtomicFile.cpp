@@ -162,7 +162,7 @@ bool AtomicFile::IsTemporaryName(std::string_view fileName) {
 }
 
 Result<void> AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes,
-                                    std::filesystem::perms mode) {
+                                 std::filesystem::perms mode) {
     AtomicFile file(target, mode);
     file.Write(bytes);
     return file.Commit();

@@ -45,7 +45,7 @@ public:
 
     // Creates or replaces target. Fails as Commit; the target is untouched then.
     static Result<void> Replace(const std::filesystem::path& target, std::string_view bytes,
-                                   std::filesystem::perms mode = kNewFileMode);
+                                std::filesystem::perms mode = kNewFileMode);
     // As Replace, but fails with file_exists when target is already there.
     static Result<void> CreateNew(const std::filesystem::path& target, std::string_view bytes);
 

@@ -17,9 +17,9 @@ struct Failed {
     std::error_code code{};
 };
 
-// What an edge that can fail gives back: the value it produced or the
-// Failed that stopped it. The caller must look at it; one that has a reason
-// to go on regardless says so with static_cast<void>.
+// What an edge that can fail gives back: the value it produced or why it
+// could not. The caller must look at it; one that has a reason to go on
+// regardless says so with static_cast<void>.
 template <typename T>
 class [[nodiscard]] Result {
 public:

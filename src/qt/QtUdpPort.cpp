@@ -73,9 +73,9 @@ Result<void> QtUdpPort::Send(const std::string& address, std::uint16_t port, std
     const QByteArray datagram(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (sender_.writeDatagram(datagram, destination, port) != datagram.size()) {
         return Failed{ToStdString(QStringLiteral("Senden an %1:%2 fehlgeschlagen: %3")
-                                       .arg(destination.toString())
-                                       .arg(port)
-                                       .arg(sender_.errorString()))};
+                                      .arg(destination.toString())
+                                      .arg(port)
+                                      .arg(sender_.errorString()))};
     }
     return {};
 }

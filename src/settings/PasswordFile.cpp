@@ -69,7 +69,7 @@ Result<void> PasswordFile::WriteSecret(std::string_view key, const std::string& 
     const Result<void> written = AtomicFile::Replace(file_, text, AtomicFile::kPrivateMode);
     if (!written) {
         return Failed{"Passwörter konnten nicht gespeichert werden: " + file_.string() + " (" + written.Error() + ")",
-                       written.Code()};
+                      written.Code()};
     }
     return {};
 }

@@ -207,8 +207,9 @@ Result<void> SettingsFile::SaveSettings(const std::filesystem::path& file) {
         return {};
     }
     lastSaved_ = {};
-    const Failed failed{"Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + written.Error() + ")",
-                        written.Code()};
+    const Failed failed{
+        "Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + written.Error() + ")",
+        written.Code()};
     if (!saveFailing_ && messageLog_) {
         messageLog_(failed.reason);
     }

@@ -19,7 +19,8 @@ TEST(InstanceGuard, ASecondStartOnTheFolderIsToldSoAndEnds) {
 }
 
 TEST(InstanceGuard, AFreeFolderOrOneWithoutLocksIsUsedSilently) {
-    const Result<LockOutcome> noLockFile = Failed{"Sperrdatei kann nicht angelegt werden: /opt/Maischtakt/Maischtakt.lock"};
+    const Result<LockOutcome> noLockFile =
+        Failed{"Sperrdatei kann nicht angelegt werden: /opt/Maischtakt/Maischtakt.lock"};
     for (const Result<LockOutcome>& outcome : {Result<LockOutcome>(LockOutcome::Taken), noLockFile}) {
         ScriptedInstanceLock lock;
         ScriptedDialogs dialogs;

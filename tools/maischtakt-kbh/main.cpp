@@ -37,8 +37,7 @@ Result<void> ListSuds(KbhBrowser& browser, Dialogs& dialogs) {
 // The Sud asked for, or the last; the preview only where it is printed, as
 // it reads the tables of both imports.
 Result<void> Select(KbhBrowser& browser, const KbhToolOptions& options) {
-    const Result<bool> selected =
-        options.action == KbhAction::Preview ? browser.ShowKbhSud() : browser.SelectKbhSud();
+    const Result<bool> selected = options.action == KbhAction::Preview ? browser.ShowKbhSud() : browser.SelectKbhSud();
     if (!selected) {
         return Failed{selected.Error()};
     }
