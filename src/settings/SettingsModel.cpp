@@ -89,8 +89,9 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
     case SettingKind::Password:
         SetText(def, std::move(value));
         if (credentials_ != nullptr) {
-            // The password holds for this run either way; the model has no
-            // one to tell that it will not outlive it.
+            // The password holds for this run either way. A store that cannot
+            // keep it is a data folder that takes no files, which the save of
+            // the settings reports in the message log.
             static_cast<void>(credentials_->WriteSecret(SettingDefs::KeyName(def), ValueOf(def)));
         }
         break;
