@@ -67,17 +67,18 @@ void EdimaxPlugs::Send(OutputChannel channel, int state) {
     request.authentication = HttpRequest::Authentication::Basic;
     request.user = command.user;
     request.password = command.password;
-    http_.Send(request, [this, command](const HttpReply& basic) { SendDigest(command, basic); });
+    http_.Send(request, [this, command](const Result<HttpReply>& basic) { SendDigest(command, basic); });
 }
 
-void EdimaxPlugs::SendDigest(const Command& command, const HttpReply& basic) {
+void EdimaxPlugs::SendDigest(const Command& command, const Result<HttpReply>& basic) {
     HttpRequest request = PlugRequest(command.address, command.body);
     request.authentication = HttpRequest::Authentication::Digest;
     request.user = command.user;
     request.password = command.password;
-    http_.Send(request, [this, channel = command.channel, address = command.address, basic](const HttpReply& digest) {
-        Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
-    });
+    http_.Send(request,
+               [this, channel = command.channel, address = command.address, basic](const Result<HttpReply>& digest) {
+                   Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
+               });
 }
 
 void EdimaxPlugs::Finished(OutputChannel channel, const std::string& address, const std::string& fault) {

@@ -6,6 +6,7 @@
 #include "core/BrewState.h"
 #include "devices/CommandSlots.h"
 #include "devices/ReadBackReport.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -40,7 +41,7 @@ private:
     };
 
     void Send(OutputChannel channel, int state);
-    void SendDigest(const Command& command, const HttpReply& basic);
+    void SendDigest(const Command& command, const Result<HttpReply>& basic);
     void Finished(OutputChannel channel, const std::string& address, const std::string& fault);
 
     const BrewState& brew_;

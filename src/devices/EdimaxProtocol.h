@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 struct HttpReply;
@@ -21,7 +23,7 @@ public:
     // Empty when one of the two requests switched the plug; otherwise what
     // went wrong, for the brewer. A 401 to the Digest request means the
     // password is wrong.
-    static std::string Fault(const HttpReply& basic, const HttpReply& digest);
+    static std::string Fault(const Result<HttpReply>& basic, const Result<HttpReply>& digest);
 };
 
 } // namespace maischtakt

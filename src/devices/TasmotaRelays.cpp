@@ -44,13 +44,13 @@ void TasmotaRelays::Send(OutputChannel channel, int state) {
     const int relay = static_cast<int>(settings_.Selection(keys.relay).value_or(0)) + 1;
     HttpRequest request;
     request.url = TasmotaProtocol::SwitchUrl(address, relay, state != 0);
-    http_.Send(request, [this, channel, address, relay, state](const HttpReply& reply) {
+    http_.Send(request, [this, channel, address, relay, state](const Result<HttpReply>& reply) {
         Finished(channel, address, relay, state, reply);
     });
 }
 
 void TasmotaRelays::Finished(OutputChannel channel, const std::string& address, int relay, int state,
-                             const HttpReply& reply) {
+                             const Result<HttpReply>& reply) {
     report_.Report(channel, "Tasmota " + address + " " + ReadBackReport::ChannelName(channel),
                    Fault(relay, state, reply));
     if (const std::optional<int> next = slots_.Finish(channel)) {
@@ -58,10 +58,11 @@ void TasmotaRelays::Finished(OutputChannel channel, const std::string& address, 
     }
 }
 
-std::string TasmotaRelays::Fault(int relay, int state, const HttpReply& reply) {
-    if (reply.status == 0) {
-        return "keine Antwort (" + reply.failure + ")";
+std::string TasmotaRelays::Fault(int relay, int state, const Result<HttpReply>& received) {
+    if (!received) {
+        return "keine Antwort (" + received.Error() + ")";
     }
+    const HttpReply& reply = *received;
     const std::string relayName = "Relais " + std::to_string(relay);
     const TasmotaProtocol::Relay answer = TasmotaProtocol::RelayState(reply.body, relay);
     if (reply.status == 401 || answer == TasmotaProtocol::Relay::PasswordNeeded) {

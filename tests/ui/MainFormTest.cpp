@@ -109,7 +109,7 @@ TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) 
         EXPECT_EQ(form.Window()[ControlId::Edit15].text, " Buildno.: 02020100");
         EXPECT_TRUE(dialogs.questions.empty()) << "the reply has not come yet";
     }
-    http.Answer(0, {200, "V 2.02\r\n", ""});
+    http.Answer(0, HttpReply{200, "V 2.02\r\n"});
     EXPECT_EQ(form.Window()[ControlId::Memo2].text, "Version aktuell");
 }
 
