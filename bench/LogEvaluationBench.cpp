@@ -72,7 +72,7 @@ struct WeekLogWindow : VirtualTimeWindow {
               std::filesystem::copy_file(WeekLogFile(), install / "log" / "Test-Log.log",
                                          std::filesystem::copy_options::overwrite_existing);
           }) {
-        window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(kLogPage);
+        window->findChild<QTabWidget*>(QStringLiteral("PageTabs"))->setCurrentIndex(kLogPage);
         Settle();
     }
 
@@ -89,7 +89,7 @@ void BM_ZoomStepOnThePage(benchmark::State& state) {
     WeekLogWindow shown;
     bool in = true;
     for (auto _ : state) {
-        shown.Click(in ? ControlId::Button24 : ControlId::Button19);
+        shown.Click(in ? ControlId::ZoomInButton : ControlId::ZoomOutButton);
         in = !in;
     }
     state.counters["rows"] = shown.form->Logs().Range().Width();
@@ -99,11 +99,11 @@ BENCHMARK(BM_ZoomStepOnThePage)->Unit(benchmark::kMillisecond);
 // Scroll right and left by half of a quarter of the week.
 void BM_ScrollStepOnThePage(benchmark::State& state) {
     WeekLogWindow shown;
-    shown.Click(ControlId::Button24);
-    shown.Click(ControlId::Button24);
+    shown.Click(ControlId::ZoomInButton);
+    shown.Click(ControlId::ZoomInButton);
     bool right = true;
     for (auto _ : state) {
-        shown.Click(right ? ControlId::BitBtn14 : ControlId::BitBtn15);
+        shown.Click(right ? ControlId::LogScrollRightButton : ControlId::LogScrollLeftButton);
         right = !right;
     }
     state.counters["rows"] = shown.form->Logs().Range().Width();

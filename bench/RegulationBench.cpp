@@ -25,16 +25,16 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     FakePorts ports;
     MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
                   ports.browser, dir.Path());
-    form.Settings().SetChecked(Setting::CheckBox32, false);
-    form.Settings().SetValue(Setting::ComboBox2, regulator);
+    form.Settings().SetChecked(Setting::WriteBrewLog, false);
+    form.Settings().SetValue(Setting::Regulator, regulator);
     form.Table().InitRestDefaults(1, false);
     BrewState& brew = form.Brew();
     form.KettleThermometer().TakeReading(62);
-    form.ClickButton(ControlId::BitBtn1);
+    form.ClickButton(ControlId::StartButton);
     brew.SetTemperature = 63;
     OutputRegulation& regulation = form.Regulation();
     for (auto _ : state) {
-        regulation.AusgabeTimerTimer();
+        regulation.OnOutputTick();
         benchmark::DoNotOptimize(brew.Outputs);
     }
 }

@@ -66,7 +66,7 @@ void BM_SaveSettingsChanged(benchmark::State& state) {
     bool flag = false;
     for (auto _ : state) {
         flag = !flag;
-        settings.model.SetChecked(Setting::CheckBox5, flag);
+        settings.model.SetChecked(Setting::CheckVersionAtStart, flag);
         benchmark::DoNotOptimize(settings.file.SaveSettings(target).Ok());
     }
 }

@@ -14,7 +14,7 @@ namespace maischtakt {
 void LogEvaluation::ShowButtons() { ctx_.display.ShowRangeMoves(range_.Enabled()); }
 
 bool LogEvaluation::LiveLogShown() const {
-    return ctx_.liveLog.Running() && ctx_.settings.Checked(Setting::CheckBox32);
+    return ctx_.liveLog.Running() && ctx_.settings.Checked(Setting::WriteBrewLog);
 }
 
 // The writer holds the live log open, so the view reads a copy. The copy
@@ -57,9 +57,9 @@ void LogEvaluation::LoadLog() {
 
 void LogEvaluation::ToggleAutoUpdate() {
     // The live view follows the log for as long as its timer runs.
-    const bool switchOn = !ctx_.logUpdateTimer.Enabled();
+    const bool switchOn = !ctx_.logUpdateTick.Enabled();
     ctx_.display.ShowAutoUpdate(switchOn);
-    ctx_.logUpdateTimer.SetEnabled(switchOn);
+    ctx_.logUpdateTick.SetEnabled(switchOn);
 }
 
 void LogEvaluation::AfterMove(bool moved) {

@@ -59,17 +59,17 @@ bool IsCommandLetter(char c) { return c == 't' || c == 's' || c == 'p' || c == '
 
 DeviceLink::DeviceLink(DeviceLinkContext context) : ctx_(context) {
     ctx_.udp.SetReceiveHandler(
-        [this](std::string_view bytes, const std::string& senderIp) { IdUDPServer1UDPRead(bytes, senderIp); });
+        [this](std::string_view bytes, const std::string& senderIp) { OnDatagram(bytes, senderIp); });
 }
 
 DeviceLink::~DeviceLink() { ctx_.udp.SetReceiveHandler({}); }
 
 void DeviceLink::ConfigureUdp() {
-    sendAddress_ = ctx_.settings.Value(Setting::Edit96);
+    sendAddress_ = ctx_.settings.Value(Setting::DeviceAddress);
     senders_.Configure(sendAddress_);
-    sendPort_ = PortOr(ctx_.settings.Value(Setting::ComboBox36), kDefaultSendPort);
+    sendPort_ = PortOr(ctx_.settings.Value(Setting::DeviceSendPort), kDefaultSendPort);
     ctx_.udp.Close();
-    const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::ComboBox37), kDefaultReceivePort);
+    const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::DeviceReceivePort), kDefaultReceivePort);
     const Result<void> bound = ctx_.udp.Bind(receivePort);
     if (bound) {
         ctx_.portDisplay.ShowReceivePortFailure("");
@@ -79,10 +79,10 @@ void DeviceLink::ConfigureUdp() {
         ctx_.portDisplay.ShowReceivePortFailure(warning);
         ctx_.messages.Append(warning);
     }
-    ctx_.sendeTimer.SetEnabled(true);
+    ctx_.sendTick.SetEnabled(true);
 }
 
-void DeviceLink::IdUDPServer1UDPRead(std::string_view bytes, const std::string& senderIp) {
+void DeviceLink::OnDatagram(std::string_view bytes, const std::string& senderIp) {
     if (!senders_.Accepts(senderIp)) {
         ReportForeignSender(senderIp);
         return;
@@ -90,7 +90,7 @@ void DeviceLink::IdUDPServer1UDPRead(std::string_view bytes, const std::string& 
     // A copy: a command may open a question, and the socket may hand in the
     // next datagram meanwhile.
     const std::string datagram(bytes);
-    const bool fromProbe = ctx_.settings.Selection(Setting::ComboBox1) == 0;
+    const bool fromProbe = ctx_.settings.Selection(Setting::TemperatureSource) == 0;
     if (fromProbe && datagram.size() <= kMaxDatagram && !datagram.empty() && datagram[0] == 'T') {
         for (std::size_t width = 3; width <= 5; ++width) {
             if (width + 1 < datagram.size() && IsCommandLetter(datagram[width + 1])) {
@@ -98,7 +98,7 @@ void DeviceLink::IdUDPServer1UDPRead(std::string_view bytes, const std::string& 
             }
         }
     }
-    if (ctx_.settings.Checked(Setting::CheckBox33) && ctx_.brew.processState == ProcessState::Running) {
+    if (ctx_.settings.Checked(Setting::SuperviseSensor) && ctx_.brew.processState == ProcessState::Running) {
         ctx_.regulation.StartSensorWatchdog();
     }
 }

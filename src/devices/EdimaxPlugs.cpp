@@ -11,8 +11,8 @@ namespace maischtakt {
 namespace {
 
 // Indexed by OutputChannel.
-constexpr std::array<Setting, 4> kUseFlags = {Setting::CheckBox46, Setting::CheckBox47, Setting::CheckBox48,
-                                              Setting::CheckBox49};
+constexpr std::array<Setting, 4> kUseFlags = {Setting::UseEdimaxHeater, Setting::UseEdimaxStirrer,
+                                              Setting::UseEdimaxPump, Setting::UseEdimaxAlarm};
 
 struct PlugSettings {
     Setting address;
@@ -22,10 +22,10 @@ struct PlugSettings {
 
 // Indexed by OutputChannel.
 constexpr std::array<PlugSettings, 4> kPlugSettings = {{
-    {Setting::Edit97, Setting::Edit101, Setting::Edit105},
-    {Setting::Edit98, Setting::Edit102, Setting::Edit106},
-    {Setting::Edit99, Setting::Edit103, Setting::Edit107},
-    {Setting::Edit100, Setting::Edit104, Setting::Edit108},
+    {Setting::EdimaxHeaterAddress, Setting::EdimaxHeaterUser, Setting::EdimaxHeaterPassword},
+    {Setting::EdimaxStirrerAddress, Setting::EdimaxStirrerUser, Setting::EdimaxStirrerPassword},
+    {Setting::EdimaxPumpAddress, Setting::EdimaxPumpUser, Setting::EdimaxPumpPassword},
+    {Setting::EdimaxAlarmAddress, Setting::EdimaxAlarmUser, Setting::EdimaxAlarmPassword},
 }};
 
 // The plug answers within a second or two; Digest takes two round trips.

@@ -9,8 +9,8 @@ namespace maischtakt {
 namespace {
 
 // Indexed by OutputChannel.
-constexpr std::array<Setting, 4> kUseFlags = {Setting::CheckBox8, Setting::CheckBox9, Setting::CheckBox10,
-                                              Setting::CheckBox11};
+constexpr std::array<Setting, 4> kUseFlags = {Setting::UseTasmotaHeater, Setting::UseTasmotaStirrer,
+                                              Setting::UseTasmotaPump, Setting::UseTasmotaAlarm};
 
 struct RelaySettings {
     Setting address;
@@ -19,10 +19,10 @@ struct RelaySettings {
 
 // Indexed by OutputChannel.
 constexpr std::array<RelaySettings, 4> kRelaySettings = {{
-    {Setting::Edit110, Setting::ComboBox6},
-    {Setting::Edit111, Setting::ComboBox7},
-    {Setting::Edit112, Setting::ComboBox8},
-    {Setting::Edit113, Setting::ComboBox9},
+    {Setting::TasmotaHeaterAddress, Setting::TasmotaHeaterRelay},
+    {Setting::TasmotaStirrerAddress, Setting::TasmotaStirrerRelay},
+    {Setting::TasmotaPumpAddress, Setting::TasmotaPumpRelay},
+    {Setting::TasmotaAlarmAddress, Setting::TasmotaAlarmRelay},
 }};
 
 const char* StateName(bool on) { return on ? "EIN" : "AUS"; }

@@ -20,8 +20,8 @@ namespace {
 
 // The device of each entry of the temperature source list after the first,
 // the controller device.
-constexpr std::array<Setting, 4> kSourceAddress = {Setting::Edit110, Setting::Edit111, Setting::Edit112,
-                                                   Setting::Edit113};
+constexpr std::array<Setting, 4> kSourceAddress = {Setting::TasmotaHeaterAddress, Setting::TasmotaStirrerAddress,
+                                                   Setting::TasmotaPumpAddress, Setting::TasmotaAlarmAddress};
 
 constexpr int kHttpOk = 200;
 
@@ -31,7 +31,7 @@ constexpr const char* kImplausible = "Temperaturwert unplausibel";
 } // namespace
 
 void TasmotaThermometer::ReadTasmotaTimer() {
-    const std::size_t source = ctx_.settings.Selection(Setting::ComboBox1).value_or(0);
+    const std::size_t source = ctx_.settings.Selection(Setting::TemperatureSource).value_or(0);
     if (source == 0 || source > kSourceAddress.size() || waiting_) {
         return;
     }
@@ -64,7 +64,7 @@ void TasmotaThermometer::ReadTasmotaTemperature(const std::string& body) {
     } else {
         ctx_.log.Append("TASMOTA-IN - " + LogTimestamp(ctx_.clock.Now()) + " - " + receivedTemperatureText_ + " °C");
     }
-    if (ctx_.settings.Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
+    if (ctx_.settings.Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
         ctx_.regulation.StartSensorWatchdog();
     }
 }

@@ -87,7 +87,7 @@ Result<void> SettingsFile::LoadSettings(const std::filesystem::path& file) {
     corrupt_ = false;
     corrupt_ = !ReadAllLines(file);
     followUp_.ApplyRestTableLayout();
-    followUp_.ShowPidParameters(model_.Value(Setting::ComboBox2) == kPidController);
+    followUp_.ShowPidParameters(model_.Value(Setting::Regulator) == kPidController);
     if (corrupt_) {
         return Failed{"Einstellungen sind beschädigt: " + file.string()};
     }
@@ -135,7 +135,7 @@ bool SettingsFile::ApplyLine(const SettingDef& def, const std::string& line) {
     std::string text = Cp1252::ToUtf8(*rawValue);
     switch (def.kind) {
     case SettingKind::Constant: ApplyInstallDirLine(line, text); break;
-    case SettingKind::Text: ApplyText(def, def.id == Setting::Edit32 ? PeriodWithinRange(text) : text); break;
+    case SettingKind::Text: ApplyText(def, def.id == Setting::PidPeriod ? PeriodWithinRange(text) : text); break;
     case SettingKind::Flag: ApplyFlag(def, text == "1"); break;
     case SettingKind::Password:
         if (text.empty()) {
@@ -186,11 +186,11 @@ void SettingsFile::ApplyFlag(const SettingDef& def, bool checked) {
 
 void SettingsFile::RunFollowUp(const SettingDef& def) {
     switch (def.id) {
-    case Setting::ComboBox45: followUp_.RecomputeStirrerOnDelay(); break;
-    case Setting::ComboBox3: followUp_.RecomputeStirrerOffDelay(); break;
-    case Setting::Edit93: followUp_.CheckTemperatureOffset(); break;
-    case Setting::Edit94: followUp_.CheckTemperatureFactor(); break;
-    case Setting::ComboBox54: followUp_.ApplyWindowColour(); break;
+    case Setting::StirrerOnDelay: followUp_.RecomputeStirrerOnDelay(); break;
+    case Setting::StirrerOffDelay: followUp_.RecomputeStirrerOffDelay(); break;
+    case Setting::TemperatureOffset: followUp_.CheckTemperatureOffset(); break;
+    case Setting::TemperatureFactor: followUp_.CheckTemperatureFactor(); break;
+    case Setting::WindowColour: followUp_.ApplyWindowColour(); break;
     default: break;
     }
 }

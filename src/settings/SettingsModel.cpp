@@ -15,7 +15,8 @@
 namespace maischtakt {
 namespace {
 
-constexpr std::array<Setting, 3> kStirrerCouplings{Setting::CheckBox42, Setting::CheckBox43, Setting::CheckBox45};
+constexpr std::array<Setting, 3> kStirrerCouplings{Setting::StirrerPulsedWithHeater, Setting::StirrerOnWhileHeatingUp,
+                                                   Setting::StirrerOnWithHeater};
 // Whole numbers far beyond any temperature or time all act alike; limiting
 // them keeps the conversion to int defined.
 constexpr long double kWholeLimit = 1e6L;
@@ -31,10 +32,10 @@ const SettingDef& OfKind(Setting setting, SettingKind kind, const char* what) {
 // What an emptied field becomes at once, as its change handler does.
 std::optional<std::string_view> EmptyTextReplacement(Setting setting) {
     switch (setting) {
-    case Setting::Edit18:
-    case Setting::Edit20:
-    case Setting::Edit31: return "0";
-    case Setting::Edit32: return "20";
+    case Setting::PidKp:
+    case Setting::PidKi:
+    case Setting::PidKd: return "0";
+    case Setting::PidPeriod: return "20";
     default: return std::nullopt;
     }
 }

@@ -42,10 +42,10 @@ public:
     // database (its filter kept) shown anew.
     void RefreshFromLogPage();
 
-    // btnOpen, Button2, Button10, Button12; false for any other control.
+    // KbhOpenButton, KbhMashImportButton, KbhBoilImportButton, KbhRecipeImportButton; false for any other control.
     bool Click(ControlId id);
-    void ScrollBar1Change(int position);
-    void ComboBox43Change(int index);
+    void OnSudScrolled(int position);
+    void OnFilterChosen(int index);
     void CheckBoxClick(ControlId box, bool checked);
     void EditChange(ControlId field, const std::string& text);
     void EditExit(ControlId field);

@@ -14,14 +14,14 @@ namespace maischtakt {
 namespace {
 
 constexpr ButtonText kButtonTexts[] = {
-    {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
-    {ControlId::BitBtn9, "Speichern", "Rezept speichern"},
-    {ControlId::BitBtn10, "Rastdaten übernehmen", ""},
-    {ControlId::BitBtn11, "Neue Rast hinzufügen", ""},
-    {ControlId::BitBtn13, "Raständerung verwerfen", ""},
-    {ControlId::CheckBox1, "Brauerruf", ""},
-    {ControlId::CheckBox2, "Rührwerk", ""},
-    {ControlId::Button9, "Einstellungen zurücksetzen", ""},
+    {ControlId::LoadRecipeButton, "  Laden    ", "Rezept laden"},
+    {ControlId::SaveRecipeButton, "Speichern", "Rezept speichern"},
+    {ControlId::ApplyRestButton, "Rastdaten übernehmen", ""},
+    {ControlId::AddRestButton, "Neue Rast hinzufügen", ""},
+    {ControlId::DiscardRestButton, "Raständerung verwerfen", ""},
+    {ControlId::RestBrewerCallCheck, "Brauerruf", ""},
+    {ControlId::RestStirrerCheck, "Rührwerk", ""},
+    {ControlId::ResetSettingsButton, "Einstellungen zurücksetzen", ""},
 };
 
 } // namespace
@@ -36,58 +36,57 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
       installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
       regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
-      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true,
-                                       [this] {
-                                           sequencer_.ProcessTick();
-                                           brewStateKeeper_.Follow();
-                                           endOfBrew_.ProcessTick();
-                                       })),
-      ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
-      sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
-      logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
-      logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
-      hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
-      hendiBreakTimer_(
-          scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
-      timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
-      bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
-      bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
+      processTick_(scheduler.AddTimer("ProcessTick", 500, true,
+                                      [this] {
+                                          sequencer_.ProcessTick();
+                                          brewStateKeeper_.Follow();
+                                          endOfBrew_.ProcessTick();
+                                      })),
+      outputTick_(scheduler.AddTimer("OutputTick", 100, false, [this] { regulation_.OnOutputTick(); })),
+      sendTick_(scheduler.AddTimer("SendTick", 1000, false, [this] { OnSendTick(); })),
+      logTick_(scheduler.AddTimer("LogTick", 5000, false, [this] { OnLogTick(); })),
+      logUpdateTick_(scheduler.AddTimer("LogUpdateTick", 30000, false, [this] { OnLogUpdateTick(); })),
+      hendiHourTimer_(scheduler.AddTimer("HendiHourTimer", 3'600'000, true, [this] { regulation_.OnHendiHour(); })),
+      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.OnHendiBreakOver(); })),
+      timedStartTimer_(scheduler.AddTimer("TimedStartTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
+      extendRepeat_(scheduler.AddTimer("ExtendRepeat", 200, false, [this] { runControl_.ExtendRest(); })),
+      shortenRepeat_(scheduler.AddTimer("ShortenRepeat", 200, false, [this] { runControl_.ShortenRest(); })),
       readTasmota_(scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
-      sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
-                                         [this] { regulation_.SensorUeberwachungTimerTimer(); })),
-      timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
-      runControl_(
-          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-          brewLog_),
-      sequencer_(
-          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-          runControl_),
-      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
+      sensorWatchdog_(scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation_.OnSensorWatchdog(); })),
+      timers_{outputTick_,      logTick_,         logUpdateTick_, hendiHourTimer_,
+              hendiBreakTimer_, timedStartTimer_, sensorWatchdog_},
+      runControl_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
+                   installDir_},
+                  brewLog_),
+      sequencer_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
+                  installDir_},
+                 runControl_),
+      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiHourTimer_,
                   hendiBreakTimer_, sensorWatchdog_),
       editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
-      timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
+      timedStart_(brew_, window_, clock_, timedStartTimer_, runControl_, *this),
       temperature_(brew_, window_, table_, thermometer_),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
       endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
       outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
-      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
-      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
-                   operatingModes_, udp, clock_, sendeTimer_}),
-      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
-      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
-      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
-      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.Memo1, clock_}),
+      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.messageLog),
+      deviceLink_({brew_, window_.messageLog, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
+                   operatingModes_, udp, clock_, sendTick_}),
+      deviceLinkFields_(settings_, deviceLink_, sendTick_, dialogs_),
+      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.messageLog, installDir_),
+      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.messageLog),
+      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.messageLog, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTick_}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
-      debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
-      debugPage_(brew_, window_, clock_, debugTimer_),
+      debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
+      debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.Memo1),
+      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.messageLog),
       brewResume_(
           {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
@@ -124,15 +123,15 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::Stirrer, 58);
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
-    window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
+    window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
     deviceLink_.ConfigureUdp();
-    if (settings_.Checked(Setting::CheckBox5)) {
+    if (settings_.Checked(Setting::CheckVersionAtStart)) {
         versionCheck_.Run();
     } else {
         versionCheck_.ShowSwitchedOff();
     }
-    window_[ControlId::Edit15].text = " Buildno.: 02020100";
-    settingsEffects_.Edit21Change();
+    window_[ControlId::BuildField].text = " Buildno.: 02020100";
+    settingsEffects_.OnExtraFunctionNameChanged();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
     brewResume_.OfferResume();
@@ -160,8 +159,8 @@ void MainForm::ShutDown() {
     brew_.SetAllOutputsOff();
     brew_.ExtraFunctionActive.fill(false);
     outputDispatch_.SendEveryStateNext();
-    SendeTimerTimer();
-    sendeTimer_.SetEnabled(false);
+    OnSendTick();
+    sendTick_.SetEnabled(false);
     readTasmota_.SetEnabled(false);
     logWriter_.CloseBrewLog();
 }
@@ -172,7 +171,7 @@ void MainForm::ResetSettings() {
     ++window_.helpReloads;
 }
 
-void MainForm::AppendMessage(const std::string& line) { window_.Memo1.Append(line); }
+void MainForm::AppendMessage(const std::string& line) { window_.messageLog.Append(line); }
 
 void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
@@ -182,33 +181,33 @@ void MainForm::ClickButton(ControlId button) {
         return;
     }
     switch (button) {
-    case ControlId::BitBtn1: runControl_.StartProcess(); break;
-    case ControlId::BitBtn2: runControl_.PauseProcess(); break;
-    case ControlId::BitBtn3: runControl_.StopProcess(); break;
-    case ControlId::BitBtn4: runControl_.SkipBack(); break;
-    case ControlId::BitBtn5: runControl_.SkipForward(); break;
-    case ControlId::BitBtn6: runControl_.ExtendRest(); break;
-    case ControlId::BitBtn7: runControl_.ShortenRest(); break;
-    case ControlId::BitBtn16: timedStart_.OpenDialog(); break;
-    case ControlId::Button8: runControl_.AcknowledgeBanner(); break;
-    case ControlId::Button11: runControl_.AcknowledgeAlarm(); break;
-    case ControlId::Button13: temperature_.Button13Click(); break;
-    case ControlId::BitBtn8: recipes_.LoadRecipe(); break;
-    case ControlId::BitBtn9: recipes_.SaveRecipe(); break;
-    case ControlId::BitBtn10: editor_.StoreEditorIntoRest(table_.SelectedRow()); break;
-    case ControlId::BitBtn13: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
-    case ControlId::BitBtn11: rows_.AppendRest(); break;
-    case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
-    case ControlId::Button9: ResetSettings(); break;
-    case ControlId::BitBtn12: logEvaluation_.LoadLog(); break;
-    case ControlId::Button18: RefreshLogView(); break;
-    case ControlId::Button23: logEvaluation_.ToggleAutoUpdate(); break;
-    case ControlId::Button24: logEvaluation_.ZoomIn(); break;
-    case ControlId::Button19: logEvaluation_.ZoomOut(); break;
-    case ControlId::BitBtn14: logEvaluation_.ScrollRight(); break;
-    case ControlId::BitBtn15: logEvaluation_.ScrollLeft(); break;
-    case ControlId::SpeedButton1: logEvaluation_.ShowOnTimes(); break;
-    case ControlId::Button1: debugPage_.Button1Click(); break;
+    case ControlId::StartButton: runControl_.StartProcess(); break;
+    case ControlId::PauseButton: runControl_.PauseProcess(); break;
+    case ControlId::StopButton: runControl_.StopProcess(); break;
+    case ControlId::PreviousRestButton: runControl_.SkipBack(); break;
+    case ControlId::NextRestButton: runControl_.SkipForward(); break;
+    case ControlId::ExtendRestButton: runControl_.ExtendRest(); break;
+    case ControlId::ShortenRestButton: runControl_.ShortenRest(); break;
+    case ControlId::TimedStartButton: timedStart_.OpenDialog(); break;
+    case ControlId::BrewerCallOkButton: runControl_.AcknowledgeBanner(); break;
+    case ControlId::AlarmOkButton: runControl_.AcknowledgeAlarm(); break;
+    case ControlId::SimulationButton: temperature_.OnSimulationClicked(); break;
+    case ControlId::LoadRecipeButton: recipes_.LoadRecipe(); break;
+    case ControlId::SaveRecipeButton: recipes_.SaveRecipe(); break;
+    case ControlId::ApplyRestButton: editor_.StoreEditorIntoRest(table_.SelectedRow()); break;
+    case ControlId::DiscardRestButton: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
+    case ControlId::AddRestButton: rows_.AppendRest(); break;
+    case ControlId::RestTypeButton: editor_.OnTypeButtonClicked(); break;
+    case ControlId::ResetSettingsButton: ResetSettings(); break;
+    case ControlId::LoadLogButton: logEvaluation_.LoadLog(); break;
+    case ControlId::RefreshLogButton: RefreshLogView(); break;
+    case ControlId::AutoUpdateButton: logEvaluation_.ToggleAutoUpdate(); break;
+    case ControlId::ZoomInButton: logEvaluation_.ZoomIn(); break;
+    case ControlId::ZoomOutButton: logEvaluation_.ZoomOut(); break;
+    case ControlId::LogScrollRightButton: logEvaluation_.ScrollRight(); break;
+    case ControlId::LogScrollLeftButton: logEvaluation_.ScrollLeft(); break;
+    case ControlId::OnTimesButton: logEvaluation_.ShowOnTimes(); break;
+    case ControlId::DebugFreezeButton: debugPage_.OnFreezeClicked(); break;
     default: break;
     }
     // Start, pause and stop reach the state file at once, not a tick later.
@@ -220,18 +219,18 @@ void MainForm::PressButton(ControlId button) {
     if (!window_[button].enabled) {
         return;
     }
-    if (button == ControlId::BitBtn6) {
-        bitBtn6Timer_.SetEnabled(true);
-    } else if (button == ControlId::BitBtn7) {
-        bitBtn7Timer_.SetEnabled(true);
+    if (button == ControlId::ExtendRestButton) {
+        extendRepeat_.SetEnabled(true);
+    } else if (button == ControlId::ShortenRestButton) {
+        shortenRepeat_.SetEnabled(true);
     }
 }
 
 void MainForm::ReleaseButton(ControlId button) {
-    if (button == ControlId::BitBtn6) {
-        bitBtn6Timer_.SetEnabled(false);
-    } else if (button == ControlId::BitBtn7) {
-        bitBtn7Timer_.SetEnabled(false);
+    if (button == ControlId::ExtendRestButton) {
+        extendRepeat_.SetEnabled(false);
+    } else if (button == ControlId::ShortenRestButton) {
+        shortenRepeat_.SetEnabled(false);
     }
 }
 
@@ -279,7 +278,7 @@ void MainForm::CheckAutomaticModes() { operatingModes_.CheckAutomaticModes(); }
 
 void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 
-void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
+void MainForm::ApplyColumnWidthSettings() { settingsEffects_.OnColumnWidthChanged(std::nullopt); }
 
 void MainForm::SaveSettings() {
     if (settingsFile_.SaveIsDue(diskClock_.ElapsedMs())) {
@@ -288,15 +287,15 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::SendeTimerTimer() {
+void MainForm::OnSendTick() {
     temperature_.UpdateActualTemperature();
     operatingModes_.ApplyManualOverrides(brew_);
     outputImages_.ShowOutputImages();
     alarmSound_.PlayAlarmSound();
     // The next tick comes one interval after this send.
-    sendeTimer_.SetEnabled(false);
+    sendTick_.SetEnabled(false);
     deviceLink_.SendStatusDatagram();
-    sendeTimer_.SetEnabled(true);
+    sendTick_.SetEnabled(true);
     outputDispatch_.UpdateSendFlags();
     edimaxPlugs_.SwitchEdimax();
     tasmotaRelays_.SwitchTasmota();
@@ -304,9 +303,9 @@ void MainForm::SendeTimerTimer() {
 
 // One line of the brew log every 5 s while the log file is open; run
 // control opens the file and switches this timer.
-void MainForm::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
+void MainForm::OnLogTick() { logWriter_.AppendBrewLogRecord(); }
 
 // The live log view, every 30 s while AutoUpdate is on.
-void MainForm::LogUpdateTimerTimer() { RefreshLogView(); }
+void MainForm::OnLogUpdateTick() { RefreshLogView(); }
 
 } // namespace maischtakt

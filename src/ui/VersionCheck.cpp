@@ -41,7 +41,7 @@ void VersionCheck::Run() {
     });
 }
 
-void VersionCheck::ShowSwitchedOff() { window_[ControlId::Memo2].text = "Versionsprüfung aus"; }
+void VersionCheck::ShowSwitchedOff() { window_[ControlId::VersionCheckResult].text = "Versionsprüfung aus"; }
 
 void VersionCheck::TakePage(const std::string& page) {
     std::istringstream lines(page);
@@ -51,10 +51,10 @@ void VersionCheck::TakePage(const std::string& page) {
         current = current || LineIsVersion(line);
     }
     if (current) {
-        window_[ControlId::Memo2].text = "Version aktuell";
+        window_[ControlId::VersionCheckResult].text = "Version aktuell";
         return;
     }
-    window_[ControlId::Memo2].text = "Version nicht aktuell";
+    window_[ControlId::VersionCheckResult].text = "Version nicht aktuell";
     const DialogAnswer answer = dialogs_.ShowQuestion("Neue Version verfügbar! Zur Downloadseite wechseln?",
                                                       DialogKind::Information, DialogButtons::YesNo, DialogAnswer::Yes);
     if (answer == DialogAnswer::Yes) {

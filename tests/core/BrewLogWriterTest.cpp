@@ -117,7 +117,7 @@ TEST(BrewLogFileAppend, ALogThatIsGoneIsCreatedAndAFreshOneGetsNoLineBreak) {
     EXPECT_EQ(ReadBytes(path), "a;\r\n");
 }
 
-// The log as the running program writes it, through LogTimer.
+// The log as the running program writes it, through LogTick.
 class BrewLogRunTest : public test::BrewFixture {
 protected:
     std::string LogOf(const std::string& name) { return ReadBytes(dir.Path() / "log" / name); }
@@ -130,7 +130,7 @@ TEST_F(BrewLogRunTest, APauseKeepsALineEveryFiveSeconds) {
     SetTemperature(40);
     Start();
     RunSeconds(60);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::PauseButton);
     RunMinutes(10);
     const std::string log = LogOf("log_noname_14032026090000.log");
     // 12 lines in the first minute (and half a second) of the run, 120 in the pause.
@@ -145,8 +145,8 @@ TEST_F(BrewLogRunTest, StartStopStartGivesTwoFilesTheFirstCompleteOnDisk) {
     Start();
     RunSeconds(30);
     dialogs.answers.push_back(DialogAnswer::Yes);
-    Click(ControlId::BitBtn3);
-    Click(ControlId::Button8);
+    Click(ControlId::StopButton);
+    Click(ControlId::BrewerCallOkButton);
     const std::string first = LogOf("log_noname_14032026090000.log");
     RunSeconds(30);
     Start();

@@ -16,10 +16,10 @@ class EdimaxTest : public HttpDeviceFixture {
 protected:
     void SetUp() override {
         HttpDeviceFixture::SetUp();
-        form.Settings().SetChecked(Setting::CheckBox47, true);
-        form.Settings().SetValue(Setting::Edit98, "192.168.1.60");
-        form.Settings().SetValue(Setting::Edit102, "admin");
-        form.Settings().SetValue(Setting::Edit106, "pa:ss@word");
+        form.Settings().SetChecked(Setting::UseEdimaxStirrer, true);
+        form.Settings().SetValue(Setting::EdimaxStirrerAddress, "192.168.1.60");
+        form.Settings().SetValue(Setting::EdimaxStirrerUser, "admin");
+        form.Settings().SetValue(Setting::EdimaxStirrerPassword, "pa:ss@word");
         NewLines();
     }
     std::string Ok() { return DeviceReplyFile("edimax/reply-setup-ok.xml"); }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(EdimaxTest, EachCommandIsTwoPostsFirstBasicThenDigestWhenTheFirstHasEnded) {
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(1);
     ASSERT_EQ(http.open.size(), 1u) << "the Digest request waits for the Basic one";
     const HttpRequest basic = http.open.front().request;
@@ -60,7 +60,7 @@ TEST_F(EdimaxTest, EachCommandIsTwoPostsFirstBasicThenDigestWhenTheFirstHasEnded
 }
 
 TEST_F(EdimaxTest, TheCommandRepeatsAfterTwoAndSevenSecondsAndOffGoesOutAsOffXml) {
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     std::vector<int> sentAt;
     for (int second = 1; second <= 14; ++second) {
         RunSeconds(1);
@@ -71,27 +71,27 @@ TEST_F(EdimaxTest, TheCommandRepeatsAfterTwoAndSevenSecondsAndOffGoesOutAsOffXml
         }
     }
     EXPECT_EQ(sentAt, (std::vector<int>{1, 3, 8, 14}));
-    Release(ControlId::Button5);
+    Release(ControlId::StirrerModeButton);
     RunSeconds(1);
     ASSERT_EQ(http.open.size(), 1u);
     EXPECT_EQ(http.open.front().request.body, InstallFile("OFF.xml"));
 }
 
 TEST_F(EdimaxTest, NoPlugInUseNoRequest) {
-    form.Settings().SetChecked(Setting::CheckBox47, false);
-    ForceOn(ControlId::Button5);
+    form.Settings().SetChecked(Setting::UseEdimaxStirrer, false);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(20);
     EXPECT_TRUE(http.sent.empty());
 }
 
 TEST_F(EdimaxTest, ThePasswordComesFromTheCredentialStoreAndIsInNoUrlAndNoLine) {
     EXPECT_EQ(credentials.ReadSecret("Password-Ruehrwerk").Value(), "pa:ss@word");
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     AnswerCommand(maischtakt::Failed{"Verbindung abgelehnt"}, maischtakt::Failed{"Verbindung abgelehnt"});
     for (const HttpRequest& request : http.sent) {
         EXPECT_EQ(request.url.find("pa:ss"), std::string::npos) << request.url;
     }
-    for (const std::string& line : form.Window().Memo1.Lines()) {
+    for (const std::string& line : form.Window().messageLog.Lines()) {
         EXPECT_EQ(line.find("pa:ss"), std::string::npos) << line;
     }
 }
@@ -112,7 +112,7 @@ TEST_F(EdimaxTest, WhatThePlugAnsweredIsToldOncePerChange) {
         {"unreachable", none, none, "keine Antwort (Verbindung abgelehnt)"},
         {"not a plug", HttpReply{404, ""}, HttpReply{404, ""}, "unerwartete Antwort (HTTP 404)"},
     };
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     for (const Case& c : cases) {
         AnswerCommand(c.basic, c.digest);
         AnswerCommand(c.basic, c.digest);
@@ -126,13 +126,13 @@ TEST_F(EdimaxTest, WhatThePlugAnsweredIsToldOncePerChange) {
 }
 
 TEST_F(EdimaxTest, ACommandWaitsForBothRequestsOfTheOneBeforeAndOnlyTheNewestFollows) {
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(1);
-    Release(ControlId::Button5);
+    Release(ControlId::StirrerModeButton);
     RunSeconds(1);
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(1);
-    Release(ControlId::Button5);
+    Release(ControlId::StirrerModeButton);
     RunSeconds(1);
     Answer(401, "");
     ASSERT_EQ(http.open.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(EdimaxTest, ACommandWaitsForBothRequestsOfTheOneBeforeAndOnlyTheNewestFol
 
 TEST_F(EdimaxTest, AMissingBodyFileIsToldAndSendsNothing) {
     std::filesystem::remove(dir.Path() / "curl" / "ON.xml");
-    ForceOn(ControlId::Button5);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(10);
     EXPECT_TRUE(http.sent.empty());
     EXPECT_EQ(NewLines(), std::vector<std::string>{std::string(kSubject) + "Datei curl/ON.xml fehlt"});

@@ -14,14 +14,14 @@ class TasmotaRelayTest : public HttpDeviceFixture {
 protected:
     void SetUp() override {
         HttpDeviceFixture::SetUp();
-        form.Settings().SetChecked(Setting::CheckBox8, true);
-        form.Settings().SetValue(Setting::Edit110, "192.168.1.50");
-        form.Settings().SetValue(Setting::ComboBox6, "Relais 2");
+        form.Settings().SetChecked(Setting::UseTasmotaHeater, true);
+        form.Settings().SetValue(Setting::TasmotaHeaterAddress, "192.168.1.50");
+        form.Settings().SetValue(Setting::TasmotaHeaterRelay, "Relais 2");
         NewLines();
     }
     // The heater comes on with the first send tick and the device switches.
     void SwitchOnAndConfirm() {
-        ForceOn(ControlId::Button4);
+        ForceOn(ControlId::HeaterModeButton);
         RunSeconds(1);
         ASSERT_EQ(OpenUrls(), std::vector<std::string>{kHeaterOn});
         Answer(200, R"({"POWER2":"ON"})");
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(TasmotaRelayTest, AHeaterThatStaysOnIsSwitchedAtOnceThenAfterTwoAndSevenSecondsThenEverySix) {
-    ForceOn(ControlId::Button4);
+    ForceOn(ControlId::HeaterModeButton);
     std::vector<int> sentAt;
     for (int second = 1; second <= 21; ++second) {
         RunSeconds(1);
@@ -45,24 +45,24 @@ TEST_F(TasmotaRelayTest, AHeaterThatStaysOnIsSwitchedAtOnceThenAfterTwoAndSevenS
 }
 
 TEST_F(TasmotaRelayTest, NoOutputInUseSendsNothing) {
-    form.Settings().SetChecked(Setting::CheckBox8, false);
-    ForceOn(ControlId::Button4);
-    ForceOn(ControlId::Button5);
+    form.Settings().SetChecked(Setting::UseTasmotaHeater, false);
+    ForceOn(ControlId::HeaterModeButton);
+    ForceOn(ControlId::StirrerModeButton);
     RunSeconds(20);
     EXPECT_TRUE(http.sent.empty());
 }
 
 TEST_F(TasmotaRelayTest, ACommandWaitsForTheOneOnItsWayAndOnlyTheNewestFollows) {
-    ForceOn(ControlId::Button4);
+    ForceOn(ControlId::HeaterModeButton);
     RunSeconds(1);
     ASSERT_EQ(OpenUrls(), std::vector<std::string>{kHeaterOn});
     // While the device is silent the heater goes off and comes on again:
     // nothing more goes out, and the newest state waits.
-    Release(ControlId::Button4);
+    Release(ControlId::HeaterModeButton);
     RunSeconds(1);
-    ForceOn(ControlId::Button4);
+    ForceOn(ControlId::HeaterModeButton);
     RunSeconds(1);
-    Release(ControlId::Button4);
+    Release(ControlId::HeaterModeButton);
     RunSeconds(1);
     EXPECT_EQ(http.sent.size(), 1u);
     Fail("keine Antwort in der Wartezeit");
@@ -91,7 +91,7 @@ TEST_F(TasmotaRelayTest, AnAnswerThatIsNotTheSentStateIsToldOncePerChange) {
         {"unreachable", Failed{"Verbindung abgelehnt"}, "keine Antwort (Verbindung abgelehnt)"},
         {"server error", HttpReply{500, ""}, "unerwartete Antwort (HTTP 500)"},
     };
-    ForceOn(ControlId::Button4);
+    ForceOn(ControlId::HeaterModeButton);
     for (const ReadBackCase& c : cases) {
         // The fault, then the same fault at the next two repeats: one line.
         for (int repeat = 0; repeat < 3; ++repeat) {
@@ -106,15 +106,15 @@ TEST_F(TasmotaRelayTest, AnAnswerThatIsNotTheSentStateIsToldOncePerChange) {
 }
 
 TEST_F(TasmotaRelayTest, ASingleRelayDeviceAnswersWithoutTheIndex) {
-    form.Settings().SetValue(Setting::ComboBox6, "Relais 1");
-    ForceOn(ControlId::Button4);
+    form.Settings().SetValue(Setting::TasmotaHeaterRelay, "Relais 1");
+    ForceOn(ControlId::HeaterModeButton);
     RunSeconds(1);
     Answer(200, R"({"POWER":"ON"})");
     EXPECT_EQ(NewLines(), std::vector<std::string>{});
 }
 
 TEST_F(TasmotaRelayTest, ClosingSendsTheOffAfterTheCommandOnItsWayAndThenNothingMore) {
-    ForceOn(ControlId::Button4);
+    ForceOn(ControlId::HeaterModeButton);
     RunSeconds(1);
     ASSERT_EQ(http.InFlight(), 1u);
     dialogs.answers = {DialogAnswer::Yes};
@@ -149,8 +149,8 @@ class TasmotaThermometerTest : public HttpDeviceFixture {
 protected:
     void SetUp() override {
         HttpDeviceFixture::SetUp();
-        form.Settings().SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
-        form.Settings().SetValue(Setting::Edit110, "192.168.1.50");
+        form.Settings().SetValue(Setting::TemperatureSource, "Tasmota Device - Heizung");
+        form.Settings().SetValue(Setting::TasmotaHeaterAddress, "192.168.1.50");
         NewLines();
     }
     // Runs to the next poll and answers it.
@@ -233,12 +233,12 @@ TEST_F(TasmotaThermometerTest, APollStillWaitingIsNotDoubled) {
 }
 
 TEST_F(TasmotaThermometerTest, EachSourceEntryPollsTheAddressOfItsOutput) {
-    form.Settings().SetValue(Setting::Edit112, "192.168.1.52");
-    form.Settings().SetValue(Setting::ComboBox1, "Tasmota Device - Kühlung");
+    form.Settings().SetValue(Setting::TasmotaPumpAddress, "192.168.1.52");
+    form.Settings().SetValue(Setting::TemperatureSource, "Tasmota Device - Kühlung");
     RunSeconds(5);
     EXPECT_EQ(OpenUrls(), std::vector<std::string>{"http://192.168.1.52/cm?cmnd=status%2010"});
     Answer(200, "");
-    form.Settings().SetValue(Setting::ComboBox1, "Kesselknoten / Sondenknoten");
+    form.Settings().SetValue(Setting::TemperatureSource, "Kesselknoten / Sondenknoten");
     RunSeconds(20);
     EXPECT_EQ(http.sent.size(), 1u);
 }

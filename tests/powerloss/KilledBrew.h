@@ -72,7 +72,7 @@ public:
             okDue_ = brew_.Ms() + kOkAfterMs;
         }
         if (okDue_ != kNone && brew_.Ms() >= okDue_) {
-            brew_.Form().ClickButton(ControlId::Button8);
+            brew_.Form().ClickButton(ControlId::BrewerCallOkButton);
             okDue_ = kNone;
         }
         return state.processState == ProcessState::Running && state.RestTimerRunning ? state.CurrentRest : 0;

@@ -86,7 +86,7 @@ void Progress() {
 }
 
 // A brew of many hours, written as fast as the writer can: one record per
-// LogTimer tick of 5 s on the virtual clock.
+// LogTick tick of 5 s on the virtual clock.
 [[noreturn]] void WriteBrewLogForever(const std::filesystem::path& folder) {
     BrewState brew;
     VirtualClock clock;

@@ -47,7 +47,7 @@ struct RealHttpProgram {
         form->ClickButton(modeButton);
     }
     bool MemoHas(const std::string& line) const {
-        for (const std::string& shown : form->Window().Memo1.Lines()) {
+        for (const std::string& shown : form->Window().messageLog.Lines()) {
             if (shown == line) {
                 return true;
             }
@@ -56,7 +56,7 @@ struct RealHttpProgram {
     }
     QStringList MemoLines() const {
         QStringList lines;
-        for (const std::string& shown : form->Window().Memo1.Lines()) {
+        for (const std::string& shown : form->Window().messageLog.Lines()) {
             lines << QString::fromStdString(shown);
         }
         return lines;
@@ -84,10 +84,10 @@ QStringList Field(const DeviceServer& server, const char* name) {
 
 void UseStirrerPlug(RealHttpProgram& program, const DeviceServer& plug, const std::string& password) {
     SettingsModel& settings = program.form->Settings();
-    settings.SetChecked(Setting::CheckBox47, true);
-    settings.SetValue(Setting::Edit98, plug.Address());
-    settings.SetValue(Setting::Edit102, "admin");
-    settings.SetValue(Setting::Edit106, password);
+    settings.SetChecked(Setting::UseEdimaxStirrer, true);
+    settings.SetValue(Setting::EdimaxStirrerAddress, plug.Address());
+    settings.SetValue(Setting::EdimaxStirrerUser, "admin");
+    settings.SetValue(Setting::EdimaxStirrerPassword, password);
 }
 
 constexpr const char* kPassword = "pa:ss@w0rd";
@@ -104,10 +104,10 @@ private slots:
         QVERIFY(device.Port() != 0);
         RealHttpProgram program;
         SettingsModel& settings = program.form->Settings();
-        settings.SetChecked(Setting::CheckBox8, true);
-        settings.SetValue(Setting::Edit110, device.Address());
-        settings.SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
-        program.ForceOn(ControlId::Button4);
+        settings.SetChecked(Setting::UseTasmotaHeater, true);
+        settings.SetValue(Setting::TasmotaHeaterAddress, device.Address());
+        settings.SetValue(Setting::TemperatureSource, "Tasmota Device - Heizung");
+        program.ForceOn(ControlId::HeaterModeButton);
         for (int tick = 0; tick < 10; ++tick) {
             program.RunSeconds(1);
             QTRY_COMPARE_WITH_TIMEOUT(program.http.InFlight(), std::size_t{0}, kGuardMs);
@@ -126,9 +126,9 @@ private slots:
         DeviceServer device(QStringLiteral("tasmota"),
                             {QStringLiteral("--power-reply"), QStringLiteral("power-off-single-relay.json")});
         RealHttpProgram program;
-        program.form->Settings().SetChecked(Setting::CheckBox8, true);
-        program.form->Settings().SetValue(Setting::Edit110, device.Address());
-        program.ForceOn(ControlId::Button4);
+        program.form->Settings().SetChecked(Setting::UseTasmotaHeater, true);
+        program.form->Settings().SetValue(Setting::TasmotaHeaterAddress, device.Address());
+        program.ForceOn(ControlId::HeaterModeButton);
         for (int tick = 0; tick < 8; ++tick) {
             program.RunSeconds(1);
             QTRY_COMPARE_WITH_TIMEOUT(program.http.InFlight(), std::size_t{0}, kGuardMs);
@@ -157,7 +157,7 @@ private slots:
                                                      QStringLiteral("--auth"), auth});
         RealHttpProgram program;
         UseStirrerPlug(program, plug, kPassword);
-        program.ForceOn(ControlId::Button5);
+        program.ForceOn(ControlId::StirrerModeButton);
         program.RunSeconds(1);
         QTRY_COMPARE_WITH_TIMEOUT(program.http.InFlight(), std::size_t{0}, kGuardMs);
         QCOMPARE(Field(plug, "outcome"), outcomes);
@@ -172,7 +172,7 @@ private slots:
         DeviceServer plug(QStringLiteral("edimax"), {QStringLiteral("--password"), QString::fromLatin1(kPassword)});
         RealHttpProgram program;
         UseStirrerPlug(program, plug, "9073");
-        program.ForceOn(ControlId::Button5);
+        program.ForceOn(ControlId::StirrerModeButton);
         program.RunSeconds(1);
         QTRY_COMPARE_WITH_TIMEOUT(program.http.InFlight(), std::size_t{0}, kGuardMs);
         QVERIFY(program.MemoHas("Edimax " + plug.Address() + " Rührwerk: Passwort falsch"));
@@ -181,9 +181,9 @@ private slots:
     void closingWaitsUntilTheOffHasReachedTheDevice() {
         DeviceServer device(QStringLiteral("tasmota"), {QStringLiteral("--delay-ms"), QStringLiteral("300")});
         RealHttpProgram program;
-        program.form->Settings().SetChecked(Setting::CheckBox8, true);
-        program.form->Settings().SetValue(Setting::Edit110, device.Address());
-        program.ForceOn(ControlId::Button4);
+        program.form->Settings().SetChecked(Setting::UseTasmotaHeater, true);
+        program.form->Settings().SetValue(Setting::TasmotaHeaterAddress, device.Address());
+        program.ForceOn(ControlId::HeaterModeButton);
         program.RunSeconds(1);
         QCOMPARE(program.http.InFlight(), std::size_t{1});
         program.dialogs.answers = {DialogAnswer::Yes};
@@ -197,9 +197,9 @@ private slots:
     // answered while the window waits.
     void theWindowClosesAfterTheRequestsInFlight() {
         VirtualTimeWindow program;
-        program.form->Settings().SetChecked(Setting::CheckBox8, true);
-        program.form->ClickButton(ControlId::Button4);
-        program.form->ClickButton(ControlId::Button4);
+        program.form->Settings().SetChecked(Setting::UseTasmotaHeater, true);
+        program.form->ClickButton(ControlId::HeaterModeButton);
+        program.form->ClickButton(ControlId::HeaterModeButton);
         program.scheduler.RunFor(program.clock, 1000);
         QCOMPARE(program.http.InFlight(), std::size_t{1});
         QTimer device;

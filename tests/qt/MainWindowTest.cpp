@@ -87,7 +87,7 @@ struct Rig : VirtualTimeWindow {
         }
         return widget;
     }
-    QTableView* Grid() const { return Find<QTableView>("StringGrid1"); }
+    QTableView* Grid() const { return Find<QTableView>("RestGrid"); }
     QString Cell(int row, int column) const {
         const QAbstractItemModel* model = Grid()->model();
         return model->data(model->index(row - 1, column)).toString();
@@ -118,7 +118,7 @@ struct Rig : VirtualTimeWindow {
 
     // A popup item of the grid, by its caption.
     void Menu(const QString& caption) const {
-        for (QAction* action : Find<QMenu>("PopupMenu1")->actions()) {
+        for (QAction* action : Find<QMenu>("RestGridMenu")->actions()) {
             if (action->text() == caption) {
                 action->trigger();
                 return;
@@ -330,15 +330,15 @@ void MainWindowTest::widgetsSpeakGermanAndNumbersKeepThePoint() {
 
     // Numbers in the widgets and in the settings file keep their point.
     Rig rig;
-    rig.Click("Button13");
-    rig.Find<QScrollBar>("ScrollBar2")->setValue(655);
-    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("65.5 °C"));
-    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-    rig.form->Effects().ComboBox2Change();
+    rig.Click("SimulationButton");
+    rig.Find<QScrollBar>("SimulationSlider")->setValue(655);
+    QCOMPARE(rig.Find<Panel>("ActualTemperaturePanel")->Text(), QStringLiteral("65.5 °C"));
+    rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+    rig.form->Effects().OnRegulatorChosen();
     rig.window->Sync();
     QApplication::setActiveWindow(rig.window.get());
-    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    auto* kp = rig.Find<QLineEdit>("Edit18");
+    rig.Find<QTabWidget>("PageTabs")->setCurrentIndex(2);
+    auto* kp = rig.Find<QLineEdit>("PidKp");
     kp->setFocus();
     TypeInto(kp, QStringLiteral("1.5"));
     QTest::keyClick(kp, Qt::Key_Return);
@@ -385,55 +385,55 @@ void MainWindowTest::fileDialogsAreQtsOwnAndSavingAsksNoQuestion() {
 
 void MainWindowTest::editorFieldsGoIntoTheSelectedRest() {
     Rig rig;
-    rig.Click("BitBtn11");
+    rig.Click("AddRestButton");
     QCOMPARE(rig.Grid()->model()->rowCount(), 5);
     const int row = 5;
     QCOMPARE(rig.form->Table().SelectedRow(), row);
 
-    TypeInto(rig.Find<QLineEdit>("Edit1"), QStringLiteral("Maltoserast"));
-    TypeInto(rig.Find<QLineEdit>("Edit2"), QStringLiteral("63"));
-    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    TypeInto(rig.Find<QLineEdit>("RestNameField"), QStringLiteral("Maltoserast"));
+    TypeInto(rig.Find<QLineEdit>("RestTemperatureField"), QStringLiteral("63"));
+    QTest::mouseClick(rig.Find<QCheckBox>("RestBrewerCallCheck"), Qt::LeftButton);
     // Modified: take over or throw away, nothing else.
-    QVERIFY(rig.Enabled("BitBtn10"));
-    QVERIFY(rig.Enabled("BitBtn13"));
-    QVERIFY(!rig.Enabled("BitBtn1"));
-    QVERIFY(!rig.Enabled("BitBtn11"));
-    QCOMPARE(rig.Find("Panel7")->palette().color(QPalette::Window), QColor(240, 128, 128));
+    QVERIFY(rig.Enabled("ApplyRestButton"));
+    QVERIFY(rig.Enabled("DiscardRestButton"));
+    QVERIFY(!rig.Enabled("StartButton"));
+    QVERIFY(!rig.Enabled("AddRestButton"));
+    QCOMPARE(rig.Find("RestButtonBar")->palette().color(QPalette::Window), QColor(240, 128, 128));
     // While modified, a click on another row keeps the selection.
     QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(1, 1));
     QCOMPARE(rig.form->Table().SelectedRow(), row);
     QCOMPARE(rig.Cell(row, RestTable::Name), QStringLiteral("Neue Rast"));
 
-    rig.Click("BitBtn10");
+    rig.Click("ApplyRestButton");
     QCOMPARE(rig.Cell(row, RestTable::Name), QStringLiteral("Maltoserast"));
     QCOMPARE(rig.Cell(row, RestTable::Temperature), QStringLiteral("63"));
     QCOMPARE(rig.Cell(row, RestTable::BrewerCall), QStringLiteral("Ja"));
-    QVERIFY(!rig.Enabled("BitBtn10"));
-    QVERIFY(rig.Enabled("BitBtn1"));
-    QVERIFY(!rig.Find("Panel7")->autoFillBackground());
+    QVERIFY(!rig.Enabled("ApplyRestButton"));
+    QVERIFY(rig.Enabled("StartButton"));
+    QVERIFY(!rig.Find("RestButtonBar")->autoFillBackground());
 
     // Clean again: the click selects, and the editor shows that row.
     QTest::mouseClick(rig.Grid()->viewport(), Qt::LeftButton, {}, rig.CellCentre(1, 1));
     QCOMPARE(rig.form->Table().SelectedRow(), 1);
-    QCOMPARE(rig.Find<QLineEdit>("Edit1")->text(), rig.Cell(1, RestTable::Name));
+    QCOMPARE(rig.Find<QLineEdit>("RestNameField")->text(), rig.Cell(1, RestTable::Name));
 
     // A preset from the popup menu overwrites the selected rest.
     rig.Menu(QStringLiteral("Kochtemperatur - Daten übernehmen"));
     QCOMPARE(rig.Cell(1, RestTable::Name), QStringLiteral("Kochtemperatur"));
     QCOMPARE(rig.Cell(1, RestTable::Temperature), QStringLiteral("99"));
-    QCOMPARE(rig.Find<QLineEdit>("Edit2")->text(), QStringLiteral("99"));
+    QCOMPARE(rig.Find<QLineEdit>("RestTemperatureField")->text(), QStringLiteral("99"));
 
     // The type button cycles the type and its picture.
-    const QString type = rig.Find<QAbstractButton>("RastTypBtn1")->text();
-    rig.Click("RastTypBtn1");
-    QVERIFY(rig.Find<QAbstractButton>("RastTypBtn1")->text() != type);
-    QVERIFY(!rig.Find<QAbstractButton>("RastTypBtn1")->icon().isNull());
+    const QString type = rig.Find<QAbstractButton>("RestTypeButton")->text();
+    rig.Click("RestTypeButton");
+    QVERIFY(rig.Find<QAbstractButton>("RestTypeButton")->text() != type);
+    QVERIFY(!rig.Find<QAbstractButton>("RestTypeButton")->icon().isNull());
 }
 
 void MainWindowTest::numericFieldsDropLettersAndCheckTheirValueOnExit() {
     Rig rig;
     QApplication::setActiveWindow(rig.window.get());
-    auto* temperature = rig.Find<QLineEdit>("Edit2");
+    auto* temperature = rig.Find<QLineEdit>("RestTemperatureField");
     temperature->setFocus();
     QCOMPARE(QApplication::focusWidget(), temperature);
 
@@ -446,7 +446,7 @@ void MainWindowTest::numericFieldsDropLettersAndCheckTheirValueOnExit() {
     QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
 
     // Clearing a numeric field puts "0" into it at once.
-    auto* offTime = rig.Find<QLineEdit>("Edit4");
+    auto* offTime = rig.Find<QLineEdit>("RestStirrerOffField");
     offTime->selectAll();
     QTest::keyClick(offTime, Qt::Key_Backspace);
     QCOMPARE(offTime->text(), QStringLiteral("0"));
@@ -454,28 +454,28 @@ void MainWindowTest::numericFieldsDropLettersAndCheckTheirValueOnExit() {
 
 void MainWindowTest::settingsWidgetsShowAndChangeTheSettings() {
     Rig rig;
-    QVERIFY(!rig.Shown("GroupBox14"));
-    QVERIFY(!rig.Shown("ComboBox4"));
-    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
-    QVERIFY(rig.form->Settings().Checked(Setting::CheckBox3));
-    QVERIFY(rig.Find<QCheckBox>("CheckBox3")->isChecked());
-    QVERIFY(rig.Shown("ComboBox4"));
+    QVERIFY(!rig.Shown("PidGroup"));
+    QVERIFY(!rig.Shown("RestStartFunctionList"));
+    QTest::mouseClick(rig.Find<QCheckBox>("UseExtraFunctions"), Qt::LeftButton);
+    QVERIFY(rig.form->Settings().Checked(Setting::UseExtraFunctions));
+    QVERIFY(rig.Find<QCheckBox>("UseExtraFunctions")->isChecked());
+    QVERIFY(rig.Shown("RestStartFunctionList"));
 
-    rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-    rig.form->Effects().ComboBox2Change();
+    rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+    rig.form->Effects().OnRegulatorChosen();
     rig.window->Sync();
-    QVERIFY(rig.Shown("GroupBox14"));
-    QCOMPARE(rig.Find<QComboBox>("ComboBox10")->currentText(), QStringLiteral("2.0"));
+    QVERIFY(rig.Shown("PidGroup"));
+    QCOMPARE(rig.Find<QComboBox>("PidDeadBand")->currentText(), QStringLiteral("2.0"));
 
     QApplication::setActiveWindow(rig.window.get());
-    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    auto* period = rig.Find<QLineEdit>("Edit32");
+    rig.Find<QTabWidget>("PageTabs")->setCurrentIndex(2);
+    auto* period = rig.Find<QLineEdit>("PidPeriod");
     period->setFocus();
     period->selectAll();
     TypeInto(period, QStringLiteral("5."));
     QCOMPARE(period->text(), QStringLiteral("5"));
     QTest::keyClick(period, Qt::Key_Return);
-    QCOMPARE(rig.form->Settings().Value(Setting::Edit32), std::string("20"));
+    QCOMPARE(rig.form->Settings().Value(Setting::PidPeriod), std::string("20"));
     QCOMPARE(period->text(), QStringLiteral("20"));
     QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
 }
@@ -484,32 +484,33 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     Rig rig;
     rig.Screenshot("process-stopped.png");
 
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     QCOMPARE(rig.Grid()->model()->columnCount(), RestTable::kRunColumns);
-    QVERIFY(!rig.Shown("Panel5"));
-    QVERIFY(!rig.Shown("Panel7"));
-    QVERIFY(rig.Shown("UpDown2"));
-    QVERIFY(!rig.Enabled("BitBtn1"));
-    for (const char* button : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}) {
+    QVERIFY(!rig.Shown("RestEditorPanel"));
+    QVERIFY(!rig.Shown("RestButtonBar"));
+    QVERIFY(rig.Shown("SetTemperatureArrows"));
+    QVERIFY(!rig.Enabled("StartButton"));
+    for (const char* button : {"PauseButton", "StopButton", "PreviousRestButton", "NextRestButton", "ExtendRestButton",
+                               "ShortenRestButton"}) {
         QVERIFY2(rig.Enabled(button), button);
     }
-    QVERIFY(!rig.Enabled("BitBtn16"));
-    QVERIFY(!rig.Enabled("BitBtn8"));
+    QVERIFY(!rig.Enabled("TimedStartButton"));
+    QVERIFY(!rig.Enabled("LoadRecipeButton"));
 
     // Simulated temperature above the mash-in: it starts, ends at once and
     // calls the brewer on the green banner.
-    rig.Click("Button13");
-    QCOMPARE(rig.Find<QLabel>("Label63")->text(), QStringLiteral("SIMULATION"));
-    QVERIFY(rig.Shown("ScrollBar2"));
-    rig.Find<QScrollBar>("ScrollBar2")->setValue(640);
-    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("64.0 °C"));
+    rig.Click("SimulationButton");
+    QCOMPARE(rig.Find<QLabel>("ActualTemperatureLabel")->text(), QStringLiteral("SIMULATION"));
+    QVERIFY(rig.Shown("SimulationSlider"));
+    rig.Find<QScrollBar>("SimulationSlider")->setValue(640);
+    QCOMPARE(rig.Find<Panel>("ActualTemperaturePanel")->Text(), QStringLiteral("64.0 °C"));
     rig.Run(2000);
-    QVERIFY(rig.Shown("Panel8"));
-    QCOMPARE(rig.Find<QLabel>("Label16")->text(), QStringLiteral("Malz einfüllen!"));
+    QVERIFY(rig.Shown("BrewerCallBanner"));
+    QCOMPARE(rig.Find<QLabel>("BrewerCallMessage")->text(), QStringLiteral("Malz einfüllen!"));
     rig.Screenshot("process-brewer-call.png");
-    rig.Click("Button8");
-    QVERIFY(!rig.Shown("Panel8"));
+    rig.Click("BrewerCallOkButton");
+    QVERIFY(!rig.Shown("BrewerCallBanner"));
 
     // The Maltoserast at 63 °C is reached and holds for 35 minutes.
     rig.Run(17'500 * 60);
@@ -517,24 +518,25 @@ void MainWindowTest::runsAScheduleAndStopsAfterTheQuestion() {
     QVERIFY(!rig.Cell(2, RestTable::StartTime).isEmpty());
     QCOMPARE(rig.Cell(2, RestTable::Progress), QStringLiteral("50"));
     QCOMPARE(rig.Cell(2, RestTable::Remaining), QStringLiteral("18"));
-    QCOMPARE(rig.Find<Panel>("Panel4")->Text(), QStringLiteral("63 °C"));
+    QCOMPARE(rig.Find<Panel>("SetTemperaturePanel")->Text(), QStringLiteral("63 °C"));
     rig.Screenshot("process-running.png");
 
     rig.dialogs.answers.push_back(DialogAnswer::Yes);
-    rig.Click("BitBtn3");
+    rig.Click("StopButton");
     QCOMPARE(rig.dialogs.questions.size(), std::size_t{1});
     QCOMPARE(rig.dialogs.questions[0].text, std::string("Brauvorgang wirklich beenden?"));
     QVERIFY(rig.dialogs.questions[0].kind == DialogKind::Warning);
     QVERIFY(rig.dialogs.questions[0].buttons == DialogButtons::YesNo);
     // Confirmed: no banner, the edit layout at once.
-    QVERIFY(!rig.Shown("Panel8"));
-    QVERIFY(rig.Shown("Panel5"));
-    QVERIFY(!rig.Shown("UpDown2"));
-    QCOMPARE(rig.Find<Panel>("Panel4")->Text(), QStringLiteral("-- °C"));
-    for (const char* button : {"BitBtn1", "BitBtn8", "BitBtn16"}) {
+    QVERIFY(!rig.Shown("BrewerCallBanner"));
+    QVERIFY(rig.Shown("RestEditorPanel"));
+    QVERIFY(!rig.Shown("SetTemperatureArrows"));
+    QCOMPARE(rig.Find<Panel>("SetTemperaturePanel")->Text(), QStringLiteral("-- °C"));
+    for (const char* button : {"StartButton", "LoadRecipeButton", "TimedStartButton"}) {
         QVERIFY2(rig.Enabled(button), button);
     }
-    for (const char* button : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7"}) {
+    for (const char* button : {"PauseButton", "StopButton", "PreviousRestButton", "NextRestButton", "ExtendRestButton",
+                               "ShortenRestButton"}) {
         QVERIFY2(!rig.Enabled(button), button);
     }
     rig.Run(500);
@@ -564,12 +566,12 @@ void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInThe
     auto* line = rig.Find<QLabel>("EstimateLabel");
     QVERIFY(line->isHidden());
     // The line has its room from the start: the panels beside it stay put.
-    const QRect istStopped = rig.Find<QWidget>("Panel1")->geometry();
+    const QRect istStopped = rig.Find<QWidget>("ActualTemperaturePanel")->geometry();
     const DateTime start = rig.clock.Now();
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     QVERIFY(!line->isHidden());
-    QCOMPARE(rig.Find<QWidget>("Panel1")->geometry(), istStopped);
+    QCOMPARE(rig.Find<QWidget>("ActualTemperaturePanel")->geometry(), istStopped);
     QCOMPARE(line->text(), QStringLiteral("Fertig ca. ") + ClockAt(start, 50));
     const QAbstractItemModel* model = rig.Grid()->model();
     const auto tip = [model](int row) { return model->data(model->index(row - 1, 1), Qt::ToolTipRole).toString(); };
@@ -581,22 +583,22 @@ void MainWindowTest::theEstimateShowsWhileRunningBesideTheSetTemperatureAndInThe
         }
     }
     rig.Screenshot("process-estimate.png");
-    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageControl1")->currentWidget());
+    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageTabs")->currentWidget());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 
-    rig.Click("BitBtn2");
+    rig.Click("PauseButton");
     rig.Run(1000);
     QVERIFY(line->isHidden());
     QVERIFY(tip(2).isEmpty());
     // Ten minutes of pause put the end ten minutes later.
     rig.Run(10 * 60'000);
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     QVERIFY(!line->isHidden());
     QCOMPARE(line->text(), QStringLiteral("Fertig ca. ") + ClockAt(start, 60));
 
     rig.dialogs.answers.push_back(DialogAnswer::Yes);
-    rig.Click("BitBtn3");
+    rig.Click("StopButton");
     rig.Run(1000);
     QVERIFY(line->isHidden());
     QVERIFY(tip(1).isEmpty());
@@ -617,12 +619,12 @@ void MainWindowTest::theEstimateLeavesOutACoolingItHasNotSeenInFullView() {
     table.SetCell(2, RestTable::Temperature, "40");
     table.SetCell(2, RestTable::Duration, "0");
     table.SetCell(2, RestTable::Type, "Kühlrast");
-    rig.Click("Button13");
-    rig.Find<QScrollBar>("ScrollBar2")->setValue(800);
+    rig.Click("SimulationButton");
+    rig.Find<QScrollBar>("SimulationSlider")->setValue(800);
     const std::int64_t intoMinute = rig.clock.Now().Milliseconds() % 60'000;
     rig.Run(static_cast<std::uint64_t>((60'000 - intoMinute) % 60'000));
     const DateTime start = rig.clock.Now();
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     auto* line = rig.Find<QLabel>("EstimateLabel");
     QVERIFY(!line->isHidden());
@@ -631,7 +633,7 @@ void MainWindowTest::theEstimateLeavesOutACoolingItHasNotSeenInFullView() {
     QVERIFY(!model->data(model->index(0, 1), Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(model->data(model->index(1, 1), Qt::ToolTipRole).toString().isEmpty());
     rig.Screenshot("process-estimate-cooling.png");
-    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageControl1")->currentWidget());
+    const QStringList cut = CutOff(rig.Find<QTabWidget>("PageTabs")->currentWidget());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
@@ -649,8 +651,8 @@ void MainWindowTest::theRunningRestAndTheTwoAfterItStayInView() {
     table.RenumberRests();
     // Time rests only and no device: the sensor watchdog would pause the
     // brew a minute after the start.
-    rig.form->Settings().SetChecked(Setting::CheckBox33, false);
-    rig.Click("BitBtn1");
+    rig.form->Settings().SetChecked(Setting::SuperviseSensor, false);
+    rig.Click("StartButton");
     // Each rest holds a minute; a second into it the sequencer has selected it.
     const auto inView = [&](int row) {
         const QRect cell = rig.Grid()->visualRect(rig.Grid()->model()->index(row - 1, 1));
@@ -683,14 +685,14 @@ void MainWindowTest::theHintHidesNoRest() {
                                    std::filesystem::copy_options::overwrite_existing);
     });
     for (int i = 0; i < added; ++i) {
-        rig.Click("BitBtn11");
+        rig.Click("AddRestButton");
     }
     rig.Screenshot(hint ? "RestGridWithHint.png" : "RestGridLong.png");
     QTableView* grid = rig.Grid();
     const int rests = grid->model()->rowCount();
     QCOMPARE(rests, 8 + added);
-    QCOMPARE(rig.Shown("Panel3"), hint);
-    QWidget* panel = rig.Find("Panel3");
+    QCOMPARE(rig.Shown("RestGridHint"), hint);
+    QWidget* panel = rig.Find("RestGridHint");
     const QRect hintArea(panel->mapTo(rig.window.get(), QPoint(0, 0)), panel->size());
     for (int row = 1; row <= rests; ++row) {
         const QModelIndex index = grid->model()->index(row - 1, 1);
@@ -710,13 +712,13 @@ void MainWindowTest::theHintHidesNoRest() {
 void MainWindowTest::simulationSliderTakesTheKeyboard() {
     Rig rig;
     QApplication::setActiveWindow(rig.window.get());
-    rig.Click("Button13");
-    auto* slider = rig.Find<QScrollBar>("ScrollBar2");
+    rig.Click("SimulationButton");
+    auto* slider = rig.Find<QScrollBar>("SimulationSlider");
     slider->setValue(640);
     // Tab from the simulation button, and a click, reach the slider.
     QVERIFY(slider->focusPolicy() & Qt::ClickFocus);
-    rig.Find("Button13")->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(rig.Find("Button13"), Qt::Key_Tab);
+    rig.Find("SimulationButton")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(rig.Find("SimulationButton"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), slider);
 
     const struct {
@@ -728,7 +730,7 @@ void MainWindowTest::simulationSliderTakesTheKeyboard() {
                  {Qt::Key_PageDown, "64.0 °C"}};
     for (const auto& step : steps) {
         QTest::keyClick(slider, step.key);
-        QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QString::fromUtf8(step.shown));
+        QCOMPARE(rig.Find<Panel>("ActualTemperaturePanel")->Text(), QString::fromUtf8(step.shown));
     }
 }
 
@@ -765,7 +767,7 @@ void MainWindowTest::gridDrawsCellsAsTheirLookSays() {
         {"brewer call text while stopped", 1, RestTable::BrewerCallText, 45, 20, window},
     });
 
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     rig.form->Table().SetCell(3, RestTable::Progress, "50");
     rig.window->Sync();
@@ -811,12 +813,12 @@ void MainWindowTest::theGridsNumbersAndTimesFitTheirColumnsAtTheStandardWidths()
     Rig rig;
     QCOMPARE(CutCells(*rig.Grid()), QStringList());
 
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
-    rig.Click("Button13");
-    rig.Find<QScrollBar>("ScrollBar2")->setValue(640);
+    rig.Click("SimulationButton");
+    rig.Find<QScrollBar>("SimulationSlider")->setValue(640);
     rig.Run(2000);
-    rig.Click("Button8");
+    rig.Click("BrewerCallOkButton");
     // The mash-in has ended and the Maltoserast holds: both have their times.
     rig.Run(17'500 * 60);
     QVERIFY(!rig.Cell(1, RestTable::EndTime).isEmpty());
@@ -839,7 +841,7 @@ void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
     QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
 
     // While running the selection is locked and no row can be dragged.
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     rig.Drag(4, 2);
     QCOMPARE(rig.Cell(4, RestTable::Name), QStringLiteral("Abmaischen"));
@@ -847,10 +849,10 @@ void MainWindowTest::rowsMoveByDraggingColumnZeroOnlyWhileAllowed() {
 
 void MainWindowTest::noRowIsDraggedAboveTheCurrentRestFromTheFirstDragOn() {
     Rig rig;
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(1000);
     rig.form->Brew().CurrentRest = 3;
-    rig.Click("BitBtn2");
+    rig.Click("PauseButton");
     const QString order = rig.Names();
     // No mouse button has been released over the grid before this drag.
     rig.Drag(4, 1);
@@ -871,7 +873,7 @@ void MainWindowTest::popupMenuOpensOnlyWhileNotRunning() {
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
-                opened = popup->objectName() == QStringLiteral("PopupMenu1");
+                opened = popup->objectName() == QStringLiteral("RestGridMenu");
                 popup->close();
             }
         });
@@ -882,12 +884,12 @@ void MainWindowTest::popupMenuOpensOnlyWhileNotRunning() {
         return opened;
     };
     QVERIFY(opensMenu());
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     QVERIFY(!opensMenu());
     // Del is the menu's shortcut and is off with it.
     QTest::keyClick(rig.Grid(), Qt::Key_Delete);
     QVERIFY(rig.dialogs.questions.empty());
-    rig.Click("BitBtn2");
+    rig.Click("PauseButton");
     QVERIFY(opensMenu());
     rig.dialogs.answers.push_back(DialogAnswer::Yes);
     QTest::keyClick(rig.Grid(), Qt::Key_Delete);
@@ -906,36 +908,36 @@ void MainWindowTest::timedStartDialogArmsTheCountdown() {
         caption = dialog->windowTitle();
         width = dialog->width();
         // Preset with today and now; the brewer picks 09:00:00.
-        QCOMPARE(dialog->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->date(), QDate(2026, 1, 10));
-        QCOMPARE(dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->time(), QTime(8, 0));
-        dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->setTime(QTime(9, 0));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QCOMPARE(dialog->findChild<QDateEdit*>(QStringLiteral("TimedStartDate"))->date(), QDate(2026, 1, 10));
+        QCOMPARE(dialog->findChild<QTimeEdit*>(QStringLiteral("TimedStartTime"))->time(), QTime(8, 0));
+        dialog->findChild<QTimeEdit*>(QStringLiteral("TimedStartTime"))->setTime(QTime(9, 0));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("TimedStartOkButton")), Qt::LeftButton);
     });
-    rig.Click("BitBtn16");
+    rig.Click("TimedStartButton");
     QCOMPARE(caption, QStringLiteral("Timer-Steuerung"));
     QVERIFY2(width >= 320, "room for the title");
     QCOMPARE(dialogPosition, rig.window->pos() + QPoint(250, 250));
-    QVERIFY(rig.Enabled("BitBtn3"));
-    QVERIFY(!rig.Enabled("BitBtn1"));
-    QVERIFY(!rig.Shown("Panel5"));
+    QVERIFY(rig.Enabled("StopButton"));
+    QVERIFY(!rig.Enabled("StartButton"));
+    QVERIFY(!rig.Shown("RestEditorPanel"));
 
     rig.Run(1000);
-    QVERIFY(rig.Shown("Label136"));
-    QCOMPARE(rig.Find<QLabel>("Label136")->text(), QStringLiteral("59:59"));
+    QVERIFY(rig.Shown("TimedStartCountdown"));
+    QCOMPARE(rig.Find<QLabel>("TimedStartCountdown")->text(), QStringLiteral("59:59"));
     rig.Run(3600 * 1000);
-    QVERIFY(!rig.Shown("Label136"));
-    QVERIFY(rig.Enabled("BitBtn2"));
+    QVERIFY(!rig.Shown("TimedStartCountdown"));
+    QVERIFY(rig.Enabled("PauseButton"));
 
     // Abbrechen arms nothing.
     Rig other;
     WhenModal([](QWidget* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("TimedStartCancelButton")), Qt::LeftButton);
     });
-    other.Click("BitBtn16");
+    other.Click("TimedStartButton");
     other.Run(2000);
-    QVERIFY(!other.Shown("Label136"));
-    QVERIFY(other.Enabled("BitBtn1"));
-    QVERIFY(other.Find("PageControl1")->isEnabled());
+    QVERIFY(!other.Shown("TimedStartCountdown"));
+    QVERIFY(other.Enabled("StartButton"));
+    QVERIFY(other.Find("PageTabs")->isEnabled());
 }
 
 void MainWindowTest::messageBoxesAskInGermanBesideTheWindow() {
@@ -1105,16 +1107,16 @@ void MainWindowTest::ticksThatChangeNothingPaintAndSignalNothing() {
     };
     const Case cases[] = {
         {"process page, stopped", [](Rig&) {}},
-        // CheckBox3 shows a setting and is a control of the window state
-        // too; ComboBox10 shows a setting in the PID group.
+        // UseExtraFunctions shows a setting and is a control of the window state
+        // too; PidDeadBand shows a setting in the PID group.
         {"settings page, extra functions and PID on",
          [](Rig& rig) {
-             rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-             rig.form->Effects().ComboBox2Change();
-             rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+             rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+             rig.form->Effects().OnRegulatorChosen();
+             rig.Find<QTabWidget>("PageTabs")->setCurrentIndex(2);
              rig.Settle();
              // On its box: the row is wider than box and text.
-             auto* box = rig.Find<QCheckBox>("CheckBox3");
+             auto* box = rig.Find<QCheckBox>("UseExtraFunctions");
              QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
          }},
     };
@@ -1186,11 +1188,11 @@ void MainWindowTest::gridRowsAndColumnsComeAndGoAtItsEnd() {
         return spy.count() == 1 ? QList<int>{spy[0][1].toInt(), spy[0][2].toInt()} : QList<int>{};
     };
 
-    rig.Click("BitBtn1");
+    rig.Click("StartButton");
     rig.Run(500);
     QCOMPARE(range(columnsInserted), (QList<int>{RestTable::kStoppedColumns, RestTable::kRunColumns - 1}));
     rig.dialogs.answers.push_back(DialogAnswer::Yes);
-    rig.Click("BitBtn3");
+    rig.Click("StopButton");
     rig.Run(500);
     QCOMPARE(range(columnsRemoved), (QList<int>{RestTable::kStoppedColumns, RestTable::kRunColumns - 1}));
 
@@ -1222,10 +1224,10 @@ void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
         std::function<void(ControlState&)> change;
     };
     const Case cases[] = {
-        {"Panel1", [](ControlState& state) { state.colour = kLightRed; }},
-        {"BitBtn16", [](ControlState& state) { state.enabled = false; }},
-        {"Image5", [](ControlState& state) { state.picture = "Graphics/Automatik-pause.bmp"; }},
-        {"BitBtn1", [](ControlState& state) { state.hint = "Start"; }},
+        {"ActualTemperaturePanel", [](ControlState& state) { state.colour = kLightRed; }},
+        {"TimedStartButton", [](ControlState& state) { state.enabled = false; }},
+        {"StatusPicture", [](ControlState& state) { state.picture = "Graphics/Automatik-pause.bmp"; }},
+        {"StartButton", [](ControlState& state) { state.hint = "Start"; }},
     };
     for (const Case& c : cases) {
         const WidgetEventLog log(rig.window.get());
@@ -1241,9 +1243,9 @@ void MainWindowTest::aChangedControlTouchesOnlyItsWidget() {
 
 void MainWindowTest::theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes() {
     Rig rig;
-    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    auto* tabs = rig.Find<QTabWidget>("PageTabs");
     tabs->setCurrentIndex(2);
-    auto* memo = rig.Find<QPlainTextEdit>("Memo1");
+    auto* memo = rig.Find<QPlainTextEdit>("MessageLogMemo");
     const auto lastLine = [memo] { return memo->document()->lastBlock().text(); };
     rig.form->AppendMessage("UDP-IN - 192.168.178.40 - 21 12 2026 10:00:00 - 65.3 °C");
     rig.window->Sync();
@@ -1286,8 +1288,8 @@ void MainWindowTest::theMessageLogShowsTheLatestLinesAndAppendsOnlyNewOnes() {
 
 void MainWindowTest::aFloodOfEventsRendersOnceAMomentLater() {
     Rig rig;
-    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    auto* memo = rig.Find<QPlainTextEdit>("Memo1");
+    rig.Find<QTabWidget>("PageTabs")->setCurrentIndex(2);
+    auto* memo = rig.Find<QPlainTextEdit>("MessageLogMemo");
     QSignalSpy changes(memo->document(), &QTextDocument::contentsChange);
     for (int i = 1; i <= 40; ++i) {
         rig.form->AppendMessage("Datagramm " + std::to_string(i));
@@ -1300,8 +1302,9 @@ void MainWindowTest::aFloodOfEventsRendersOnceAMomentLater() {
 
 void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
     Rig rig;
-    const QColor normal = rig.Find("Button4")->palette().color(QPalette::Button);
-    for (const char* name : {"Button4", "Button7", "Button30", "Button39"}) {
+    const QColor normal = rig.Find("HeaterModeButton")->palette().color(QPalette::Button);
+    for (const char* name :
+         {"HeaterModeButton", "AlarmModeButton", "ExtraFunction1ModeButton", "ExtraFunction10ModeButton"}) {
         auto* button = rig.Find<QAbstractButton>(name);
         QCOMPARE(button->text(), QStringLiteral("Automatik"));
         ControlState& state = rig.form->Window()[*FindControl(name)];
@@ -1320,7 +1323,10 @@ void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
     const struct {
         const char* picture;
         const char* button;
-    } outputs[] = {{"Image2", "Button4"}, {"Image3", "Button5"}, {"Image4", "Button6"}, {"Image6", "Button7"}};
+    } outputs[] = {{"HeaterPicture", "HeaterModeButton"},
+                   {"StirrerPicture", "StirrerModeButton"},
+                   {"PumpPicture", "PumpModeButton"},
+                   {"AlarmPicture", "AlarmModeButton"}};
     for (const auto& output : outputs) {
         const QRect picture(rig.Find(output.picture)->mapTo(rig.window.get(), QPoint()),
                             rig.Find(output.picture)->size());
@@ -1333,9 +1339,9 @@ void MainWindowTest::modeButtonsShowTheirModeInItsColour() {
 
 void MainWindowTest::extraFunctionNamesStandBesideTheirModeButtons() {
     Rig rig;
-    QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
-    rig.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
-    rig.Find<QTabWidget>("TabSheetEinstellungen")->setCurrentIndex(1);
+    QTest::mouseClick(rig.Find<QCheckBox>("UseExtraFunctions"), Qt::LeftButton);
+    rig.Find<QTabWidget>("PageTabs")->setCurrentIndex(2);
+    rig.Find<QTabWidget>("SettingsTabs")->setCurrentIndex(1);
     rig.Settle();
     // The widget of a kind on the button's row, to its left.
     const auto beside = [&rig]<typename Widget>(const char* button, Widget*) {
@@ -1348,15 +1354,18 @@ void MainWindowTest::extraFunctionNamesStandBesideTheirModeButtons() {
         }
         qFatal("nothing beside %s", button);
     };
-    QCOMPARE(beside("Button30", static_cast<QLabel*>(nullptr))->text(), QStringLiteral("Zusatzfunktion 1:"));
-    QCOMPARE(beside("Button39", static_cast<QLabel*>(nullptr))->text(), QStringLiteral("Zusatzfunktion 10:"));
-    QCOMPARE(beside("Button39", static_cast<QLineEdit*>(nullptr))->objectName(), QStringLiteral("Edit30"));
+    QCOMPARE(beside("ExtraFunction1ModeButton", static_cast<QLabel*>(nullptr))->text(),
+             QStringLiteral("Zusatzfunktion 1:"));
+    QCOMPARE(beside("ExtraFunction10ModeButton", static_cast<QLabel*>(nullptr))->text(),
+             QStringLiteral("Zusatzfunktion 10:"));
+    QCOMPARE(beside("ExtraFunction10ModeButton", static_cast<QLineEdit*>(nullptr))->objectName(),
+             QStringLiteral("ExtraFunction10Name"));
 
     // A name typed beside its button reaches the rest editor's lists at once.
-    QLineEdit* second = beside("Button31", static_cast<QLineEdit*>(nullptr));
+    QLineEdit* second = beside("ExtraFunction2ModeButton", static_cast<QLineEdit*>(nullptr));
     TypeInto(second, QStringLiteral("Nachguss"));
-    QCOMPARE(rig.form->Settings().Value(Setting::Edit22), std::string("Nachguss"));
-    QVERIFY(rig.Find<QComboBox>("ComboBox4")->findText(QStringLiteral("ZF2 ON - Nachguss")) >= 0);
+    QCOMPARE(rig.form->Settings().Value(Setting::ExtraFunction2Name), std::string("Nachguss"));
+    QVERIFY(rig.Find<QComboBox>("RestStartFunctionList")->findText(QStringLiteral("ZF2 ON - Nachguss")) >= 0);
 }
 
 void MainWindowTest::aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt() {
@@ -1369,12 +1378,12 @@ void MainWindowTest::aClickCyclesTheHeaterModeAndTheNextDatagramFollowsIt() {
     for (const auto& c : cases) {
         Rig rig;
         if (c.running) {
-            rig.Click("Button13");
-            rig.Find<QScrollBar>("ScrollBar2")->setValue(200);
-            rig.Click("BitBtn1");
+            rig.Click("SimulationButton");
+            rig.Find<QScrollBar>("SimulationSlider")->setValue(200);
+            rig.Click("StartButton");
         }
         rig.Run(1000);
-        auto* button = rig.Find<QAbstractButton>("Button4");
+        auto* button = rig.Find<QAbstractButton>("HeaterModeButton");
         const QColor normal = button->palette().color(QPalette::Button);
         const struct {
             const char* caption;
@@ -1445,20 +1454,20 @@ void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
     QVERIFY(send(device, "T58.2t"));
     nextStatus();
     QVERIFY(status);
-    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("58.2 °C"));
+    QCOMPARE(rig.Find<Panel>("ActualTemperaturePanel")->Text(), QStringLiteral("58.2 °C"));
     QCOMPARE(tenths(), 582);
     QCOMPARE(status->processState, ProcessState::Stopped);
     QCOMPARE(status->outputs, (std::array<bool, 4>{}));
 
     // While the editor holds a change, Start is off and so is the remote
     // start; the reading still counts.
-    TypeInto(rig.Find<QLineEdit>("Edit1"), QStringLiteral("Maltoserast"));
-    QVERIFY(!rig.Enabled("BitBtn1"));
+    TypeInto(rig.Find<QLineEdit>("RestNameField"), QStringLiteral("Maltoserast"));
+    QVERIFY(!rig.Enabled("StartButton"));
     QVERIFY(send(device, "T58.3s"));
     QCOMPARE(rig.form->Brew().processState, ProcessState::Stopped);
     QVERIFY(!rig.form->Brew().StopAcknowledged);
-    rig.Click("BitBtn13");
-    QVERIFY(rig.Enabled("BitBtn1"));
+    rig.Click("DiscardRestButton");
+    QVERIFY(rig.Enabled("StartButton"));
     QVERIFY(send(device, "T58.4s"));
     QCOMPARE(rig.form->Brew().processState, ProcessState::Running);
     nextStatus();
@@ -1466,7 +1475,7 @@ void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
     QCOMPARE(status->processState, ProcessState::Running);
     QCOMPARE(status->setTemperature, rig.Cell(1, RestTable::Temperature).toInt());
     QCOMPARE(tenths(), 584);
-    QVERIFY(!rig.Enabled("BitBtn1"));
+    QVERIFY(!rig.Enabled("StartButton"));
 
     // Another sender on this machine is not the device: its stop and its
     // reading change nothing, and the log names it.
@@ -1474,14 +1483,14 @@ void MainWindowTest::theDeviceTalksToTheWindowOverLoopback() {
     QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
     QVERIFY(send(stranger, "T60.0e"));
     QCOMPARE(rig.form->Brew().processState, ProcessState::Running);
-    QCOMPARE(QString::fromStdString(rig.form->Window().Memo1.Lines().back()),
+    QCOMPARE(QString::fromStdString(rig.form->Window().messageLog.Lines().back()),
              QStringLiteral("UDP-IN - 127.0.0.2 ist nicht das Gerät 127.0.0.1: seine Datagramme werden nicht "
                             "ausgewertet"));
     nextStatus();
     QVERIFY(status);
     QCOMPARE(status->processState, ProcessState::Running);
     QCOMPARE(tenths(), 584);
-    QCOMPARE(rig.Find<Panel>("Panel1")->Text(), QStringLiteral("58.4 °C"));
+    QCOMPARE(rig.Find<Panel>("ActualTemperaturePanel")->Text(), QStringLiteral("58.4 °C"));
 }
 
 QTEST_MAIN(MainWindowTest)
@@ -1566,22 +1575,22 @@ void MainWindowTest::aPageOpenedLaterShowsWhatOneBuiltAtStartShows() {
     early.AllPages();
     VirtualTimeWindow late;
     QVERIFY(late.window->findChild<LogCharts*>() == nullptr);
-    QVERIFY(late.window->findChild<QWidget*>(QStringLiteral("Memo1")) == nullptr);
+    QVERIFY(late.window->findChild<QWidget*>(QStringLiteral("MessageLogMemo")) == nullptr);
     for (VirtualTimeWindow* rig : {&early, &late}) {
         MainForm& form = *rig->form;
-        form.Settings().SetValue(Setting::Edit7, "Sudhaus");
-        form.Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-        form.Effects().ComboBox2Change();
-        form.Settings().SetValue(Setting::ComboBox54, "grün");
-        form.Effects().ComboBox54Change();
+        form.Settings().SetValue(Setting::KettleName, "Sudhaus");
+        form.Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+        form.Effects().OnRegulatorChosen();
+        form.Settings().SetValue(Setting::WindowColour, "grün");
+        form.Effects().OnWindowColourChosen();
         form.AppendMessage("Vor dem ersten Öffnen");
-        form.Debug().Edit33Change(DebugPage::kAccessCode);
+        form.Debug().OnDebugCodeChanged(DebugPage::kAccessCode);
         rig->scheduler.RunFor(rig->clock, 2000);
         rig->window->Sync();
         VirtualTimeWindow::Settle();
     }
-    auto* earlyTabs = early.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    auto* lateTabs = late.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* earlyTabs = early.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"));
+    auto* lateTabs = late.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"));
     for (int page = 1; page < lateTabs->count(); ++page) {
         QVERIFY(lateTabs->isTabVisible(page));
         earlyTabs->setCurrentIndex(page);
@@ -1593,7 +1602,7 @@ void MainWindowTest::aPageOpenedLaterShowsWhatOneBuiltAtStartShows() {
     earlyTabs->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     for (VirtualTimeWindow* rig : {&early, &late}) {
-        QTest::mouseClick(rig->window->findChild<QPushButton*>(QStringLiteral("Button24")), Qt::LeftButton);
+        QTest::mouseClick(rig->window->findChild<QPushButton*>(QStringLiteral("ZoomInButton")), Qt::LeftButton);
         VirtualTimeWindow::Settle();
     }
     QVERIFY(late.form->Logs().Range().Width() < late.form->Logs().Table().RowCount());
@@ -1617,32 +1626,32 @@ void MainWindowTest::everyPageFitsTheWindowInEveryState() {
     const QString sample = QStringLiteral("Rastdaten übernehmen");
     QVERIFY(QFontMetrics(widerFont).horizontalAdvance(sample) > QFontMetrics(windowFont).horizontalAdvance(sample));
     if (state == QStringLiteral("extra-functions")) {
-        QTest::mouseClick(rig.Find<QCheckBox>("CheckBox3"), Qt::LeftButton);
+        QTest::mouseClick(rig.Find<QCheckBox>("UseExtraFunctions"), Qt::LeftButton);
         // The longest entries of the lists.
-        for (const char* list : {"ComboBox4", "ComboBox5"}) {
+        for (const char* list : {"RestStartFunctionList", "RestEndFunctionList"}) {
             auto* box = rig.Find<QComboBox>(list);
             box->setCurrentIndex(box->count() - 1);
         }
     } else if (state == QStringLiteral("running") || state == QStringLiteral("brewer-call")) {
-        rig.Click("BitBtn1");
-        rig.Click("Button13");
+        rig.Click("StartButton");
+        rig.Click("SimulationButton");
         rig.Run(1000);
         // The widest temperature, or one above the mash-in, which calls the brewer.
-        rig.Find<QScrollBar>("ScrollBar2")->setValue(state == QStringLiteral("running") ? 1100 : 640);
+        rig.Find<QScrollBar>("SimulationSlider")->setValue(state == QStringLiteral("running") ? 1100 : 640);
         rig.Run(2000);
     } else if (state == QStringLiteral("timed-start")) {
         WhenModal([](QWidget* dialog) {
-            dialog->findChild<QTimeEdit*>(QStringLiteral("DateTimePicker2"))->setTime(QTime(9, 0));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            dialog->findChild<QTimeEdit*>(QStringLiteral("TimedStartTime"))->setTime(QTime(9, 0));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("TimedStartOkButton")), Qt::LeftButton);
         });
-        rig.Click("BitBtn16");
+        rig.Click("TimedStartButton");
         rig.Run(1000);
     } else if (state == QStringLiteral("pid")) {
-        rig.form->Settings().SetValue(Setting::ComboBox2, "PID-Kontroller");
-        rig.form->Effects().ComboBox2Change();
+        rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
+        rig.form->Effects().OnRegulatorChosen();
         rig.window->Sync();
     }
-    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    auto* tabs = rig.Find<QTabWidget>("PageTabs");
     for (int page = 0; page < tabs->count(); ++page) {
         if (!tabs->isTabVisible(page)) {
             continue;

@@ -136,58 +136,58 @@ TEST_F(SettingsFileTest, ReadsEachKindAsItsRuleSays) {
         bool corrupt;
     };
     const Case cases[] = {
-        {49, "Fensterfarbe;BLAU", Setting::ComboBox54, nullptr, "blau", false},
+        {49, "Fensterfarbe;BLAU", Setting::WindowColour, nullptr, "blau", false},
         {24,
          "Temperaturmessungs-Device;tasmota\x80\x80\x80"
          "device\x80\x80\x80-\x80\x80\x80K\xDC"
          "HLUNG",
-         Setting::ComboBox1, nullptr, "Tasmota Device - Kühlung", false},
+         Setting::TemperatureSource, nullptr, "Tasmota Device - Kühlung", false},
         {92,
          "Tasmota-Heizung;Relais\x80\x80\x80"
          "5",
-         Setting::ComboBox6, nullptr, "", false},
-        {27, "Kochtemperatur;98.5", Setting::ComboBox38, nullptr, "", false},
-        {27, "Kochtemperatur;90", Setting::ComboBox38, nullptr, "90", false},
-        {96, "Regler;pid-kontroller", Setting::ComboBox2, nullptr, "PID-Kontroller", false},
+         Setting::TasmotaHeaterRelay, nullptr, "", false},
+        {27, "Kochtemperatur;98.5", Setting::BoilTemperature, nullptr, "", false},
+        {27, "Kochtemperatur;90", Setting::BoilTemperature, nullptr, "90", false},
+        {96, "Regler;pid-kontroller", Setting::Regulator, nullptr, "PID-Kontroller", false},
         {11,
          "Einschaltpuls bis 100\xB0"
          "C;7",
-         Setting::ComboBox24, nullptr, "7", false},
-        {31, "Arduino-UDP-Port-OUT;12345", Setting::ComboBox36, nullptr, "12345", false},
-        {22, "Log-Datei schreiben;yes", Setting::CheckBox32, nullptr, "0", false},
+         Setting::PulseOnStage5, nullptr, "7", false},
+        {31, "Arduino-UDP-Port-OUT;12345", Setting::DeviceSendPort, nullptr, "12345", false},
+        {22, "Log-Datei schreiben;yes", Setting::WriteBrewLog, nullptr, "0", false},
         {50,
          "Versionspr\xFC"
          "fung;yes",
-         Setting::CheckBox5, "1", "0", false},
+         Setting::CheckVersionAtStart, "1", "0", false},
         {50,
          "Versionspr\xFC"
          "fung;1",
-         Setting::CheckBox5, nullptr, "1", false},
-        {61, "AlarmPulsDauer;500", Setting::TrackBar2, nullptr, "110", false},
-        {61, "AlarmPulsDauer;3", Setting::TrackBar2, "50", "10", false},
-        {61, "AlarmPulsDauer;abc", Setting::TrackBar2, "50", "50", true},
-        {61, "AlarmPulsDauer;99999999999", Setting::TrackBar2, "50", "110", false},
-        {61, "AlarmPulsDauer;-99999999999", Setting::TrackBar2, "50", "10", false},
-        {61, "AlarmPulsDauer;+99999999999999999999999", Setting::TrackBar2, "50", "110", false},
-        {62, "AlarmPauseDauer;-7", Setting::TrackBar3, nullptr, "0", false},
-        {60, "Kessel-Name;\"Sud 12\"", Setting::Edit7, nullptr, "Sud 12", false},
+         Setting::CheckVersionAtStart, nullptr, "1", false},
+        {61, "AlarmPulsDauer;500", Setting::AlarmPulseDuration, nullptr, "110", false},
+        {61, "AlarmPulsDauer;3", Setting::AlarmPulseDuration, "50", "10", false},
+        {61, "AlarmPulsDauer;abc", Setting::AlarmPulseDuration, "50", "50", true},
+        {61, "AlarmPulsDauer;99999999999", Setting::AlarmPulseDuration, "50", "110", false},
+        {61, "AlarmPulsDauer;-99999999999", Setting::AlarmPulseDuration, "50", "10", false},
+        {61, "AlarmPulsDauer;+99999999999999999999999", Setting::AlarmPulseDuration, "50", "110", false},
+        {62, "AlarmPauseDauer;-7", Setting::AlarmPauseDuration, nullptr, "0", false},
+        {60, "Kessel-Name;\"Sud 12\"", Setting::KettleName, nullptr, "Sud 12", false},
         {60,
          "Kessel-Name;Sud\x80\x80\x80"
          "12",
-         Setting::Edit7, nullptr, "Sud 12", false},
-        {60, "Kessel-Name;", Setting::Edit7, nullptr, "", false},
-        {41, "User-Name-Heizung;ab cd", Setting::Edit101, nullptr, "cd", false},
-        {17, "Pulstemperatur Stufe 1", Setting::Edit83, nullptr, "1", false},
-        {98, "PID-Kp;", Setting::Edit18, nullptr, "0", false},
-        {101, "Period duration;45", Setting::Edit32, nullptr, "45", false},
-        {101, "Period duration;5", Setting::Edit32, nullptr, "10", false},
-        {101, "Period duration;600", Setting::Edit32, nullptr, "60", false},
-        {101, "Period duration;abc", Setting::Edit32, nullptr, "20", false},
-        {101, "Period duration;99999999999999999999", Setting::Edit32, nullptr, "60", false},
-        {101, "Period duration;-99999999999999999999", Setting::Edit32, nullptr, "10", false},
-        {45, "Password-Heizung;", Setting::Edit105, nullptr, "9073", false},
-        {30, "", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
-        {30, " \t ", Setting::Edit96, "10.0.0.1", "10.0.0.1", true},
+         Setting::KettleName, nullptr, "Sud 12", false},
+        {60, "Kessel-Name;", Setting::KettleName, nullptr, "", false},
+        {41, "User-Name-Heizung;ab cd", Setting::EdimaxHeaterUser, nullptr, "cd", false},
+        {17, "Pulstemperatur Stufe 1", Setting::PulseTemperatureStage1, nullptr, "1", false},
+        {98, "PID-Kp;", Setting::PidKp, nullptr, "0", false},
+        {101, "Period duration;45", Setting::PidPeriod, nullptr, "45", false},
+        {101, "Period duration;5", Setting::PidPeriod, nullptr, "10", false},
+        {101, "Period duration;600", Setting::PidPeriod, nullptr, "60", false},
+        {101, "Period duration;abc", Setting::PidPeriod, nullptr, "20", false},
+        {101, "Period duration;99999999999999999999", Setting::PidPeriod, nullptr, "60", false},
+        {101, "Period duration;-99999999999999999999", Setting::PidPeriod, nullptr, "10", false},
+        {45, "Password-Heizung;", Setting::EdimaxHeaterPassword, nullptr, "9073", false},
+        {30, "", Setting::DeviceAddress, "10.0.0.1", "10.0.0.1", true},
+        {30, " \t ", Setting::DeviceAddress, "10.0.0.1", "10.0.0.1", true},
     };
     for (const Case& c : cases) {
         model = SettingsModel(store);
@@ -209,22 +209,22 @@ TEST_F(SettingsFileTest, WritesEachKindAsItsRuleSays) {
         std::string written;
     };
     const Case cases[] = {
-        {Setting::CheckBox8, "0", 84, "Tasmota-Heizung;0"},
-        {Setting::CheckBox46, "1", 33, "IP-Heizung;1"},
-        {Setting::ComboBox54, "lila", 49, "Fensterfarbe;"},
-        {Setting::ComboBox1, "Tasmota Device - Kühlung", 24,
+        {Setting::UseTasmotaHeater, "0", 84, "Tasmota-Heizung;0"},
+        {Setting::UseEdimaxHeater, "1", 33, "IP-Heizung;1"},
+        {Setting::WindowColour, "lila", 49, "Fensterfarbe;"},
+        {Setting::TemperatureSource, "Tasmota Device - Kühlung", 24,
          "Temperaturmessungs-Device;Tasmota\x80\x80\x80"
          "Device\x80\x80\x80-\x80\x80\x80K\xFChlung"},
-        {Setting::ComboBox36, "12345", 31, "Arduino-UDP-Port-OUT;12345"},
-        {Setting::Edit7, "Sud 12", 60,
+        {Setting::DeviceSendPort, "12345", 31, "Arduino-UDP-Port-OUT;12345"},
+        {Setting::KettleName, "Sud 12", 60,
          "Kessel-Name;Sud\x80\x80\x80"
          "12"},
-        {Setting::Edit7, "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
-        {Setting::Edit101, "ab cd", 41, "User-Name-Heizung;\"ab cd\""},
-        {Setting::Edit101, "a b\"c", 41, "User-Name-Heizung;\"a b\"\"c\""},
-        {Setting::Edit101, "\"x", 41, "User-Name-Heizung;\"\"\"x\""},
-        {Setting::Edit105, "geheim", 45, "Password-Heizung;"},
-        {Setting::TrackBar2, "500", 61, "AlarmPulsDauer;110"},
+        {Setting::KettleName, "Kühl \u2603", 60, "Kessel-Name;K\xFChl\x80\x80\x80?"},
+        {Setting::EdimaxHeaterUser, "ab cd", 41, "User-Name-Heizung;\"ab cd\""},
+        {Setting::EdimaxHeaterUser, "a b\"c", 41, "User-Name-Heizung;\"a b\"\"c\""},
+        {Setting::EdimaxHeaterUser, "\"x", 41, "User-Name-Heizung;\"\"\"x\""},
+        {Setting::EdimaxHeaterPassword, "geheim", 45, "Password-Heizung;"},
+        {Setting::AlarmPulseDuration, "500", 61, "AlarmPulsDauer;110"},
     };
     for (const Case& c : cases) {
         SettingsModel changed;
@@ -250,8 +250,9 @@ TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
 // Values with the bytes that end a field: each comes back whole.
 TEST_F(SettingsFileTest, ValuesWithFieldSeparatorsReadBackWhole) {
     const std::pair<Setting, const char*> cases[] = {
-        {Setting::Edit101, "ab cd"},    {Setting::Edit101, "\"quoted\" name"}, {Setting::Edit101, "\"x"},
-        {Setting::Edit97, "tab\there"}, {Setting::Edit7, "Sud 12 \"Märzen\""}, {Setting::Edit101, " lead"},
+        {Setting::EdimaxHeaterUser, "ab cd"},       {Setting::EdimaxHeaterUser, "\"quoted\" name"},
+        {Setting::EdimaxHeaterUser, "\"x"},         {Setting::EdimaxHeaterAddress, "tab\there"},
+        {Setting::KettleName, "Sud 12 \"Märzen\""}, {Setting::EdimaxHeaterUser, " lead"},
     };
     for (const auto& [setting, value] : cases) {
         model.SetValue(setting, value);
@@ -265,22 +266,22 @@ TEST_F(SettingsFileTest, ValuesWithFieldSeparatorsReadBackWhole) {
 TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {
     fs::copy_file(kFixtures / "hand_edited_mixed_line_ends.txt", settingsPath);
     EXPECT_TRUE(file.LoadSettings(settingsPath).Ok());
-    EXPECT_EQ(model.Value(Setting::ComboBox54), "blau");
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud 12");
-    EXPECT_EQ(model.Value(Setting::Edit32), "45"); // the last line has no line end
+    EXPECT_EQ(model.Value(Setting::WindowColour), "blau");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud 12");
+    EXPECT_EQ(model.Value(Setting::PidPeriod), "45"); // the last line has no line end
     // Stirrer couplings all on: the one read last (line 23) wins.
-    EXPECT_TRUE(model.Checked(Setting::CheckBox42));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox43));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox45));
+    EXPECT_TRUE(model.Checked(Setting::StirrerPulsedWithHeater));
+    EXPECT_FALSE(model.Checked(Setting::StirrerOnWhileHeatingUp));
+    EXPECT_FALSE(model.Checked(Setting::StirrerOnWithHeater));
 }
 
 TEST_F(SettingsFileTest, EmptyLine30StopsTheReadingThereButTheLayoutIsStillApplied) {
     fs::copy_file(kFixtures / "empty_line_30.txt", settingsPath);
     EXPECT_FALSE(file.LoadSettings(settingsPath).Ok());
     EXPECT_TRUE(file.SettingsCorrupt());
-    EXPECT_EQ(model.Value(Setting::Edit94), "1.5");     // line 29 applied
-    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1"); // line 60 not reached
-    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "change:Edit94",
+    EXPECT_EQ(model.Value(Setting::TemperatureFactor), "1.5"); // line 29 applied
+    EXPECT_EQ(model.Value(Setting::KettleName), "Kessel 1");   // line 60 not reached
+    const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "change:TemperatureFactor",
                                             "factor",    "layout",     "pid:0"};
     EXPECT_EQ(followUp.calls, expected);
 }
@@ -295,13 +296,13 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
     own[48] = "Fensterfarbe;rot";
     own.resize(50);
     EXPECT_TRUE(LoadLines(own));
-    EXPECT_EQ(model.Value(Setting::ComboBox54), "rot");
-    EXPECT_EQ(model.Value(Setting::Edit7), "Standardkessel");
-    EXPECT_EQ(model.Value(Setting::Edit32), "30");
+    EXPECT_EQ(model.Value(Setting::WindowColour), "rot");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Standardkessel");
+    EXPECT_EQ(model.Value(Setting::PidPeriod), "30");
 
     model = SettingsModel(store);
     EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
-    EXPECT_EQ(model.Value(Setting::Edit7), "Standardkessel");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Standardkessel");
 }
 
 TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialValues) {
@@ -312,10 +313,10 @@ TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialV
 
 TEST_F(SettingsFileTest, AZeroByteFileIsDamagedAndChangesNothing) {
     // What a torn write or a full disk leaves behind, not a file to fill from the standard settings.
-    model.SetValue(Setting::Edit7, "Sud");
+    model.SetValue(Setting::KettleName, "Sud");
     EXPECT_FALSE(LoadLines({}));
     EXPECT_TRUE(file.SettingsCorrupt());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
     EXPECT_EQ(followUp.calls, (std::vector<std::string>{"layout", "pid:0"}));
 }
 
@@ -324,19 +325,19 @@ TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
     standard[54] = "Hysterese verwenden;0";
     standard.resize(60);
     WriteBytes(installDir.StandardSettingsFile(), JoinCrLf(standard));
-    model.SetPosition(Setting::TrackBar2, 50);
+    model.SetPosition(Setting::AlarmPulseDuration, 50);
 
     Lines own = DefaultLines();
     own.resize(50);
     EXPECT_FALSE(LoadLines(own));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox37));  // line 55 from the standard file
-    EXPECT_EQ(model.Position(Setting::TrackBar2), 50); // line 61 is in neither
+    EXPECT_FALSE(model.Checked(Setting::UseHysteresis));        // line 55 from the standard file
+    EXPECT_EQ(model.Position(Setting::AlarmPulseDuration), 50); // line 61 is in neither
 
     fs::remove(installDir.StandardSettingsFile());
     own[49] = "Versionspr\xFC"
               "fung;1";
     EXPECT_FALSE(LoadLines(own));
-    EXPECT_TRUE(model.Checked(Setting::CheckBox5));
+    EXPECT_TRUE(model.Checked(Setting::CheckVersionAtStart));
 }
 
 TEST_F(SettingsFileTest, MissingFileStopsAtOnceAndStillAppliesTheLayout) {
@@ -353,10 +354,18 @@ TEST_F(SettingsFileTest, ChangedTextsAndFlagsRunTheirHandlersAndEachLoadEndsWith
     lines[70] = "Zusatzfunktion1;Maisch\x80\x80\x80pumpe";
     lines[95] = "Regler;PID-Kontroller";
     EXPECT_TRUE(LoadLines(lines));
-    const std::vector<std::string> expected{"stirrerOn",    "stirrerOff",       "offset",        "factor", "colour",
-                                            "change:Edit8", "change:CheckBox3", "change:Edit21", "layout", "pid:1"};
+    const std::vector<std::string> expected{"stirrerOn",
+                                            "stirrerOff",
+                                            "offset",
+                                            "factor",
+                                            "colour",
+                                            "change:StirrerColumnWidth",
+                                            "change:UseExtraFunctions",
+                                            "change:ExtraFunction1Name",
+                                            "layout",
+                                            "pid:1"};
     EXPECT_EQ(followUp.calls, expected);
-    EXPECT_EQ(model.Value(Setting::Edit21), "Maisch pumpe");
+    EXPECT_EQ(model.Value(Setting::ExtraFunction1Name), "Maisch pumpe");
 }
 
 TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
@@ -364,13 +373,13 @@ TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
     Lines lines = DefaultLines();
     lines[28] = "Temperaturkorrekturfaktor;1.5";
     EXPECT_FALSE(LoadLines(lines));
-    EXPECT_EQ(model.Value(Setting::Edit94), "1.0");
+    EXPECT_EQ(model.Value(Setting::TemperatureFactor), "1.0");
     EXPECT_EQ(followUp.calls.back(), "pid:0");
 }
 
 TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStaysOutOfFiles) {
     ASSERT_TRUE(LoadWithLine(45, "Password-Heizung;geheim"));
-    EXPECT_EQ(model.Value(Setting::Edit105), "geheim");
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "geheim");
     EXPECT_EQ(store.ReadSecret("Password-Heizung").Value(), "geheim");
 
     ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
@@ -383,7 +392,7 @@ TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStay
     RecordingFollowUp nextFollowUp;
     SettingsFile nextFile(nextStart, installDir, nextFollowUp);
     EXPECT_TRUE(nextFile.LoadSettings(settingsPath).Ok());
-    EXPECT_EQ(nextStart.Value(Setting::Edit105), "geheim");
+    EXPECT_EQ(nextStart.Value(Setting::EdimaxHeaterPassword), "geheim");
 }
 
 TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
@@ -400,7 +409,7 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
     lines.resize(50);
     EXPECT_TRUE(LoadLines(lines));
     EXPECT_EQ(fs::canonical(installDir.Path()), fs::canonical(other));
-    EXPECT_EQ(model.Value(Setting::Edit7), "Anderswo");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Anderswo");
 
     ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()).Ok());
     EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0], "Installationsverzeichnis;Standard");
@@ -428,7 +437,7 @@ TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNex
         for (int load = 0; load < 2; ++load) {
             EXPECT_TRUE(LoadLines(lines)) << c.why;
             EXPECT_EQ(installDir.Path(), temp.Path()) << c.why;
-            EXPECT_EQ(model.Value(Setting::Edit7), "Sud") << c.why;
+            EXPECT_EQ(model.Value(Setting::KettleName), "Sud") << c.why;
         }
         EXPECT_EQ(
             reports,

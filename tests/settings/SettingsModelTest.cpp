@@ -15,8 +15,8 @@ TEST(SettingsTable, ListsEveryLineWithItsControlAndAValidInitialValue) {
     const auto all = SettingDefs::All();
     ASSERT_EQ(all.size(), 101u);
     EXPECT_EQ(all.front().key, "Installationsverzeichnis;");
-    EXPECT_EQ(SettingDefs::Of(Setting::ComboBox26).key, "Schalthysterese Heizung;");
-    EXPECT_EQ(SettingDefs::Of(Setting::Edit32).line, 101);
+    EXPECT_EQ(SettingDefs::Of(Setting::HeaterHysteresis).key, "Schalthysterese Heizung;");
+    EXPECT_EQ(SettingDefs::Of(Setting::PidPeriod).line, 101);
     for (const SettingDef& def : all.subspan(1)) {
         EXPECT_EQ(SettingDefs::FindByControl(def.control), &def) << def.control;
         EXPECT_EQ(&SettingDefs::Of(def.id), &def) << def.control;
@@ -34,10 +34,10 @@ TEST(SettingsTable, ListRangesHaveTheirEntriesInDisplayOrder) {
         const char* last;
     };
     const Case cases[] = {
-        {Setting::ComboBox13, 1000, "0.0", "99.9"}, {Setting::ComboBox14, 101, "0", "100"},
-        {Setting::ComboBox25, 30, "0.1", "3.0"},    {Setting::ComboBox26, 31, "0.0", "3.0"},
-        {Setting::ComboBox55, 41, "0.0", "4.0"},    {Setting::ComboBox38, 21, "110", "90"},
-        {Setting::ComboBox36, 459, "1000", "9050"}, {Setting::ComboBox54, 5, "grau", "rot"},
+        {Setting::PulseZone, 1000, "0.0", "99.9"},      {Setting::PulseOnStage1, 101, "0", "100"},
+        {Setting::MaxGradient, 30, "0.1", "3.0"},       {Setting::HeaterHysteresis, 31, "0.0", "3.0"},
+        {Setting::OvershootLimit, 41, "0.0", "4.0"},    {Setting::BoilTemperature, 21, "110", "90"},
+        {Setting::DeviceSendPort, 459, "1000", "9050"}, {Setting::WindowColour, 5, "grau", "rot"},
     };
     for (const Case& c : cases) {
         const auto entries = SettingDefs::Entries(SettingDefs::Of(c.control));
@@ -45,22 +45,22 @@ TEST(SettingsTable, ListRangesHaveTheirEntriesInDisplayOrder) {
         EXPECT_EQ(entries.front(), c.first) << c.control;
         EXPECT_EQ(entries.back(), c.last) << c.control;
     }
-    const auto ports = SettingDefs::Entries(SettingDefs::Of(Setting::ComboBox37));
+    const auto ports = SettingDefs::Entries(SettingDefs::Of(Setting::DeviceReceivePort));
     EXPECT_EQ(ports[50], "1050");
     EXPECT_EQ(ports[51], "2000");
 }
 
 TEST(SettingsModel, StartsWithEveryInitialValue) {
     const SettingsModel model;
-    EXPECT_EQ(model.Value(Setting::ComboBox13), "2.0");
-    EXPECT_EQ(model.Value(Setting::ComboBox1), "Kesselknoten / Sondenknoten");
-    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1");
-    EXPECT_EQ(model.Value(Setting::Edit105), "9073");
-    EXPECT_TRUE(model.Checked(Setting::CheckBox32));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox5));
-    EXPECT_EQ(model.Position(Setting::TrackBar2), 10);
-    EXPECT_EQ(model.Value(Setting::TrackBar3), "5");
-    EXPECT_EQ(model.Selection(Setting::ComboBox2), 0u);
+    EXPECT_EQ(model.Value(Setting::PulseZone), "2.0");
+    EXPECT_EQ(model.Value(Setting::TemperatureSource), "Kesselknoten / Sondenknoten");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Kessel 1");
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "9073");
+    EXPECT_TRUE(model.Checked(Setting::WriteBrewLog));
+    EXPECT_FALSE(model.Checked(Setting::CheckVersionAtStart));
+    EXPECT_EQ(model.Position(Setting::AlarmPulseDuration), 10);
+    EXPECT_EQ(model.Value(Setting::AlarmPauseDuration), "5");
+    EXPECT_EQ(model.Selection(Setting::Regulator), 0u);
 }
 
 TEST(SettingsModel, ListSelectsTheEntryRegardlessOfCaseOrNone) {
@@ -70,12 +70,12 @@ TEST(SettingsModel, ListSelectsTheEntryRegardlessOfCaseOrNone) {
         const char* held;
     };
     const Case cases[] = {
-        {Setting::ComboBox54, "BLAU", "blau"}, {Setting::ComboBox54, "GRÜN", "grün"},
-        {Setting::ComboBox54, "WEISS", ""},    {Setting::ComboBox38, "98.5", ""},
-        {Setting::ComboBox38, "95", "95"},     {Setting::ComboBox13, "02.0", ""},
-        {Setting::ComboBox13, "99.9", "99.9"}, {Setting::ComboBox25, "0.0", ""},
-        {Setting::ComboBox14, "-0", ""},       {Setting::ComboBox45, "1 minute", "1 Minute"},
-        {Setting::ComboBox6, "", ""},
+        {Setting::WindowColour, "BLAU", "blau"}, {Setting::WindowColour, "GRÜN", "grün"},
+        {Setting::WindowColour, "WEISS", ""},    {Setting::BoilTemperature, "98.5", ""},
+        {Setting::BoilTemperature, "95", "95"},  {Setting::PulseZone, "02.0", ""},
+        {Setting::PulseZone, "99.9", "99.9"},    {Setting::MaxGradient, "0.0", ""},
+        {Setting::PulseOnStage1, "-0", ""},      {Setting::StirrerOnDelay, "1 minute", "1 Minute"},
+        {Setting::TasmotaHeaterRelay, "", ""},
     };
     for (const Case& c : cases) {
         SettingsModel model;
@@ -83,76 +83,76 @@ TEST(SettingsModel, ListSelectsTheEntryRegardlessOfCaseOrNone) {
         EXPECT_EQ(model.Value(c.control), c.held) << c.control << " " << c.given;
     }
     SettingsModel model;
-    model.SetValue(Setting::ComboBox38, "98.5");
-    EXPECT_EQ(model.Selection(Setting::ComboBox38), std::nullopt);
+    model.SetValue(Setting::BoilTemperature, "98.5");
+    EXPECT_EQ(model.Selection(Setting::BoilTemperature), std::nullopt);
 }
 
 TEST(SettingsModel, EditableListAndTextTakeAnyTextOnOneLine) {
     SettingsModel model;
-    model.SetValue(Setting::ComboBox36, "77777");
-    model.SetValue(Setting::Edit7, "Sud\r\n12");
-    EXPECT_EQ(model.Value(Setting::ComboBox36), "77777");
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud  12");
+    model.SetValue(Setting::DeviceSendPort, "77777");
+    model.SetValue(Setting::KettleName, "Sud\r\n12");
+    EXPECT_EQ(model.Value(Setting::DeviceSendPort), "77777");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud  12");
 }
 
 TEST(SettingsModel, SliderIsLimitedToItsRangeAndTakesOnlyWholeNumbers) {
     SettingsModel model;
-    model.SetValue(Setting::TrackBar2, "500");
-    EXPECT_EQ(model.Position(Setting::TrackBar2), 110);
-    model.SetValue(Setting::TrackBar2, "3");
-    EXPECT_EQ(model.Value(Setting::TrackBar2), "10");
-    model.SetPosition(Setting::TrackBar3, -4);
-    EXPECT_EQ(model.Position(Setting::TrackBar3), 0);
-    EXPECT_THROW(model.SetValue(Setting::TrackBar2, "abc"), std::invalid_argument);
-    EXPECT_THROW(model.SetValue(Setting::TrackBar2, "12.5"), std::invalid_argument);
-    EXPECT_EQ(model.Position(Setting::TrackBar2), 10);
+    model.SetValue(Setting::AlarmPulseDuration, "500");
+    EXPECT_EQ(model.Position(Setting::AlarmPulseDuration), 110);
+    model.SetValue(Setting::AlarmPulseDuration, "3");
+    EXPECT_EQ(model.Value(Setting::AlarmPulseDuration), "10");
+    model.SetPosition(Setting::AlarmPauseDuration, -4);
+    EXPECT_EQ(model.Position(Setting::AlarmPauseDuration), 0);
+    EXPECT_THROW(model.SetValue(Setting::AlarmPulseDuration, "abc"), std::invalid_argument);
+    EXPECT_THROW(model.SetValue(Setting::AlarmPulseDuration, "12.5"), std::invalid_argument);
+    EXPECT_EQ(model.Position(Setting::AlarmPulseDuration), 10);
 }
 
 TEST(SettingsModel, StirrerCouplingFlagsExcludeEachOther) {
     SettingsModel model;
-    model.SetChecked(Setting::CheckBox45, true);
-    model.SetChecked(Setting::CheckBox43, true);
-    EXPECT_FALSE(model.Checked(Setting::CheckBox45));
-    model.SetValue(Setting::CheckBox42, "1");
-    EXPECT_TRUE(model.Checked(Setting::CheckBox42));
-    EXPECT_FALSE(model.Checked(Setting::CheckBox43));
-    model.SetChecked(Setting::CheckBox42, false);
-    EXPECT_FALSE(model.Checked(Setting::CheckBox42) || model.Checked(Setting::CheckBox43) ||
-                 model.Checked(Setting::CheckBox45));
-    model.SetChecked(Setting::CheckBox45, true);
-    model.SetChecked(Setting::CheckBox32, false);
-    EXPECT_TRUE(model.Checked(Setting::CheckBox45));
+    model.SetChecked(Setting::StirrerOnWithHeater, true);
+    model.SetChecked(Setting::StirrerOnWhileHeatingUp, true);
+    EXPECT_FALSE(model.Checked(Setting::StirrerOnWithHeater));
+    model.SetValue(Setting::StirrerPulsedWithHeater, "1");
+    EXPECT_TRUE(model.Checked(Setting::StirrerPulsedWithHeater));
+    EXPECT_FALSE(model.Checked(Setting::StirrerOnWhileHeatingUp));
+    model.SetChecked(Setting::StirrerPulsedWithHeater, false);
+    EXPECT_FALSE(model.Checked(Setting::StirrerPulsedWithHeater) || model.Checked(Setting::StirrerOnWhileHeatingUp) ||
+                 model.Checked(Setting::StirrerOnWithHeater));
+    model.SetChecked(Setting::StirrerOnWithHeater, true);
+    model.SetChecked(Setting::WriteBrewLog, false);
+    EXPECT_TRUE(model.Checked(Setting::StirrerOnWithHeater));
 }
 
 TEST(SettingsModel, EmptiedPidFieldsTakeTheirFallbackAtOnce) {
     SettingsModel model;
-    model.SetValue(Setting::Edit18, "");
-    model.SetValue(Setting::Edit32, "");
-    model.SetValue(Setting::Edit7, "");
-    EXPECT_EQ(model.Value(Setting::Edit18), "0");
-    EXPECT_EQ(model.Value(Setting::Edit32), "20");
-    EXPECT_EQ(model.Value(Setting::Edit7), "");
+    model.SetValue(Setting::PidKp, "");
+    model.SetValue(Setting::PidPeriod, "");
+    model.SetValue(Setting::KettleName, "");
+    EXPECT_EQ(model.Value(Setting::PidKp), "0");
+    EXPECT_EQ(model.Value(Setting::PidPeriod), "20");
+    EXPECT_EQ(model.Value(Setting::KettleName), "");
 }
 
 TEST(SettingsModel, PasswordsGoThroughTheCredentialStore) {
     InMemoryCredentialStore store;
     SettingsModel model(store);
-    model.SetValue(Setting::Edit106, "geheim");
+    model.SetValue(Setting::EdimaxStirrerPassword, "geheim");
     EXPECT_EQ(store.ReadSecret("Password-Ruehrwerk").Value(), "geheim");
     ASSERT_TRUE(store.WriteSecret("Password-Heizung", "anders").Ok());
-    model.TakeStoredPassword(Setting::Edit105);
-    EXPECT_EQ(model.Value(Setting::Edit105), "anders");
-    model.TakeStoredPassword(Setting::Edit107);
-    EXPECT_EQ(model.Value(Setting::Edit107), "9073");
+    model.TakeStoredPassword(Setting::EdimaxHeaterPassword);
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "anders");
+    model.TakeStoredPassword(Setting::EdimaxPumpPassword);
+    EXPECT_EQ(model.Value(Setting::EdimaxPumpPassword), "9073");
 }
 
 TEST(SettingsModel, UnknownControlOrWrongKindIsAProgrammingError) {
     SettingsModel model;
-    EXPECT_EQ(SettingDefs::FindByControl("Edit999"), nullptr);
+    EXPECT_EQ(SettingDefs::FindByControl("NoSuchControl"), nullptr);
     EXPECT_EQ(SettingDefs::FindByControl(""), nullptr);
-    EXPECT_THROW(model.Checked(Setting::Edit7), std::invalid_argument);
-    EXPECT_THROW(model.Position(Setting::CheckBox3), std::invalid_argument);
-    EXPECT_THROW(model.SetChecked(Setting::TrackBar2, true), std::invalid_argument);
+    EXPECT_THROW(model.Checked(Setting::KettleName), std::invalid_argument);
+    EXPECT_THROW(model.Position(Setting::UseExtraFunctions), std::invalid_argument);
+    EXPECT_THROW(model.SetChecked(Setting::AlarmPulseDuration, true), std::invalid_argument);
 }
 
 } // namespace

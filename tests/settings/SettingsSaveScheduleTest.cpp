@@ -38,7 +38,7 @@ TEST(SettingsSaveSchedule, ASaveIsDueOnAChangeAtOnceAndOtherwiseOnceASecond) {
     };
     for (const Step& step : steps) {
         if (step.change) {
-            model.SetValue(Setting::Edit7, "Sud " + std::to_string(step.nowMs));
+            model.SetValue(Setting::KettleName, "Sud " + std::to_string(step.nowMs));
         }
         const bool due = file.SaveIsDue(step.nowMs);
         EXPECT_EQ(due, step.due) << "at " << step.nowMs << " ms";

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // A settings file whose kettle is called name and whose line 45 holds password.
 std::string SettingsWith(const std::string& name, const std::string& password = "") {
     SettingsModel model;
-    model.SetValue(Setting::Edit7, name);
+    model.SetValue(Setting::KettleName, name);
     std::string bytes = SettingsFile::FileBytes(model);
     const std::string key = "Password-Heizung;";
     bytes.insert(bytes.find(key) + key.size(), password);
@@ -61,8 +61,8 @@ TEST_F(SettingsStartUpRecovery, GoodSettingsBecomeTheSafeCopyWithoutPasswordAndA
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(Loads(), 2);
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
-    EXPECT_EQ(model.Value(Setting::Edit105), "geheim"); // second read: from the credential store
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "geheim"); // second read: from the credential store
     EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sud"));
     EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
 }
@@ -75,7 +75,7 @@ TEST_F(SettingsStartUpRecovery, GoodSettingsStayWhenNoSafeCopyCanBeWritten) {
 
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
     EXPECT_FALSE(file.SettingsCorrupt());
 }
 
@@ -100,13 +100,13 @@ TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredYesAreRestoredFromTheSafe
         fs::remove(setup);
         WriteBytes(setup, bytes);
         WriteBytes(safeCopy, SettingsWith("Sicher"));
-        model.SetValue(Setting::Edit7, "Vorher");
+        model.SetValue(Setting::KettleName, "Vorher");
         dialogs.questions.clear();
         dialogs.answers.push_back(DialogAnswer::Yes);
 
         EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
         EXPECT_EQ(dialogs.questions.size(), 1u);
-        EXPECT_EQ(model.Value(Setting::Edit7), "Sicher");
+        EXPECT_EQ(model.Value(Setting::KettleName), "Sicher");
         EXPECT_FALSE(file.SettingsCorrupt());
         EXPECT_EQ(ReadBytes(setup), SettingsWith("Sicher"));
         EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sicher"));
@@ -120,7 +120,7 @@ TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSett
 
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
     ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_EQ(ReadBytes(setup), bytes);
     EXPECT_EQ(ReadBytes(safeCopy), bytes);
@@ -134,7 +134,7 @@ TEST_F(SettingsStartUpRecovery, ASettingsFileThatIsALinkStaysOneThroughStartAndS
 
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(fs::is_symlink(setup));
-    model.SetValue(Setting::Edit7, "Neuer Sud");
+    model.SetValue(Setting::KettleName, "Neuer Sud");
     ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_TRUE(fs::is_symlink(setup));
     EXPECT_EQ(ReadBytes(synced), SettingsWith("Neuer Sud"));
@@ -146,7 +146,7 @@ TEST_F(SettingsStartUpRecovery, FirstStartWithoutAnyFileKeepsTheInitialValues) {
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(Loads(), 2);
     EXPECT_TRUE(file.SettingsCorrupt());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Kessel 1");
     EXPECT_FALSE(fs::exists(setup));
     EXPECT_FALSE(fs::exists(safeCopy));
 }
@@ -175,16 +175,16 @@ TEST_F(SettingsStartUpRecovery, SafeCopyCutsEveryPasswordLineBackToItsKeyAndKeep
 
 TEST_F(SettingsStartUpRecovery, ResetAsksAndOnYesReadsTheStandardSettings) {
     SettingsReset reset(file, installDir, dialogs);
-    model.SetValue(Setting::Edit7, "Sud");
+    model.SetValue(Setting::KettleName, "Sud");
 
     dialogs.answers.push_back(DialogAnswer::No);
     EXPECT_FALSE(reset.ResetToStandard());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Sud");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
     EXPECT_EQ(Loads(), 0);
 
     dialogs.answers.push_back(DialogAnswer::Yes);
     EXPECT_TRUE(reset.ResetToStandard());
-    EXPECT_EQ(model.Value(Setting::Edit7), "Kessel 1");
+    EXPECT_EQ(model.Value(Setting::KettleName), "Kessel 1");
     ASSERT_EQ(dialogs.questions.size(), 2u);
     EXPECT_EQ(dialogs.questions[1].text, "Einstellungen auf Standardeinstellungen zurücksetzen?");
     EXPECT_EQ(dialogs.questions[1].kind, DialogKind::Warning);

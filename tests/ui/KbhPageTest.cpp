@@ -32,22 +32,23 @@ protected:
 
 TEST_F(KbhPageTest, openingADatabaseShowsItsLastSudAndKeepsTheChoice) {
     dialogs.openChoices.push_back(database);
-    Click(ControlId::btnOpen);
+    Click(ControlId::KbhOpenButton);
     EXPECT_EQ(dialogs.openRequests.at(0).filter, "*.SQLite|*.SQLite");
-    EXPECT_EQ(Control(ControlId::Edit90).text, database.string());
-    EXPECT_EQ(Control(ControlId::Edit89).text, "3 / 3");
-    EXPECT_EQ(Control(ControlId::ebID).text, "13");
-    EXPECT_EQ(Control(ControlId::ebName).text, "Märzen 2/3");
-    EXPECT_EQ(Control(ControlId::ScrollBar1).maximum, 2);
+    EXPECT_EQ(Control(ControlId::KbhDatabaseField).text, database.string());
+    EXPECT_EQ(Control(ControlId::KbhPositionField).text, "3 / 3");
+    EXPECT_EQ(Control(ControlId::KbhSudIdField).text, "13");
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Märzen 2/3");
+    EXPECT_EQ(Control(ControlId::KbhSudScrollBar).maximum, 2);
     EXPECT_EQ(
-        Control(ControlId::memMaisch).text.rfind("Einmaischen - 20°C - 0 min.\nMaltoserast - 63°C - 40 min.\n", 0), 0u);
+        Control(ControlId::KbhMashPlan).text.rfind("Einmaischen - 20°C - 0 min.\nMaltoserast - 63°C - 40 min.\n", 0),
+        0u);
     EXPECT_EQ(StateFile(), database.string() + "\r\n\r\nFALSE\r\nFALSE\r\n0\r\n99999\r\n0\r\n");
 
-    Page().ScrollBar1Change(0);
-    EXPECT_EQ(Control(ControlId::ebName).text, "Pils");
-    Page().ComboBox43Change(2);
-    EXPECT_EQ(Control(ControlId::Edit89).text, "2 / 2");
-    EXPECT_EQ(Control(ControlId::ebName).text, "Märzen 2/3");
+    Page().OnSudScrolled(0);
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Pils");
+    Page().OnFilterChosen(2);
+    EXPECT_EQ(Control(ControlId::KbhPositionField).text, "2 / 2");
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Märzen 2/3");
     EXPECT_EQ(StateFile().substr(StateFile().size() - 3), "2\r\n");
     EXPECT_TRUE(dialogs.notices.empty());
 }
@@ -57,17 +58,17 @@ TEST_F(KbhPageTest, startUpShowsTheLastSudOfTheDatabaseInTheStateFile) {
                      dir.Path() / "import" / "file.txt"))
                     .Ok());
     Page().StartUp();
-    EXPECT_EQ(Control(ControlId::ComboBox43).itemIndex, 1);
-    EXPECT_EQ(Control(ControlId::ebName).text, "Weizen");
-    EXPECT_TRUE(Control(ControlId::CheckBox44).checked);
-    EXPECT_EQ(Control(ControlId::Edit91).text, "5");
+    EXPECT_EQ(Control(ControlId::KbhFilterList).itemIndex, 1);
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Weizen");
+    EXPECT_TRUE(Control(ControlId::KbhStirrerInMashCheck).checked);
+    EXPECT_EQ(Control(ControlId::KbhStirrerOffField).text, "5");
     EXPECT_EQ(StateFile(), database.string() + "\r\nC:\\Brauen\r\nTRUE\r\nFALSE\r\n5\r\n60\r\n1\r\n");
 }
 
 TEST_F(KbhPageTest, startUpWithAVanishedDatabaseTakesNoSqliteAndAnUnreadableOneIsReported) {
     WriteBytes(dir.Path() / "import" / "file.txt", "/nowhere/kb_daten.sqlite\r\n");
     Page().StartUp();
-    EXPECT_EQ(Control(ControlId::Edit90).text, (dir.Path() / "import" / "no.sqlite").string());
+    EXPECT_EQ(Control(ControlId::KbhDatabaseField).text, (dir.Path() / "import" / "no.sqlite").string());
     EXPECT_TRUE(dialogs.notices.empty());
     WriteBytes(database, "no database");
     WriteBytes(dir.Path() / "import" / "file.txt", database.string() + "\r\n");
@@ -77,10 +78,11 @@ TEST_F(KbhPageTest, startUpWithAVanishedDatabaseTakesNoSqliteAndAnUnreadableOneI
 
 TEST_F(KbhPageTest, theImportButtonsNameTheRecipeAndBringTheProcessPageToTheFront) {
     dialogs.openChoices.push_back(database);
-    Click(ControlId::btnOpen);
-    const std::pair<ControlId, std::string> buttons[] = {{ControlId::Button2, "KBH Maische-Import - Märzen 23"},
-                                                         {ControlId::Button10, "KBH Koch-Import - Märzen 23"},
-                                                         {ControlId::Button12, "KBH Gesamtrezept-Import - Märzen 23"}};
+    Click(ControlId::KbhOpenButton);
+    const std::pair<ControlId, std::string> buttons[] = {
+        {ControlId::KbhMashImportButton, "KBH Maische-Import - Märzen 23"},
+        {ControlId::KbhBoilImportButton, "KBH Koch-Import - Märzen 23"},
+        {ControlId::KbhRecipeImportButton, "KBH Gesamtrezept-Import - Märzen 23"}};
     for (const auto& [button, recipe] : buttons) {
         form.PageChanged(KbhPage::kPageIndex);
         Click(button);
@@ -90,11 +92,12 @@ TEST_F(KbhPageTest, theImportButtonsNameTheRecipeAndBringTheProcessPageToTheFron
     }
     EXPECT_EQ(form.Table().RowCount(), 6);
     EXPECT_EQ(form.Table().Cell(3, RestTable::Name), "Hopfengabe");
-    EXPECT_EQ(form.Window()[ControlId::Edit1].text, "Einmaischen");
+    EXPECT_EQ(form.Window()[ControlId::RestNameField].text, "Einmaischen");
 }
 
 TEST_F(KbhPageTest, theImportButtonsWaitForAShownSudAndForTheEndOfALoggedBrew) {
-    const ControlId buttons[] = {ControlId::Button2, ControlId::Button10, ControlId::Button12};
+    const ControlId buttons[] = {ControlId::KbhMashImportButton, ControlId::KbhBoilImportButton,
+                                 ControlId::KbhRecipeImportButton};
     const auto enabled = [&] {
         std::string states;
         for (ControlId button : buttons) {
@@ -104,39 +107,40 @@ TEST_F(KbhPageTest, theImportButtonsWaitForAShownSudAndForTheEndOfALoggedBrew) {
     };
     EXPECT_EQ(enabled(), "000") << "no database";
     dialogs.openChoices.push_back(database);
-    Click(ControlId::btnOpen);
+    Click(ControlId::KbhOpenButton);
     EXPECT_EQ(enabled(), "111");
 
-    Page().ComboBox43Change(4); // "verbraucht": no Sud
-    EXPECT_EQ(Control(ControlId::Edit89).text, "0 / 0");
-    EXPECT_EQ(Control(ControlId::ebID).text, "");
-    EXPECT_EQ(Control(ControlId::ebName).text, "");
-    EXPECT_EQ(Control(ControlId::memMaisch).text, "");
+    Page().OnFilterChosen(4); // "verbraucht": no Sud
+    EXPECT_EQ(Control(ControlId::KbhPositionField).text, "0 / 0");
+    EXPECT_EQ(Control(ControlId::KbhSudIdField).text, "");
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "");
+    EXPECT_EQ(Control(ControlId::KbhMashPlan).text, "");
     EXPECT_EQ(enabled(), "000");
     Start();
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(enabled(), "000") << "a stopped brew does not bring them back";
 
-    Page().ComboBox43Change(0);
+    Page().OnFilterChosen(0);
     EXPECT_EQ(enabled(), "111");
     Start();
     EXPECT_EQ(enabled(), "000") << "while the brew log is written";
-    Page().ScrollBar1Change(1);
+    Page().OnSudScrolled(1);
     EXPECT_EQ(enabled(), "000");
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_EQ(enabled(), "111");
 }
 
 TEST_F(KbhPageTest, aFailedImportLeavesTheTableTheRecipeNameAndThePage) {
     dialogs.openChoices.push_back(database);
-    Click(ControlId::btnOpen);
+    Click(ControlId::KbhOpenButton);
     form.Table().SetCell(1, RestTable::Name, "Kühlrast");
     const std::string caption = form.Window().caption;
     std::filesystem::remove(database);
     form.PageChanged(KbhPage::kPageIndex);
-    for (ControlId button : {ControlId::Button2, ControlId::Button10, ControlId::Button12}) {
+    for (ControlId button :
+         {ControlId::KbhMashImportButton, ControlId::KbhBoilImportButton, ControlId::KbhRecipeImportButton}) {
         dialogs.notices.clear();
         Click(button);
         ASSERT_EQ(dialogs.notices.size(), 1u);
@@ -150,9 +154,9 @@ TEST_F(KbhPageTest, aFailedImportLeavesTheTableTheRecipeNameAndThePage) {
 
 TEST_F(KbhPageTest, theImportButtonsDoNothingWhileTheyAreDisabled) {
     dialogs.openChoices.push_back(database);
-    Click(ControlId::btnOpen);
-    form.Window()[ControlId::Button12].enabled = false;
-    Click(ControlId::Button12);
+    Click(ControlId::KbhOpenButton);
+    form.Window()[ControlId::KbhRecipeImportButton].enabled = false;
+    Click(ControlId::KbhRecipeImportButton);
     EXPECT_EQ(form.Brew().RecipeName, "noname");
 }
 
@@ -161,9 +165,9 @@ TEST_F(KbhPageTest, theStirrerFieldsTakeOnlyDigitsAndAnEmptiedFieldIsZero) {
     EXPECT_EQ(Page().FilterKey(U'\b'), KeyAction::Insert);
     EXPECT_EQ(Page().FilterKey(U'-'), KeyAction::Drop);
     EXPECT_EQ(Page().FilterKey(U'\r'), KeyAction::FocusNext);
-    Page().EditChange(ControlId::Edit92, "");
-    EXPECT_EQ(Control(ControlId::Edit92).text, "0");
-    Page().EditExit(ControlId::Edit92);
+    Page().EditChange(ControlId::KbhStirrerOnField, "");
+    EXPECT_EQ(Control(ControlId::KbhStirrerOnField).text, "0");
+    Page().EditExit(ControlId::KbhStirrerOnField);
     EXPECT_EQ(StateFile(), "\r\n\r\nFALSE\r\nFALSE\r\n0\r\n0\r\n0\r\n");
 }
 

@@ -86,11 +86,11 @@ TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
     EXPECT_EQ(form.Window().windowColour, (Rgb{255, 140, 140}));
     EXPECT_EQ(static_cast<double>(form.Brew().TemperatureFactor), 1.5);
     EXPECT_EQ(static_cast<double>(form.Brew().TemperatureOffset), 0.0);
-    EXPECT_EQ(form.Settings().Value(Setting::Edit93), "0.0");
+    EXPECT_EQ(form.Settings().Value(Setting::TemperatureOffset), "0.0");
     EXPECT_EQ(dialogs.notices.front(), "Unerlaubte Eingabe!");
-    EXPECT_EQ(form.Window()[ControlId::ComboBox4].items[2], "ZF2 ON - Pumpe");
-    EXPECT_EQ(form.Window()[ControlId::ComboBox5].items[12], "ZF2 OFF - Pumpe");
-    EXPECT_TRUE(form.Window()[ControlId::GroupBox14].visible);
+    EXPECT_EQ(form.Window()[ControlId::RestStartFunctionList].items[2], "ZF2 ON - Pumpe");
+    EXPECT_EQ(form.Window()[ControlId::RestEndFunctionList].items[12], "ZF2 OFF - Pumpe");
+    EXPECT_TRUE(form.Window()[ControlId::PidGroup].visible);
 }
 
 TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) {
@@ -102,15 +102,15 @@ TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) 
         std::ofstream(dir.Path() / "Setup" / "Setup.txt", std::ios::binary) << bytes;
         http.sent.clear();
         http.open.clear();
-        form.Window()[ControlId::Memo2].text.clear();
+        form.Window()[ControlId::VersionCheckResult].text.clear();
         ASSERT_TRUE(form.FormCreate());
         EXPECT_EQ(http.sent.size(), on ? 1u : 0u);
-        EXPECT_EQ(form.Window()[ControlId::Memo2].text, on ? "" : "Versionsprüfung aus");
-        EXPECT_EQ(form.Window()[ControlId::Edit15].text, " Buildno.: 02020100");
+        EXPECT_EQ(form.Window()[ControlId::VersionCheckResult].text, on ? "" : "Versionsprüfung aus");
+        EXPECT_EQ(form.Window()[ControlId::BuildField].text, " Buildno.: 02020100");
         EXPECT_TRUE(dialogs.questions.empty()) << "the reply has not come yet";
     }
     http.Answer(0, HttpReply{200, "V 2.02\r\n"});
-    EXPECT_EQ(form.Window()[ControlId::Memo2].text, "Version aktuell");
+    EXPECT_EQ(form.Window()[ControlId::VersionCheckResult].text, "Version aktuell");
 }
 
 // The looks at the settings file run on the wall clock, not on the clock of
@@ -141,36 +141,36 @@ using MainFormTest = BrewFixture;
 TEST_F(MainFormTest, ColumnWidthsFollowTheirSettings) {
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 58) << "start-up sizes Rührwerk itself";
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StartExtra)) << "extra functions are off";
-    EXPECT_FALSE(Control(ControlId::ComboBox4).visible);
-    form.Settings().SetValue(Setting::Edit9, "0");
-    form.Settings().SetValue(Setting::Edit10, "1");
-    form.Settings().SetValue(Setting::Edit11, "x");
-    form.Settings().SetChecked(Setting::CheckBox3, true);
-    form.Effects().RunChangeHandler(Setting::CheckBox3);
+    EXPECT_FALSE(Control(ControlId::RestStartFunctionList).visible);
+    form.Settings().SetValue(Setting::StirrerOffColumnWidth, "0");
+    form.Settings().SetValue(Setting::StirrerOnColumnWidth, "1");
+    form.Settings().SetValue(Setting::BrewerCallColumnWidth, "x");
+    form.Settings().SetChecked(Setting::UseExtraFunctions, true);
+    form.Effects().RunChangeHandler(Setting::UseExtraFunctions);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 57);
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::StirrerOff));
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::StirrerOn), 0);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::BrewerCall), 50) << "no whole number: 50";
     EXPECT_FALSE(form.Table().ColumnHidden(RestTable::StartExtra));
-    EXPECT_TRUE(Control(ControlId::ComboBox4).visible);
+    EXPECT_TRUE(Control(ControlId::RestStartFunctionList).visible);
 
     // While running, only the extra-function widths follow at once.
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
-    form.Settings().SetValue(Setting::Edit13, "81");
-    form.Settings().SetValue(Setting::Edit8, "99");
-    form.Effects().RunChangeHandler(Setting::Edit13);
-    form.Effects().RunChangeHandler(Setting::Edit8);
+    form.Settings().SetValue(Setting::StartFunctionColumnWidth, "81");
+    form.Settings().SetValue(Setting::StirrerColumnWidth, "99");
+    form.Effects().RunChangeHandler(Setting::StartFunctionColumnWidth);
+    form.Effects().RunChangeHandler(Setting::StirrerColumnWidth);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::StartExtra), 80);
     EXPECT_TRUE(form.Table().ColumnHidden(RestTable::Stirrer));
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     RunSeconds(0.5);
     EXPECT_EQ(form.Table().ColumnWidth(RestTable::Stirrer), 98) << "applied when the process has stopped";
 }
 
 TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
-    form.Settings().SetValue(Setting::Edit7, "Sudhaus");
+    form.Settings().SetValue(Setting::KettleName, "Sudhaus");
     RunSeconds(0.5);
     const std::string bytes = ReadBytes(dir.Path() / "Setup" / "Setup.txt");
     EXPECT_NE(bytes.find("Kessel-Name;Sudhaus\r\n"), std::string::npos);
@@ -182,18 +182,18 @@ TEST_F(MainFormTest, ASettingChangeIsInTheFileAfterTheNextTick) {
 }
 
 TEST_F(MainFormTest, TheResetAsksThenReadsTheStandardSettings) {
-    form.Settings().SetValue(Setting::Edit7, "Sudhaus");
+    form.Settings().SetValue(Setting::KettleName, "Sudhaus");
     dialogs.answers = {DialogAnswer::No};
-    Click(ControlId::Button9);
+    Click(ControlId::ResetSettingsButton);
     EXPECT_EQ(dialogs.questions.back().text, "Einstellungen auf Standardeinstellungen zurücksetzen?");
-    EXPECT_EQ(form.Settings().Value(Setting::Edit7), "Sudhaus");
+    EXPECT_EQ(form.Settings().Value(Setting::KettleName), "Sudhaus");
     dialogs.answers = {DialogAnswer::Yes};
-    Click(ControlId::Button9);
-    EXPECT_EQ(form.Settings().Value(Setting::Edit7), "Kessel 1");
+    Click(ControlId::ResetSettingsButton);
+    EXPECT_EQ(form.Settings().Value(Setting::KettleName), "Kessel 1");
 }
 
 TEST_F(MainFormTest, ClosingAsksAndYesSwitchesEveryOutputOff) {
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
     Brew().Outputs = {1, 1, 1, 1};
     dialogs.answers = {DialogAnswer::No};
@@ -231,12 +231,12 @@ TEST_F(MainFormTest, ShuttingDownKeepsTheBrewStateFileAsTheBrewLeftIt) {
 // or the settings.
 TEST_F(MainFormTest, QuestionsThatEndOrDestroyDefaultToNo) {
     SetRests({MakeRest("A", 50, 1, "Heizrast"), MakeRest("B", 52, 2, "Heizrast")});
-    Click(ControlId::BitBtn1);
+    Click(ControlId::StartButton);
     RunSeconds(0.5);
-    Click(ControlId::BitBtn3);
-    Click(ControlId::BitBtn2);
+    Click(ControlId::StopButton);
+    Click(ControlId::PauseButton);
     form.Rows().DeleteRest();
-    Click(ControlId::Button9);
+    Click(ControlId::ResetSettingsButton);
     form.FormCloseQuery();
     const std::vector<std::string> expected = {"Brauvorgang wirklich beenden?", "Rast unwiderruflich löschen?",
                                                "Einstellungen auf Standardeinstellungen zurücksetzen?",

@@ -17,7 +17,7 @@ protected:
         ASSERT_EQ(http.open.size(), 1u);
         http.Answer(0, reply);
     }
-    const std::string& Memo() { return window[ControlId::Memo2].text; }
+    const std::string& Memo() { return window[ControlId::VersionCheckResult].text; }
 
     FakeHttpPort http;
     ScriptedDialogs dialogs;
@@ -52,7 +52,7 @@ TEST_F(VersionCheckTest, OneOfTheFirstFourLinesNamesTheCurrentVersion) {
         VersionCheckTest::SetUp();
         dialogs.questions.clear();
         dialogs.answers = {DialogAnswer::No};
-        window[ControlId::Memo2].text.clear();
+        window[ControlId::VersionCheckResult].text.clear();
         Answer(HttpReply{200, c.page});
         EXPECT_EQ(Memo(), c.current ? "Version aktuell" : "Version nicht aktuell") << c.page;
         EXPECT_EQ(dialogs.questions.size(), c.current ? 0u : 1u) << c.page;

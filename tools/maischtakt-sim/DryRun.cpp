@@ -165,8 +165,8 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         observer.Observe(ms);
         for (BrewEvent event : observer.StepEvents()) {
             if (event == BrewEvent::BrewerCall || event == BrewEvent::Alarm) {
-                pending.push_back(
-                    {ms + ackAfterMs, event == BrewEvent::BrewerCall ? ControlId::Button8 : ControlId::Button11});
+                pending.push_back({ms + ackAfterMs, event == BrewEvent::BrewerCall ? ControlId::BrewerCallOkButton
+                                                                                   : ControlId::AlarmOkButton});
             } else if (event == BrewEvent::Stopped && !stoppedAt) {
                 stoppedAt = ms;
             }
