@@ -12,9 +12,9 @@ class CountingUdpPort : public UdpPort {
 public:
     explicit CountingUdpPort(UdpPort& port) : port_(port) {}
 
-    std::string Bind(std::uint16_t port) override { return port_.Bind(port); }
+    Result<void> Bind(std::uint16_t port) override { return port_.Bind(port); }
     void Close() override { port_.Close(); }
-    std::string Send(const std::string& address, std::uint16_t port, std::string_view bytes) override {
+    Result<void> Send(const std::string& address, std::uint16_t port, std::string_view bytes) override {
         return port_.Send(address, port, bytes);
     }
     void SetReceiveHandler(ReceiveHandler handler) override;

@@ -82,7 +82,7 @@ void BM_ScrollStep(benchmark::State& state) {
     int index = 1000;
     for (auto _ : state) {
         browser.SetSudIndex(index++ % kSuds);
-        benchmark::DoNotOptimize(browser.ShowKbhSud());
+        benchmark::DoNotOptimize(browser.ShowKbhSud().Ok());
     }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
@@ -93,14 +93,17 @@ void BM_WholeImport(benchmark::State& state) {
     KbhBrowser browser(dialogs);
     browser.SetDatabasePath(Database().File());
     browser.SetSudIndex(1234);
-    browser.ShowKbhSud();
+    if (!browser.ShowKbhSud()) {
+        state.SkipWithError("the bench database cannot be read");
+        return;
+    }
     KbhImport import(browser, dialogs);
     const KbhImportOptions options;
     RestTable table;
     for (auto _ : state) {
         table.ClearRestTable();
-        import.ImportMash(table, options);
-        import.ImportBoil(table, options, "99");
+        benchmark::DoNotOptimize(import.ImportMash(table, options).Ok());
+        benchmark::DoNotOptimize(import.ImportBoil(table, options, "99").Ok());
         benchmark::DoNotOptimize(table.RowCount());
     }
     state.counters["rests"] = table.RestCount();
@@ -113,7 +116,7 @@ void BM_SudList(benchmark::State& state) {
     KbhBrowser browser(dialogs);
     browser.SetDatabasePath(Database(static_cast<int>(state.range(0))).File());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(browser.ListSuds().suds.size());
+        benchmark::DoNotOptimize(browser.ListSuds()->suds.size());
     }
 }
 BENCHMARK(BM_SudList)->Arg(500)->Arg(1500)->Arg(6000)->Unit(benchmark::kMillisecond);

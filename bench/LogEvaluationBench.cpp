@@ -36,7 +36,10 @@ const std::filesystem::path& WeekLogFile() {
 void BM_LoadAndDrawWeekLog(benchmark::State& state) {
     for (auto _ : state) {
         LogTable table;
-        table.Load(WeekLogFile());
+        if (!table.Load(WeekLogFile())) {
+            state.SkipWithError("the week log cannot be read");
+            break;
+        }
         LogChartModel model;
         model.SetPixelColumns(kPlotColumns);
         model.Draw(table, 1, table.RowCount() - 1);
@@ -48,7 +51,10 @@ BENCHMARK(BM_LoadAndDrawWeekLog)->Unit(benchmark::kMillisecond);
 // The model's share of a step: the whole week drawn again from the table.
 void BM_DrawWeekLog(benchmark::State& state) {
     LogTable table;
-    table.Load(WeekLogFile());
+    if (!table.Load(WeekLogFile())) {
+        state.SkipWithError("the week log cannot be read");
+        return;
+    }
     LogChartModel model;
     model.SetPixelColumns(kPlotColumns);
     for (auto _ : state) {

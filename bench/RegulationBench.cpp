@@ -66,7 +66,8 @@ std::filesystem::path WriteSchedule(const std::filesystem::path& dir) {
         table.SetCell(r, RestTable::Duration, std::to_string(rest.minutes));
     }
     const std::filesystem::path recipe = dir / "Rezepte" / "bench.rzt";
-    RecipeFile::WriteRecipeFile(recipe, table);
+    // A recipe that cannot be written ends the dry run as a damaged one.
+    static_cast<void>(RecipeFile::WriteRecipeFile(recipe, table));
     return recipe;
 }
 

@@ -53,7 +53,7 @@ void BM_SaveSettingsUnchanged(benchmark::State& state) {
     Settings settings(installation.Root());
     const auto target = settings.installDir.SettingsFile();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(settings.file.SaveSettings(target));
+        benchmark::DoNotOptimize(settings.file.SaveSettings(target).Ok());
     }
 }
 BENCHMARK(BM_SaveSettingsUnchanged);
@@ -67,7 +67,7 @@ void BM_SaveSettingsChanged(benchmark::State& state) {
     for (auto _ : state) {
         flag = !flag;
         settings.model.SetChecked(Setting::CheckVersionAtStart, flag);
-        benchmark::DoNotOptimize(settings.file.SaveSettings(target));
+        benchmark::DoNotOptimize(settings.file.SaveSettings(target).Ok());
     }
 }
 BENCHMARK(BM_SaveSettingsChanged);
@@ -76,9 +76,12 @@ void BM_LoadSettings(benchmark::State& state) {
     const BenchInstallation installation;
     Settings settings(installation.Root());
     const auto source = settings.installDir.SettingsFile();
-    settings.file.SaveSettings(source);
+    if (!settings.file.SaveSettings(source)) {
+        state.SkipWithError("the settings file cannot be written");
+        return;
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(settings.file.LoadSettings(source));
+        benchmark::DoNotOptimize(settings.file.LoadSettings(source).Ok());
     }
 }
 BENCHMARK(BM_LoadSettings);

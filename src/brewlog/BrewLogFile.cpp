@@ -27,40 +27,41 @@ std::string LineBreakAfterTail(const std::filesystem::path& path) {
 
 } // namespace
 
-bool BrewLogFile::Open(const std::filesystem::path& path) { return OpenWith(path, std::ios::trunc); }
+Result<void> BrewLogFile::Open(const std::filesystem::path& path) { return OpenWith(path, std::ios::trunc); }
 
-bool BrewLogFile::Append(const std::filesystem::path& path) {
+Result<void> BrewLogFile::Append(const std::filesystem::path& path) {
     const std::string lineBreak = LineBreakAfterTail(path);
-    if (!OpenWith(path, std::ios::app)) {
-        return false;
+    if (Result<void> opened = OpenWith(path, std::ios::app); !opened) {
+        return opened;
     }
     pendingLineBreak_ = lineBreak;
-    return true;
+    return {};
 }
 
-bool BrewLogFile::OpenWith(const std::filesystem::path& path, std::ios::openmode mode) {
+Result<void> BrewLogFile::OpenWith(const std::filesystem::path& path, std::ios::openmode mode) {
     Close();
     file_.open(path, std::ios::binary | mode);
     if (!file_.is_open()) {
-        return false;
+        return Failed{"Brau-Log-Datei kann nicht geöffnet werden: " + path.string()};
     }
     path_ = path;
-    return true;
+    return {};
 }
 
-bool BrewLogFile::Write(std::string_view text) {
+Result<void> BrewLogFile::Write(std::string_view text) {
     if (!file_.is_open()) {
-        return false;
+        return Failed{"Keine Brau-Log-Datei geöffnet."};
     }
     const std::string line = pendingLineBreak_ + std::string(text);
     file_.write(line.data(), static_cast<std::streamsize>(line.size()));
     file_.flush();
     const bool written = file_.good();
     file_.clear();
-    if (written) {
-        pendingLineBreak_.clear();
+    if (!written) {
+        return Failed{"Brau-Log-Datei kann nicht geschrieben werden: " + path_.string()};
     }
-    return written;
+    pendingLineBreak_.clear();
+    return {};
 }
 
 void BrewLogFile::Close() {

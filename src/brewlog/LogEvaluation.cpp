@@ -25,7 +25,7 @@ void LogEvaluation::LoadLiveCopy() {
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
     std::filesystem::copy_file(ctx_.liveLog.FileName(), copy, std::filesystem::copy_options::none, ignored);
-    table_.Load(copy);
+    static_cast<void>(table_.Load(copy));
 }
 
 void LogEvaluation::RefreshLogView() {
@@ -37,7 +37,8 @@ void LogEvaluation::RefreshLogView() {
         return;
     }
     if (table_.RowCount() < kLoadedRows) {
-        table_.Load(ctx_.installDir.Below("log/Test-Log.log"));
+        // Without the sample log the charts stay empty.
+        static_cast<void>(table_.Load(ctx_.installDir.Below("log/Test-Log.log")));
     }
     DrawAll();
 }
@@ -48,7 +49,8 @@ void LogEvaluation::LoadLog() {
     const auto chosen =
         ctx_.dialogs.ChooseOpenFile({ctx_.installDir.Below("log"), "", "Log-Datei|*.log|Alle Dateien|*.*", "log"});
     if (chosen) {
-        table_.Load(*chosen);
+        // A log that cannot be read leaves the charts as they were.
+        static_cast<void>(table_.Load(*chosen));
     }
     DrawAll();
 }

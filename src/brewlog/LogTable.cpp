@@ -12,13 +12,13 @@ LogTable::LogTable() : rows_(kInitialRows), times_(kInitialRows, kNoTime) {
     }
 }
 
-bool LogTable::Load(const std::filesystem::path& path) {
+Result<void> LogTable::Load(const std::filesystem::path& path) {
     auto text = FileReader::ReadAll(path, kMaxBytes);
     if (!text) {
-        return false;
+        return Failed{text.Error()};
     }
     Assign(std::move(*text));
-    return true;
+    return {};
 }
 
 // Lines end with CR LF, LF or a lone CR; a line break at the very end opens

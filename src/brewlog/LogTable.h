@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // A loaded brew log as rows of eight text cells: 0 date, 1 time, 2 heater,
@@ -33,8 +35,8 @@ public:
 
     LogTable();
 
-    // Reads the file; false, with the table as it was, when it cannot be read.
-    bool Load(const std::filesystem::path& path);
+    // Reads the file; fails, with the table as it was, when it cannot be read.
+    Result<void> Load(const std::filesystem::path& path);
     // The same from text already in memory.
     void Assign(std::string text);
 

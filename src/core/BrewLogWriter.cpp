@@ -9,7 +9,8 @@ namespace maischtakt {
 
 void BrewLogWriter::AppendBrewLogRecord() {
     const BrewLogRecord record{clock_.Now(), brew_.Outputs, brew_.ActualTemperature, brew_.SetTemperature};
-    file_.Write(record.Line());
+    // Skipped as documented: the next tick tries again.
+    static_cast<void>(file_.Write(record.Line()));
 }
 
 void BrewLogWriter::CloseBrewLog() { file_.Close(); }

@@ -252,21 +252,20 @@ std::optional<SavedBrew> BrewStateFile::Parse(std::string_view bytes) {
     return brew;
 }
 
-std::error_code BrewStateFile::Write(const std::filesystem::path& file, const SavedBrew& brew) {
+Result<void> BrewStateFile::Write(const std::filesystem::path& file, const SavedBrew& brew) {
     return AtomicFile::Replace(file, Format(brew));
 }
 
-std::optional<SavedBrew> BrewStateFile::Read(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxBytes) {
-        return std::nullopt;
-    }
-    const auto bytes = FileReader::ReadAll(file);
+Result<SavedBrew> BrewStateFile::Read(const std::filesystem::path& file) {
+    const auto bytes = FileReader::ReadAll(file, kMaxBytes);
     if (!bytes) {
-        return std::nullopt;
+        return Failed{bytes.Error()};
     }
-    return Parse(*bytes);
+    std::optional<SavedBrew> brew = Parse(*bytes);
+    if (!brew) {
+        return Failed{"Brauzustand ist beschädigt: " + file.string()};
+    }
+    return std::move(*brew);
 }
 
 } // namespace maischtakt

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "core/SavedBrew.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -38,9 +38,9 @@ public:
     static std::optional<SavedBrew> Parse(std::string_view bytes);
 
     // Written through a temporary that is renamed over the file, both synced.
-    static std::error_code Write(const std::filesystem::path& file, const SavedBrew& brew);
-    // None when the file is missing, unreadable, too large or damaged.
-    static std::optional<SavedBrew> Read(const std::filesystem::path& file);
+    static Result<void> Write(const std::filesystem::path& file, const SavedBrew& brew);
+    // Fails when the file is missing, unreadable, too large or damaged.
+    static Result<SavedBrew> Read(const std::filesystem::path& file);
 };
 
 } // namespace maischtakt

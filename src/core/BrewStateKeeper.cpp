@@ -92,9 +92,9 @@ std::filesystem::path BrewStateKeeper::FileForThisRun() const {
 void BrewStateKeeper::Write() {
     written_ = Current();
     writtenTick_ = clock_.TickMs();
-    if (const std::error_code error = BrewStateFile::Write(file_, Capture()); error && !failureReported_) {
+    if (const Result<void> written = BrewStateFile::Write(file_, Capture()); !written && !failureReported_) {
         // Once per run: the brew goes on, it only could not be resumed.
-        memo_.Append("Brauzustand kann nicht gespeichert werden: " + file_.string() + " (" + error.message() + ")");
+        memo_.Append("Brauzustand kann nicht gespeichert werden: " + file_.string() + " (" + written.Error() + ")");
         failureReported_ = true;
     }
 }

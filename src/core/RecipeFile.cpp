@@ -1,8 +1,6 @@
 #include "core/RecipeFile.h"
 
 #include <algorithm>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +18,10 @@ namespace {
 constexpr int kCellsPerRest = RestTable::kStoppedColumns;
 
 // The lines of the file, decoded; a line ends with CR LF or a bare LF.
-bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
-    const std::optional<std::string> bytes = FileReader::ReadAll(path, RecipeFile::kMaxBytes);
+Result<void> ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    const Result<std::string> bytes = FileReader::ReadAll(path, RecipeFile::kMaxBytes);
     if (!bytes) {
-        return false;
+        return Failed{bytes.Error()};
     }
     std::string_view rest(*bytes);
     while (!rest.empty()) {
@@ -35,26 +33,28 @@ bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& line
         lines.push_back(Cp1252::ToUtf8(line));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    return true;
+    return {};
 }
+
+Failed Damaged(const std::filesystem::path& path) { return Failed{"Rezept-Datei ist beschädigt: " + path.string()}; }
 
 } // namespace
 
-bool RecipeFile::ReadRecipeFile(const std::filesystem::path& path, RestTable& table) {
+Result<void> RecipeFile::ReadRecipeFile(const std::filesystem::path& path, RestTable& table) {
     table.ClearRestTable();
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        return false;
+    if (Result<void> read = ReadLines(path, lines); !read) {
+        return read;
     }
     const auto line = [&](std::size_t index) -> std::string {
         return index < lines.size() ? lines[index] : std::string();
     };
     if (line(5) != "Ja" && line(5) != "Nein") {
-        return false;
+        return Damaged(path);
     }
     const auto count = ParseInteger(line(0));
     if (!count || *count < 1 || *count > kMaxRests) {
-        return false;
+        return Damaged(path);
     }
     table.SetRowCount(*count + 1);
     std::size_t next = 0;
@@ -63,10 +63,10 @@ bool RecipeFile::ReadRecipeFile(const std::filesystem::path& path, RestTable& ta
             table.SetCell(row, column, line(next++));
         }
     }
-    return true;
+    return {};
 }
 
-void RecipeFile::WriteRecipeFile(const std::filesystem::path& path, const RestTable& table) {
+Result<void> RecipeFile::WriteRecipeFile(const std::filesystem::path& path, const RestTable& table) {
     std::string bytes;
     for (int row = table.RowCount() - 1; row >= 1; --row) {
         for (int column = 0; column < kCellsPerRest; ++column) {
@@ -74,10 +74,7 @@ void RecipeFile::WriteRecipeFile(const std::filesystem::path& path, const RestTa
             bytes += "\r\n";
         }
     }
-    const std::error_code error = AtomicFile::Replace(path, bytes);
-    if (error) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + error.message());
-    }
+    return AtomicFile::Replace(path, bytes);
 }
 
 } // namespace maischtakt

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 class RestTable;
@@ -13,12 +15,12 @@ class RestTable;
 class RecipeFile {
 public:
     // Fills the table from the file. On a damaged, unreadable or oversized
-    // file the table is left as one blank rest and false is returned.
-    static bool ReadRecipeFile(const std::filesystem::path& path, RestTable& table);
+    // file the table is left as one blank rest and the reading fails.
+    static Result<void> ReadRecipeFile(const std::filesystem::path& path, RestTable& table);
     // Writes through a temporary file in the same folder that is renamed
     // over the target, so a failed write leaves an existing file intact.
-    // Throws std::runtime_error when the file cannot be written.
-    static void WriteRecipeFile(const std::filesystem::path& path, const RestTable& table);
+    // Fails as AtomicFile::Replace, with the system's reason.
+    static Result<void> WriteRecipeFile(const std::filesystem::path& path, const RestTable& table);
 
     // More rests than this in line 1 mark a damaged file rather than
     // a request for millions of rows.

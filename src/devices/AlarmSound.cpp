@@ -17,11 +17,11 @@ void AlarmSound::PlayAlarmSound() {
     }
     const char* file = brew_.AlarmHold ? "Sound/alarm2.wav" : "Sound/alarm.wav";
     started_ = true;
-    const std::string failure = sound_.PlayLooping(installDir_.Below(file));
-    if (failure.empty()) {
+    const Result<void> played = sound_.PlayLooping(installDir_.Below(file));
+    if (played) {
         reported_.clear();
     } else {
-        Report(failure);
+        Report(played.Error());
     }
 }
 

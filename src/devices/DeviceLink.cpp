@@ -70,12 +70,12 @@ void DeviceLink::ConfigureUdp() {
     sendPort_ = PortOr(ctx_.settings.Value(Setting::DeviceSendPort), kDefaultSendPort);
     ctx_.udp.Close();
     const std::uint16_t receivePort = PortOr(ctx_.settings.Value(Setting::DeviceReceivePort), kDefaultReceivePort);
-    const std::string failure = ctx_.udp.Bind(receivePort);
-    if (failure.empty()) {
+    const Result<void> bound = ctx_.udp.Bind(receivePort);
+    if (bound) {
         ctx_.portDisplay.ShowReceivePortFailure("");
     } else {
         const std::string warning =
-            "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + failure;
+            "UDP-Port " + std::to_string(receivePort) + " kann nicht geöffnet werden: " + bound.Error();
         ctx_.portDisplay.ShowReceivePortFailure(warning);
         ctx_.messages.Append(warning);
     }
@@ -177,7 +177,7 @@ void DeviceLink::SendStatusDatagram() {
     status.setTemperature = brew.SetTemperature;
     status.rawTemperature = brew.RawTemperature;
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
-    if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status)).empty()) {
+    if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status))) {
         ctx_.messages.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
                              std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }

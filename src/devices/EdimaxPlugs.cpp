@@ -58,18 +58,18 @@ void EdimaxPlugs::AddToPlan(GuardPlan& plan) const {
         }
     }
     if (!plan.plugs.empty()) {
-        plan.plugOffBody = RequestBody("OFF.xml").value_or("");
+        plan.plugOffBody = RequestBody("OFF.xml").ValueOr("");
     }
 }
 
-std::optional<std::string> EdimaxPlugs::RequestBody(const std::string& file) const {
+Result<std::string> EdimaxPlugs::RequestBody(const std::string& file) const {
     return FileReader::ReadAll(installDir_.Below("curl/" + file), kMaxBodyBytes);
 }
 
 void EdimaxPlugs::Send(OutputChannel channel, int state) {
     const PlugSettings& keys = kPlugSettings[static_cast<std::size_t>(channel)];
     const std::string file = state != 0 ? "ON.xml" : "OFF.xml";
-    const std::optional<std::string> body = RequestBody(file);
+    const Result<std::string> body = RequestBody(file);
     const std::string address = settings_.Value(keys.address);
     if (!body) {
         Finished(channel, address, "Datei curl/" + file + " fehlt");
@@ -78,15 +78,16 @@ void EdimaxPlugs::Send(OutputChannel channel, int state) {
     const Command command{channel, address, settings_.Value(keys.user), settings_.Value(keys.password), *body};
     const HttpRequest request = EdimaxProtocol::SwitchRequest(
         command.address, command.body, HttpRequest::Authentication::Basic, command.user, command.password);
-    http_.Send(request, [this, command](const HttpReply& basic) { SendDigest(command, basic); });
+    http_.Send(request, [this, command](const Result<HttpReply>& basic) { SendDigest(command, basic); });
 }
 
-void EdimaxPlugs::SendDigest(const Command& command, const HttpReply& basic) {
+void EdimaxPlugs::SendDigest(const Command& command, const Result<HttpReply>& basic) {
     const HttpRequest request = EdimaxProtocol::SwitchRequest(
         command.address, command.body, HttpRequest::Authentication::Digest, command.user, command.password);
-    http_.Send(request, [this, channel = command.channel, address = command.address, basic](const HttpReply& digest) {
-        Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
-    });
+    http_.Send(request,
+               [this, channel = command.channel, address = command.address, basic](const Result<HttpReply>& digest) {
+                   Finished(channel, address, EdimaxProtocol::Fault(basic, digest));
+               });
 }
 
 void EdimaxPlugs::Finished(OutputChannel channel, const std::string& address, const std::string& fault) {

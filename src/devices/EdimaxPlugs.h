@@ -7,6 +7,7 @@
 #include "core/BrewState.h"
 #include "devices/CommandSlots.h"
 #include "devices/ReadBackReport.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -44,8 +45,8 @@ private:
     };
 
     void Send(OutputChannel channel, int state);
-    std::optional<std::string> RequestBody(const std::string& file) const;
-    void SendDigest(const Command& command, const HttpReply& basic);
+    Result<std::string> RequestBody(const std::string& file) const;
+    void SendDigest(const Command& command, const Result<HttpReply>& basic);
     void Finished(OutputChannel channel, const std::string& address, const std::string& fault);
 
     const BrewState& brew_;

@@ -11,10 +11,12 @@ constexpr std::string_view kSetupClose = "</CMD>";
 // The plug answers within a second or two; Digest takes two round trips.
 constexpr int kPlugTimeoutMs = 2000;
 
-bool Switched(const HttpReply& reply) { return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "OK"; }
+bool Switched(const Result<HttpReply>& reply) {
+    return reply && reply->status == 200 && EdimaxProtocol::SetupResult(reply->body) == "OK";
+}
 
-bool Refused(const HttpReply& reply) {
-    return reply.status == 200 && EdimaxProtocol::SetupResult(reply.body) == "FAILED";
+bool Refused(const Result<HttpReply>& reply) {
+    return reply && reply->status == 200 && EdimaxProtocol::SetupResult(reply->body) == "FAILED";
 }
 
 } // namespace
@@ -57,20 +59,20 @@ std::string EdimaxProtocol::SetupResult(std::string_view body) {
     return std::string(result);
 }
 
-std::string EdimaxProtocol::Fault(const HttpReply& basic, const HttpReply& digest) {
+std::string EdimaxProtocol::Fault(const Result<HttpReply>& basic, const Result<HttpReply>& digest) {
     if (Switched(basic) || Switched(digest)) {
         return {};
     }
-    if (digest.status == 401) {
+    if (digest && digest->status == 401) {
         return "Passwort falsch";
     }
     if (Refused(basic) || Refused(digest)) {
         return "Steckdose hat nicht geschaltet (FAILED)";
     }
-    if (basic.status == 0 && digest.status == 0) {
-        return "keine Antwort (" + digest.failure + ")";
+    if (!basic && !digest) {
+        return "keine Antwort (" + digest.Error() + ")";
     }
-    const HttpReply& answered = digest.status != 0 ? digest : basic;
+    const HttpReply& answered = digest ? *digest : *basic;
     if (answered.status == 200) {
         return "unverständliche Antwort";
     }

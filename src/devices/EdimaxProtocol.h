@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/HttpPort.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -26,7 +27,7 @@ public:
     // Empty when one of the two requests switched the plug; otherwise what
     // went wrong, for the brewer. A 401 to the Digest request means the
     // password is wrong.
-    static std::string Fault(const HttpReply& basic, const HttpReply& digest);
+    static std::string Fault(const Result<HttpReply>& basic, const Result<HttpReply>& digest);
 };
 
 } // namespace maischtakt

@@ -58,11 +58,11 @@ void SwitchOffRun::Second() {
 
 void SwitchOffRun::SendDatagram() {
     // Every output and extra function off, the process neither running nor paused.
-    const std::string failure = udp_.Send(plan_.deviceAddress, plan_.devicePort, BuildStatusDatagram(StatusDatagram{}));
-    if (failure.empty()) {
+    const Result<void> sent = udp_.Send(plan_.deviceAddress, plan_.devicePort, BuildStatusDatagram(StatusDatagram{}));
+    if (sent) {
         ++datagramsSent_;
     } else {
-        datagramFailure_ = failure;
+        datagramFailure_ = sent.Error();
     }
 }
 
@@ -84,7 +84,7 @@ void SwitchOffRun::SendRelay(std::size_t index) {
     const GuardPlan::TasmotaRelay& relay = plan_.relays[index];
     HttpRequest request;
     request.url = TasmotaProtocol::SwitchUrl(relay.address, relay.relay, false);
-    http_.Send(request, [this, index, number = relay.relay](const HttpReply& reply) {
+    http_.Send(request, [this, index, number = relay.relay](const Result<HttpReply>& reply) {
         Answered(index, TasmotaProtocol::SwitchFault(number, false, reply));
     });
 }
@@ -93,14 +93,14 @@ void SwitchOffRun::SendPlug(std::size_t index) {
     const GuardPlan::EdimaxPlug& plug = plan_.plugs[index - plan_.relays.size()];
     http_.Send(EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody, HttpRequest::Authentication::Basic,
                                              plug.user, plug.password),
-               [this, index, plug](const HttpReply& basic) {
+               [this, index, plug](const Result<HttpReply>& basic) {
                    if (!running_) {
                        return;
                    }
                    http_.Send(
                        EdimaxProtocol::SwitchRequest(plug.address, plan_.plugOffBody,
                                                      HttpRequest::Authentication::Digest, plug.user, plug.password),
-                       [this, index, basic](const HttpReply& digest) {
+                       [this, index, basic](const Result<HttpReply>& digest) {
                            Answered(index, EdimaxProtocol::Fault(basic, digest));
                        });
                });

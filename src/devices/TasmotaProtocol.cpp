@@ -71,10 +71,11 @@ TasmotaProtocol::Relay TasmotaProtocol::RelayState(std::string_view body, int re
     return Relay::Unknown;
 }
 
-std::string TasmotaProtocol::SwitchFault(int relay, bool on, const HttpReply& reply) {
-    if (reply.status == 0) {
-        return "keine Antwort (" + reply.failure + ")";
+std::string TasmotaProtocol::SwitchFault(int relay, bool on, const Result<HttpReply>& received) {
+    if (!received) {
+        return "keine Antwort (" + received.Error() + ")";
     }
+    const HttpReply& reply = *received;
     const std::string relayName = "Relais " + std::to_string(relay);
     const Relay answer = RelayState(reply.body, relay);
     if (reply.status == 401 || answer == Relay::PasswordNeeded) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 struct HttpReply;
@@ -31,7 +33,7 @@ public:
     static Relay RelayState(std::string_view body, int relay);
     // Empty when the reply says that the relay switched as asked; otherwise
     // what went wrong, for the brewer.
-    static std::string SwitchFault(int relay, bool on, const HttpReply& reply);
+    static std::string SwitchFault(int relay, bool on, const Result<HttpReply>& received);
 };
 
 } // namespace maischtakt

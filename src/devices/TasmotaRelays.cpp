@@ -59,13 +59,13 @@ void TasmotaRelays::Send(OutputChannel channel, int state) {
     const int relay = static_cast<int>(settings_.Selection(keys.relay).value_or(0)) + 1;
     HttpRequest request;
     request.url = TasmotaProtocol::SwitchUrl(address, relay, state != 0);
-    http_.Send(request, [this, channel, address, relay, state](const HttpReply& reply) {
+    http_.Send(request, [this, channel, address, relay, state](const Result<HttpReply>& reply) {
         Finished(channel, address, relay, state, reply);
     });
 }
 
 void TasmotaRelays::Finished(OutputChannel channel, const std::string& address, int relay, int state,
-                             const HttpReply& reply) {
+                             const Result<HttpReply>& reply) {
     report_.Report(channel, "Tasmota " + address + " " + ReadBackReport::ChannelName(channel),
                    TasmotaProtocol::SwitchFault(relay, state != 0, reply));
     if (const std::optional<int> next = slots_.Finish(channel)) {

@@ -6,6 +6,7 @@
 #include "core/BrewState.h"
 #include "devices/CommandSlots.h"
 #include "devices/ReadBackReport.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -31,7 +32,8 @@ public:
 
 private:
     void Send(OutputChannel channel, int state);
-    void Finished(OutputChannel channel, const std::string& address, int relay, int state, const HttpReply& reply);
+    void Finished(OutputChannel channel, const std::string& address, int relay, int state,
+                  const Result<HttpReply>& reply);
 
     const BrewState& brew_;
     const OutputDispatch& dispatch_;

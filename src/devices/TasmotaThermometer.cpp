@@ -38,12 +38,12 @@ void TasmotaThermometer::ReadTasmotaTimer() {
     waiting_ = true;
     HttpRequest request;
     request.url = TasmotaProtocol::StatusUrl(ctx_.settings.Value(kSourceAddress[source - 1]));
-    ctx_.http.Send(request, [this](const HttpReply& reply) {
+    ctx_.http.Send(request, [this](const Result<HttpReply>& reply) {
         waiting_ = false;
         // Only a 200 carries the sensor status: an error page (a web password's
         // 401, a 500) may hold a "Temperature" of something else. Anything
-        // else reads as an empty body.
-        ReadTasmotaTemperature(reply.status == kHttpOk ? reply.body : std::string());
+        // else, and no reply at all, reads as an empty body.
+        ReadTasmotaTemperature(reply && reply->status == kHttpOk ? reply->body : std::string());
     });
 }
 

@@ -6,15 +6,20 @@
 #include "kbh/KbhPreview.h"
 #include "kbh/KbhQuery.h"
 #include "kbh/KbhReadError.h"
+#include "kbh/KbhResult.h"
 #include "kbh/SqliteDb.h"
 #include "platform/Dialogs.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
 
-bool KbhBrowser::ShowKbhSud() { return Select(true); }
+Result<bool> KbhBrowser::ShowKbhSud() {
+    return KbhResultOf([this] { return Select(true); });
+}
 
-bool KbhBrowser::SelectKbhSud() { return Select(false); }
+Result<bool> KbhBrowser::SelectKbhSud() {
+    return KbhResultOf([this] { return Select(false); });
+}
 
 bool KbhBrowser::Select(bool withPreview) {
     const SqliteDb db(databasePath_);
@@ -34,7 +39,11 @@ bool KbhBrowser::Select(bool withPreview) {
     return scrollPosition_ != position;
 }
 
-KbhSudEntries KbhBrowser::ListSuds() {
+Result<KbhSudEntries> KbhBrowser::ListSuds() {
+    return KbhResultOf([this] { return ListSudsOrThrow(); });
+}
+
+KbhSudEntries KbhBrowser::ListSudsOrThrow() {
     const SqliteDb db(databasePath_);
     const auto schema = ReadSchema(db);
     return schema ? KbhSudList(db, *schema, filter_).Entries() : KbhSudEntries{};

@@ -10,6 +10,7 @@
 #include "kbh/KbhSchema.h"
 #include "kbh/KbhSudList.h"
 #include "kbh/KbhVersion.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -25,15 +26,15 @@ public:
 
     // Opens the database, reads its version, selects the Sud at the index
     // and builds the preview. True when the selection moved the scroll bar.
-    // Throws std::runtime_error (SqliteError among them) when the database
-    // cannot be opened or a query fails; what was shown until then stays.
-    bool ShowKbhSud();
+    // Fails with SQLite's reason when the database cannot be opened or a
+    // query fails; what was shown until then stays.
+    Result<bool> ShowKbhSud();
     // The same without the preview, which reads the tables of the rests and
     // hops: what an import needs before it reads its own.
-    bool SelectKbhSud();
+    Result<bool> SelectKbhSud();
     // Every Sud of the filter's list, from one query; nothing for a
-    // database without Sud table. Throws as ShowKbhSud.
-    KbhSudEntries ListSuds();
+    // database without Sud table. Fails as ShowKbhSud.
+    Result<KbhSudEntries> ListSuds();
 
     void SetDatabasePath(std::filesystem::path path) { databasePath_ = std::move(path); }
     const std::filesystem::path& DatabasePath() const { return databasePath_; }
@@ -61,8 +62,10 @@ public:
     const std::vector<std::string>& Preview() const { return preview_; }
 
 private:
-    // ShowKbhSud, with the preview or without it.
+    // ShowKbhSud, with the preview or without it; throws what the
+    // connection and the queries throw.
     bool Select(bool withPreview);
+    KbhSudEntries ListSudsOrThrow();
     // The database's schema; none when it has no Sud table.
     std::optional<KbhSchema> ReadSchema(const SqliteDb& db);
     // Index, counter, name and ID of the Sud at the index, and the list's

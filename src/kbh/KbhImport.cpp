@@ -12,6 +12,7 @@
 #include "kbh/KbhNumber.h"
 #include "kbh/KbhQuery.h"
 #include "kbh/KbhReadError.h"
+#include "kbh/KbhResult.h"
 #include "kbh/KbhRestName.h"
 #include "kbh/KbhSchema.h"
 #include "kbh/KbhSudList.h"
@@ -64,7 +65,16 @@ void RequireSud(const KbhSudList& list) {
 
 } // namespace
 
-void KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
+Result<void> KbhImport::ImportMash(RestTable& table, const KbhImportOptions& options) {
+    return KbhResultOf([&] { ReadMash(table, options); });
+}
+
+Result<void> KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options,
+                                   const std::string& boilTemperature) {
+    return KbhResultOf([&] { ReadBoil(table, options, boilTemperature); });
+}
+
+void KbhImport::ReadMash(RestTable& table, const KbhImportOptions& options) {
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);
     const KbhSudList list(db, schema, browser_.Filter());
@@ -133,7 +143,7 @@ void KbhImport::ReadRestNames(const SqliteDb& db, const KbhSchema& schema, std::
     }
 }
 
-void KbhImport::ImportBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature) {
+void KbhImport::ReadBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature) {
     BoilPlan plan{table, {}, {}, {}};
     const SqliteDb db(browser_.DatabasePath());
     const KbhSchema schema(browser_.Version().Number(), db);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kbh/KbhImportOptions.h"
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -20,18 +21,21 @@ class SqliteDb;
 // boil, hops after the boil and post-isomerisation). Each import opens the
 // database itself and reads the Sud anew. A step that cannot read its data
 // shows its message and the next step runs; a database or query that fails,
-// or a filter that lists no Sud, throws std::runtime_error, and the rows
-// written until then stay.
+// or a filter that lists no Sud, fails the import with its reason, and the
+// rows written until then stay.
 class KbhImport {
 public:
     KbhImport(KbhBrowser& browser, Dialogs& dialogs) : browser_(browser), dialogs_(dialogs) {}
 
     // Into a table that holds the heading row and one empty row.
-    void ImportMash(RestTable& table, const KbhImportOptions& options);
+    Result<void> ImportMash(RestTable& table, const KbhImportOptions& options);
     // Into row 1 when the table is empty, else after its last row.
-    void ImportBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature);
+    Result<void> ImportBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature);
 
 private:
+    // The imports, throwing what the connection and the queries throw.
+    void ReadMash(RestTable& table, const KbhImportOptions& options);
+    void ReadBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature);
     enum class BoilRow { FirstWort, Addition, RemainingBoil, PostBoil, Isomerisation };
     struct BoilPlan {
         RestTable& table;

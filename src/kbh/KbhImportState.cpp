@@ -17,10 +17,10 @@ constexpr std::size_t kLines = 7;
 
 } // namespace
 
-std::optional<KbhImportState> KbhImportState::Read(const std::filesystem::path& file) {
+Result<KbhImportState> KbhImportState::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return Failed{"Datei nicht lesbar: " + file.string()};
     }
     std::vector<std::string> lines;
     std::string line;
@@ -42,7 +42,7 @@ std::optional<KbhImportState> KbhImportState::Read(const std::filesystem::path& 
     return state;
 }
 
-std::error_code KbhImportState::Write(const std::filesystem::path& file) const {
+Result<void> KbhImportState::Write(const std::filesystem::path& file) const {
     std::ostringstream text;
     for (const std::string& line :
          {databasePath, carriedFolder, std::string(stirrerMash ? kTrue : "FALSE"),

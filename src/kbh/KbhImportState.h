@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <system_error>
+
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -20,10 +20,10 @@ struct KbhImportState {
     // A seventh line that is no whole number reads as "Alle" (0).
     int filter = 0;
 
-    // None when there is no such file; missing lines read as empty.
-    static std::optional<KbhImportState> Read(const std::filesystem::path& file);
+    // Fails when there is no such file; missing lines read as empty.
+    static Result<KbhImportState> Read(const std::filesystem::path& file);
     // The whole file anew, through a temporary that is renamed over it.
-    std::error_code Write(const std::filesystem::path& file) const;
+    Result<void> Write(const std::filesystem::path& file) const;
 };
 
 } // namespace maischtakt

@@ -116,7 +116,7 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
-std::error_code AtomicFile::Commit() {
+Result<void> AtomicFile::Commit() {
     errno = 0;
     if (!error_ && ::fsync(descriptor_) != 0) {
         error_ = LastError();
@@ -133,7 +133,10 @@ std::error_code AtomicFile::Commit() {
         SyncFolder(target_);
     }
     Discard();
-    return error_;
+    if (error_) {
+        return Failed{error_.message(), error_};
+    }
+    return {};
 }
 
 const std::filesystem::path& AtomicFile::Temporary() const { return temporary_; }
@@ -158,17 +161,18 @@ bool AtomicFile::IsTemporaryName(std::string_view fileName) {
     return suffix.front() == '.' && std::all_of(suffix.begin() + 1, suffix.end(), IsAsciiLetterOrDigit);
 }
 
-std::error_code AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes,
-                                    std::filesystem::perms mode) {
+Result<void> AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes,
+                                 std::filesystem::perms mode) {
     AtomicFile file(target, mode);
     file.Write(bytes);
     return file.Commit();
 }
 
-std::error_code AtomicFile::CreateNew(const std::filesystem::path& target, std::string_view bytes) {
+Result<void> AtomicFile::CreateNew(const std::filesystem::path& target, std::string_view bytes) {
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
-        return std::make_error_code(std::errc::file_exists);
+        const std::error_code exists = std::make_error_code(std::errc::file_exists);
+        return Failed{exists.message(), exists};
     }
     return Replace(target, bytes);
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // Writes a whole file through a temporary file in the same folder that is
@@ -28,23 +30,24 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Appends to the temporary. After the first error nothing more is
-    // written and Commit returns that error.
+    // written and Commit fails with that error.
     void Write(std::string_view bytes);
     // Brings the temporary to the disk, renames it over the target and
     // brings the folder's entry to the disk too, so the new file survives a
-    // power cut. Returns the error; the target is untouched then.
-    std::error_code Commit();
+    // power cut. Fails with the system's error, its text the reason; the
+    // target is untouched then.
+    Result<void> Commit();
     // Empty when no temporary could be made.
     const std::filesystem::path& Temporary() const;
     // Whether a file name has the form of a temporary, ".Setup.txt.a1B2c3":
     // what a write cut short by a kill or a power cut leaves behind.
     static bool IsTemporaryName(std::string_view fileName);
 
-    // Creates or replaces target. Returns the error; the target is untouched then.
-    static std::error_code Replace(const std::filesystem::path& target, std::string_view bytes,
-                                   std::filesystem::perms mode = kNewFileMode);
+    // Creates or replaces target. Fails as Commit; the target is untouched then.
+    static Result<void> Replace(const std::filesystem::path& target, std::string_view bytes,
+                                std::filesystem::perms mode = kNewFileMode);
     // As Replace, but fails with file_exists when target is already there.
-    static std::error_code CreateNew(const std::filesystem::path& target, std::string_view bytes);
+    static Result<void> CreateNew(const std::filesystem::path& target, std::string_view bytes);
 
 private:
     void Discard();

@@ -9,7 +9,7 @@ void FakeHttpPort::Send(const HttpRequest& request, ReplyHandler handler) {
     open.push_back({request, std::move(handler)});
 }
 
-void FakeHttpPort::Answer(std::size_t index, const HttpReply& reply) {
+void FakeHttpPort::Answer(std::size_t index, const Result<HttpReply>& reply) {
     // Taken out first: the handler may send the next request.
     Open answered = std::move(open.at(index));
     open.erase(open.begin() + static_cast<std::ptrdiff_t>(index));

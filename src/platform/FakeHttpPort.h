@@ -20,7 +20,7 @@ public:
     std::size_t InFlight() const override { return open.size(); }
 
     // Answers the open request at index (0 = the oldest) and removes it.
-    void Answer(std::size_t index, const HttpReply& reply);
+    void Answer(std::size_t index, const Result<HttpReply>& reply);
 
     // Every request sent, in order, answered or not.
     std::vector<HttpRequest> sent;

@@ -4,10 +4,10 @@
 
 namespace maischtakt {
 
-std::string FakeUdpPort::Bind(std::uint16_t port) {
+Result<void> FakeUdpPort::Bind(std::uint16_t port) {
     boundPort.reset();
     if (!bindFailure.empty()) {
-        return bindFailure;
+        return Failed{bindFailure};
     }
     boundPort = port;
     return {};
@@ -15,9 +15,9 @@ std::string FakeUdpPort::Bind(std::uint16_t port) {
 
 void FakeUdpPort::Close() { boundPort.reset(); }
 
-std::string FakeUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
+Result<void> FakeUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
     if (!sendFailure.empty()) {
-        return sendFailure;
+        return Failed{sendFailure};
     }
     sent.push_back({address, port, std::string(bytes)});
     return {};

@@ -20,9 +20,9 @@ public:
         std::string bytes;
     };
 
-    std::string Bind(std::uint16_t port) override;
+    Result<void> Bind(std::uint16_t port) override;
     void Close() override;
-    std::string Send(const std::string& address, std::uint16_t port, std::string_view bytes) override;
+    Result<void> Send(const std::string& address, std::uint16_t port, std::string_view bytes) override;
     void SetReceiveHandler(ReceiveHandler handler) override;
 
     // A datagram from senderIp, delivered only while bound.

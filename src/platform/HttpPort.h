@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // One HTTP request of the program: to a Tasmota device, an Edimax plug or
@@ -30,22 +32,20 @@ struct HttpRequest {
     int timeoutMs = 1000;
 };
 
-// What came back: a status and a body, or no reply at all.
+// What came back, whatever its status.
 struct HttpReply {
-    // The HTTP status; 0 when no reply arrived.
     int status = 0;
     std::string body;
-    // Why no reply arrived, in German (time-out, refused, unknown host);
-    // empty when one did, whatever its status.
-    std::string failure;
 };
 
 // The program's HTTP client. Send never blocks: the reply arrives later, on
-// the window's thread, as one call of the handler. A port that is destroyed
-// with requests still open drops them without calling their handlers.
+// the window's thread, as one call of the handler, or the reason in German
+// why none arrived (time-out, refused, unknown host). A port that is
+// destroyed with requests still open drops them without calling their
+// handlers.
 class HttpPort {
 public:
-    using ReplyHandler = std::function<void(const HttpReply&)>;
+    using ReplyHandler = std::function<void(const Result<HttpReply>&)>;
 
     virtual ~HttpPort() = default;
 

@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 enum class LockOutcome {
     Taken,         // this run holds the folder until it ends
     HeldByAnother, // a running program holds it
-    NotPossible,   // no lock can be made there (no lock file can be written)
 };
 
 // A lock on an installation folder, held for the whole run, so that two
@@ -16,7 +17,9 @@ enum class LockOutcome {
 class InstanceLock {
 public:
     virtual ~InstanceLock() = default;
-    virtual LockOutcome TryLock(const std::filesystem::path& installDir) = 0;
+    // Fails with the reason in German when no lock can be made there (no
+    // lock file can be written).
+    virtual Result<LockOutcome> TryLock(const std::filesystem::path& installDir) = 0;
 };
 
 } // namespace maischtakt

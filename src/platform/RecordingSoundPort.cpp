@@ -2,10 +2,10 @@
 
 namespace maischtakt {
 
-std::string RecordingSoundPort::PlayLooping(const std::filesystem::path& file) {
+Result<void> RecordingSoundPort::PlayLooping(const std::filesystem::path& file) {
     calls.push_back("play " + file.filename().string());
     if (!failure.empty()) {
-        return failure;
+        return Failed{failure};
     }
     playing = file;
     return {};

@@ -11,7 +11,7 @@ namespace maischtakt {
 // A SoundPort for tests and tools: it records what was played and stopped.
 class RecordingSoundPort : public SoundPort {
 public:
-    std::string PlayLooping(const std::filesystem::path& file) override;
+    Result<void> PlayLooping(const std::filesystem::path& file) override;
     void Stop() override;
 
     // The file looping now; empty when silent.

@@ -2,7 +2,7 @@
 
 namespace maischtakt {
 
-LockOutcome ScriptedInstanceLock::TryLock(const std::filesystem::path& installDir) {
+Result<LockOutcome> ScriptedInstanceLock::TryLock(const std::filesystem::path& installDir) {
     requests.push_back(installDir);
     return outcome;
 }

@@ -10,9 +10,9 @@ namespace maischtakt {
 // the folders asked for.
 class ScriptedInstanceLock : public InstanceLock {
 public:
-    LockOutcome TryLock(const std::filesystem::path& installDir) override;
+    Result<LockOutcome> TryLock(const std::filesystem::path& installDir) override;
 
-    LockOutcome outcome = LockOutcome::Taken;
+    Result<LockOutcome> outcome = LockOutcome::Taken;
     std::vector<std::filesystem::path> requests;
 };
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // Plays one WAV file looping until told to stop, without waiting.
@@ -11,10 +13,9 @@ public:
     virtual ~SoundPort() = default;
 
     // Starts file looping; a file already looping goes on without a restart,
-    // another file replaces it. Returns the reason in German when nothing can
-    // be heard (the file is missing, the machine has no audio output), empty
-    // when the sound plays.
-    virtual std::string PlayLooping(const std::filesystem::path& file) = 0;
+    // another file replaces it. Fails with the reason in German when nothing
+    // can be heard (the file is missing, the machine has no audio output).
+    virtual Result<void> PlayLooping(const std::filesystem::path& file) = 0;
     virtual void Stop() = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // The program's UDP sockets: one bound receiver for the device's datagrams
@@ -19,15 +21,15 @@ public:
     virtual ~UdpPort() = default;
 
     // Binds the receiver to port on all interfaces, dropping any earlier
-    // binding first. Returns the reason in German when it cannot bind (port
-    // in use, port 0, no permission), without naming the port, which the
-    // caller's message does; empty on success.
-    virtual std::string Bind(std::uint16_t port) = 0;
+    // binding first. Fails with the reason in German when it cannot bind
+    // (port in use, port 0, no permission), without naming the port, which
+    // the caller's message does.
+    virtual Result<void> Bind(std::uint16_t port) = 0;
     // Closes the receiver; nothing arrives until the next Bind.
     virtual void Close() = 0;
-    // Sends bytes to address:port. Returns the reason in German when the
-    // datagram could not be sent, empty on success.
-    virtual std::string Send(const std::string& address, std::uint16_t port, std::string_view bytes) = 0;
+    // Sends bytes to address:port. Fails with the reason in German when the
+    // datagram could not be sent.
+    virtual Result<void> Send(const std::string& address, std::uint16_t port, std::string_view bytes) = 0;
     virtual void SetReceiveHandler(ReceiveHandler handler) = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 // The part of the alarm sounds that needs Qt's multimedia backend. It lives
@@ -9,11 +11,10 @@ namespace maischtakt {
 // sounds one neither loads the backend nor the audio libraries below it.
 class AlarmPlayer {
 public:
-    enum class Playback { Playing, NoAudioOutput, CannotDecode };
-
     virtual ~AlarmPlayer() = default;
     // Plays a WAV file that passed the header check, looping until Stop.
-    virtual Playback PlayLooping(const std::filesystem::path& file) = 0;
+    // Fails with the reason in German when nothing can be heard.
+    virtual Result<void> PlayLooping(const std::filesystem::path& file) = 0;
     virtual void Stop() = 0;
 };
 

@@ -30,7 +30,7 @@ void KeychainStore::CheckReachable() {
     useFallback_ = job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
 }
 
-std::optional<std::string> KeychainStore::ReadSecret(std::string_view key) {
+Result<std::string> KeychainStore::ReadSecret(std::string_view key) {
     if (useFallback_) {
         return fallback_.ReadSecret(key);
     }
@@ -49,7 +49,7 @@ std::optional<std::string> KeychainStore::ReadSecret(std::string_view key) {
     return job.textData().toStdString();
 }
 
-bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
+Result<void> KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
     if (useFallback_) {
         return fallback_.WriteSecret(key, secret);
     }
@@ -62,7 +62,7 @@ bool KeychainStore::WriteSecret(std::string_view key, const std::string& secret)
         useFallback_ = true;
         return fallback_.WriteSecret(key, secret);
     }
-    return true;
+    return {};
 }
 
 } // namespace maischtakt

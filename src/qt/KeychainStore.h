@@ -18,8 +18,8 @@ public:
     // without one, secrets go to the fallback.
     void CheckReachable();
 
-    std::optional<std::string> ReadSecret(std::string_view key) override;
-    bool WriteSecret(std::string_view key, const std::string& secret) override;
+    Result<std::string> ReadSecret(std::string_view key) override;
+    Result<void> WriteSecret(std::string_view key, const std::string& secret) override;
 
     // True when secrets live in the fallback: no store answered, or it
     // failed a request (the brewer declined its prompt to unlock or create

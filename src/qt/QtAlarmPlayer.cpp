@@ -25,9 +25,9 @@ QtAlarmPlayer::~QtAlarmPlayer() {
     }
 }
 
-AlarmPlayer::Playback QtAlarmPlayer::PlayLooping(const std::filesystem::path& file) {
+Result<void> QtAlarmPlayer::PlayLooping(const std::filesystem::path& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        return Playback::NoAudioOutput;
+        return Failed{"Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören."};
     }
     const QUrl source = QUrl::fromLocalFile(QString::fromStdString(file.string()));
     if (effect_.source() != source) {
@@ -38,12 +38,12 @@ AlarmPlayer::Playback QtAlarmPlayer::PlayLooping(const std::filesystem::path& fi
     // The file is decoded after setSource; one that passed the header check
     // and still fails to decode shows here on the next call, a second later.
     if (effect_.status() == QSoundEffect::Error) {
-        return Playback::CannotDecode;
+        return Failed{"Sounddatei kann nicht abgespielt werden: " + file.string()};
     }
     if (!effect_.isPlaying()) {
         effect_.play();
     }
-    return Playback::Playing;
+    return {};
 }
 
 void QtAlarmPlayer::Stop() { effect_.stop(); }

@@ -18,7 +18,7 @@ public:
     // deadlocks at program exit when its loading thread is still busy.
     ~QtAlarmPlayer() override;
 
-    Playback PlayLooping(const std::filesystem::path& file) override;
+    Result<void> PlayLooping(const std::filesystem::path& file) override;
     void Stop() override;
 
 private:

@@ -92,15 +92,12 @@ void QtHttpPort::Finished(QNetworkReply* reply) {
     found->second.manager->deleteLater();
     const ReplyHandler handler = std::move(found->second.handler);
     pending_.erase(found);
-    HttpReply result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (result.status == 0 || ConnectionFailed(reply->error())) {
-        result.status = 0;
-        result.failure = FailureText(reply->error());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || ConnectionFailed(reply->error())) {
+        handler(Failed{FailureText(reply->error())});
     } else {
-        result.body = reply->readAll().toStdString();
+        handler(HttpReply{status, reply->readAll().toStdString()});
     }
-    handler(result);
 }
 
 } // namespace maischtakt

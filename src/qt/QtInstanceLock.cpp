@@ -9,8 +9,9 @@ namespace maischtakt {
 QtInstanceLock::QtInstanceLock() = default;
 QtInstanceLock::~QtInstanceLock() = default;
 
-LockOutcome QtInstanceLock::TryLock(const std::filesystem::path& installDir) {
-    auto lock = std::make_unique<QLockFile>(ToQString(installDir / "Maischtakt.lock"));
+Result<LockOutcome> QtInstanceLock::TryLock(const std::filesystem::path& installDir) {
+    const std::filesystem::path file = installDir / "Maischtakt.lock";
+    auto lock = std::make_unique<QLockFile>(ToQString(file));
     // Only a lock whose process has gone is stale, however old it is: a
     // brew keeps the program running for hours.
     lock->setStaleLockTime(0);
@@ -18,7 +19,10 @@ LockOutcome QtInstanceLock::TryLock(const std::filesystem::path& installDir) {
         lock_ = std::move(lock);
         return LockOutcome::Taken;
     }
-    return lock->error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::NotPossible;
+    if (lock->error() == QLockFile::LockFailedError) {
+        return LockOutcome::HeldByAnother;
+    }
+    return Failed{"Sperrdatei kann nicht angelegt werden: " + file.string()};
 }
 
 } // namespace maischtakt

@@ -18,7 +18,7 @@ public:
     QtInstanceLock(const QtInstanceLock&) = delete;
     QtInstanceLock& operator=(const QtInstanceLock&) = delete;
 
-    LockOutcome TryLock(const std::filesystem::path& installDir) override;
+    Result<LockOutcome> TryLock(const std::filesystem::path& installDir) override;
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -11,8 +11,8 @@ namespace maischtakt {
 
 namespace {
 
-std::string CannotPlay(const std::filesystem::path& file) {
-    return "Sounddatei kann nicht abgespielt werden: " + file.string();
+Failed CannotPlay(const std::filesystem::path& file) {
+    return Failed{"Sounddatei kann nicht abgespielt werden: " + file.string()};
 }
 
 } // namespace
@@ -22,10 +22,10 @@ QtSoundPort::QtSoundPort(std::vector<std::filesystem::path> libraryFolders)
 
 QtSoundPort::~QtSoundPort() = default;
 
-std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
+Result<void> QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        return "Sounddatei nicht gefunden: " + file.string();
+        return Failed{"Sounddatei nicht gefunden: " + file.string()};
     }
     if (!IsPlayableWaveFile(file)) {
         return CannotPlay(file);
@@ -34,12 +34,7 @@ std::string QtSoundPort::PlayLooping(const std::filesystem::path& file) {
     if (player == nullptr) {
         return CannotPlay(file);
     }
-    switch (player->PlayLooping(file)) {
-    case AlarmPlayer::Playback::Playing: return {};
-    case AlarmPlayer::Playback::NoAudioOutput: return "Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören.";
-    case AlarmPlayer::Playback::CannotDecode: break;
-    }
-    return CannotPlay(file);
+    return player->PlayLooping(file);
 }
 
 void QtSoundPort::Stop() {

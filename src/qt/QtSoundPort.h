@@ -20,7 +20,7 @@ public:
     QtSoundPort& operator=(const QtSoundPort&) = delete;
     ~QtSoundPort() override;
 
-    std::string PlayLooping(const std::filesystem::path& file) override;
+    Result<void> PlayLooping(const std::filesystem::path& file) override;
     void Stop() override;
 
     // The file name of the alarm player's library.

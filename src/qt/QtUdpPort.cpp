@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <utility>
 
 #include "platform/UdpPortHolder.h"
 #include "qt/Conversions.h"
@@ -46,35 +47,35 @@ bool IsDottedIpv4(const QHostAddress& parsed, const QString& text) {
 
 QtUdpPort::QtUdpPort() { connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending); }
 
-std::string QtUdpPort::Bind(std::uint16_t port) {
+Result<void> QtUdpPort::Bind(std::uint16_t port) {
     Close();
     if (port == 0) {
-        return "bitte einen Port von 1 bis 65535 eintragen.";
+        return Failed{"bitte einen Port von 1 bis 65535 eintragen."};
     }
     // Not shared: a second program on the same port is reported here
     // instead of silently taking the device's datagrams away.
     if (!receiver_.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
         std::string reason = BindFailure(receiver_, port);
         receiver_.close();
-        return reason;
+        return Failed{std::move(reason)};
     }
     return {};
 }
 
 void QtUdpPort::Close() { receiver_.close(); }
 
-std::string QtUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
+Result<void> QtUdpPort::Send(const std::string& address, std::uint16_t port, std::string_view bytes) {
     const QString text = ToQString(address);
     const QHostAddress destination(text);
     if (!IsDottedIpv4(destination, text)) {
-        return "Keine gültige IPv4-Adresse: \"" + address + "\".";
+        return Failed{"Keine gültige IPv4-Adresse: \"" + address + "\"."};
     }
     const QByteArray datagram(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (sender_.writeDatagram(datagram, destination, port) != datagram.size()) {
-        return ToStdString(QStringLiteral("Senden an %1:%2 fehlgeschlagen: %3")
-                               .arg(destination.toString())
-                               .arg(port)
-                               .arg(sender_.errorString()));
+        return Failed{ToStdString(QStringLiteral("Senden an %1:%2 fehlgeschlagen: %3")
+                                      .arg(destination.toString())
+                                      .arg(port)
+                                      .arg(sender_.errorString()))};
     }
     return {};
 }

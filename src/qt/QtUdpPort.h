@@ -22,9 +22,9 @@ public:
 
     QtUdpPort();
 
-    std::string Bind(std::uint16_t port) override;
+    Result<void> Bind(std::uint16_t port) override;
     void Close() override;
-    std::string Send(const std::string& address, std::uint16_t port, std::string_view bytes) override;
+    Result<void> Send(const std::string& address, std::uint16_t port, std::string_view bytes) override;
     void SetReceiveHandler(ReceiveHandler handler) override;
 
 signals:

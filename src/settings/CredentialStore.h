@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -11,10 +12,15 @@ namespace maischtakt {
 class CredentialStore {
 public:
     virtual ~CredentialStore() = default;
-    // nullopt when the store holds nothing under that key or cannot be reached.
-    virtual std::optional<std::string> ReadSecret(std::string_view key) = 0;
-    // false when the store could not keep it.
-    virtual bool WriteSecret(std::string_view key, const std::string& secret) = 0;
+    // Fails when the store holds nothing under that key or cannot be reached.
+    virtual Result<std::string> ReadSecret(std::string_view key) = 0;
+    // Fails when the store could not keep it.
+    virtual Result<void> WriteSecret(std::string_view key, const std::string& secret) = 0;
+
+protected:
+    static Failed NoSecretUnder(std::string_view key) {
+        return Failed{"Kein Passwort gespeichert: " + std::string(key)};
+    }
 };
 
 } // namespace maischtakt

@@ -65,37 +65,44 @@ private:
     bool afterCr_ = false;
 };
 
+Failed NotReadable(const std::filesystem::path& file) { return Failed{"Datei nicht lesbar: " + file.string()}; }
+
+Failed TooLarge(const std::filesystem::path& file) { return Failed{"Datei zu groß: " + file.string()}; }
+
 } // namespace
 
-std::optional<std::string> FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+Result<std::string> FileReader::ReadAll(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > maxBytes) {
-        return std::nullopt;
+    if (error) {
+        return NotReadable(file);
+    }
+    if (size > maxBytes) {
+        return TooLarge(file);
     }
     const FileHandle handle = OpenRegularFile(file);
     if (!handle) {
-        return std::nullopt;
+        return NotReadable(file);
     }
     std::string bytes;
     std::array<char, kChunkBytes> chunk{};
     std::size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, chunk.size(), handle.get())) > 0) {
         if (bytes.size() + got > maxBytes) {
-            return std::nullopt;
+            return TooLarge(file);
         }
         bytes.append(chunk.data(), got);
     }
     if (std::ferror(handle.get()) != 0) {
-        return std::nullopt;
+        return NotReadable(file);
     }
     return bytes;
 }
 
-std::optional<std::vector<std::string>> FileReader::ReadLines(const std::filesystem::path& file, std::size_t maxLines) {
+Result<std::vector<std::string>> FileReader::ReadLines(const std::filesystem::path& file, std::size_t maxLines) {
     const FileHandle handle = OpenRegularFile(file);
     if (!handle) {
-        return std::nullopt;
+        return NotReadable(file);
     }
     LineCollector collector(maxLines);
     std::array<char, kChunkBytes> chunk{};
@@ -104,12 +111,12 @@ std::optional<std::vector<std::string>> FileReader::ReadLines(const std::filesys
     while (!collector.Full() && (got = std::fread(chunk.data(), 1, chunk.size(), handle.get())) > 0) {
         total += got;
         if (total > MaxBytes) {
-            return std::nullopt;
+            return TooLarge(file);
         }
         collector.Feed(std::string_view(chunk.data(), got));
     }
     if (std::ferror(handle.get()) != 0) {
-        return std::nullopt;
+        return NotReadable(file);
     }
     return collector.Finish();
 }

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Result.h"
 
 namespace maischtakt {
 
@@ -16,14 +17,14 @@ class FileReader {
 public:
     static constexpr std::size_t MaxBytes = 16u * 1024u * 1024u;
 
-    // nullopt when the path is no readable regular file or holds more than
+    // Fails when the path is no readable regular file or holds more than
     // maxBytes: a file that says so is not read at all, one whose size lies
     // (a file of the kernel, one still growing) is read only up to the limit.
-    static std::optional<std::string> ReadAll(const std::filesystem::path& file, std::uintmax_t maxBytes = MaxBytes);
+    static Result<std::string> ReadAll(const std::filesystem::path& file, std::uintmax_t maxBytes = MaxBytes);
     // The first maxLines lines, without their line ends. A line ends at CR,
     // at LF or at CR LF; a last line without a line end counts too; an empty
     // file has no lines. Reading stops as soon as maxLines are there.
-    static std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file, std::size_t maxLines);
+    static Result<std::vector<std::string>> ReadLines(const std::filesystem::path& file, std::size_t maxLines);
 };
 
 } // namespace maischtakt

@@ -12,8 +12,8 @@ namespace maischtakt {
 // system credential store can be reached.
 class InMemoryCredentialStore : public CredentialStore {
 public:
-    std::optional<std::string> ReadSecret(std::string_view key) override;
-    bool WriteSecret(std::string_view key, const std::string& secret) override;
+    Result<std::string> ReadSecret(std::string_view key) override;
+    Result<void> WriteSecret(std::string_view key, const std::string& secret) override;
 
 private:
     std::map<std::string, std::string, std::less<>> secrets_;

@@ -75,16 +75,16 @@ void InstallationCopy::CopyFile(const fs::path& relative) {
     if (fs::exists(fs::symlink_status(target, error))) {
         return;
     }
-    const std::optional<std::string> bytes = FileReader::ReadAll(from_ / relative);
+    const Result<std::string> bytes = FileReader::ReadAll(from_ / relative);
     if (!bytes) {
         Fail(relative, std::make_error_code(std::errc::io_error));
         return;
     }
     // Through a temporary: a copy cut short by a kill would otherwise stay
     // truncated for good, since an existing file is never copied again.
-    error = AtomicFile::CreateNew(target, *bytes);
-    if (error && error != std::errc::file_exists) {
-        Fail(relative, error);
+    const Result<void> created = AtomicFile::CreateNew(target, *bytes);
+    if (!created && created.Code() != std::errc::file_exists) {
+        Fail(relative, created.Code());
     }
 }
 

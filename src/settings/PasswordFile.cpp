@@ -44,20 +44,20 @@ std::string Unescaped(std::string_view text) {
 
 PasswordFile::PasswordFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::optional<std::string> PasswordFile::ReadSecret(std::string_view key) {
+Result<std::string> PasswordFile::ReadSecret(std::string_view key) {
     LoadOnce();
     const auto found = secrets_.find(key);
     if (found == secrets_.end()) {
-        return std::nullopt;
+        return NoSecretUnder(key);
     }
     return found->second;
 }
 
-bool PasswordFile::WriteSecret(std::string_view key, const std::string& secret) {
+Result<void> PasswordFile::WriteSecret(std::string_view key, const std::string& secret) {
     LoadOnce();
     const auto found = secrets_.find(key);
     if (found != secrets_.end() && found->second == secret) {
-        return true;
+        return {};
     }
     secrets_.insert_or_assign(std::string(key), secret);
     std::string text;
@@ -66,7 +66,12 @@ bool PasswordFile::WriteSecret(std::string_view key, const std::string& secret) 
     }
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    return !AtomicFile::Replace(file_, text, AtomicFile::kPrivateMode);
+    const Result<void> written = AtomicFile::Replace(file_, text, AtomicFile::kPrivateMode);
+    if (!written) {
+        return Failed{"Passwörter konnten nicht gespeichert werden: " + file_.string() + " (" + written.Error() + ")",
+                      written.Code()};
+    }
+    return {};
 }
 
 void PasswordFile::LoadOnce() {
@@ -76,7 +81,7 @@ void PasswordFile::LoadOnce() {
     loaded_ = true;
     // A write cut short leaves secrets in a temporary beside the file.
     StaleTemporaries::RemoveOf(file_);
-    const std::optional<std::vector<std::string>> lines = FileReader::ReadLines(file_, kMaxLines);
+    const Result<std::vector<std::string>> lines = FileReader::ReadLines(file_, kMaxLines);
     if (!lines) {
         return;
     }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +21,10 @@ public:
 
     explicit PasswordFile(std::filesystem::path file);
 
-    std::optional<std::string> ReadSecret(std::string_view key) override;
-    // Writes the whole file at once; false when it could not be written,
+    Result<std::string> ReadSecret(std::string_view key) override;
+    // Writes the whole file at once; fails when it could not be written,
     // the secret is kept for this run all the same.
-    bool WriteSecret(std::string_view key, const std::string& secret) override;
+    Result<void> WriteSecret(std::string_view key, const std::string& secret) override;
 
     const std::filesystem::path& Path() const { return file_; }
 

@@ -83,12 +83,15 @@ std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {
 SettingsFile::SettingsFile(SettingsModel& model, InstallDir& installDir, SettingsFollowUp& followUp)
     : model_(model), installDir_(installDir), followUp_(followUp) {}
 
-bool SettingsFile::LoadSettings(const std::filesystem::path& file) {
+Result<void> SettingsFile::LoadSettings(const std::filesystem::path& file) {
     corrupt_ = false;
     corrupt_ = !ReadAllLines(file);
     followUp_.ApplyRestTableLayout();
     followUp_.ShowPidParameters(model_.Value(Setting::Regulator) == kPidController);
-    return !corrupt_;
+    if (corrupt_) {
+        return Failed{"Einstellungen sind beschädigt: " + file.string()};
+    }
+    return {};
 }
 
 bool SettingsFile::SettingsCorrupt() const { return corrupt_; }
@@ -192,23 +195,26 @@ void SettingsFile::RunFollowUp(const SettingDef& def) {
     }
 }
 
-bool SettingsFile::SaveSettings(const std::filesystem::path& file) {
+Result<void> SettingsFile::SaveSettings(const std::filesystem::path& file) {
     if (StillOnDisk(file)) {
-        return true;
+        return {};
     }
     const std::string bytes = FileBytes(model_, notTakenFirstLine_);
-    const std::error_code error = AtomicFile::Replace(file, bytes);
-    if (!error) {
+    const Result<void> written = AtomicFile::Replace(file, bytes);
+    if (written) {
         saveFailing_ = false;
         lastSaved_ = {file, model_.Revision(), FileStamp::Of(file)};
-        return true;
+        return {};
     }
     lastSaved_ = {};
+    const Failed failed{
+        "Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + written.Error() + ")",
+        written.Code()};
     if (!saveFailing_ && messageLog_) {
-        messageLog_("Einstellungen konnten nicht gespeichert werden: " + file.string() + " (" + error.message() + ")");
+        messageLog_(failed.reason);
     }
     saveFailing_ = true;
-    return false;
+    return failed;
 }
 
 bool SettingsFile::SaveIsDue(std::uint64_t nowMs) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/FileStamp.h"
+#include "platform/Result.h"
 #include "settings/SettingDef.h"
 
 namespace maischtakt {
@@ -29,15 +30,15 @@ public:
     // damaged. Reading stops at the first line that cannot be applied: what
     // was applied stays, the rest keeps its value, and SettingsCorrupt()
     // becomes true. Either way the rest-table layout and the PID group are
-    // applied at the end. Returns !SettingsCorrupt().
-    bool LoadSettings(const std::filesystem::path& file);
+    // applied at the end. Fails when SettingsCorrupt().
+    Result<void> LoadSettings(const std::filesystem::path& file);
     bool SettingsCorrupt() const;
 
     // Writes the settings through a temporary file renamed over the target.
-    // Returns false when that failed; the first failure after a good save (or
-    // the first ever) is passed to the failure report, later ones are not
-    // until a save succeeds again. Every call tries again.
-    bool SaveSettings(const std::filesystem::path& file);
+    // Fails with the line for the message log; the first failure after a
+    // good save (or the first ever) is passed to the failure report, later
+    // ones are not until a save succeeds again. Every call tries again.
+    Result<void> SaveSettings(const std::filesystem::path& file);
     // Whether a save at nowMs (milliseconds of the wall clock, on which the
     // looks at the disk run) has anything to do: a setting changed since the
     // last good save, or the last look at the file is a second old, so a removed or replaced file is

@@ -90,7 +90,10 @@ void SettingsModel::SetValue(Setting setting, std::string value) {
     case SettingKind::Password:
         SetText(def, std::move(value));
         if (credentials_ != nullptr) {
-            credentials_->WriteSecret(SettingDefs::KeyName(def), ValueOf(def));
+            // The password holds for this run either way. A store that cannot
+            // keep it is a data folder that takes no files, which the save of
+            // the settings reports in the message log.
+            static_cast<void>(credentials_->WriteSecret(SettingDefs::KeyName(def), ValueOf(def)));
         }
         break;
     case SettingKind::EditableList:
@@ -115,8 +118,9 @@ void SettingsModel::TakeStoredPassword(Setting setting) {
     if (credentials_ == nullptr) {
         return;
     }
-    if (auto stored = credentials_->ReadSecret(SettingDefs::KeyName(def))) {
-        SetText(def, std::move(*stored));
+    // Without a stored password the field keeps what it holds.
+    if (Result<std::string> stored = credentials_->ReadSecret(SettingDefs::KeyName(def))) {
+        SetText(def, std::move(stored).Value());
     }
 }
 

@@ -17,7 +17,8 @@ bool SettingsReset::ResetToStandard() {
     if (answer != DialogAnswer::Yes) {
         return false;
     }
-    settingsFile_.LoadSettings(installDir_.StandardSettingsFile());
+    // Damaged standard settings reset what they hold; the rest keeps its value.
+    static_cast<void>(settingsFile_.LoadSettings(installDir_.StandardSettingsFile()));
     return true;
 }
 

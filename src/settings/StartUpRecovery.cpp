@@ -1,7 +1,6 @@
 #include "settings/StartUpRecovery.h"
 
 #include <cstddef>
-#include <optional>
 #include <system_error>
 
 #include "platform/Dialogs.h"
@@ -20,11 +19,13 @@ void Delete(const std::filesystem::path& file) {
 }
 
 // The delete and the copy in one step: written through, so a settings file
-// that is a link stays one. Without a source there is nothing to copy.
+// that is a link stays one. Without a source there is nothing to copy. A
+// copy that cannot be written leaves the settings file as it was, which is
+// read next; its next save tells the brewer when the folder takes no files.
 void ReplaceByCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::optional<std::string> bytes = FileReader::ReadAll(from);
+    const Result<std::string> bytes = FileReader::ReadAll(from);
     if (bytes) {
-        AtomicFile::Replace(to, *bytes);
+        static_cast<void>(AtomicFile::Replace(to, *bytes));
     } else {
         Delete(to);
     }
@@ -51,7 +52,8 @@ StartUpOutcome StartUpRecovery::Run() {
     return SecureSettings();
 }
 
-void StartUpRecovery::ReadSettings() { settingsFile_.LoadSettings(installDir_.SettingsFile()); }
+// Damaged settings are asked about in SecureSettings.
+void StartUpRecovery::ReadSettings() { static_cast<void>(settingsFile_.LoadSettings(installDir_.SettingsFile())); }
 
 StartUpOutcome StartUpRecovery::SecureSettings() {
     const std::filesystem::path settings = installDir_.SettingsFile();
@@ -64,16 +66,24 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
         }
     } else {
         Delete(safeCopy);
-        CopyWithoutPasswords(settings, safeCopy);
+        // Replacing Setup.txt by a copy that is not there would delete the
+        // brewer's settings: they stay as they were read.
+        if (!CopyWithoutPasswords(settings, safeCopy)) {
+            return StartUpOutcome::Continue;
+        }
     }
     ReplaceByCopy(safeCopy, settings);
-    settingsFile_.LoadSettings(settings);
+    // What still cannot be read keeps its value; the brewer was asked already.
+    static_cast<void>(settingsFile_.LoadSettings(settings));
     return StartUpOutcome::Continue;
 }
 
-bool StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::optional<std::string> bytes = FileReader::ReadAll(from);
-    return bytes && !AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
+Result<void> StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const Result<std::string> bytes = FileReader::ReadAll(from);
+    if (!bytes) {
+        return Failed{bytes.Error()};
+    }
+    return AtomicFile::CreateNew(to, WithoutPasswords(*bytes));
 }
 
 std::string StartUpRecovery::WithoutPasswords(std::string_view bytes) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace maischtakt {
 
 class Dialogs;
@@ -30,14 +32,15 @@ public:
     // The first reading of Setup/Setup.txt.
     void ReadSettings();
     // After a damaged first reading, asks whether to restore; No ends the
-    // program. After a good one, Setup.txt becomes the new safe copy. Then
-    // Setup.txt is replaced by the safe copy and read again (its outcome is
-    // not looked at). Paths follow a directory that line 1 has set.
+    // program. After a good one, Setup.txt becomes the new safe copy, and
+    // stays as it was read when no safe copy can be written. Then Setup.txt
+    // is replaced by the safe copy and read again (its outcome is not looked
+    // at). Paths follow a directory that line 1 has set.
     StartUpOutcome SecureSettings();
 
     // Copies the bytes of a settings file, with the password lines cut back
     // to their key, to a target that must not exist yet.
-    static bool CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to);
+    static Result<void> CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to);
     static std::string WithoutPasswords(std::string_view bytes);
 
 private:

@@ -6,6 +6,8 @@
 namespace maischtakt {
 
 bool InstanceGuard::Claim(const std::filesystem::path& installDir) {
+    // A folder that takes no lock file is used without one: the brewer can
+    // do nothing about it at the start.
     if (lock_.TryLock(installDir) != LockOutcome::HeldByAnother) {
         return true;
     }

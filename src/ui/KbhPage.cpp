@@ -1,7 +1,5 @@
 #include "ui/KbhPage.h"
 
-#include <stdexcept>
-
 #include "brewlog/BrewLogFile.h"
 #include "core/BrewState.h"
 #include "core/ProcessEnvironment.h"
@@ -77,20 +75,29 @@ void KbhPage::ShowImportButtons() {
 std::filesystem::path KbhPage::StateFile() const { return installDir_.Below("import/file.txt"); }
 
 void KbhPage::StartUp() {
-    try {
-        if (!ReadState(true)) {
-            return;
-        }
-        ShowOrThrow();
-        if (browser_.ScrollPosition() != browser_.ScrollMaximum()) {
-            browser_.SetSudIndex(browser_.ScrollMaximum());
-            ShowOrThrow();
-            WriteState();
-        }
-    } catch (const std::runtime_error&) {
+    if (!ReadState(true)) {
+        return;
+    }
+    if (!ShowLastSud()) {
         dialogs_.ShowNotice(kKbhNotFound);
     }
     Render();
+}
+
+// At the start the page stands on the last Sud of the list, as after
+// "KBH Datenbank laden".
+Result<void> KbhPage::ShowLastSud() {
+    if (Result<void> shown = ShowSud(); !shown) {
+        return shown;
+    }
+    if (browser_.ScrollPosition() != browser_.ScrollMaximum()) {
+        browser_.SetSudIndex(browser_.ScrollMaximum());
+        if (Result<void> shown = ShowSud(); !shown) {
+            return shown;
+        }
+        WriteState();
+    }
+    return {};
 }
 
 void KbhPage::RefreshFromLogPage() {
@@ -129,26 +136,28 @@ void KbhPage::WriteState() {
                                window_[ControlId::KbhStirrerOffField].text,
                                window_[ControlId::KbhStirrerOnField].text,
                                browser_.Filter()};
-    if (state.Write(StateFile())) {
+    if (!state.Write(StateFile())) {
         dialogs_.ShowNotice("E/A-Fehler: " + StateFile().string() + " kann nicht geschrieben werden.");
     }
 }
 
-void KbhPage::ShowOrThrow() {
+Result<void> KbhPage::ShowSud() {
     window_[ControlId::KbhDatabaseField].text = browser_.DatabasePath().string();
-    const bool moved = browser_.ShowKbhSud();
+    const Result<bool> moved = browser_.ShowKbhSud();
+    if (!moved) {
+        return Failed{moved.Error()};
+    }
     Render();
-    if (moved) {
+    if (*moved) {
         WriteState();
     }
+    return {};
 }
 
 void KbhPage::Show() {
-    try {
-        ShowOrThrow();
-    } catch (const std::runtime_error& failure) {
+    if (const Result<void> shown = ShowSud(); !shown) {
         Render();
-        dialogs_.ShowNotice(std::string("KBH Datenbank kann nicht gelesen werden: ") + failure.what());
+        dialogs_.ShowNotice("KBH Datenbank kann nicht gelesen werden: " + shown.Error());
     }
 }
 
@@ -219,15 +228,15 @@ void KbhPage::Import(ControlId button) {
     RestTable imported = table_;
     imported.ClearRestTable();
     const KbhImportOptions options = Options();
-    try {
-        if (button != ControlId::KbhBoilImportButton) {
-            import_.ImportMash(imported, options);
-        }
-        if (button != ControlId::KbhMashImportButton) {
-            import_.ImportBoil(imported, options, settings_.Value(Setting::BoilTemperature));
-        }
-    } catch (const std::runtime_error& failure) {
-        dialogs_.ShowNotice(std::string("KBH Import fehlgeschlagen: ") + failure.what());
+    Result<void> read;
+    if (button != ControlId::KbhBoilImportButton) {
+        read = import_.ImportMash(imported, options);
+    }
+    if (read && button != ControlId::KbhMashImportButton) {
+        read = import_.ImportBoil(imported, options, settings_.Value(Setting::BoilTemperature));
+    }
+    if (!read) {
+        dialogs_.ShowNotice("KBH Import fehlgeschlagen: " + read.Error());
         return;
     }
     table_ = std::move(imported);

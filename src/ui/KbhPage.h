@@ -61,7 +61,9 @@ private:
     void WriteState();
     // ShowKbhSud with the page's fields; a failure names itself.
     void Show();
-    void ShowOrThrow();
+    // Fails with the database's reason; the page then shows what it showed.
+    Result<void> ShowSud();
+    Result<void> ShowLastSud();
     void Render();
     KbhImportOptions Options() const;
     void OpenDatabase();

@@ -285,7 +285,8 @@ void MainForm::ApplyColumnWidthSettings() { settingsEffects_.OnColumnWidthChange
 
 void MainForm::SaveSettings() {
     if (settingsFile_.SaveIsDue(diskClock_.ElapsedMs())) {
-        settingsFile_.SaveSettings(installDir_.SettingsFile());
+        // A failed save is in the message log already, and the next one tries again.
+        static_cast<void>(settingsFile_.SaveSettings(installDir_.SettingsFile()));
     }
 }
 

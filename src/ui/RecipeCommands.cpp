@@ -1,7 +1,5 @@
 #include "ui/RecipeCommands.h"
 
-#include <stdexcept>
-
 #include "core/BrewState.h"
 #include "core/ProcessEnvironment.h"
 #include "core/RecipeFile.h"
@@ -18,7 +16,8 @@ void RecipeCommands::RebuildCaption() {
 }
 
 void RecipeCommands::LoadStandardRecipe() {
-    RecipeFile::ReadRecipeFile(installDir_.Below("settings/standard.rzt"), table_);
+    // Without a readable standard recipe the table starts as one blank rest.
+    static_cast<void>(RecipeFile::ReadRecipeFile(installDir_.Below("settings/standard.rzt"), table_));
     brew_.RecipeName = "noname";
     RebuildCaption();
 }
@@ -35,9 +34,7 @@ void RecipeCommands::SaveRecipe() {
     }
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path, ignored);
-    try {
-        RecipeFile::WriteRecipeFile(path, table_);
-    } catch (const std::runtime_error&) {
+    if (!RecipeFile::WriteRecipeFile(path, table_)) {
         dialogs_.ShowNotice("E/A-Fehler: Das Rezept konnte nicht gespeichert werden: " + path.string());
         return;
     }
@@ -52,7 +49,7 @@ void RecipeCommands::LoadRecipe() {
     const auto chosen = dialogs_.ChooseOpenFile(
         {installDir_.Below("Rezepte"), "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
     if (chosen) {
-        const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_);
+        const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_).Ok();
         brew_.RecipeName = chosen->stem().string();
         RebuildCaption();
         if (!intact) {

@@ -30,10 +30,10 @@ void VersionCheck::Run() {
     HttpRequest request;
     request.url = webServer_ + "Help/version.html";
     request.timeoutMs = kReadTimeoutMs;
-    http_.Send(request, [this](const HttpReply& reply) {
-        const bool fetched = reply.failure.empty() && reply.status >= 200 && reply.status < 300;
+    http_.Send(request, [this](const Result<HttpReply>& reply) {
+        const bool fetched = reply && reply->status >= 200 && reply->status < 300;
         if (fetched) {
-            TakePage(reply.body);
+            TakePage(reply->body);
         } else {
             dialogs_.ShowQuestion(HostName(webServer_) + " nicht erreichbar!", DialogKind::Information,
                                   DialogButtons::Ok, DialogAnswer::Ok);

@@ -81,9 +81,9 @@ TEST(LogTable, AFileThatCannotBeReadLeavesTheTableAsItWas) {
     WriteBytes(dir.Path() / "a.log", "15.03.2021;14:22:05;1;0;0;0;63.5;64;\r\n");
     LogTable table;
     EXPECT_EQ(table.RowCount(), LogTable::kInitialRows);
-    ASSERT_TRUE(table.Load(dir.Path() / "a.log"));
-    EXPECT_FALSE(table.Load(dir.Path() / "missing.log"));
-    EXPECT_FALSE(table.Load(dir.Path()));
+    ASSERT_TRUE(table.Load(dir.Path() / "a.log").Ok());
+    EXPECT_FALSE(table.Load(dir.Path() / "missing.log").Ok());
+    EXPECT_FALSE(table.Load(dir.Path()).Ok());
     EXPECT_EQ(table.RowCount(), 1);
     EXPECT_EQ(table.Cell(6, 0), "63.5");
 }

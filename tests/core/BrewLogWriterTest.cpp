@@ -17,7 +17,7 @@ namespace {
 // The writer alone on a clock two seconds before midnight.
 class BrewLogWriterTest : public ::testing::Test {
 protected:
-    BrewLogWriterTest() { EXPECT_TRUE(file.Open(path)); }
+    BrewLogWriterTest() { EXPECT_TRUE(file.Open(path).Ok()); }
 
     std::string Written() { return ReadBytes(path); }
 
@@ -58,7 +58,7 @@ TEST_F(BrewLogWriterTest, AWriteWithoutFileIsSkippedAndTheNextTickWritesAgain) {
     writer.CloseBrewLog();
     writer.AppendBrewLogRecord();
     EXPECT_EQ(Written(), "");
-    ASSERT_TRUE(file.Open(path));
+    ASSERT_TRUE(file.Open(path).Ok());
     writer.AppendBrewLogRecord();
     EXPECT_EQ(Written(), "14.03.2021;23:59:58;0;0;0;0;0;0;\r\n");
 }
@@ -68,10 +68,10 @@ TEST(BrewLogFileFailure, AFullDiskSkipsTheLineAndTheNextTickTriesAgain) {
         GTEST_SKIP() << "no /dev/full";
     }
     BrewLogFile file;
-    ASSERT_TRUE(file.Open("/dev/full"));
-    EXPECT_FALSE(file.Write("line\r\n"));
+    ASSERT_TRUE(file.Open("/dev/full").Ok());
+    EXPECT_FALSE(file.Write("line\r\n").Ok());
     // The stream is not left in its failed state: the next write is attempted.
-    EXPECT_FALSE(file.Write("line\r\n"));
+    EXPECT_FALSE(file.Write("line\r\n").Ok());
     EXPECT_TRUE(file.IsOpen());
 }
 
@@ -95,9 +95,9 @@ TEST(BrewLogFileAppend, TheFirstLineAfterAResumeStartsALineOfItsOwn) {
         const std::filesystem::path path = dir.Path() / "brew.log";
         WriteBytes(path, c.before);
         BrewLogFile file;
-        ASSERT_TRUE(file.Append(path));
-        ASSERT_TRUE(file.Write(line));
-        ASSERT_TRUE(file.Write(line));
+        ASSERT_TRUE(file.Append(path).Ok());
+        ASSERT_TRUE(file.Write(line).Ok());
+        ASSERT_TRUE(file.Write(line).Ok());
         EXPECT_EQ(ReadBytes(path), std::string(c.before) + c.between + line + line) << c.before;
     }
 }
@@ -106,14 +106,14 @@ TEST(BrewLogFileAppend, ALogThatIsGoneIsCreatedAndAFreshOneGetsNoLineBreak) {
     TempDir dir;
     const std::filesystem::path path = dir.Path() / "brew.log";
     BrewLogFile file;
-    ASSERT_TRUE(file.Append(path));
-    ASSERT_TRUE(file.Write("a;\r\n"));
+    ASSERT_TRUE(file.Append(path).Ok());
+    ASSERT_TRUE(file.Write("a;\r\n").Ok());
     EXPECT_EQ(ReadBytes(path), "a;\r\n");
     // A fresh start after all truncates: no cut-off line is left to end.
     WriteBytes(path, "10.01.2026;08:50:02;1;");
-    ASSERT_TRUE(file.Append(path));
-    ASSERT_TRUE(file.Open(path));
-    ASSERT_TRUE(file.Write("a;\r\n"));
+    ASSERT_TRUE(file.Append(path).Ok());
+    ASSERT_TRUE(file.Open(path).Ok());
+    ASSERT_TRUE(file.Write("a;\r\n").Ok());
     EXPECT_EQ(ReadBytes(path), "a;\r\n");
 }
 

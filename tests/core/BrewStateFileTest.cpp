@@ -31,7 +31,7 @@ SavedBrew Sample() {
 TEST(BrewStateFile, ReadsBackWhatItWrote) {
     const TempDir dir;
     const auto file = dir.Path() / "log_x.log.state";
-    ASSERT_FALSE(BrewStateFile::Write(file, Sample()));
+    ASSERT_TRUE(BrewStateFile::Write(file, Sample()).Ok());
     const auto back = BrewStateFile::Read(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, Sample());

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(RecipeFileTest, WritesTheLastRestFirstOneCellPerLineInCp1252) {
-    RecipeFile::WriteRecipeFile(file, TwoRests());
+    ASSERT_TRUE(RecipeFile::WriteRecipeFile(file, TwoRests()).Ok());
     const std::string bytes = ReadBytes(file);
     const std::string lastRest =
         Lines({"2", "Vorderw\xFCrzhopfung", "99", "0", "K\xFChlrast", "Nein", "0", "0", "Ja", "", "3", "13"});
@@ -55,9 +55,9 @@ TEST_F(RecipeFileTest, WritesTheLastRestFirstOneCellPerLineInCp1252) {
 
 TEST_F(RecipeFileTest, SaveThenLoadGivesTheSameTable) {
     const RestTable original = TwoRests();
-    RecipeFile::WriteRecipeFile(file, original);
+    ASSERT_TRUE(RecipeFile::WriteRecipeFile(file, original).Ok());
     RestTable loaded;
-    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, loaded));
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, loaded).Ok());
     ASSERT_EQ(loaded.RowCount(), 3);
     for (int r = 1; r < 3; ++r) {
         for (int c = 0; c < 12; ++c) {
@@ -83,7 +83,7 @@ TEST_F(RecipeFileTest, DamagedFilesLeaveOneBlankRest) {
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
         RestTable table = TwoRests();
-        EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table)) << c.why;
+        EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table).Ok()) << c.why;
         EXPECT_EQ(table.RowCount(), 2) << c.why;
         for (int col = 0; col < 12; ++col) {
             EXPECT_EQ(table.Cell(1, col), "") << c.why;
@@ -94,8 +94,8 @@ TEST_F(RecipeFileTest, DamagedFilesLeaveOneBlankRest) {
 
 TEST_F(RecipeFileTest, MissingFileIsDamaged) {
     RestTable table = TwoRests();
-    EXPECT_FALSE(RecipeFile::ReadRecipeFile(dir.Path() / "none.rzt", table));
-    EXPECT_FALSE(RecipeFile::ReadRecipeFile(dir.Path(), table));
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(dir.Path() / "none.rzt", table).Ok());
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(dir.Path(), table).Ok());
     EXPECT_EQ(table.RowCount(), 2);
 }
 
@@ -105,7 +105,7 @@ TEST_F(RecipeFileTest, AFileEndingEarlyLeavesTheRemainingCellsEmpty) {
                                "2", "Zweite", "60", "5", "Zeitrast", "Nein", "0", "0",    "Nein", "", "0", "0"});
     WriteBytes(file, bytes);
     RestTable table;
-    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, table));
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, table).Ok());
     ASSERT_EQ(table.RowCount(), 4);
     EXPECT_EQ(table.Cell(3, 1), "Dritte");
     EXPECT_EQ(table.Cell(2, 1), "Zweite");
@@ -116,26 +116,26 @@ TEST_F(RecipeFileTest, AFileEndingEarlyLeavesTheRemainingCellsEmpty) {
 TEST_F(RecipeFileTest, AFileLargerThanAnyRecipeIsDamagedAtOnce) {
     // A good recipe followed by zeros up to the size given; the file is sparse, so cheap to make.
     const auto padded = [this](std::uintmax_t size) {
-        RecipeFile::WriteRecipeFile(file, TwoRests());
+        ASSERT_TRUE(RecipeFile::WriteRecipeFile(file, TwoRests()).Ok());
         std::filesystem::resize_file(file, size);
     };
     RestTable table;
     padded(RecipeFile::kMaxBytes);
-    EXPECT_TRUE(RecipeFile::ReadRecipeFile(file, table));
+    EXPECT_TRUE(RecipeFile::ReadRecipeFile(file, table).Ok());
     EXPECT_EQ(table.RowCount(), 3);
 
     padded(RecipeFile::kMaxBytes + 1);
-    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table));
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table).Ok());
     EXPECT_EQ(table.RowCount(), 2);
 
     padded(150u * 1024u * 1024u);
-    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table));
+    EXPECT_FALSE(RecipeFile::ReadRecipeFile(file, table).Ok());
 }
 
 TEST_F(RecipeFileTest, AcceptsBareLineFeedsAndIgnoresLinesBeyondTheRests) {
     WriteBytes(file, "1\nEine\n50\n5\nHeizrast\nJa\n0\n9999\nNein\n\n0\n0\nextra\nlines\n");
     RestTable table;
-    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, table));
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(file, table).Ok());
     ASSERT_EQ(table.RowCount(), 2);
     EXPECT_EQ(table.Cell(1, 1), "Eine");
     EXPECT_EQ(table.Cell(1, 11), "0");
@@ -143,18 +143,14 @@ TEST_F(RecipeFileTest, AcceptsBareLineFeedsAndIgnoresLinesBeyondTheRests) {
 
 TEST_F(RecipeFileTest, AFailedWriteLeavesTheOldFileIntact) {
     WriteBytes(file, "old recipe");
-    bool thrown = false;
+    Result<void> written;
     {
         const FileSizeLimit diskFull(10);
-        try {
-            RecipeFile::WriteRecipeFile(file, TwoRests());
-        } catch (const std::runtime_error&) {
-            thrown = true;
-        }
+        written = RecipeFile::WriteRecipeFile(file, TwoRests());
     }
-    EXPECT_TRUE(thrown);
+    EXPECT_EQ(written.Code(), std::errc::file_too_large);
     EXPECT_EQ(ReadBytes(file), "old recipe");
-    EXPECT_THROW(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()), std::runtime_error);
+    EXPECT_FALSE(RecipeFile::WriteRecipeFile(dir.Path() / "missing" / "x.rzt", TwoRests()).Ok());
 }
 
 } // namespace

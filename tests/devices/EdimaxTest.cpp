@@ -26,7 +26,7 @@ protected:
     std::string Failed() { return DeviceReplyFile("edimax/reply-setup-failed.xml"); }
     std::string InstallFile(const std::string& name) { return ReadBytes(dir.Path() / "curl" / name); }
     // Answers the Basic request, then the Digest request that follows it.
-    void AnswerCommand(const HttpReply& basic, const HttpReply& digest) {
+    void AnswerCommand(const Result<HttpReply>& basic, const Result<HttpReply>& digest) {
         ASSERT_TRUE(RunUntilRequest());
         ASSERT_EQ(http.open.front().request.authentication, Auth::Basic);
         http.Answer(0, basic);
@@ -85,9 +85,9 @@ TEST_F(EdimaxTest, NoPlugInUseNoRequest) {
 }
 
 TEST_F(EdimaxTest, ThePasswordComesFromTheCredentialStoreAndIsInNoUrlAndNoLine) {
-    EXPECT_EQ(credentials.ReadSecret("Password-Ruehrwerk"), "pa:ss@word");
+    EXPECT_EQ(credentials.ReadSecret("Password-Ruehrwerk").Value(), "pa:ss@word");
     ForceOn(ControlId::StirrerModeButton);
-    AnswerCommand({0, "", "Verbindung abgelehnt"}, {0, "", "Verbindung abgelehnt"});
+    AnswerCommand(maischtakt::Failed{"Verbindung abgelehnt"}, maischtakt::Failed{"Verbindung abgelehnt"});
     for (const HttpRequest& request : http.sent) {
         EXPECT_EQ(request.url.find("pa:ss"), std::string::npos) << request.url;
     }
@@ -97,20 +97,20 @@ TEST_F(EdimaxTest, ThePasswordComesFromTheCredentialStoreAndIsInNoUrlAndNoLine) 
 }
 
 TEST_F(EdimaxTest, WhatThePlugAnsweredIsToldOncePerChange) {
-    const HttpReply ok{200, Ok(), ""};
-    const HttpReply challenge{401, "", ""};
-    const HttpReply none{0, "", "Verbindung abgelehnt"};
+    const Result<HttpReply> ok = HttpReply{200, Ok()};
+    const Result<HttpReply> challenge = HttpReply{401, ""};
+    const Result<HttpReply> none = maischtakt::Failed{"Verbindung abgelehnt"};
     struct Case {
         const char* what;
-        HttpReply basic;
-        HttpReply digest;
+        Result<HttpReply> basic;
+        Result<HttpReply> digest;
         std::string line;
     };
     const Case cases[] = {
         {"wrong password", challenge, challenge, "Passwort falsch"},
-        {"plug refused", challenge, {200, Failed(), ""}, "Steckdose hat nicht geschaltet (FAILED)"},
+        {"plug refused", challenge, HttpReply{200, Failed()}, "Steckdose hat nicht geschaltet (FAILED)"},
         {"unreachable", none, none, "keine Antwort (Verbindung abgelehnt)"},
-        {"not a plug", {404, "", ""}, {404, "", ""}, "unerwartete Antwort (HTTP 404)"},
+        {"not a plug", HttpReply{404, ""}, HttpReply{404, ""}, "unerwartete Antwort (HTTP 404)"},
     };
     ForceOn(ControlId::StirrerModeButton);
     for (const Case& c : cases) {

@@ -19,10 +19,10 @@ inline std::string DeviceReplyFile(const std::string& relative) {
 class HttpDeviceFixture : public DeviceFixture {
 protected:
     void Answer(int status, const std::string& body, std::size_t index = 0) {
-        http.Answer(index, HttpReply{status, body, ""});
+        http.Answer(index, HttpReply{status, body});
     }
     void Fail(const std::string& why = "Verbindung abgelehnt", std::size_t index = 0) {
-        http.Answer(index, HttpReply{0, "", why});
+        http.Answer(index, Failed{why});
     }
     // Automatik, Aus, An: the output is forced on from the next send tick.
     void ForceOn(ControlId modeButton) {

@@ -61,8 +61,8 @@ protected:
             const HttpRequest& request = http.open.front().request;
             const bool plug = request.method == HttpRequest::Method::Post;
             http.Answer(0, plug ? HttpReply{request.authentication == Auth::Basic ? 401 : 200,
-                                            request.authentication == Auth::Basic ? "" : kPlugOk, ""}
-                                : HttpReply{200, "{\"POWER2\":\"OFF\"}", ""});
+                                            request.authentication == Auth::Basic ? "" : kPlugOk}
+                                : HttpReply{200, "{\"POWER2\":\"OFF\"}"});
         }
     }
     std::string Report() const {
@@ -119,7 +119,11 @@ TEST_F(ProgramGuardTest, DevicesThatDoNotConfirmAreAskedAgainEverySecondAndNamed
         // The relay never answers in time; the plug refuses the password.
         while (!http.open.empty()) {
             const bool plug = http.open.front().request.method == HttpRequest::Method::Post;
-            http.Answer(0, plug ? HttpReply{401, "", ""} : HttpReply{0, "", "Zeitüberschreitung"});
+            if (plug) {
+                http.Answer(0, HttpReply{401, ""});
+            } else {
+                http.Answer(0, Failed{"Zeitüberschreitung"});
+            }
         }
         RunMs(1000);
     }

@@ -74,31 +74,29 @@ TEST_F(TasmotaRelayTest, ACommandWaitsForTheOneOnItsWayAndOnlyTheNewestFollows) 
 
 struct ReadBackCase {
     const char* what;
-    int status;
-    std::string body;
-    const char* failure;
+    Result<HttpReply> reply;
     std::string line; // after the subject
 };
 
 TEST_F(TasmotaRelayTest, AnAnswerThatIsNotTheSentStateIsToldOncePerChange) {
     const ReadBackCase cases[] = {
-        {"relay stayed off", 200, DeviceReplyFile("tasmota/power-off-single-relay.json"), "",
+        {"relay stayed off", HttpReply{200, DeviceReplyFile("tasmota/power-off-single-relay.json")},
          "Relais 2 hat nicht geschaltet: meldet AUS statt EIN"},
-        {"web password", 401, DeviceReplyFile("tasmota/web-password-missing-401.json"), "",
+        {"web password", HttpReply{401, DeviceReplyFile("tasmota/web-password-missing-401.json")},
          "Web-Passwort gesetzt, Schaltbefehl abgelehnt"},
-        {"old firmware's web password", 200, DeviceReplyFile("tasmota/web-password-missing-401.json"), "",
+        {"old firmware's web password", HttpReply{200, DeviceReplyFile("tasmota/web-password-missing-401.json")},
          "Web-Passwort gesetzt, Schaltbefehl abgelehnt"},
-        {"no such relay", 200, DeviceReplyFile("tasmota/power2-on-single-relay-device.json"), "",
+        {"no such relay", HttpReply{200, DeviceReplyFile("tasmota/power2-on-single-relay-device.json")},
          "Relais 2 gibt es am Gerät nicht"},
-        {"unreachable", 0, "", "Verbindung abgelehnt", "keine Antwort (Verbindung abgelehnt)"},
-        {"server error", 500, "", "", "unerwartete Antwort (HTTP 500)"},
+        {"unreachable", Failed{"Verbindung abgelehnt"}, "keine Antwort (Verbindung abgelehnt)"},
+        {"server error", HttpReply{500, ""}, "unerwartete Antwort (HTTP 500)"},
     };
     ForceOn(ControlId::HeaterModeButton);
     for (const ReadBackCase& c : cases) {
         // The fault, then the same fault at the next two repeats: one line.
         for (int repeat = 0; repeat < 3; ++repeat) {
             ASSERT_TRUE(RunUntilRequest());
-            http.Answer(0, HttpReply{c.status, c.body, c.failure});
+            http.Answer(0, c.reply);
         }
         EXPECT_EQ(NewLines(), std::vector<std::string>{kSubject + c.line}) << c.what;
         ASSERT_TRUE(RunUntilRequest());

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path input = dir.Path() / "log" / "log_fuzz.log.state";
     const std::string_view bytes = fuzz::Bytes(data, size);
     fuzz::WriteInput(input, bytes);
-    const std::optional<SavedBrew> brew = BrewStateFile::Read(input);
+    const Result<SavedBrew> brew = BrewStateFile::Read(input);
     if (!brew) {
         return 0;
     }

@@ -23,19 +23,16 @@ struct ProgramWithDevices : WindowlessProgram {
     }
 };
 
-HttpReply ReplyOf(const std::uint8_t* data, std::size_t size) {
+Result<HttpReply> ReplyOf(const std::uint8_t* data, std::size_t size) {
     constexpr std::array<int, 3> kStatuses{200, 401, 0};
-    HttpReply reply;
     if (size == 0) {
-        return reply;
+        return Failed{""};
     }
-    reply.status = kStatuses[data[0] % kStatuses.size()];
-    if (reply.status == 0) {
-        reply.failure = "keine Antwort";
-    } else {
-        reply.body = std::string(fuzz::Bytes(data + 1, size - 1));
+    const int status = kStatuses[data[0] % kStatuses.size()];
+    if (status == 0) {
+        return Failed{"keine Antwort"};
     }
-    return reply;
+    return HttpReply{status, std::string(fuzz::Bytes(data + 1, size - 1))};
 }
 
 } // namespace
@@ -44,7 +41,7 @@ HttpReply ReplyOf(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace maischtakt;
     static ProgramWithDevices program;
-    const HttpReply reply = ReplyOf(data, size);
+    const Result<HttpReply> reply = ReplyOf(data, size);
     // One temperature poll and some switch commands with their repeats.
     program.scheduler.RunFor(program.clock, 5000);
     // An answer may start the next request of a command (Digest after Basic).

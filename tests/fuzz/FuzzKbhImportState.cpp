@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const TempInstallDir dir;
     const std::filesystem::path input = dir.Path() / "import" / "file.txt";
     fuzz::WriteInput(input, fuzz::Bytes(data, size));
-    const std::optional<KbhImportState> state = KbhImportState::Read(input);
+    const Result<KbhImportState> state = KbhImportState::Read(input);
     if (!state) {
         return 0;
     }
     const std::filesystem::path written = dir.Path() / "import" / "written.txt";
-    if (state->Write(written)) {
+    if (!state->Write(written)) {
         return 0;
     }
-    const std::optional<KbhImportState> again = KbhImportState::Read(written);
+    const Result<KbhImportState> again = KbhImportState::Read(written);
     if (!again || !Same(*state, *again)) {
         fuzz::RoundTripBroken();
     }

@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::filesystem::path written = dir.Path() / "written.rzt";
-    RecipeFile::WriteRecipeFile(written, table);
     RestTable again;
-    if (!RecipeFile::ReadRecipeFile(written, again) || !SameCells(table, again)) {
+    if (!RecipeFile::WriteRecipeFile(written, table) || !RecipeFile::ReadRecipeFile(written, again) ||
+        !SameCells(table, again)) {
         fuzz::RoundTripBroken();
     }
     return 0;

@@ -17,7 +17,7 @@ std::string LoadAndSave(const InstallDir& where, const std::filesystem::path& fi
     InstallDir installDir = where;
     RecordingFollowUp followUp;
     SettingsFile settings(model, installDir, followUp);
-    loaded = settings.LoadSettings(file);
+    loaded = settings.LoadSettings(file).Ok();
     return SettingsFile::FileBytes(model);
 }
 

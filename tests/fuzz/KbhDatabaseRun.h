@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "core/RestTable.h"
 #include "kbh/KbhBrowser.h"
@@ -23,15 +22,12 @@ inline void BrowseAndImport(const std::filesystem::path& database) {
         browser.SetFilter(filter);
         for (int sud = 0; sud < kSudsPerFilter; ++sud) {
             browser.SetSudIndex(sud);
-            try {
-                browser.ShowKbhSud();
-                KbhImport import(browser, dialogs);
-                RestTable table;
-                table.ClearRestTable();
-                import.ImportMash(table, {});
-                import.ImportBoil(table, {true, true, "30", "120"}, "99");
-            } catch (const std::runtime_error&) {
-                // The page shows it as "KBH Datenbank kann nicht gelesen werden".
+            // A failure the page shows as "KBH Datenbank kann nicht gelesen werden".
+            KbhImport import(browser, dialogs);
+            RestTable table;
+            table.ClearRestTable();
+            if (browser.ShowKbhSud() && import.ImportMash(table, {})) {
+                static_cast<void>(import.ImportBoil(table, {true, true, "30", "120"}, "99"));
             }
             if (browser.SudIndex() != sud) {
                 break;

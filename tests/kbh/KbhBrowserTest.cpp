@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "KbhFixture.h"
-#include "kbh/SqliteError.h"
 #include "support/FileBytes.h"
 
 namespace maischtakt::test {
@@ -37,7 +36,7 @@ TEST_F(KbhBrowserTest, version1999ReadsTheRastColumnsAndFiltersOnTheBrewedFlags)
          {std::pair{2, "Alt"}, {3, "Neu"}, {4, "Alt"}, {0, "Neu"}, {-1, "Neu"}, {7, "Alt"}}) {
         browser.SetFilter(filter);
         browser.SelectLastSud();
-        browser.ShowKbhSud();
+        EXPECT_TRUE(browser.ShowKbhSud().Ok()) << filter;
         EXPECT_EQ(browser.Name(), name) << filter;
     }
 }
@@ -75,7 +74,7 @@ TEST_F(KbhBrowserTest, theStatusFilterListsOnlyItsSudsAndCountsThem) {
     EXPECT_EQ(browser.Name(), "Sud 8");
     EXPECT_EQ(browser.ScrollMaximum(), 3);
     browser.SetSudIndex(0);
-    EXPECT_TRUE(browser.ShowKbhSud());
+    EXPECT_TRUE(browser.ShowKbhSud().Value());
     EXPECT_EQ(browser.Counter(), "1 / 4");
     EXPECT_EQ(browser.IdText(), "2");
 }
@@ -84,7 +83,7 @@ TEST_F(KbhBrowserTest, anEmptyFilteredListShowsNoSudAndCountsNothing) {
     OpenMade(Version2010(), 2);
     ASSERT_TRUE(browser.HasSud());
     browser.SetFilter(4);
-    browser.ShowKbhSud();
+    EXPECT_TRUE(browser.ShowKbhSud().Ok());
     EXPECT_FALSE(browser.HasSud());
     EXPECT_EQ(browser.Counter(), "0 / 0");
     EXPECT_EQ(browser.Name(), "");
@@ -97,8 +96,8 @@ TEST_F(KbhBrowserTest, anEmptyFilteredListShowsNoSudAndCountsNothing) {
     RestTable table;
     table.ClearRestTable();
     table.SetCell(1, RestTable::Name, "Kühlrast");
-    EXPECT_THROW(import.ImportMash(table, options), std::runtime_error);
-    EXPECT_THROW(import.ImportBoil(table, options, "99"), std::runtime_error);
+    EXPECT_FALSE(import.ImportMash(table, options).Ok());
+    EXPECT_FALSE(import.ImportBoil(table, options, "99").Ok());
     EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(table.Cell(1, RestTable::Name), "Kühlrast");
 }
@@ -145,14 +144,14 @@ TEST_F(KbhBrowserTest, aDatabaseThatCannotBeReadIsReportedAndNeverCreatedOrChang
     WriteBytes(empty, "");
     WriteBytes(text, "Sudname;Kochdauer\r\nPils;90\r\n");
     browser.SetDatabasePath(missing);
-    EXPECT_THROW(browser.ShowKbhSud(), SqliteError);
+    EXPECT_FALSE(browser.ShowKbhSud().Ok());
     EXPECT_FALSE(std::filesystem::exists(missing));
     browser.SetDatabasePath(text);
-    EXPECT_THROW(browser.ShowKbhSud(), SqliteError);
+    EXPECT_FALSE(browser.ShowKbhSud().Ok());
     EXPECT_EQ(ReadBytes(text), "Sudname;Kochdauer\r\nPils;90\r\n");
     // An empty file is an empty database: no Sud table, nothing shown.
     browser.SetDatabasePath(empty);
-    EXPECT_FALSE(browser.ShowKbhSud());
+    EXPECT_FALSE(browser.ShowKbhSud().Value());
     EXPECT_EQ(ReadBytes(empty), "");
     EXPECT_TRUE(browser.Preview().empty());
 }
@@ -163,12 +162,7 @@ TEST_F(KbhBrowserTest, aMissingTableEndsTheShowWithSqlitesWords) {
                                                "CREATE TABLE Sud (ID INTEGER, Sudname TEXT);"
                                                "INSERT INTO Sud VALUES (1, 'Pils');");
     browser.SetDatabasePath(dir.Path() / "kbh.sqlite");
-    try {
-        browser.ShowKbhSud();
-        FAIL() << "no error";
-    } catch (const SqliteError& error) {
-        EXPECT_STREQ(error.what(), "no such table: Rasten");
-    }
+    EXPECT_EQ(browser.ShowKbhSud().Error(), "no such table: Rasten");
     EXPECT_EQ(browser.Name(), "Pils");
 }
 
@@ -180,7 +174,7 @@ TEST_F(KbhBrowserTest, aDatabaseWithoutGlobalKeepsTheVersionReadBefore) {
     EXPECT_EQ(browser.Name(), "X");
     KbhBrowser fresh(dialogs);
     fresh.SetDatabasePath(dir.Path() / "noglobal.sqlite");
-    EXPECT_THROW(fresh.ShowKbhSud(), std::runtime_error);
+    EXPECT_FALSE(fresh.ShowKbhSud().Ok());
 }
 
 // Name and bytes of every file in the folder.

@@ -48,7 +48,7 @@ protected:
         browser.SetDatabasePath(file);
         browser.SetFilter(filter);
         browser.SelectLastSud();
-        browser.ShowKbhSud();
+        EXPECT_TRUE(browser.ShowKbhSud().Ok());
     }
     void OpenMade(const std::string& statements, int filter = 0) {
         MakeKbhDatabase(dir.Path() / "kbh.sqlite", statements);
@@ -57,13 +57,13 @@ protected:
     std::vector<ImportedRest> Mash() {
         RestTable table;
         table.ClearRestTable();
-        import.ImportMash(table, options);
+        EXPECT_TRUE(import.ImportMash(table, options).Ok());
         return Rests(table);
     }
     std::vector<ImportedRest> Boil() {
         RestTable table;
         table.ClearRestTable();
-        import.ImportBoil(table, options, "99");
+        EXPECT_TRUE(import.ImportBoil(table, options, "99").Ok());
         return Rests(table);
     }
 

@@ -12,7 +12,7 @@ TEST(KbhImportStateTest, writesSevenLinesAndReadsThemBack) {
     TempDir dir;
     const auto file = dir.Path() / "file.txt";
     const KbhImportState state{"/home/brauer/kb_daten.sqlite", "C:\\KBH", true, false, "30", "99999", 2};
-    ASSERT_FALSE(state.Write(file));
+    ASSERT_TRUE(state.Write(file).Ok());
     EXPECT_EQ(ReadBytes(file), "/home/brauer/kb_daten.sqlite\r\nC:\\KBH\r\nTRUE\r\nFALSE\r\n30\r\n99999\r\n2\r\n");
     const auto read = KbhImportState::Read(file);
     ASSERT_TRUE(read);
@@ -37,7 +37,7 @@ TEST(KbhImportStateTest, readsOnlyUpperCaseTrueAndMissingLinesAsEmpty) {
 
 TEST(KbhImportStateTest, aMissingFolderIsAnErrorAndWritesNothing) {
     TempDir dir;
-    EXPECT_TRUE(KbhImportState{}.Write(dir.Path() / "import" / "file.txt"));
+    EXPECT_FALSE(KbhImportState{}.Write(dir.Path() / "import" / "file.txt").Ok());
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "import"));
 }
 

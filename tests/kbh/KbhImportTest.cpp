@@ -109,7 +109,7 @@ TEST_F(KbhImportTest, theMashTakesTheRestsInOrderWithTheStirrerChoice) {
     options = {true, false, "30", "120"};
     RestTable table;
     table.ClearRestTable();
-    import.ImportMash(table, options);
+    ASSERT_TRUE(import.ImportMash(table, options).Ok());
     EXPECT_EQ(Rests(table), (std::vector<ImportedRest>{
                                 {"Einmaischen", "52", "0", "Heizrast", "Malz einfüllen"},
                                 {"Eiweißrast", "57", "10", "Heizrast", ""},
@@ -124,7 +124,7 @@ TEST_F(KbhImportTest, theMashTakesTheRestsInOrderWithTheStirrerChoice) {
         EXPECT_EQ(table.Cell(row, RestTable::EndExtra), "0");
     }
     // The whole recipe: the boil follows the mash and leaves it as it was.
-    import.ImportBoil(table, options, "98");
+    ASSERT_TRUE(import.ImportBoil(table, options, "98").Ok());
     ASSERT_EQ(table.RowCount(), 5);
     EXPECT_EQ(Rests(table)[3], (ImportedRest{"Restkochzeit", "98", "60", "Heizrast", "Restkochzeit abgeschlossen"}));
     EXPECT_EQ(table.Cell(4, RestTable::Number), "4");
@@ -198,28 +198,28 @@ TEST_F(KbhImportTest, lineBreaksInKbhTextsBecomeBlanks) {
     EXPECT_EQ(browser.Name(), "Pale Ale");
     RestTable table;
     table.ClearRestTable();
-    import.ImportMash(table, options);
-    import.ImportBoil(table, options, "99");
+    ASSERT_TRUE(import.ImportMash(table, options).Ok());
+    ASSERT_TRUE(import.ImportBoil(table, options, "99").Ok());
     EXPECT_EQ(table.Cell(2, RestTable::Name), "Maltoserast");
     EXPECT_EQ(table.Cell(3, RestTable::BrewerCallText), "10.0 g Hallertauer Mittelfrüh; Perle");
 
     const auto recipe = dir.Path() / "recipe.rzt";
-    RecipeFile::WriteRecipeFile(recipe, table);
+    ASSERT_TRUE(RecipeFile::WriteRecipeFile(recipe, table).Ok());
     const std::string bytes = ReadBytes(recipe);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 12 * table.RestCount());
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 12 * table.RestCount());
     RestTable read;
-    ASSERT_TRUE(RecipeFile::ReadRecipeFile(recipe, read));
+    ASSERT_TRUE(RecipeFile::ReadRecipeFile(recipe, read).Ok());
     EXPECT_EQ(Rests(read), Rests(table));
 }
 
 TEST_F(KbhImportTest, aMissingHopTableEndsTheBoilImportWithAnError) {
     MakeKbhDatabase(dir.Path() / "kbh.sqlite", Sud(60, 0, "DROP TABLE Hopfengaben;"));
     browser.SetDatabasePath(dir.Path() / "kbh.sqlite");
-    EXPECT_THROW(browser.ShowKbhSud(), std::runtime_error);
+    EXPECT_FALSE(browser.ShowKbhSud().Ok());
     RestTable table;
     table.ClearRestTable();
-    EXPECT_THROW(import.ImportBoil(table, options, "99"), std::runtime_error);
+    EXPECT_FALSE(import.ImportBoil(table, options, "99").Ok());
 }
 
 } // namespace

@@ -39,10 +39,10 @@ protected:
 TEST_F(AtomicFileTest, WritesANewFileWithTheModeOfAnyNewFileAndReplacesItWhole) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_FALSE(AtomicFile::Replace(target, "erste Fassung"));
+    EXPECT_TRUE(AtomicFile::Replace(target, "erste Fassung").Ok());
     EXPECT_EQ(fs::status(target).permissions(), static_cast<fs::perms>(0666 & ~mask));
 
-    EXPECT_FALSE(AtomicFile::Replace(target, "neu\r\n"));
+    EXPECT_TRUE(AtomicFile::Replace(target, "neu\r\n").Ok());
     EXPECT_EQ(ReadBytes(target), "neu\r\n");
     EXPECT_EQ(Entries(), Names{"Setup.txt"});
 }
@@ -57,10 +57,10 @@ TEST_F(AtomicFileTest, InterleavedWritersEachPublishOnlyTheirWholeFile) {
 
     first.Write("erste ");
     second.Write("zweite Fassung");
-    EXPECT_FALSE(second.Commit());
+    EXPECT_TRUE(second.Commit().Ok());
     EXPECT_EQ(ReadBytes(target), "zweite Fassung");
     first.Write("Fassung");
-    EXPECT_FALSE(first.Commit());
+    EXPECT_TRUE(first.Commit().Ok());
     EXPECT_EQ(ReadBytes(target), "erste Fassung");
     EXPECT_EQ(Entries(), Names{"Setup.txt"});
 }
@@ -68,7 +68,7 @@ TEST_F(AtomicFileTest, InterleavedWritersEachPublishOnlyTheirWholeFile) {
 TEST_F(AtomicFileTest, AWriteLeavesTheTemporaryOfAnotherWriterAlone) {
     const fs::path foreign = target.string() + ".tmp";
     WriteBytes(foreign, "halb");
-    EXPECT_FALSE(AtomicFile::Replace(target, "ganz"));
+    EXPECT_TRUE(AtomicFile::Replace(target, "ganz").Ok());
     EXPECT_EQ(ReadBytes(target), "ganz");
     EXPECT_EQ(ReadBytes(foreign), "halb");
 }
@@ -78,15 +78,15 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheTargetAndLeavesNoTemporary) {
     std::error_code diskFull;
     {
         const FileSizeLimit limit(2);
-        diskFull = AtomicFile::Replace(target, "neue Fassung");
+        diskFull = AtomicFile::Replace(target, "neue Fassung").Code();
     }
     EXPECT_EQ(diskFull, std::errc::file_too_large);
     EXPECT_EQ(ReadBytes(target), "alt");
 
     const fs::path folder = dir.Path() / "Ordner";
     fs::create_directories(folder / "voll");
-    EXPECT_TRUE(AtomicFile::Replace(folder, "über einen Ordner"));
-    EXPECT_TRUE(AtomicFile::Replace(dir.Path() / "fehlt" / "Setup.txt", "kein Ordner"));
+    EXPECT_FALSE(AtomicFile::Replace(folder, "über einen Ordner").Ok());
+    EXPECT_FALSE(AtomicFile::Replace(dir.Path() / "fehlt" / "Setup.txt", "kein Ordner").Ok());
     {
         AtomicFile abandoned(target);
         abandoned.Write("nie bestätigt");
@@ -104,7 +104,7 @@ TEST_F(AtomicFileTest, ALinkStaysALinkAndItsFinalTargetIsReplaced) {
     fs::create_symlink(final, dir.Path() / "absolut");
     fs::create_symlink("absolut", target);
 
-    EXPECT_FALSE(AtomicFile::Replace(target, "neu"));
+    EXPECT_TRUE(AtomicFile::Replace(target, "neu").Ok());
     EXPECT_TRUE(fs::is_symlink(target));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "absolut"));
     EXPECT_EQ(ReadBytes(final), "neu");
@@ -114,13 +114,13 @@ TEST_F(AtomicFileTest, ALinkStaysALinkAndItsFinalTargetIsReplaced) {
 
 TEST_F(AtomicFileTest, ADanglingLinkGetsTheFileItNamesAndALoopIsAnError) {
     fs::create_symlink("fehlt.txt", target);
-    EXPECT_FALSE(AtomicFile::Replace(target, "neu"));
+    EXPECT_TRUE(AtomicFile::Replace(target, "neu").Ok());
     EXPECT_TRUE(fs::is_symlink(target));
     EXPECT_EQ(ReadBytes(dir.Path() / "fehlt.txt"), "neu");
 
     const fs::path loop = dir.Path() / "Schleife.txt";
     fs::create_symlink("Schleife.txt", loop);
-    EXPECT_EQ(AtomicFile::Replace(loop, "nie"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(AtomicFile::Replace(loop, "nie").Code(), std::errc::too_many_symbolic_link_levels);
     EXPECT_EQ(Entries(), (Names{"Schleife.txt", "Setup.txt", "fehlt.txt"}));
 }
 
@@ -130,14 +130,14 @@ TEST_F(AtomicFileTest, ItsTemporariesAreKnownByTheirNameAndSecretsStayPrivate) {
         const AtomicFile open(target);
         EXPECT_TRUE(AtomicFile::IsTemporaryName(open.Temporary().filename().string())) << open.Temporary().filename();
     }
-    ASSERT_FALSE(AtomicFile::Replace(target, "geheim", AtomicFile::kPrivateMode));
+    ASSERT_TRUE(AtomicFile::Replace(target, "geheim", AtomicFile::kPrivateMode).Ok());
     ::umask(mask);
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0600));
 }
 
 TEST_F(AtomicFileTest, CreateNewRefusesAnExistingFile) {
-    EXPECT_FALSE(AtomicFile::CreateNew(target, "neu"));
-    EXPECT_EQ(AtomicFile::CreateNew(target, "nochmal"), std::errc::file_exists);
+    EXPECT_TRUE(AtomicFile::CreateNew(target, "neu").Ok());
+    EXPECT_EQ(AtomicFile::CreateNew(target, "nochmal").Code(), std::errc::file_exists);
     EXPECT_EQ(ReadBytes(target), "neu");
 }
 

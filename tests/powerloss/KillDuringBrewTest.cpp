@@ -124,8 +124,8 @@ bool AnythingOn(const BrewState& brew) {
 Held ResumeToTheEnd(const fs::path& folder, const std::string& what) {
     const fs::path stateFile = OnlyFile(folder / "log", BrewStateFile::kExtension);
     const auto saved = BrewStateFile::Read(stateFile);
-    EXPECT_TRUE(saved) << what;
-    SimulatedBrew brew(folder, powerloss::BrewKettle(), saved.value_or(SavedBrew()).written.PlusMilliseconds(600'000));
+    EXPECT_TRUE(saved.Ok()) << what;
+    SimulatedBrew brew(folder, powerloss::BrewKettle(), saved.ValueOr(SavedBrew()).written.PlusMilliseconds(600'000));
     brew.Dialogs().answers.push_back(DialogAnswer::Yes);
     EXPECT_TRUE(brew.StartProgram(true, true));
     EXPECT_EQ(brew.Dialogs().questions.size(), 1u) << what;

@@ -73,7 +73,7 @@ TEST(KillDuringSave, TheRecipeFileIsAlwaysWhole) {
     std::set<std::string> whole;
     for (int variant = 0; variant < 2; ++variant) {
         const fs::path file = reference.Path() / ("v" + std::to_string(variant) + ".rzt");
-        RecipeFile::WriteRecipeFile(file, powerloss::Recipe(variant));
+        ASSERT_TRUE(RecipeFile::WriteRecipeFile(file, powerloss::Recipe(variant)).Ok());
         whole.insert(ReadBytes(file));
     }
     ExpectOnlyWholeFiles("recipe", powerloss::kRecipeName, whole);
@@ -84,7 +84,7 @@ TEST(KillDuringSave, TheKbhStateFileIsAlwaysWhole) {
     std::set<std::string> whole;
     for (int variant = 0; variant < 2; ++variant) {
         const fs::path file = reference.Path() / ("v" + std::to_string(variant) + ".txt");
-        ASSERT_FALSE(powerloss::ImportState(variant).Write(file));
+        ASSERT_TRUE(powerloss::ImportState(variant).Write(file).Ok());
         whole.insert(ReadBytes(file));
     }
     ExpectOnlyWholeFiles("kbh-state", powerloss::kImportStateName, whole);
@@ -115,7 +115,7 @@ TEST(KillDuringSave, TheBrewLogLosesAtMostTheLineBeingWritten) {
             continue;
         }
         LogTable table;
-        ASSERT_TRUE(table.Load(log)) << "kill " << kill;
+        ASSERT_TRUE(table.Load(log).Ok()) << "kill " << kill;
         EXPECT_GE(table.RowCount(), static_cast<int>(wholeLines));
     }
 }

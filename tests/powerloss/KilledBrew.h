@@ -28,8 +28,9 @@ inline KettleParameters BrewKettle() {
 inline void LayBrewInstallation(const std::filesystem::path& dir) {
     TempInstallDir::CreateFolders(dir);
     const std::string settings = SettingsFile::FileBytes(SettingsModel());
-    AtomicFile::Replace(dir / "Setup" / "Standard_Setup.txt", settings);
-    AtomicFile::Replace(dir / "Setup" / "Setup.txt", settings);
+    // A test folder that cannot be written fails the brew's own checks later.
+    static_cast<void>(AtomicFile::Replace(dir / "Setup" / "Standard_Setup.txt", settings));
+    static_cast<void>(AtomicFile::Replace(dir / "Setup" / "Setup.txt", settings));
     RestTable table;
     table.SetRowCount(5);
     const struct {
@@ -53,7 +54,8 @@ inline void LayBrewInstallation(const std::filesystem::path& dir) {
         table.SetCell(row, RestTable::BrewerCallText, rest.callText);
     }
     table.RenumberRests();
-    RecipeFile::WriteRecipeFile(dir / kBrewRecipe, table);
+    // A recipe that cannot be written ends the brew as a damaged one.
+    static_cast<void>(RecipeFile::WriteRecipeFile(dir / kBrewRecipe, table));
 }
 
 // The brewer beside the kettle: presses OK half a minute after a brewer

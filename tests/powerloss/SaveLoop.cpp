@@ -69,14 +69,16 @@ void Progress() {
 
 [[noreturn]] void SaveRecipeForever(const std::filesystem::path& folder) {
     for (int round = 0;; ++round) {
-        RecipeFile::WriteRecipeFile(folder / powerloss::kRecipeName, powerloss::Recipe(round % 2));
+        if (!RecipeFile::WriteRecipeFile(folder / powerloss::kRecipeName, powerloss::Recipe(round % 2))) {
+            std::_Exit(3);
+        }
         Progress();
     }
 }
 
 [[noreturn]] void SaveImportStateForever(const std::filesystem::path& folder) {
     for (int round = 0;; ++round) {
-        if (powerloss::ImportState(round % 2).Write(folder / powerloss::kImportStateName)) {
+        if (!powerloss::ImportState(round % 2).Write(folder / powerloss::kImportStateName)) {
             std::_Exit(3);
         }
         Progress();

@@ -205,7 +205,7 @@ private slots:
         QTimer device;
         QObject::connect(&device, &QTimer::timeout, [&] {
             if (!program.http.open.empty()) {
-                program.http.Answer(0, HttpReply{200, R"({"POWER":"OFF"})", ""});
+                program.http.Answer(0, HttpReply{200, R"({"POWER":"OFF"})"});
             }
         });
         device.start(100);

@@ -30,7 +30,7 @@ struct KbhRig : VirtualTimeWindow {
         : VirtualTimeWindow([](const std::filesystem::path& install) {
               const KbhImportState state{
                   MAISCHTAKT_SHARED_DIR "/kbh/kbh2_db2009_kb_daten.sqlite", "", true, false, "0", "99999", 0};
-              state.Write(install / "import" / "file.txt");
+              QVERIFY(state.Write(install / "import" / "file.txt").Ok());
           }) {}
 
     QString Text(const char* field) const { return Find<QLineEdit>(field)->text(); }

@@ -19,11 +19,11 @@ private slots:
         KeychainStore store(QStringLiteral("Maischtakt-Test"), fallback);
         store.CheckReachable();
         QVERIFY(!store.UsesFallback());
-        QVERIFY(store.WriteSecret("Password-Heizung", "Hopfen&Malz 9073"));
-        QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("Hopfen&Malz 9073"));
-        QVERIFY(store.WriteSecret("Password-Heizung", "neu"));
-        QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("neu"));
-        QCOMPARE(store.ReadSecret("Password-Alarm"), std::optional<std::string>());
+        QVERIFY(store.WriteSecret("Password-Heizung", "Hopfen&Malz 9073").Ok());
+        QCOMPARE(store.ReadSecret("Password-Heizung").Value(), std::string("Hopfen&Malz 9073"));
+        QVERIFY(store.WriteSecret("Password-Heizung", "neu").Ok());
+        QCOMPARE(store.ReadSecret("Password-Heizung").Value(), std::string("neu"));
+        QVERIFY(!store.ReadSecret("Password-Alarm").Ok());
     }
 
     void keptInTheFileWithoutBus() {
@@ -34,14 +34,14 @@ private slots:
             KeychainStore store(QStringLiteral("Maischtakt-Test"), fallback);
             store.CheckReachable();
             QVERIFY(store.UsesFallback());
-            QVERIFY(store.WriteSecret("Password-Heizung", "geheim"));
-            QCOMPARE(store.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
+            QVERIFY(store.WriteSecret("Password-Heizung", "geheim").Ok());
+            QCOMPARE(store.ReadSecret("Password-Heizung").Value(), std::string("geheim"));
         }
         // The next start finds it again, so the plugs go on switching.
         PasswordFile fallback(file);
         KeychainStore restarted(QStringLiteral("Maischtakt-Test"), fallback);
         restarted.CheckReachable();
-        QCOMPARE(restarted.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
+        QCOMPARE(restarted.ReadSecret("Password-Heizung").Value(), std::string("geheim"));
     }
 };
 

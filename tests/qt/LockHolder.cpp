@@ -18,6 +18,6 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QtInstanceLock lock;
-    const LockOutcome outcome = lock.TryLock(ToPath(QString::fromLocal8Bit(argv[1])));
-    std::_Exit(outcome == LockOutcome::Taken ? 0 : outcome == LockOutcome::HeldByAnother ? 1 : 2);
+    const Result<LockOutcome> outcome = lock.TryLock(ToPath(QString::fromLocal8Bit(argv[1])));
+    std::_Exit(!outcome ? 2 : outcome == LockOutcome::Taken ? 0 : 1);
 }

@@ -19,10 +19,10 @@ using Auth = HttpRequest::Authentication;
 // not a measure of speed.
 constexpr int kGuardMs = 20'000;
 
-std::optional<HttpReply> SendAndWait(QtHttpPort& port, const HttpRequest& request) {
-    std::optional<HttpReply> result;
+Result<HttpReply> SendAndWait(QtHttpPort& port, const HttpRequest& request) {
+    Result<HttpReply> result = Failed{"no reply within the test's guard"};
     QEventLoop loop;
-    port.Send(request, [&](const HttpReply& reply) {
+    port.Send(request, [&](const Result<HttpReply>& reply) {
         result = reply;
         loop.quit();
     });
@@ -66,7 +66,7 @@ private slots:
         QtHttpPort port;
         HttpRequest request;
         request.url = "http://" + device.Address() + "/cm?cmnd=Power2%20On";
-        const std::optional<HttpReply> reply = SendAndWait(port, request);
+        const Result<HttpReply> reply = SendAndWait(port, request);
         QVERIFY(reply);
         QCOMPARE(reply->status, 200);
         QCOMPARE(QString::fromStdString(reply->body), QStringLiteral(R"({"POWER2":"ON"})"));
@@ -78,7 +78,7 @@ private slots:
     void basicCredentialsReachThePlugIntact() {
         DeviceServer plug(QStringLiteral("edimax"), {QStringLiteral("--password"), QString::fromLatin1(kPassword)});
         QtHttpPort port;
-        const std::optional<HttpReply> reply = SendAndWait(port, PlugPost(plug, Auth::Basic, kPassword));
+        const Result<HttpReply> reply = SendAndWait(port, PlugPost(plug, Auth::Basic, kPassword));
         QVERIFY(reply);
         QCOMPARE(reply->status, 200);
         QVERIFY(reply->body.find("<CMD id=\"setup\">OK</CMD>") != std::string::npos);
@@ -89,7 +89,7 @@ private slots:
         DeviceServer plug(QStringLiteral("edimax"), {QStringLiteral("--password"), QString::fromLatin1(kPassword),
                                                      QStringLiteral("--auth"), QStringLiteral("digest")});
         QtHttpPort port;
-        const std::optional<HttpReply> reply = SendAndWait(port, PlugPost(plug, Auth::Digest, kPassword));
+        const Result<HttpReply> reply = SendAndWait(port, PlugPost(plug, Auth::Digest, kPassword));
         QVERIFY(reply);
         QCOMPARE(reply->status, 200);
         QCOMPARE(Outcomes(plug), (QStringList{QStringLiteral("challenge"), QStringLiteral("digest-ok")}));
@@ -98,10 +98,10 @@ private slots:
     void aWrongPasswordEndsInThePlugs401WithoutALoop() {
         DeviceServer plug(QStringLiteral("edimax"), {QStringLiteral("--password"), QString::fromLatin1(kPassword)});
         QtHttpPort port;
-        const std::optional<HttpReply> digest = SendAndWait(port, PlugPost(plug, Auth::Digest, "wrong"));
+        const Result<HttpReply> digest = SendAndWait(port, PlugPost(plug, Auth::Digest, "wrong"));
         QVERIFY(digest);
         QCOMPARE(digest->status, 401);
-        const std::optional<HttpReply> basic = SendAndWait(port, PlugPost(plug, Auth::Basic, "wrong"));
+        const Result<HttpReply> basic = SendAndWait(port, PlugPost(plug, Auth::Basic, "wrong"));
         QVERIFY(basic);
         QCOMPARE(basic->status, 401);
         QCOMPARE(Outcomes(plug), (QStringList{QStringLiteral("challenge"), QStringLiteral("digest-refused"),
@@ -134,12 +134,12 @@ private slots:
         HttpRequest request;
         request.url = "http://" + device.Address() + "/cm?cmnd=status%2010";
         request.timeoutMs = 1000;
-        std::optional<HttpReply> reply;
-        port.Send(request, [&](const HttpReply& r) { reply = r; });
+        std::optional<Result<HttpReply>> reply;
+        port.Send(request, [&](const Result<HttpReply>& r) { reply = r; });
         QCOMPARE(port.InFlight(), std::size_t{1});
         QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), kGuardMs);
-        QCOMPARE(reply->status, 0);
-        QCOMPARE(QString::fromStdString(reply->failure), QStringLiteral("keine Antwort in der Wartezeit"));
+        QVERIFY(!reply->Ok());
+        QCOMPARE(QString::fromStdString(reply->Error()), QStringLiteral("keine Antwort in der Wartezeit"));
         QCOMPARE(port.InFlight(), std::size_t{0});
     }
 
@@ -152,10 +152,8 @@ private slots:
         QtHttpPort port;
         HttpRequest request;
         request.url = "http://" + address + "/cm?cmnd=Power1%20On";
-        const std::optional<HttpReply> reply = SendAndWait(port, request);
-        QVERIFY(reply);
-        QCOMPARE(reply->status, 0);
-        QCOMPARE(QString::fromStdString(reply->failure), QStringLiteral("Verbindung abgelehnt"));
+        const Result<HttpReply> reply = SendAndWait(port, request);
+        QCOMPARE(QString::fromStdString(reply.Error()), QStringLiteral("Verbindung abgelehnt"));
     }
 };
 

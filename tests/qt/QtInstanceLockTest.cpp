@@ -78,7 +78,9 @@ private slots:
     void aFolderThatTakesNoLockFileIsReported() {
         QTemporaryDir dir;
         QtInstanceLock lock;
-        QVERIFY(lock.TryLock(ToPath(dir.filePath(QStringLiteral("fehlt")))) == LockOutcome::NotPossible);
+        const std::filesystem::path missing = ToPath(dir.filePath(QStringLiteral("fehlt")));
+        QCOMPARE(lock.TryLock(missing).Error(),
+                 "Sperrdatei kann nicht angelegt werden: " + (missing / "Maischtakt.lock").string());
     }
 };
 

@@ -23,10 +23,10 @@ private slots:
         QtSoundPort sound({MAISCHTAKT_INSTALL_DIR});
         const QTemporaryDir dir;
         const std::filesystem::path missing = ToPath(dir.filePath(QStringLiteral("alarm.wav")));
-        QCOMPARE(sound.PlayLooping(missing), "Sounddatei nicht gefunden: " + missing.string());
+        QCOMPARE(sound.PlayLooping(missing).Error(), "Sounddatei nicht gefunden: " + missing.string());
         // A folder of that name is no sound file either.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("alarm.wav")));
-        QCOMPARE(sound.PlayLooping(missing), "Sounddatei nicht gefunden: " + missing.string());
+        QCOMPARE(sound.PlayLooping(missing).Error(), "Sounddatei nicht gefunden: " + missing.string());
         sound.Stop();
     }
 
@@ -34,7 +34,7 @@ private slots:
     void withoutThePlayersLibraryTheAlarmIsToldNotToPlay() {
         const QTemporaryDir empty;
         QtSoundPort sound({ToPath(empty.path())});
-        QCOMPARE(sound.PlayLooping(kAlarm), "Sounddatei kann nicht abgespielt werden: " + kAlarm.string());
+        QCOMPARE(sound.PlayLooping(kAlarm).Error(), "Sounddatei kann nicht abgespielt werden: " + kAlarm.string());
         sound.Stop();
     }
 
@@ -50,16 +50,16 @@ private slots:
         noSound.close();
         const std::filesystem::path file = ToPath(noSound.fileName());
         const std::string cannotPlay = "Sounddatei kann nicht abgespielt werden: " + file.string();
-        QCOMPARE(sound.PlayLooping(file), cannotPlay);
+        QCOMPARE(sound.PlayLooping(file).Error(), cannotPlay);
         if (QMediaDevices::audioOutputs().isEmpty()) {
-            QCOMPARE(sound.PlayLooping(kAlarm),
+            QCOMPARE(sound.PlayLooping(kAlarm).Error(),
                      std::string("Kein Audioausgang vorhanden: der Alarmton ist nicht zu hören."));
             return;
         }
-        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
+        QVERIFY(sound.PlayLooping(kAlarm).Ok());
         // Told while the alarm loops, too.
-        QCOMPARE(sound.PlayLooping(file), cannotPlay);
-        QCOMPARE(sound.PlayLooping(kAlarm), std::string());
+        QCOMPARE(sound.PlayLooping(file).Error(), cannotPlay);
+        QVERIFY(sound.PlayLooping(kAlarm).Ok());
         sound.Stop();
     }
 };

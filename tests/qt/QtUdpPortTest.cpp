@@ -38,7 +38,7 @@ struct BoundPort {
             received.push_back({std::string(bytes), sender});
         });
         number = FreePort();
-        const std::string failure = port.Bind(number);
+        const std::string failure = port.Bind(number).Error();
         if (!failure.empty()) {
             qFatal("%s", failure.c_str());
         }
@@ -110,12 +110,12 @@ private slots:
         QtUdpPort port;
         // A status datagram: raw bytes with zeros among them.
         const std::string status("C\x09R\x48\x02\x8D\x80\x01----------c", 19);
-        QCOMPARE(port.Send("127.0.0.1", device.localPort(), status), std::string());
+        QVERIFY(port.Send("127.0.0.1", device.localPort(), status).Ok());
         QTRY_VERIFY(device.hasPendingDatagrams());
         QCOMPARE(device.receiveDatagram().data().toStdString(), status);
 
         // To a broadcast address as well.
-        QCOMPARE(port.Send(kLoopbackBroadcast.toString().toStdString(), device.localPort(), "x"), std::string());
+        QVERIFY(port.Send(kLoopbackBroadcast.toString().toStdString(), device.localPort(), "x").Ok());
         QTRY_VERIFY(device.hasPendingDatagrams());
         QCOMPARE(device.receiveDatagram().data(), QByteArray("x"));
     }
@@ -123,7 +123,7 @@ private slots:
     void aDestinationThatIsNoIpv4AddressIsReported() {
         QtUdpPort port;
         for (const char* address : {"", "192.168.178", "192.168.178.040", "kessel.local", "::1"}) {
-            const std::string reason = port.Send(address, 5000, "C");
+            const std::string reason = port.Send(address, 5000, "C").Error();
             QVERIFY2(reason.find("Keine gültige IPv4-Adresse") == 0, address);
         }
     }
@@ -140,17 +140,17 @@ private slots:
         const std::string holder = "“ (PID " + std::to_string(QCoreApplication::applicationPid()) + ") belegt.";
         BoundPort bound;
         for (const std::uint16_t held : {other.localPort(), sharing.localPort()}) {
-            const std::string reason = bound.port.Bind(held);
+            const std::string reason = bound.port.Bind(held).Error();
             QVERIFY2(reason.rfind("er ist schon von „", 0) == 0 && reason.find(holder) != std::string::npos,
                      reason.c_str());
         }
-        QCOMPARE(bound.port.Bind(0), std::string("bitte einen Port von 1 bis 65535 eintragen."));
+        QCOMPARE(bound.port.Bind(0).Error(), std::string("bitte einen Port von 1 bis 65535 eintragen."));
         // The failed binds left nothing open: the earlier port is free again
         // and a good port receives.
         QUdpSocket reuse;
         QVERIFY(reuse.bind(QHostAddress::AnyIPv4, bound.number));
         reuse.close();
-        QCOMPARE(bound.port.Bind(bound.number), std::string());
+        QVERIFY(bound.port.Bind(bound.number).Ok());
         SendTo(bound.number, "T20.1t");
         QTRY_COMPARE(bound.received.size(), std::size_t{1});
         QCOMPARE(bound.received[0].bytes, std::string("T20.1t"));
@@ -174,7 +174,7 @@ private slots:
         const QList<QByteArray> told = line.split(' ');
         QVERIFY2(told.size() == 2, line.constData());
         QtUdpPort port;
-        const std::string reason = port.Bind(static_cast<std::uint16_t>(told[0].toUInt()));
+        const std::string reason = port.Bind(static_cast<std::uint16_t>(told[0].toUInt())).Error();
         other.closeWriteChannel();
         QVERIFY(other.waitForFinished());
         // "python3", or "python3.11" where that is the program's own name.
@@ -190,13 +190,13 @@ private slots:
             QSKIP("this user may bind port 1");
         }
         QtUdpPort port;
-        QCOMPARE(port.Bind(1), std::string("keine Berechtigung für diesen Port."));
+        QCOMPARE(port.Bind(1).Error(), std::string("keine Berechtigung für diesen Port."));
     }
 
     void aNewBindReleasesTheEarlierPortAndCloseTheLast() {
         BoundPort bound;
         const std::uint16_t second = FreePort();
-        QCOMPARE(bound.port.Bind(second), std::string());
+        QVERIFY(bound.port.Bind(second).Ok());
         QUdpSocket first;
         QVERIFY(first.bind(QHostAddress::AnyIPv4, bound.number));
         bound.port.Close();

@@ -63,7 +63,7 @@ void Rig::WriteStandardRecipe(const std::filesystem::path& file) {
         }
     }
     recipe.RenumberRests();
-    RecipeFile::WriteRecipeFile(file, recipe);
+    QVERIFY(RecipeFile::WriteRecipeFile(file, recipe).Ok());
 }
 
 void Rig::Menu(const QString& caption) const {

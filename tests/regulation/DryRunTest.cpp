@@ -57,7 +57,7 @@ TEST(DryRun, ResumesTheInterruptedBrewOfItsFolderToTheEnd) {
     EXPECT_NE(nothing.message.find("no interrupted brew"), std::string::npos) << nothing.message;
 
     TempInstallDir::CreateFolders(dir.Path());
-    ASSERT_FALSE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())));
+    ASSERT_TRUE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())).Ok());
     {
         SimulatedBrew first(dir.Path(), KettleParameters());
         ASSERT_TRUE(first.StartProgram(true, true) && first.LoadRecipe(kData / "regulation" / "short.rzt") &&

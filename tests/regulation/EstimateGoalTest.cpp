@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Kettles, EstimateGoal,
 TEST(EstimateWindow, TheCoolingIsLeftOutUntilTheKettleHasBeenCooled) {
     TempInstallDir dir;
     TempInstallDir::CreateFolders(dir.Path());
-    ASSERT_FALSE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())));
+    ASSERT_TRUE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())).Ok());
     KettleParameters kettle;
     kettle.volumeLitres = 10;
     kettle.heaterPowerW = 9000;

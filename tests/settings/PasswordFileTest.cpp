@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include <sys/stat.h>
@@ -24,22 +23,22 @@ TEST(PasswordFile, SecretsOutliveTheRunInAFileOnlyItsOwnerReads) {
     const mode_t mask = ::umask(0);
     {
         PasswordFile first(file);
-        EXPECT_EQ(first.ReadSecret("Password-Heizung"), std::nullopt);
-        EXPECT_TRUE(first.WriteSecret("Password-Heizung", "Hopfen;Malz \\n 9073"));
-        EXPECT_TRUE(first.WriteSecret("Password-Alarm", "zwei\r\nZeilen\\"));
-        EXPECT_TRUE(first.WriteSecret("Password-Pumpe", "Brauerei-Grüße"));
+        EXPECT_FALSE(first.ReadSecret("Password-Heizung").Ok());
+        EXPECT_TRUE(first.WriteSecret("Password-Heizung", "Hopfen;Malz \\n 9073").Ok());
+        EXPECT_TRUE(first.WriteSecret("Password-Alarm", "zwei\r\nZeilen\\").Ok());
+        EXPECT_TRUE(first.WriteSecret("Password-Pumpe", "Brauerei-Grüße").Ok());
     }
     ::umask(mask);
     EXPECT_EQ(ModeOf(file), fs::perms(0600)) << "whatever the umask";
 
     PasswordFile restarted(file);
-    EXPECT_EQ(restarted.ReadSecret("Password-Heizung"), std::optional<std::string>("Hopfen;Malz \\n 9073"));
-    EXPECT_EQ(restarted.ReadSecret("Password-Alarm"), std::optional<std::string>("zwei\r\nZeilen\\"));
-    EXPECT_EQ(restarted.ReadSecret("Password-Pumpe"), std::optional<std::string>("Brauerei-Grüße"));
-    EXPECT_EQ(restarted.ReadSecret("Password-Ruehrwerk"), std::nullopt);
-    EXPECT_TRUE(restarted.WriteSecret("Password-Heizung", "neu"));
-    EXPECT_EQ(PasswordFile(file).ReadSecret("Password-Heizung"), std::optional<std::string>("neu"));
-    EXPECT_EQ(PasswordFile(file).ReadSecret("Password-Pumpe"), std::optional<std::string>("Brauerei-Grüße"));
+    EXPECT_EQ(restarted.ReadSecret("Password-Heizung").Value(), "Hopfen;Malz \\n 9073");
+    EXPECT_EQ(restarted.ReadSecret("Password-Alarm").Value(), "zwei\r\nZeilen\\");
+    EXPECT_EQ(restarted.ReadSecret("Password-Pumpe").Value(), "Brauerei-Grüße");
+    EXPECT_FALSE(restarted.ReadSecret("Password-Ruehrwerk").Ok());
+    EXPECT_TRUE(restarted.WriteSecret("Password-Heizung", "neu").Ok());
+    EXPECT_EQ(PasswordFile(file).ReadSecret("Password-Heizung").Value(), "neu");
+    EXPECT_EQ(PasswordFile(file).ReadSecret("Password-Pumpe").Value(), "Brauerei-Grüße");
 }
 
 TEST(PasswordFile, AFileOpenedToOthersIsClosedAndALeftoverTemporaryRemoved) {
@@ -53,7 +52,7 @@ TEST(PasswordFile, AFileOpenedToOthersIsClosedAndALeftoverTemporaryRemoved) {
     std::ofstream(other, std::ios::binary) << "fremd";
 
     PasswordFile passwords(file);
-    EXPECT_EQ(passwords.ReadSecret("Password-Heizung"), std::optional<std::string>("9073"));
+    EXPECT_EQ(passwords.ReadSecret("Password-Heizung").Value(), "9073");
     EXPECT_EQ(ModeOf(file), fs::perms(0600));
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(fs::exists(other)) << "only its own temporaries";
@@ -63,8 +62,8 @@ TEST(PasswordFile, ASecretThatCannotBeWrittenIsKeptForTheRun) {
     const TempDir temp;
     std::ofstream(temp.Path() / "Datei", std::ios::binary) << "im Weg";
     PasswordFile passwords(temp.Path() / "Datei" / "Passwoerter.txt");
-    EXPECT_FALSE(passwords.WriteSecret("Password-Heizung", "geheim"));
-    EXPECT_EQ(passwords.ReadSecret("Password-Heizung"), std::optional<std::string>("geheim"));
+    EXPECT_FALSE(passwords.WriteSecret("Password-Heizung", "geheim").Ok());
+    EXPECT_EQ(passwords.ReadSecret("Password-Heizung").Value(), "geheim");
 }
 
 } // namespace

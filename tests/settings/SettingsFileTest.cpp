@@ -57,7 +57,7 @@ protected:
 
     bool LoadLines(const Lines& lines) {
         WriteBytes(settingsPath, JoinCrLf(lines));
-        return file.LoadSettings(settingsPath);
+        return file.LoadSettings(settingsPath).Ok();
     }
 
     bool LoadWithLine(int line, std::string text) {
@@ -116,13 +116,13 @@ TEST_F(SettingsFileTest, DefaultFileReadBackChangesNothingAndSavesTheSameBytes) 
     const std::string bytes = SettingsFile::FileBytes(model);
     WriteBytes(settingsPath, bytes);
 
-    EXPECT_TRUE(file.LoadSettings(settingsPath));
+    EXPECT_TRUE(file.LoadSettings(settingsPath).Ok());
     EXPECT_FALSE(file.SettingsCorrupt());
     ExpectInitialValues(model);
     const std::vector<std::string> expected{"stirrerOn", "stirrerOff", "offset", "factor", "colour", "layout", "pid:0"};
     EXPECT_EQ(followUp.calls, expected);
 
-    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
     EXPECT_EQ(ReadBytes(settingsPath), bytes);
 }
 
@@ -243,7 +243,7 @@ TEST_F(SettingsFileTest, EveryByteOfAValueSurvivesReadingAndWriting) {
         }
     }
     ASSERT_TRUE(LoadWithLine(37, "IP-Heizung;" + value));
-    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
     EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[36], "IP-Heizung;" + value);
 }
 
@@ -256,16 +256,16 @@ TEST_F(SettingsFileTest, ValuesWithFieldSeparatorsReadBackWhole) {
     };
     for (const auto& [setting, value] : cases) {
         model.SetValue(setting, value);
-        ASSERT_TRUE(file.SaveSettings(settingsPath));
+        ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
         model.SetValue(setting, "other");
-        ASSERT_TRUE(file.LoadSettings(settingsPath)) << value;
+        ASSERT_TRUE(file.LoadSettings(settingsPath).Ok()) << value;
         EXPECT_EQ(model.Value(setting), value);
     }
 }
 
 TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {
     fs::copy_file(kFixtures / "hand_edited_mixed_line_ends.txt", settingsPath);
-    EXPECT_TRUE(file.LoadSettings(settingsPath));
+    EXPECT_TRUE(file.LoadSettings(settingsPath).Ok());
     EXPECT_EQ(model.Value(Setting::WindowColour), "blau");
     EXPECT_EQ(model.Value(Setting::KettleName), "Sud 12");
     EXPECT_EQ(model.Value(Setting::PidPeriod), "45"); // the last line has no line end
@@ -277,7 +277,7 @@ TEST_F(SettingsFileTest, HandEditedFileWithMixedLineEndsLoads) {
 
 TEST_F(SettingsFileTest, EmptyLine30StopsTheReadingThereButTheLayoutIsStillApplied) {
     fs::copy_file(kFixtures / "empty_line_30.txt", settingsPath);
-    EXPECT_FALSE(file.LoadSettings(settingsPath));
+    EXPECT_FALSE(file.LoadSettings(settingsPath).Ok());
     EXPECT_TRUE(file.SettingsCorrupt());
     EXPECT_EQ(model.Value(Setting::TemperatureFactor), "1.5"); // line 29 applied
     EXPECT_EQ(model.Value(Setting::KettleName), "Kessel 1");   // line 60 not reached
@@ -308,7 +308,7 @@ TEST_F(SettingsFileTest, ShortFilesTakeTheMissingLinesFromTheStandardSettings) {
 TEST_F(SettingsFileTest, OneLineWithTheInstalledStandardSettingsGivesTheInitialValues) {
     EXPECT_TRUE(LoadLines({"Installationsverzeichnis;Standard"}));
     ExpectInitialValues(model);
-    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "9073");
+    EXPECT_EQ(store.ReadSecret("Password-Heizung").Value(), "9073");
 }
 
 TEST_F(SettingsFileTest, AZeroByteFileIsDamagedAndChangesNothing) {
@@ -341,10 +341,10 @@ TEST_F(SettingsFileTest, LinesThatNeitherFileHasStopTheReading) {
 }
 
 TEST_F(SettingsFileTest, MissingFileStopsAtOnceAndStillAppliesTheLayout) {
-    EXPECT_FALSE(file.LoadSettings(temp.Path() / "Setup" / "nicht-da.txt"));
+    EXPECT_FALSE(file.LoadSettings(temp.Path() / "Setup" / "nicht-da.txt").Ok());
     EXPECT_TRUE(file.SettingsCorrupt());
     EXPECT_EQ(followUp.calls, (std::vector<std::string>{"layout", "pid:0"}));
-    EXPECT_FALSE(file.LoadSettings(temp.Path())); // a folder is no settings file
+    EXPECT_FALSE(file.LoadSettings(temp.Path()).Ok()); // a folder is no settings file
 }
 
 TEST_F(SettingsFileTest, ChangedTextsAndFlagsRunTheirHandlersAndEachLoadEndsWithTheLayout) {
@@ -380,9 +380,9 @@ TEST_F(SettingsFileTest, FailingFollowUpStopsTheReading) {
 TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStaysOutOfFiles) {
     ASSERT_TRUE(LoadWithLine(45, "Password-Heizung;geheim"));
     EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "geheim");
-    EXPECT_EQ(store.ReadSecret("Password-Heizung"), "geheim");
+    EXPECT_EQ(store.ReadSecret("Password-Heizung").Value(), "geheim");
 
-    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
     const std::string saved = ReadBytes(settingsPath);
     EXPECT_EQ(saved.find("geheim"), std::string::npos);
     EXPECT_EQ(SplitCrLf(saved)[44], "Password-Heizung;");
@@ -391,7 +391,7 @@ TEST_F(SettingsFileTest, PasswordReadFromTheFileMovesToTheCredentialStoreAndStay
     SettingsModel nextStart(store);
     RecordingFollowUp nextFollowUp;
     SettingsFile nextFile(nextStart, installDir, nextFollowUp);
-    EXPECT_TRUE(nextFile.LoadSettings(settingsPath));
+    EXPECT_TRUE(nextFile.LoadSettings(settingsPath).Ok());
     EXPECT_EQ(nextStart.Value(Setting::EdimaxHeaterPassword), "geheim");
 }
 
@@ -411,7 +411,7 @@ TEST_F(SettingsFileTest, FirstLineMovesTheInstallDirForTheRestOfTheReading) {
     EXPECT_EQ(fs::canonical(installDir.Path()), fs::canonical(other));
     EXPECT_EQ(model.Value(Setting::KettleName), "Anderswo");
 
-    ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()));
+    ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()).Ok());
     EXPECT_EQ(SplitCrLf(ReadBytes(other / "Setup" / "Setup.txt"))[0], "Installationsverzeichnis;Standard");
 }
 
@@ -445,12 +445,12 @@ TEST_F(SettingsFileTest, FirstLineNamingNoUsableFolderIsNotTakenAndKeptForTheNex
                                       c.folder + "; es gilt " + temp.Path().string() + "."}))
             << "one line, although read twice: " << c.why;
 
-        ASSERT_TRUE(file.SaveSettings(settingsPath)) << c.why;
+        ASSERT_TRUE(file.SaveSettings(settingsPath).Ok()) << c.why;
         EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], c.line) << "saved as it was read: " << c.why;
     }
 
-    ASSERT_TRUE(file.LoadSettings(installDir.StandardSettingsFile()));
-    ASSERT_TRUE(file.SaveSettings(settingsPath));
+    ASSERT_TRUE(file.LoadSettings(installDir.StandardSettingsFile()).Ok());
+    ASSERT_TRUE(file.SaveSettings(settingsPath).Ok());
     EXPECT_EQ(SplitCrLf(ReadBytes(settingsPath))[0], "Installationsverzeichnis;Standard");
 }
 
@@ -473,11 +473,11 @@ TEST_F(SettingsFileTest, FilesOfAnyBytesLoadOrStopWithoutCrashing) {
     for (const Case& c : cases) {
         followUp.calls.clear();
         WriteBytes(settingsPath, c.bytes);
-        file.LoadSettings(settingsPath);
+        static_cast<void>(file.LoadSettings(settingsPath));
         EXPECT_EQ(followUp.calls.back().rfind("pid:", 0), 0u) << c.name;
     }
     WriteBytes(settingsPath, std::string(20u * 1024u * 1024u, 'x'));
-    EXPECT_FALSE(file.LoadSettings(settingsPath)) << "larger than any settings file";
+    EXPECT_FALSE(file.LoadSettings(settingsPath).Ok()) << "larger than any settings file";
 }
 
 TEST_F(SettingsFileTest, FailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
@@ -486,18 +486,18 @@ TEST_F(SettingsFileTest, FailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
     const fs::path folder = temp.Path() / "Neu";
     const fs::path target = folder / "Setup.txt";
 
-    EXPECT_FALSE(file.SaveSettings(target));
-    EXPECT_FALSE(file.SaveSettings(target));
+    EXPECT_FALSE(file.SaveSettings(target).Ok());
+    EXPECT_FALSE(file.SaveSettings(target).Ok());
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(target.string()), std::string::npos);
 
     fs::create_directories(folder);
-    EXPECT_TRUE(file.SaveSettings(target));
+    EXPECT_TRUE(file.SaveSettings(target).Ok());
     EXPECT_EQ(ReadBytes(target), SettingsFile::FileBytes(model));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     fs::remove_all(folder);
-    EXPECT_FALSE(file.SaveSettings(target));
+    EXPECT_FALSE(file.SaveSettings(target).Ok());
     EXPECT_EQ(reports.size(), 2u);
 }
 
@@ -506,7 +506,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesThePreviousFileWhole) {
     bool saved = true;
     {
         const FileSizeLimit diskFull(100);
-        saved = file.SaveSettings(settingsPath);
+        saved = file.SaveSettings(settingsPath).Ok();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(settingsPath), "alt");

@@ -138,8 +138,8 @@ TEST(SettingsModel, PasswordsGoThroughTheCredentialStore) {
     InMemoryCredentialStore store;
     SettingsModel model(store);
     model.SetValue(Setting::EdimaxStirrerPassword, "geheim");
-    EXPECT_EQ(store.ReadSecret("Password-Ruehrwerk"), "geheim");
-    store.WriteSecret("Password-Heizung", "anders");
+    EXPECT_EQ(store.ReadSecret("Password-Ruehrwerk").Value(), "geheim");
+    ASSERT_TRUE(store.WriteSecret("Password-Heizung", "anders").Ok());
     model.TakeStoredPassword(Setting::EdimaxHeaterPassword);
     EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "anders");
     model.TakeStoredPassword(Setting::EdimaxPumpPassword);

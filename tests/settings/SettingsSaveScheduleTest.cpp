@@ -43,7 +43,7 @@ TEST(SettingsSaveSchedule, ASaveIsDueOnAChangeAtOnceAndOtherwiseOnceASecond) {
         const bool due = file.SaveIsDue(step.nowMs);
         EXPECT_EQ(due, step.due) << "at " << step.nowMs << " ms";
         if (due) {
-            ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()));
+            ASSERT_TRUE(file.SaveSettings(installDir.SettingsFile()).Ok());
         }
     }
 }

@@ -67,6 +67,18 @@ TEST_F(SettingsStartUpRecovery, GoodSettingsBecomeTheSafeCopyWithoutPasswordAndA
     EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
 }
 
+// Save.txt taken by a folder that cannot be removed: no safe copy can be
+// written, and good settings must not be replaced by the copy that is not there.
+TEST_F(SettingsStartUpRecovery, GoodSettingsStayWhenNoSafeCopyCanBeWritten) {
+    WriteBytes(setup, SettingsWith("Sud"));
+    fs::create_directories(safeCopy / "voll");
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
+    EXPECT_FALSE(file.SettingsCorrupt());
+}
+
 TEST_F(SettingsStartUpRecovery, DamagedSettingsAnsweredNoEndTheProgramAndTouchNoFile) {
     WriteBytes(setup, "kaputt\r\n\r\n");
     WriteBytes(safeCopy, SettingsWith("Sicher"));
@@ -109,7 +121,7 @@ TEST_F(SettingsStartUpRecovery, FirstLineNamingAMissingFolderKeepsTheBrewersSett
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
-    ASSERT_TRUE(file.SaveSettings(setup));
+    ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_EQ(ReadBytes(setup), bytes);
     EXPECT_EQ(ReadBytes(safeCopy), bytes);
 }
@@ -123,7 +135,7 @@ TEST_F(SettingsStartUpRecovery, ASettingsFileThatIsALinkStaysOneThroughStartAndS
     EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
     EXPECT_TRUE(fs::is_symlink(setup));
     model.SetValue(Setting::KettleName, "Neuer Sud");
-    ASSERT_TRUE(file.SaveSettings(setup));
+    ASSERT_TRUE(file.SaveSettings(setup).Ok());
     EXPECT_TRUE(fs::is_symlink(setup));
     EXPECT_EQ(ReadBytes(synced), SettingsWith("Neuer Sud"));
 }
@@ -156,7 +168,8 @@ TEST_F(SettingsStartUpRecovery, SafeCopyCutsEveryPasswordLineBackToItsKeyAndKeep
     EXPECT_EQ(StartUpRecovery::WithoutPasswords("kurz\r\n"), "kurz\r\n");
 
     WriteBytes(safeCopy, "schon da");
-    EXPECT_FALSE(StartUpRecovery::CopyWithoutPasswords(installDir.StandardSettingsFile(), safeCopy));
+    EXPECT_EQ(StartUpRecovery::CopyWithoutPasswords(installDir.StandardSettingsFile(), safeCopy).Code(),
+              std::errc::file_exists);
     EXPECT_EQ(ReadBytes(safeCopy), "schon da");
 }
 

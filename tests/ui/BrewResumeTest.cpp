@@ -137,7 +137,7 @@ TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt
         SetTemperature(c.set);
         Start();
         RunMinutes(2.5);
-        const std::string cut = BrewStateFile::Read(StateFile()).value().written.FormatDateTime().substr(0, 16);
+        const std::string cut = BrewStateFile::Read(StateFile()).Value().written.FormatDateTime().substr(0, 16);
         auto again = Restart(15, DialogAnswer::Yes, c.kettleC);
         const std::string goesOn =
             std::string(c.type) == "Zeitrast" ? "" : ", wird erst bei " + std::to_string(c.set) + " °C fortgesetzt";
@@ -170,7 +170,7 @@ TEST_F(BrewResumeTest, ARestSkippedJustBeforeTheCutEndsAtStartOnAColdKettle) {
     Start();
     RunMinutes(2.5);
     Click(ControlId::NextRestButton);
-    const SavedBrew saved = BrewStateFile::Read(StateFile()).value();
+    const SavedBrew saved = BrewStateFile::Read(StateFile()).Value();
     EXPECT_EQ(saved.PauseTotal, -99'999'999);
     EXPECT_EQ(saved.holdingDoneMs, 150'000 + 99'999'999);
     auto again = Restart(15, DialogAnswer::Yes);
@@ -189,7 +189,7 @@ TEST_F(BrewResumeTest, ARestWaitingAgainHoldsWhatWasLeftThroughAnotherCut) {
     SetTemperature(63);
     Start();
     RunMinutes(2.5);
-    const auto saved = [&] { return BrewStateFile::Read(StateFile()).value(); };
+    const auto saved = [&] { return BrewStateFile::Read(StateFile()).Value(); };
     const std::int64_t heldBefore = saved().holdingDoneMs;
 
     auto first = Restart(15, DialogAnswer::Yes);
@@ -266,7 +266,7 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
             bytes[bytes.size() / 2] ^= 0x01;
             WriteBytes(file, bytes);
         } else if (c.damage == Damage::EndlessHoldingTime) {
-            SavedBrew brew = BrewStateFile::Read(file).value();
+            SavedBrew brew = BrewStateFile::Read(file).Value();
             brew.holdingDoneMs = std::numeric_limits<std::int64_t>::max();
             WriteBytes(file, BrewStateFile::Format(brew));
         }
@@ -310,7 +310,7 @@ TEST_F(BrewResumeTest, AStopOrTheEndOfTheScheduleRemovesTheFile) {
 
 TEST_F(BrewResumeTest, WritesWhenTheBrewMovesOnAndOtherwiseOnlyNowAndThen) {
     Start();
-    const auto saved = [&] { return BrewStateFile::Read(StateFile()).value(); };
+    const auto saved = [&] { return BrewStateFile::Read(StateFile()).Value(); };
     const auto runUntil = [&](const std::function<bool()>& done) {
         for (int tick = 0; tick < 2 * 60 * 60 && !done(); ++tick) {
             RunSeconds(0.5);

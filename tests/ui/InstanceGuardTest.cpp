@@ -19,7 +19,9 @@ TEST(InstanceGuard, ASecondStartOnTheFolderIsToldSoAndEnds) {
 }
 
 TEST(InstanceGuard, AFreeFolderOrOneWithoutLocksIsUsedSilently) {
-    for (const LockOutcome outcome : {LockOutcome::Taken, LockOutcome::NotPossible}) {
+    const Result<LockOutcome> noLockFile =
+        Failed{"Sperrdatei kann nicht angelegt werden: /opt/Maischtakt/Maischtakt.lock"};
+    for (const Result<LockOutcome>& outcome : {Result<LockOutcome>(LockOutcome::Taken), noLockFile}) {
         ScriptedInstanceLock lock;
         ScriptedDialogs dialogs;
         lock.outcome = outcome;

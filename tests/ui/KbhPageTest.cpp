@@ -54,8 +54,9 @@ TEST_F(KbhPageTest, openingADatabaseShowsItsLastSudAndKeepsTheChoice) {
 }
 
 TEST_F(KbhPageTest, startUpShowsTheLastSudOfTheDatabaseInTheStateFile) {
-    ASSERT_FALSE((KbhImportState{database.string(), "C:\\Brauen", true, false, "5", "60", 1}.Write(
-        dir.Path() / "import" / "file.txt")));
+    ASSERT_TRUE((KbhImportState{database.string(), "C:\\Brauen", true, false, "5", "60", 1}.Write(
+                     dir.Path() / "import" / "file.txt"))
+                    .Ok());
     Page().StartUp();
     EXPECT_EQ(Control(ControlId::KbhFilterList).itemIndex, 1);
     EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Weizen");

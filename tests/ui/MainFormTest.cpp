@@ -109,7 +109,7 @@ TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) 
         EXPECT_EQ(form.Window()[ControlId::BuildField].text, " Buildno.: 02020100");
         EXPECT_TRUE(dialogs.questions.empty()) << "the reply has not come yet";
     }
-    http.Answer(0, {200, "V 2.02\r\n", ""});
+    http.Answer(0, HttpReply{200, "V 2.02\r\n"});
     EXPECT_EQ(form.Window()[ControlId::VersionCheckResult].text, "Version aktuell");
 }
 
@@ -221,7 +221,7 @@ TEST_F(MainFormTest, ShuttingDownKeepsTheBrewStateFileAsTheBrewLeftIt) {
     ASSERT_FALSE(file.empty());
     form.ShutDown();
     RunSeconds(BrewStateKeeper::kIntervalMs / 1000.0 + 2.0);
-    const std::optional<SavedBrew> resumed = BrewStateFile::Read(file);
+    const Result<SavedBrew> resumed = BrewStateFile::Read(file);
     ASSERT_TRUE(resumed);
     EXPECT_FALSE(resumed->BrewLogFileName.empty());
     EXPECT_TRUE(resumed->ExtraFunctionActive[3]);

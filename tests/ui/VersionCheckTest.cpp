@@ -12,7 +12,7 @@ namespace {
 class VersionCheckTest : public ::testing::Test {
 protected:
     // Runs the check and answers its request with the reply.
-    void Answer(const HttpReply& reply) {
+    void Answer(const Result<HttpReply>& reply) {
         check.Run();
         ASSERT_EQ(http.open.size(), 1u);
         http.Answer(0, reply);
@@ -53,7 +53,7 @@ TEST_F(VersionCheckTest, OneOfTheFirstFourLinesNamesTheCurrentVersion) {
         dialogs.questions.clear();
         dialogs.answers = {DialogAnswer::No};
         window[ControlId::VersionCheckResult].text.clear();
-        Answer({200, c.page, ""});
+        Answer(HttpReply{200, c.page});
         EXPECT_EQ(Memo(), c.current ? "Version aktuell" : "Version nicht aktuell") << c.page;
         EXPECT_EQ(dialogs.questions.size(), c.current ? 0u : 1u) << c.page;
     }
@@ -62,7 +62,7 @@ TEST_F(VersionCheckTest, OneOfTheFirstFourLinesNamesTheCurrentVersion) {
 
 TEST_F(VersionCheckTest, YesOpensTheDownloadPage) {
     dialogs.answers = {DialogAnswer::Yes};
-    Answer({200, "V 1.99\n", ""});
+    Answer(HttpReply{200, "V 1.99\n"});
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, "Neue Version verfügbar! Zur Downloadseite wechseln?");
     EXPECT_EQ(dialogs.questions[0].kind, DialogKind::Information);
@@ -71,12 +71,12 @@ TEST_F(VersionCheckTest, YesOpensTheDownloadPage) {
 }
 
 TEST_F(VersionCheckTest, AnUnreachableServerIsNamedByItsHostAndTheMemoStaysEmpty) {
-    const HttpReply failures[] = {
-        {0, "", "Zeitüberschreitung"}, {0, "", "Verbindung abgelehnt"}, {404, "V 2.02", ""}, {500, "", ""}};
-    for (const HttpReply& reply : failures) {
+    const Result<HttpReply> failures[] = {Failed{"Zeitüberschreitung"}, Failed{"Verbindung abgelehnt"},
+                                          HttpReply{404, "V 2.02"}, HttpReply{500, ""}};
+    for (const Result<HttpReply>& reply : failures) {
         dialogs.questions.clear();
         Answer(reply);
-        ASSERT_EQ(dialogs.questions.size(), 1u) << reply.status;
+        ASSERT_EQ(dialogs.questions.size(), 1u) << (reply ? reply->status : 0) << reply.Error();
         EXPECT_EQ(dialogs.questions[0].text, "versions.example nicht erreichbar!");
         EXPECT_EQ(dialogs.questions[0].buttons, DialogButtons::Ok);
         EXPECT_EQ(dialogs.questions[0].kind, DialogKind::Information);

@@ -1,7 +1,6 @@
 // maischtakt-kbh: the KBH recipe import on the command line.
 
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,27 +20,41 @@ constexpr int kFailed = 1;
 // The boil temperature of the program's standard settings, in °C.
 constexpr const char* kBoilTemperature = "99";
 
-void ListSuds(KbhBrowser& browser, Dialogs& dialogs) {
-    const KbhSudEntries entries = browser.ListSuds();
-    for (std::size_t index = 0; index < entries.suds.size(); ++index) {
-        std::cout << index << '\t' << entries.suds[index].id << '\t' << entries.suds[index].name << '\n';
+Result<void> ListSuds(KbhBrowser& browser, Dialogs& dialogs) {
+    const Result<KbhSudEntries> entries = browser.ListSuds();
+    if (!entries) {
+        return Failed{entries.Error()};
     }
-    if (entries.failed) {
+    for (std::size_t index = 0; index < entries->suds.size(); ++index) {
+        std::cout << index << '\t' << entries->suds[index].id << '\t' << entries->suds[index].name << '\n';
+    }
+    if (entries->failed) {
         dialogs.ShowNotice(kKbhNoEntry);
     }
+    return {};
 }
 
 // The Sud asked for, or the last; the preview only where it is printed, as
 // it reads the tables of both imports.
-void Select(KbhBrowser& browser, const KbhToolOptions& options) {
-    if (options.action == KbhAction::Preview) {
-        browser.ShowKbhSud();
-    } else {
-        browser.SelectKbhSud();
+Result<void> Select(KbhBrowser& browser, const KbhToolOptions& options) {
+    const Result<bool> selected = options.action == KbhAction::Preview ? browser.ShowKbhSud() : browser.SelectKbhSud();
+    if (!selected) {
+        return Failed{selected.Error()};
     }
     if (options.sud && *options.sud != browser.SudIndex()) {
-        throw std::runtime_error("no Sud at position " + std::to_string(*options.sud));
+        return Failed{"no Sud at position " + std::to_string(*options.sud)};
     }
+    return {};
+}
+
+Result<void> Preview(KbhBrowser& browser, const KbhToolOptions& options) {
+    if (Result<void> selected = Select(browser, options); !selected) {
+        return selected;
+    }
+    for (const std::string& line : browser.Preview()) {
+        std::cout << line << '\n';
+    }
+    return {};
 }
 
 void PrintRests(const RestTable& table) {
@@ -53,21 +66,31 @@ void PrintRests(const RestTable& table) {
     }
 }
 
-void Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
+Result<void> Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
+    if (Result<void> selected = Select(browser, options); !selected) {
+        return selected;
+    }
     KbhImport import(browser, dialogs);
     RestTable table;
     table.ClearRestTable();
     if (options.action != KbhAction::Boil) {
-        import.ImportMash(table, options.import);
+        if (Result<void> mash = import.ImportMash(table, options.import); !mash) {
+            return mash;
+        }
     }
     if (options.action != KbhAction::Mash) {
-        import.ImportBoil(table, options.import, kBoilTemperature);
+        if (Result<void> boil = import.ImportBoil(table, options.import, kBoilTemperature); !boil) {
+            return boil;
+        }
     }
-    if (options.recipe) {
-        RecipeFile::WriteRecipeFile(*options.recipe, table);
-    } else {
+    if (!options.recipe) {
         PrintRests(table);
+        return {};
     }
+    if (const Result<void> written = RecipeFile::WriteRecipeFile(*options.recipe, table); !written) {
+        return Failed{"cannot write " + options.recipe->string() + ": " + written.Error()};
+    }
+    return {};
 }
 
 int Run(const KbhToolOptions& options) {
@@ -81,22 +104,11 @@ int Run(const KbhToolOptions& options) {
         browser.SelectLastSud();
     }
     int status = 0;
-    try {
-        switch (options.action) {
-        case KbhAction::List: ListSuds(browser, dialogs); break;
-        case KbhAction::Preview:
-            Select(browser, options);
-            for (const std::string& line : browser.Preview()) {
-                std::cout << line << '\n';
-            }
-            break;
-        default:
-            Select(browser, options);
-            Import(browser, dialogs, options);
-            break;
-        }
-    } catch (const std::runtime_error& failure) {
-        dialogs.notices.push_back(std::string("KBH Datenbank kann nicht gelesen werden: ") + failure.what());
+    const Result<void> done = options.action == KbhAction::List      ? ListSuds(browser, dialogs)
+                              : options.action == KbhAction::Preview ? Preview(browser, options)
+                                                                     : Import(browser, dialogs, options);
+    if (!done) {
+        dialogs.notices.push_back("KBH Datenbank kann nicht gelesen werden: " + done.Error());
         status = kFailed;
     }
     for (const std::string& notice : dialogs.notices) {

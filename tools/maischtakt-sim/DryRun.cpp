@@ -68,8 +68,8 @@ bool DryRun::WriteSettings(const std::filesystem::path& installDir) const {
         }
         settings = WithStandardFirstLine(*bytes);
     }
-    return !AtomicFile::Replace(installDir / "Setup" / "Standard_Setup.txt", initial) &&
-           !AtomicFile::Replace(installDir / "Setup" / "Setup.txt", settings);
+    return AtomicFile::Replace(installDir / "Setup" / "Standard_Setup.txt", initial).Ok() &&
+           AtomicFile::Replace(installDir / "Setup" / "Setup.txt", settings).Ok();
 }
 
 DryRunResult DryRun::Run(std::ostream* trace) const {
