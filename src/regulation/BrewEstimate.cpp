@@ -216,9 +216,11 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
     double minutes = stop;
     if (fullStop > 0) {
         // After the stop the last minute's readings stand still: the pulses
-        // raise the kettle freely until it has risen by the limit's kelvins.
+        // raise the kettle freely until the probe has risen by the limit's
+        // kelvins, and the water by the lag's rise more.
         const double free = FreePulsingRate(middleC).value_or(*rate);
-        const double freeK = heater_.GradientLimit() * kGradientMinutes - std::max(0.0, spentMinutes - fullStop) * free;
+        const double freeK =
+            heater_.GradientLimit() * kGradientMinutes + free * lag - std::max(0.0, spentMinutes - fullStop) * free;
         const double freely = std::clamp(freeK, 0.0, remaining);
         minutes += freely / free;
         remaining -= freely;

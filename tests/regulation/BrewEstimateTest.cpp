@@ -239,7 +239,9 @@ TEST_F(BrewEstimateApproachTest, AStallIsForeseenFromEarlierStallsNotFromQuickCo
 // The same with a probe 15 s behind the water: the stop cuts the heater
 // outright, so the probe gains all the 2 K/min rise had ahead of it, 0.5 K,
 // and the kettle stands that much higher once the stop is over; that coast
-// shows in the last minute's rise, so the stop lasts the lag longer.
+// shows in the last minute's rise, so the stop lasts the lag longer. After
+// the stop the limit sees the probe too: when it has shown 1 K of the free
+// rise the water has risen the lag's 0.5 K further.
 TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLead) {
     model.SetChecked(Setting::CheckBox36, true);
     AddRest(60, "10", "Heizrast");
@@ -248,7 +250,8 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLea
     const double gradientMinutes = 59.5 / 60;
     const double limit = 1.0 / gradientMinutes;
     const double stop = gradientMinutes * (1 - limit / 2.0) + lag;
-    const double approach = stop + 1.0 / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - 1.0) / limit;
+    const double freely = 1.0 + 2.0 * lag;
+    const double approach = stop + freely / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - freely) / limit;
     const double begin = (58.0 - (45.0 - 2.0 * lag)) / 2.0 + approach;
     ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));
