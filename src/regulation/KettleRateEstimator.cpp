@@ -57,7 +57,9 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     sampled_ = true;
     lastSampleMs_ = tickMs;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
-        piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+        const double minute = static_cast<double>(tickMs) / kMinuteMs;
+        piece_.Add(minute, temperatureC);
+        pieceSteps_.Add(minute, temperatureC);
         if (regime_ == Regime::Heating) {
             heatedToC_ = std::max(heatedToC_, temperatureC);
         }
@@ -75,10 +77,15 @@ void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, doubl
     stretchBeganC_ = temperatureC;
     lagPending_ = regime == Regime::Heating;
     piece_.Clear();
+    pieceSteps_.Clear();
 }
 
 std::optional<double> KettleRateEstimator::PieceRate() const {
-    const std::optional<double> slope = piece_.Slope();
+    std::optional<double> slope = piece_.Slope();
+    // Readings in whole tenths lean a line through them; their steps do not.
+    if (const std::optional<double> stepped = pieceSteps_.Slope(); slope && stepped) {
+        slope = stepped;
+    }
     const double span = piece_.Span();
     if (!slope || span < kShortestTrustedMinutes) {
         return std::nullopt;
@@ -105,6 +112,7 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
         lagPending_ = false;
     }
     piece_.Clear();
+    pieceSteps_.Clear();
     if (regime_ == Regime::Mixed || !rate) {
         return;
     }

@@ -192,5 +192,22 @@ TEST(KettleRateEstimator, TheFirstHeatingShowsHowFarTheProbeLags) {
     EXPECT_NEAR(*rates.ProbeLagMinutes() * 60, 10, 3);
 }
 
+// A 70 l kettle holding 63 °C loses 0.07 K/min: the heater is cut as the
+// reading turns 63.0 and comes on again at 61.0, half an hour later. Each
+// piece of that fall reads only three or four tenths and begins at the
+// same point between two of them, so a line through its readings leans the
+// same way every time; the moments the reading stepped tell the true fall.
+TEST(KettleRateEstimator, ASlowFallReadInTenthsIsTimedByItsSteps) {
+    KettleRateEstimator rates;
+    double water = 62.96;
+    std::int64_t tick = 0;
+    for (; water > 60.95; tick += kTickMs) {
+        water -= 0.07 * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), false, false);
+    }
+    ASSERT_TRUE(rates.LossRate(62).has_value());
+    EXPECT_NEAR(*rates.LossRate(62), 0.07, 0.0002);
+}
+
 } // namespace
 } // namespace maischtakt
