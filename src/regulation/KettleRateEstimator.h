@@ -101,6 +101,10 @@ private:
     // line crosses the reading at the switch-on, against when the heater
     // came on.
     std::optional<double> LagOfPiece(double rate) const;
+    // The stretch's first piece has risen far enough to show the lag.
+    bool LagShown() const;
+    // Counts the lag the current piece shows, if any: a stretch shows it once.
+    void TakeLag();
     std::optional<double> LearnedLag() const;
     // Puts the current piece into its regime's memory and starts a new one.
     void ClosePiece(std::int64_t tickMs);
