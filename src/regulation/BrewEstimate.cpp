@@ -190,8 +190,7 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 // passed; stalled: the probe stalled below the set temperature, whatever the
 // lead.
 std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC,
-                                                                                    double entryC,
-                                                                                    double spentMinutes,
+                                                                                    double entryC, double spentMinutes,
                                                                                     bool stalled) const {
     const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {

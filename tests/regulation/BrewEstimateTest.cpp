@@ -257,7 +257,8 @@ TEST_F(BrewEstimateApproachTest, AStallWhereACoastWasForeseenIsHeldAgainstTheSta
     const double after = nextStallAfter(0.6);
     const double stallMinutes = 13.0 / 6;
     const double gradientMinutes = 59.5 / 60;
-    const double stop = gradientMinutes * (1 - 1.0 / gradientMinutes / 2.0) + estimate.Rates().ProbeLagMinutes().value_or(0);
+    const double stop =
+        gradientMinutes * (1 - 1.0 / gradientMinutes / 2.0) + estimate.Rates().ProbeLagMinutes().value_or(0);
     EXPECT_LE(after - without, stallMinutes - stop);
 }
 
