@@ -209,8 +209,8 @@ TEST(KettleRateEstimator, ASlowFallReadInTenthsIsTimedByItsSteps) {
     EXPECT_NEAR(*rates.LossRate(62), 0.07, 0.0002);
 }
 
-// 10 l on 3 500 W from cold tap water, as a dry run heats it, minute by
-// minute of heating: 5 K/min, slowing by 0.011 K/min per kelvin as the loss
+// 10 l on 3 500 W from cold tap water, as a dry run heats it, its probe
+// read once a second: 5 K/min, slowing by 0.011 K/min per kelvin as the loss
 // to the air of 8 W/K grows.
 class HeatingFromCold {
 public:
