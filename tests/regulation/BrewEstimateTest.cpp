@@ -28,8 +28,8 @@ constexpr std::int64_t kSlackMs = 1'000;
 class BrewEstimateTest : public testing::Test {
 protected:
     BrewEstimateTest() {
-        model.SetChecked(Setting::CheckBox34, false);
-        model.SetChecked(Setting::CheckBox36, false);
+        model.SetChecked(Setting::PulsedHeating, false);
+        model.SetChecked(Setting::GradientLimitedHeating, false);
         estimate.Begin();
     }
 
@@ -176,7 +176,7 @@ TEST_F(BrewEstimateTest, AHeaterHeldOffByTheHysteresisFirstWaitsForTheKettleToCo
 // to make up as well. The last minute standing still, it rises 1 K at its
 // full 2 K/min before the limit holds it to 1 K per 59.5 s.
 TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
-    model.SetChecked(Setting::CheckBox36, true);
+    model.SetChecked(Setting::GradientLimitedHeating, true);
     AddRest(60, "10", "Heizrast");
     LearnTheKettle();
     const double gradientMinutes = 59.5 / 60;
@@ -194,7 +194,7 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLosesHeatThatTheApproachMakesUp) {
 // coasts up on what the water has ahead. Then the holding time begins.
 class BrewEstimateApproachTest : public BrewEstimateTest {
 protected:
-    BrewEstimateApproachTest() { model.SetChecked(Setting::CheckBox36, true); }
+    BrewEstimateApproachTest() { model.SetChecked(Setting::GradientLimitedHeating, true); }
 
     void Approach(int row, int setC, bool pulsed, int readings, double kelvin = 2.0) {
         brew.CurrentRest = row;
@@ -269,7 +269,7 @@ TEST_F(BrewEstimateApproachTest, AStallWhereACoastWasForeseenIsHeldAgainstTheSta
 // the stop the limit sees the probe too: when it has shown 1 K of the free
 // rise the water has risen the lag's 0.5 K further.
 TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLead) {
-    model.SetChecked(Setting::CheckBox36, true);
+    model.SetChecked(Setting::GradientLimitedHeating, true);
     AddRest(60, "10", "Heizrast");
     const double lag = 0.25;
     LearnTheKettle(lag);
@@ -287,7 +287,7 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLea
 // before a set temperature is not known until that loss is: a heating that
 // did not slow tells nothing of it, the heater off for a while does.
 TEST_F(BrewEstimateTest, ThePulsedApproachWaitsForTheLossToTheAir) {
-    model.SetChecked(Setting::CheckBox34, true);
+    model.SetChecked(Setting::PulsedHeating, true);
     AddRest(60, "10", "Heizrast");
     for (std::int64_t t = 0; t <= 10 * kMinute; t += kTickMs, tick += kTickMs) {
         Read(25 + 2.0 * static_cast<double>(t) / kMinute, true);
@@ -303,10 +303,10 @@ TEST_F(BrewEstimateTest, ThePulsedApproachWaitsForTheLossToTheAir) {
 // 0.5 K/min the kettle loses: it hangs at the lower edge of the last 2 K
 // before 60 °C for good, the gradient limit or not.
 TEST_F(BrewEstimateTest, PulsesTooShortForTheLossNeverReachTheSetTemperature) {
-    model.SetChecked(Setting::CheckBox34, true);
-    model.SetChecked(Setting::CheckBox36, true);
-    model.SetValue(Setting::ComboBox14, "1");
-    model.SetValue(Setting::ComboBox15, "20");
+    model.SetChecked(Setting::PulsedHeating, true);
+    model.SetChecked(Setting::GradientLimitedHeating, true);
+    model.SetValue(Setting::PulseOnStage1, "1");
+    model.SetValue(Setting::PulseOffStage1, "20");
     AddRest(60, "10", "Heizrast");
     LearnTheKettle();
     EXPECT_FALSE(estimate.Rest(1).beginMs.has_value());
