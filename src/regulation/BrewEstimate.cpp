@@ -152,8 +152,12 @@ void BrewEstimate::LearnApproachResiduals() {
     std::array<int, 2> counted{};
     for (const ApproachRecord& approach : approaches_) {
         const double entryC = approach.middleC - approach.kelvin / 2;
+        // A stall is held against the model's stall, even where the model
+        // foresees a coast: the coast's seconds would make the stall look
+        // minutes longer than the model's, and those minutes then land on
+        // every stall ahead.
         if (const std::optional<ModelledApproach> modelled =
-                ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0)) {
+                ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0, !approach.coasted)) {
             const std::size_t kind = approach.coasted ? 1 : 0;
             residual[kind] += approach.minutes - modelled->minutes;
             ++counted[kind];
@@ -183,10 +187,11 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 // probe by the lag times its rise; as the rise slows in the zone the probe
 // still gains what the water had ahead, and after a strong heater that may
 // carry it all the way, the heater off. spentMinutes of the approach have
-// passed.
+// passed; stalled: the probe stalled below the set temperature, whatever the
+// lead.
 std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC,
-                                                                                    double entryC,
-                                                                                    double spentMinutes) const {
+                                                                                    double entryC, double spentMinutes,
+                                                                                    bool stalled) const {
     const std::optional<double> rate = PulsingRate(middleC);
     if (!rate) {
         return std::nullopt;
@@ -200,7 +205,7 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
     if (lag > 0) {
         ahead *= std::exp(-spentMinutes / lag);
     }
-    if (ahead > kelvin) {
+    if (ahead > kelvin && !stalled) {
         return ModelledApproach{lag * std::log(ahead / (ahead - kelvin)), true};
     }
     // While the gradient limit holds the heater off the kettle loses heat.
@@ -216,9 +221,11 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
     double minutes = stop;
     if (fullStop > 0) {
         // After the stop the last minute's readings stand still: the pulses
-        // raise the kettle freely until it has risen by the limit's kelvins.
+        // raise the kettle freely until the probe has risen by the limit's
+        // kelvins, and the water by the lag's rise more.
         const double free = FreePulsingRate(middleC).value_or(*rate);
-        const double freeK = heater_.GradientLimit() * kGradientMinutes - std::max(0.0, spentMinutes - fullStop) * free;
+        const double freeK =
+            heater_.GradientLimit() * kGradientMinutes + free * lag - std::max(0.0, spentMinutes - fullStop) * free;
         const double freely = std::clamp(freeK, 0.0, remaining);
         minutes += freely / free;
         remaining -= freely;

@@ -90,7 +90,7 @@ private:
         bool coasts = false;
     };
     std::optional<ModelledApproach> ModelledApproachMinutes(double kelvin, double middleC, double entryC,
-                                                            double spentMinutes) const;
+                                                            double spentMinutes, bool stalled = false) const;
     double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
     std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
     // heaterRunning: the heater is on already, the reading follows it.

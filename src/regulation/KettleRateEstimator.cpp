@@ -57,9 +57,14 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     sampled_ = true;
     lastSampleMs_ = tickMs;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
-        piece_.Add(static_cast<double>(tickMs) / kMinuteMs, temperatureC);
+        const double minute = static_cast<double>(tickMs) / kMinuteMs;
+        piece_.Add(minute, temperatureC);
+        pieceSteps_.Add(minute, temperatureC);
         if (regime_ == Regime::Heating) {
             heatedToC_ = std::max(heatedToC_, temperatureC);
+            if (LagShown()) {
+                TakeLag();
+            }
         }
         if (piece_.Span() >= kLongestPieceMinutes) {
             ClosePiece(tickMs);
@@ -75,10 +80,15 @@ void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, doubl
     stretchBeganC_ = temperatureC;
     lagPending_ = regime == Regime::Heating;
     piece_.Clear();
+    pieceSteps_.Clear();
 }
 
 std::optional<double> KettleRateEstimator::PieceRate() const {
-    const std::optional<double> slope = piece_.Slope();
+    std::optional<double> slope = piece_.Slope();
+    // Readings in whole tenths lean a line through them; their steps do not.
+    if (const std::optional<double> stepped = pieceSteps_.Slope(); slope && stepped) {
+        slope = stepped;
+    }
     const double span = piece_.Span();
     if (!slope || span < kShortestTrustedMinutes) {
         return std::nullopt;
@@ -98,13 +108,10 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     const double minutes = piece_.Span();
     const double meanC = piece_.Weight() > 0 ? piece_.MeanY() : 0;
     if (regime_ == Regime::Heating && lagPending_ && rate) {
-        if (const std::optional<double> lag = LagOfPiece(*rate)) {
-            lagSumMinutes_ += *lag;
-            ++lags_;
-        }
-        lagPending_ = false;
+        TakeLag();
     }
     piece_.Clear();
+    pieceSteps_.Clear();
     if (regime_ == Regime::Mixed || !rate) {
         return;
     }
@@ -112,6 +119,25 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.byTemperature.Fade(std::exp(-static_cast<double>(tickMs - memory.fadedAtMs) / kMinuteMs / kFadeMinutes));
     memory.byTemperature.Add(meanC, *rate, minutes);
     memory.fadedAtMs = tickMs;
+}
+
+// The rise slows as the loss to the air grows: a line through a strong
+// heater's whole first piece crosses the reading at the switch-on early, and
+// the lag it shows is a fifth short. The first kelvins are almost straight
+// and show the lag clearly already.
+bool KettleRateEstimator::LagShown() const {
+    const std::optional<double> rate = PieceRate();
+    return lagPending_ && rate && *rate * piece_.Span() >= kTrustedChangeK;
+}
+
+void KettleRateEstimator::TakeLag() {
+    if (const std::optional<double> rate = PieceRate()) {
+        if (const std::optional<double> lag = LagOfPiece(*rate)) {
+            lagSumMinutes_ += *lag;
+            ++lags_;
+        }
+    }
+    lagPending_ = false;
 }
 
 std::optional<double> KettleRateEstimator::LagOfPiece(double rate) const {
@@ -155,8 +181,11 @@ double KettleRateEstimator::LossFromHeating(double atC) const {
 void KettleRateEstimator::RefreshLines() {
     for (std::size_t r = 0; r < kRegimes; ++r) {
         LineFit fit = memory_[r].byTemperature;
-        // The piece still growing counts with what it has so far.
-        if (static_cast<std::size_t>(regime_) == r) {
+        // The piece still growing counts with what it has so far, beside
+        // finished pieces once it is as long as a piece must be: before, the
+        // readings' tenths tilt its rate by a percent or two, and a line
+        // through it and a piece some kelvins away would lean by half.
+        if (static_cast<std::size_t>(regime_) == r && (fit.Weight() <= 0 || piece_.Span() >= kShortestPieceMinutes)) {
             if (const std::optional<double> rate = PieceRate()) {
                 fit.Add(piece_.MeanY(), *rate, piece_.Span());
             }

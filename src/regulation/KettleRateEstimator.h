@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "regulation/LineFit.h"
+#include "regulation/ReadingSteps.h"
 
 namespace maischtakt {
 
@@ -14,7 +15,8 @@ namespace maischtakt {
 // readings fall into stretches in which the heater and the pump/cooling
 // output kept their states; a stretch counts once the probe has followed
 // the last switch (its first half minute is left out), and is cut into
-// pieces of a few minutes, each fitted with a straight line. The kettle
+// pieces of a few minutes, each fitted with a straight line, or timed by
+// its steps where the readings stepped one way only. The kettle
 // loses more heat the hotter it is, so a rate is a line too: the slopes of
 // the pieces against their mean temperatures, weighted by their length,
 // with older pieces fading out. Until the pieces spread over some kelvins
@@ -99,6 +101,10 @@ private:
     // line crosses the reading at the switch-on, against when the heater
     // came on.
     std::optional<double> LagOfPiece(double rate) const;
+    // The stretch's first piece has risen far enough to show the lag.
+    bool LagShown() const;
+    // Counts the lag the current piece shows, if any: a stretch shows it once.
+    void TakeLag();
     std::optional<double> LearnedLag() const;
     // Puts the current piece into its regime's memory and starts a new one.
     void ClosePiece(std::int64_t tickMs);
@@ -118,6 +124,7 @@ private:
     std::int64_t lastSampleMs_ = 0;
     bool sampled_ = false;
     LineFit piece_; // minutes against °C
+    ReadingSteps pieceSteps_;
     // The warmest reading of a heating piece.
     double heatedToC_ = 0;
 };

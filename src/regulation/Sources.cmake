@@ -10,6 +10,7 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/AlarmControl.cpp
   src/regulation/OutputRegulation.cpp
   src/regulation/LineFit.cpp
+  src/regulation/ReadingSteps.cpp
   src/regulation/KettleRateEstimator.cpp
   src/regulation/ApproachSettings.cpp
   src/regulation/EstimateRests.cpp

@@ -196,12 +196,12 @@ class BrewEstimateApproachTest : public BrewEstimateTest {
 protected:
     BrewEstimateApproachTest() { model.SetChecked(Setting::GradientLimitedHeating, true); }
 
-    void Approach(int row, int setC, bool pulsed, int readings) {
+    void Approach(int row, int setC, bool pulsed, int readings, double kelvin = 2.0) {
         brew.CurrentRest = row;
         brew.RestTimerRunning = false;
         for (int reading = 0; reading < readings; ++reading) {
             tick += kMinute / 6;
-            Read(setC - 2.0 + 2.0 * reading / readings, pulsed && reading % 2 == 1);
+            Read(setC - kelvin + kelvin * reading / readings, pulsed && reading % 2 == 1);
         }
         tick += kMinute / 6;
         brew.RestTimerRunning = true;
@@ -236,10 +236,38 @@ TEST_F(BrewEstimateApproachTest, AStallIsForeseenFromEarlierStallsNotFromQuickCo
     EXPECT_NEAR(MinutesUntilBegin(3), afterStallOnly, static_cast<double>(kSlackMs) / kMinute);
 }
 
+// A probe about a minute behind the water of a 2 K/min rise would coast
+// through the last 0.6 K on what the water has ahead, the heater cut. Where
+// it stalls after all and waits for the heater, that stall misses the stall
+// the model foresees, which lasts the gradient limit's stop at least, not
+// the coast: the next stall takes no more than its minutes less that stop
+// longer than foreseen without it.
+TEST_F(BrewEstimateApproachTest, AStallWhereACoastWasForeseenIsHeldAgainstTheStall) {
+    AddRest(55, "10", "Heizrast");
+    AddRest(65, "10", "Heizrast");
+    const auto nextStallAfter = [this](double kelvin) {
+        estimate.Begin();
+        tick = 0;
+        LearnTheKettle(1.0);
+        // Less than half a kelvin is no approach to learn from.
+        Approach(1, 55, true, 12, kelvin);
+        return MinutesUntilBegin(2);
+    };
+    const double without = nextStallAfter(0.3);
+    const double after = nextStallAfter(0.6);
+    const double stallMinutes = 13.0 / 6;
+    const double gradientMinutes = 59.5 / 60;
+    const double stop =
+        gradientMinutes * (1 - 1.0 / gradientMinutes / 2.0) + estimate.Rates().ProbeLagMinutes().value_or(0);
+    EXPECT_LE(after - without, stallMinutes - stop);
+}
+
 // The same with a probe 15 s behind the water: the stop cuts the heater
 // outright, so the probe gains all the 2 K/min rise had ahead of it, 0.5 K,
 // and the kettle stands that much higher once the stop is over; that coast
-// shows in the last minute's rise, so the stop lasts the lag longer.
+// shows in the last minute's rise, so the stop lasts the lag longer. After
+// the stop the limit sees the probe too: when it has shown 1 K of the free
+// rise the water has risen the lag's 0.5 K further.
 TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLead) {
     model.SetChecked(Setting::GradientLimitedHeating, true);
     AddRest(60, "10", "Heizrast");
@@ -248,7 +276,8 @@ TEST_F(BrewEstimateTest, TheGradientLimitsStopLetsTheProbeCatchUpWithTheWholeLea
     const double gradientMinutes = 59.5 / 60;
     const double limit = 1.0 / gradientMinutes;
     const double stop = gradientMinutes * (1 - limit / 2.0) + lag;
-    const double approach = stop + 1.0 / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - 1.0) / limit;
+    const double freely = 1.0 + 2.0 * lag;
+    const double approach = stop + freely / 2.0 + (2.0 - 2.0 * lag + 0.5 * stop - freely) / limit;
     const double begin = (58.0 - (45.0 - 2.0 * lag)) / 2.0 + approach;
     ExpectTimes(1, tick + static_cast<std::int64_t>(begin * kMinute),
                 tick + static_cast<std::int64_t>((begin + 10) * kMinute));

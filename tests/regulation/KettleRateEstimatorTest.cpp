@@ -192,5 +192,85 @@ TEST(KettleRateEstimator, TheFirstHeatingShowsHowFarTheProbeLags) {
     EXPECT_NEAR(*rates.ProbeLagMinutes() * 60, 10, 3);
 }
 
+// A 70 l kettle holding 63 °C loses 0.07 K/min: the heater is cut as the
+// reading turns 63.0 and comes on again at 61.0, half an hour later. Each
+// piece of that fall reads only three or four tenths and begins at the
+// same point between two of them, so a line through its readings leans the
+// same way every time; the moments the reading stepped tell the true fall.
+TEST(KettleRateEstimator, ASlowFallReadInTenthsIsTimedByItsSteps) {
+    KettleRateEstimator rates;
+    double water = 62.96;
+    std::int64_t tick = 0;
+    for (; water > 60.95; tick += kTickMs) {
+        water -= 0.07 * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), false, false);
+    }
+    ASSERT_TRUE(rates.LossRate(62).has_value());
+    EXPECT_NEAR(*rates.LossRate(62), 0.07, 0.0002);
+}
+
+// 10 l on 3 500 W from cold tap water, as a dry run heats it, its probe
+// read once a second: 5 K/min, slowing by 0.011 K/min per kelvin as the loss
+// to the air of 8 W/K grows.
+class HeatingFromCold {
+public:
+    void HeatFor(double minutes) {
+        for (const auto end = tick_ + static_cast<std::int64_t>(minutes * 60'000); tick_ < end; tick_ += kTickMs) {
+            // The device sends a reading once a second.
+            if (tick_ % 1000 == 0) {
+                reading_ = kettle_.Reading();
+            }
+            rates.AddSample(tick_, reading_, true, false);
+            kettle_.Step(kTickMs / 1000.0, true, false);
+        }
+    }
+    // The loss the kettle has at celsius, in K/min.
+    double TrueLoss(double celsius) const {
+        return parameters_.heatLossWPerK * (celsius - parameters_.ambientC) / (parameters_.volumeLitres * 4186) * 60;
+    }
+
+    KettleRateEstimator rates;
+
+private:
+    static KettleParameters SmallKettle() {
+        KettleParameters parameters;
+        parameters.volumeLitres = 10;
+        parameters.heaterPowerW = 3500;
+        parameters.startC = 12;
+        parameters.sensorLagSeconds = 10;
+        return parameters;
+    }
+
+    KettleParameters parameters_ = SmallKettle();
+    KettleModel kettle_{parameters_};
+    double reading_ = 0;
+    std::int64_t tick_ = 0;
+};
+
+// Its first piece of five minutes rises 25 K and bends with the slowing:
+// the first kelvins show the probe's 10 s.
+TEST(KettleRateEstimator, ALongFirstRiseStillShowsTheWholeLag) {
+    HeatingFromCold heating;
+    heating.HeatFor(8);
+    ASSERT_TRUE(heating.rates.ProbeLagMinutes().has_value());
+    EXPECT_NEAR(*heating.rates.ProbeLagMinutes() * 60, 10, 1);
+}
+
+// Five minutes in, the first piece is done and the next begins. Until that
+// one has a minute of readings its rate is off by a percent or two, and a
+// line through it and the first piece, 15 K away, would lean by half: the
+// loss the slowing rise tells stays unknown meanwhile, rather than wrong.
+TEST(KettleRateEstimator, APieceBegunSecondsAgoDoesNotTiltTheLine) {
+    HeatingFromCold heating;
+    heating.HeatFor(5.5);
+    for (int reading = 1; reading < 120; ++reading) {
+        heating.HeatFor(kTickMs / 60'000.0);
+        const double loss = heating.rates.LossFromHeating(54);
+        if (loss > 0) {
+            ASSERT_NEAR(loss, heating.TrueLoss(54), 0.05) << reading << " readings into the second piece";
+        }
+    }
+}
+
 } // namespace
 } // namespace maischtakt

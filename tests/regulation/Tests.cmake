@@ -7,6 +7,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/regulation/WholeBrewTest.cpp
   tests/regulation/DecimalBoundaryTest.cpp
   tests/regulation/KettleRateEstimatorTest.cpp
+  tests/regulation/ReadingStepsTest.cpp
   tests/regulation/BrewEstimateTest.cpp
 )
 
