@@ -121,8 +121,6 @@ void KbhImportPage::Handle(Handler handler) {
 
 void KbhImportPage::Connect() {
     KbhPage& page = form_.Kbh();
-    connect(findChild<QPushButton*>(QStringLiteral("btnOpen")), &QPushButton::clicked, this,
-            [this] { Handle([&] { form_.ClickButton(ControlId::btnOpen); }); });
     connect(scrollBar_, &QScrollBar::valueChanged, this,
             [this, &page](int position) { Handle([&] { page.ScrollBar1Change(position); }); });
     connect(findChild<QComboBox*>(QStringLiteral("ComboBox43")), &QComboBox::activated, this,

@@ -44,6 +44,7 @@
 #include "qt/SettingsTab.h"
 #include "qt/TimedStartDialog.h"
 #include "qt/UpDownArrows.h"
+#include "ui/ClickTable.h"
 #include "ui/MainForm.h"
 
 namespace maischtakt {
@@ -69,55 +70,6 @@ constexpr int kRequestDrainLimitMs = 10'000;
 // logout kills what has not ended within a few seconds.
 constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
-// Buttons whose click is handled by the form.
-constexpr ControlId kClickButtons[] = {
-    ControlId::BitBtn1,
-    ControlId::BitBtn2,
-    ControlId::BitBtn3,
-    ControlId::BitBtn4,
-    ControlId::BitBtn5,
-    ControlId::BitBtn6,
-    ControlId::BitBtn7,
-    ControlId::BitBtn16,
-    ControlId::Button8,
-    ControlId::Button11,
-    ControlId::Button13,
-    ControlId::BitBtn8,
-    ControlId::BitBtn9,
-    ControlId::BitBtn10,
-    ControlId::BitBtn11,
-    ControlId::BitBtn13,
-    ControlId::RastTypBtn1,
-    ControlId::Button18,
-    ControlId::Button23,
-    ControlId::Button2,
-    ControlId::Button10,
-    ControlId::Button12,
-    ControlId::Button9,
-    ControlId::Button1,
-    // The page "Log Auswertung".
-    ControlId::BitBtn12,
-    ControlId::Button19,
-    ControlId::Button24,
-    ControlId::BitBtn15,
-    ControlId::BitBtn14,
-    ControlId::SpeedButton1,
-    // The operating modes of the four outputs and the ten extra functions.
-    ControlId::Button4,
-    ControlId::Button5,
-    ControlId::Button6,
-    ControlId::Button7,
-    ControlId::Button30,
-    ControlId::Button31,
-    ControlId::Button32,
-    ControlId::Button33,
-    ControlId::Button34,
-    ControlId::Button35,
-    ControlId::Button36,
-    ControlId::Button37,
-    ControlId::Button38,
-    ControlId::Button39,
-};
 constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
 constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
                                        ControlId::Edit4, ControlId::Edit5, ControlId::Edit6};
@@ -261,7 +213,8 @@ QWidget* MainWindow::ControlBelow(const QWidget& root, ControlId id) const {
 }
 
 void MainWindow::ConnectControls(const QWidget& root) {
-    for (ControlId id : kClickButtons) {
+    for (const ClickTable::Entry& entry : ClickTable::Entries()) {
+        const ControlId id = entry.control;
         if (auto* button = qobject_cast<QAbstractButton*>(ControlBelow(root, id))) {
             connect(button, &QAbstractButton::clicked, this, [this, id] { OnClick(id); });
         }

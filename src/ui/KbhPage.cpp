@@ -163,16 +163,6 @@ void KbhPage::Render() {
     ShowImportButtons();
 }
 
-bool KbhPage::Click(ControlId id) {
-    switch (id) {
-    case ControlId::btnOpen: OpenDatabase(); return true;
-    case ControlId::Button2:
-    case ControlId::Button10:
-    case ControlId::Button12: Import(id); return true;
-    default: return false;
-    }
-}
-
 void KbhPage::OpenDatabase() {
     browser_.SetSudIndex(KbhBrowser::kLastSud);
     const std::filesystem::path current = browser_.DatabasePath();

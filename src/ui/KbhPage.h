@@ -42,8 +42,10 @@ public:
     // database (its filter kept) shown anew.
     void RefreshFromLogPage();
 
-    // btnOpen, Button2, Button10, Button12; false for any other control.
-    bool Click(ControlId id);
+    // btnOpen: another database, chosen in a file dialog.
+    void OpenDatabase();
+    // Button2, Button10 and Button12: the mash, the boil or the whole recipe.
+    void Import(ControlId button);
     void ScrollBar1Change(int position);
     void ComboBox43Change(int index);
     void CheckBoxClick(ControlId box, bool checked);
@@ -64,8 +66,6 @@ private:
     void ShowOrThrow();
     void Render();
     KbhImportOptions Options() const;
-    void OpenDatabase();
-    void Import(ControlId button);
 
     RestTable& table_;
     BrewState& brew_;

@@ -8,6 +8,7 @@
 #include "settings/StaleTemporaries.h"
 #include "settings/StartUpRecovery.h"
 #include "ui/ButtonText.h"
+#include "ui/ClickTable.h"
 
 namespace maischtakt {
 
@@ -34,8 +35,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
-      installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
-      regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
+      installDir_(std::move(installDir)), runControlView_(window_), receivePortWarning_(window_),
+      regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
       prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true,
                                        [this] {
                                            sequencer_.ProcessTick();
@@ -178,38 +179,12 @@ void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
         return;
     }
-    if (operatingModesView_.Click(button) || kbhPage_.Click(button)) {
-        return;
+    const ClickTable::Entry* entry = ClickTable::Find(button);
+    if (entry != nullptr) {
+        entry->action(*this, button);
     }
-    switch (button) {
-    case ControlId::BitBtn1: runControl_.StartProcess(); break;
-    case ControlId::BitBtn2: runControl_.PauseProcess(); break;
-    case ControlId::BitBtn3: runControl_.StopProcess(); break;
-    case ControlId::BitBtn4: runControl_.SkipBack(); break;
-    case ControlId::BitBtn5: runControl_.SkipForward(); break;
-    case ControlId::BitBtn6: runControl_.ExtendRest(); break;
-    case ControlId::BitBtn7: runControl_.ShortenRest(); break;
-    case ControlId::BitBtn16: timedStart_.OpenDialog(); break;
-    case ControlId::Button8: runControl_.AcknowledgeBanner(); break;
-    case ControlId::Button11: runControl_.AcknowledgeAlarm(); break;
-    case ControlId::Button13: temperature_.Button13Click(); break;
-    case ControlId::BitBtn8: recipes_.LoadRecipe(); break;
-    case ControlId::BitBtn9: recipes_.SaveRecipe(); break;
-    case ControlId::BitBtn10: editor_.StoreEditorIntoRest(table_.SelectedRow()); break;
-    case ControlId::BitBtn13: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
-    case ControlId::BitBtn11: rows_.AppendRest(); break;
-    case ControlId::RastTypBtn1: editor_.OnTypeButtonClicked(); break;
-    case ControlId::Button9: ResetSettings(); break;
-    case ControlId::BitBtn12: logEvaluation_.LoadLog(); break;
-    case ControlId::Button18: RefreshLogView(); break;
-    case ControlId::Button23: logEvaluation_.ToggleAutoUpdate(); break;
-    case ControlId::Button24: logEvaluation_.ZoomIn(); break;
-    case ControlId::Button19: logEvaluation_.ZoomOut(); break;
-    case ControlId::BitBtn14: logEvaluation_.ScrollRight(); break;
-    case ControlId::BitBtn15: logEvaluation_.ScrollLeft(); break;
-    case ControlId::SpeedButton1: logEvaluation_.ShowOnTimes(); break;
-    case ControlId::Button1: debugPage_.Button1Click(); break;
-    default: break;
+    if (entry != nullptr && !entry->followBrew) {
+        return;
     }
     // Start, pause and stop reach the state file at once, not a tick later.
     brewStateKeeper_.Follow();

@@ -133,7 +133,7 @@ public:
     // The user's browser, for the web links of the help page.
     Browser& WebBrowser() { return browser_; }
 
-    // A click on a button of the process page, the banners or the editor.
+    // A click on one of the window's buttons, as ClickTable lists them.
     void ClickButton(ControlId button);
     // Press-and-hold of BitBtn6 and BitBtn7.
     void PressButton(ControlId button);

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/RestTable.h"
 #include "ui/ButtonText.h"
 #include "window/WindowState.h"
 
@@ -81,9 +80,9 @@ void RunControlView::ShowApplicationTitle(const std::string& title) {
 
 void RunControlView::ShowProcessState(ProcessState state) { window_[ControlId::Image5].picture = StatusPicture(state); }
 
-void RunControlView::ShowEditLayout() {
+void RunControlView::ShowEditLayout(int tableRows) {
     window_.layout = GridLayout::Edit;
-    window_.ShowHintPanelFor(table_.RowCount());
+    window_.ShowHintPanelFor(tableRows);
 }
 
 void RunControlView::ShowRunLayout() { window_.layout = GridLayout::Run; }

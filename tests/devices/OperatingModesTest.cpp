@@ -21,7 +21,9 @@ protected:
 
     void ClickTimes(ControlId button, int times) {
         for (int i = 0; i < times; ++i) {
-            ASSERT_TRUE(view.Click(button));
+            const auto switchIndex = OperatingModesView::SwitchOf(button);
+            ASSERT_TRUE(switchIndex);
+            modes.Step(*switchIndex);
         }
     }
     const std::string& Caption(ControlId button) { return window[button].text; }
@@ -29,7 +31,7 @@ protected:
     WindowState window;
     SettingsModel settings;
     ScriptedDialogs dialogs;
-    OperatingModesView view{window, modes};
+    OperatingModesView view{window};
     OperatingModes modes{view, settings, dialogs};
     BrewState brew;
 };
@@ -46,7 +48,7 @@ TEST_F(OperatingModesTest, AClickGoesFromAutomatikToAusToAnAndBack) {
     EXPECT_EQ(window[ControlId::Button30].colour, kLightRed);
     ClickTimes(ControlId::Button30, 1);
     EXPECT_EQ(window[ControlId::Button30].colour, kLightGreen);
-    EXPECT_FALSE(view.Click(ControlId::BitBtn1)) << "not a mode button";
+    EXPECT_FALSE(OperatingModesView::SwitchOf(ControlId::BitBtn1)) << "not a mode button";
     window[ControlId::Button39].text = "";
     ClickTimes(ControlId::Button39, 1);
     EXPECT_EQ(Caption(ControlId::Button39), "Aus") << "any other caption counts as Automatik";
