@@ -34,63 +34,30 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
-    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
-      installDir_(std::move(installDir)), runControlView_(window_), receivePortWarning_(window_),
-      regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
-      prozessTimer_(scheduler.AddTimer("ProzessTimer", 500, true,
-                                       [this] {
-                                           sequencer_.ProcessTick();
-                                           brewStateKeeper_.Follow();
-                                           endOfBrew_.ProcessTick();
-                                       })),
-      ausgabeTimer_(scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
-      sendeTimer_(scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
-      logTimer_(scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
-      logUpdateTimer_(scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { LogUpdateTimerTimer(); })),
-      hendiTimer_(scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
-      hendiBreakTimer_(
-          scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
-      timerTimer_(scheduler.AddTimer("TimerTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
-      bitBtn6Timer_(scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
-      bitBtn7Timer_(scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
-      readTasmota_(scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
-      sensorWatchdog_(scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
-                                         [this] { regulation_.SensorUeberwachungTimerTimer(); })),
-      timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
-      runControl_(
-          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-          brewLog_),
-      sequencer_(
-          {table_, brew_, runControlView_, window_.Memo1, settings_, clock_, dialogs_, *this, timers_, installDir_},
-          runControl_),
-      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiTimer_,
-                  hendiBreakTimer_, sensorWatchdog_),
-      editor_(table_, brew_, window_, dialogs_, runControl_),
+    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
+      receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
+      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.Memo1, *this, runControlView_,
+                regulationView_, receivePortWarning_, operatingModesView_},
+               std::move(installDir)),
+      settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
+      brew_(session_.Brew()), runControl_(session_.Run()), editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
-      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
-      timedStart_(brew_, window_, clock_, timerTimer_, runControl_, *this),
-      temperature_(brew_, window_, table_, thermometer_),
+      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
+      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
+      temperature_(brew_, window_, table_, session_.KettleThermometer()),
       settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
       settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
-      endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
-      outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
-      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.Memo1),
-      deviceLink_({brew_, window_.Memo1, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
-                   operatingModes_, udp, clock_, sendeTimer_}),
-      deviceLinkFields_(settings_, deviceLink_, sendeTimer_, dialogs_),
-      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.Memo1, installDir_),
-      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.Memo1),
-      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.Memo1, clock_}),
-      logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTimer_}),
+      endOfBrew_(table_, brew_, window_, regulationSettings_, session_.Regulation().Heater(), clock_),
+      outputImages_(brew_, window_, regulationSettings_),
+      deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
+      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTimer()}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.Memo1),
-      brewResume_(
-          {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}) {
+      brewResume_({table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, session_.StateKeeper(),
+                   *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -99,7 +66,7 @@ void MainForm::InitialiseWindowState() {
     ShowButtonTexts(window_, kButtonTexts);
     runControlView_.Initialise();
     runControl_.ShowAllowedActions();
-    operatingModes_.SetAllAutomatic();
+    session_.Modes().SetAllAutomatic();
     outputImages_.ShowOutputImages();
     kbhPage_.Initialise();
     editor_.Initialise();
@@ -126,7 +93,7 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
-    deviceLink_.ConfigureUdp();
+    session_.Link().ConfigureUdp();
     if (settings_.Checked(Setting::CheckBox5)) {
         versionCheck_.Run();
     } else {
@@ -150,22 +117,7 @@ bool MainForm::FormCloseQuery() {
     return true;
 }
 
-void MainForm::ShutDown() {
-    // The brew state file stays as the brew left it, for the next start to
-    // resume: the ticks that run until the program has ended would write the
-    // cleared extra functions and the closed brew log into it.
-    brewStateKeeper_.SetKeeping(false);
-    // Nothing stays on behind the closed program: a forced output or extra
-    // function would otherwise be sent as on by this last send tick.
-    operatingModes_.SetAllAutomatic();
-    brew_.SetAllOutputsOff();
-    brew_.ExtraFunctionActive.fill(false);
-    outputDispatch_.SendEveryStateNext();
-    SendeTimerTimer();
-    sendeTimer_.SetEnabled(false);
-    readTasmota_.SetEnabled(false);
-    logWriter_.CloseBrewLog();
-}
+void MainForm::ShutDown() { session_.ShutDown(); }
 
 void MainForm::ResetSettings() {
     SettingsReset reset(settingsFile_, installDir_, dialogs_);
@@ -187,7 +139,7 @@ void MainForm::ClickButton(ControlId button) {
         return;
     }
     // Start, pause and stop reach the state file at once, not a tick later.
-    brewStateKeeper_.Follow();
+    session_.StateKeeper().Follow();
     endOfBrew_.BrewMovedOn();
 }
 
@@ -196,17 +148,17 @@ void MainForm::PressButton(ControlId button) {
         return;
     }
     if (button == ControlId::BitBtn6) {
-        bitBtn6Timer_.SetEnabled(true);
+        session_.ExtendRepeat().SetEnabled(true);
     } else if (button == ControlId::BitBtn7) {
-        bitBtn7Timer_.SetEnabled(true);
+        session_.ShortenRepeat().SetEnabled(true);
     }
 }
 
 void MainForm::ReleaseButton(ControlId button) {
     if (button == ControlId::BitBtn6) {
-        bitBtn6Timer_.SetEnabled(false);
+        session_.ExtendRepeat().SetEnabled(false);
     } else if (button == ControlId::BitBtn7) {
-        bitBtn7Timer_.SetEnabled(false);
+        session_.ShortenRepeat().SetEnabled(false);
     }
 }
 
@@ -250,7 +202,7 @@ void MainForm::SelectRow(int row) {
 
 void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.SelectedRow()); }
 
-void MainForm::CheckAutomaticModes() { operatingModes_.CheckAutomaticModes(); }
+void MainForm::CheckAutomaticModes() { session_.Modes().CheckAutomaticModes(); }
 
 void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 
@@ -262,25 +214,15 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::SendeTimerTimer() {
-    temperature_.UpdateActualTemperature();
-    operatingModes_.ApplyManualOverrides(brew_);
-    outputImages_.ShowOutputImages();
-    alarmSound_.PlayAlarmSound();
-    // The next tick comes one interval after this send.
-    sendeTimer_.SetEnabled(false);
-    deviceLink_.SendStatusDatagram();
-    sendeTimer_.SetEnabled(true);
-    outputDispatch_.UpdateSendFlags();
-    edimaxPlugs_.SwitchEdimax();
-    tasmotaRelays_.SwitchTasmota();
-}
+void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
 
-// One line of the brew log every 5 s while the log file is open; run
-// control opens the file and switches this timer.
-void MainForm::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
+void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature(); }
+
+void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 
 // The live log view, every 30 s while AutoUpdate is on.
 void MainForm::LogUpdateTimerTimer() { RefreshLogView(); }
+
+void MainForm::TimedStartTick() { timedStart_.TimedStartTick(); }
 
 } // namespace maischtakt

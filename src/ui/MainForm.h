@@ -3,30 +3,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "brewlog/BrewLogFile.h"
 #include "brewlog/LogEvaluation.h"
-#include "core/BrewLiveLog.h"
-#include "core/BrewLogWriter.h"
-#include "core/BrewState.h"
-#include "core/BrewStateKeeper.h"
-#include "core/ProcessEnvironment.h"
-#include "core/ProcessTimers.h"
-#include "core/RestTable.h"
-#include "core/RunControl.h"
-#include "core/Sequencer.h"
-#include "core/Thermometer.h"
-#include "devices/AlarmSound.h"
-#include "devices/DeviceLink.h"
-#include "devices/EdimaxPlugs.h"
-#include "devices/OperatingModes.h"
-#include "devices/OutputDispatch.h"
-#include "devices/TasmotaRelays.h"
-#include "devices/TasmotaThermometer.h"
-#include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
-#include "settings/InstallDir.h"
+#include "session/BrewSession.h"
+#include "session/SessionWindow.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsModel.h"
 #include "ui/BrewResume.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
@@ -61,9 +42,10 @@ class HttpPort;
 class Browser;
 
 // The composition root of the program and the event handlers of its window.
-// It owns all program state for the whole run; the Qt window renders its
-// WindowState and RestTable and forwards the brewer's actions to it.
-class MainForm : public ProcessEnvironment {
+// It owns all program state for the whole run: the brew session and the
+// window's objects around it. The Qt window renders its WindowState and
+// RestTable and forwards the brewer's actions to it.
+class MainForm : public SessionWindow {
 public:
     // The timers run on clock; the looks at the settings file on the disk
     // run on diskClock, the wall clock, so that a brew in virtual time looks
@@ -95,32 +77,33 @@ public:
     // One line in the message log Memo1.
     void AppendMessage(const std::string& line);
 
+    BrewSession& Session() { return session_; }
     RestTable& Table() { return table_; }
     BrewState& Brew() { return brew_; }
     WindowState& Window() { return window_; }
     SettingsModel& Settings() { return settings_; }
     RunControl& Run() { return runControl_; }
-    Sequencer& Sequence() { return sequencer_; }
-    OutputRegulation& Regulation() { return regulation_; }
+    Sequencer& Sequence() { return session_.Sequence(); }
+    OutputRegulation& Regulation() { return session_.Regulation(); }
     RestEditor& Editor() { return editor_; }
     RestTableCommands& Rows() { return rows_; }
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
     TemperatureDisplay& Temperature() { return temperature_; }
     // Where every reading of the kettle goes in, corrected as it arrives.
-    Thermometer& KettleThermometer() { return thermometer_; }
+    Thermometer& KettleThermometer() { return session_.KettleThermometer(); }
     const EndOfBrewDisplay& EndOfBrew() const { return endOfBrew_; }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
     SettingsFields& Fields() { return settingsFields_; }
-    OperatingModes& Modes() { return operatingModes_; }
-    OutputDispatch& Dispatch() { return outputDispatch_; }
-    DeviceLink& Link() { return deviceLink_; }
+    OperatingModes& Modes() { return session_.Modes(); }
+    OutputDispatch& Dispatch() { return session_.Dispatch(); }
+    DeviceLink& Link() { return session_.Link(); }
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
     // The HTTP client of the Tasmota devices, Edimax plugs and version check.
     HttpPort& Http() { return http_; }
     KbhPage& Kbh() { return kbhPage_; }
-    BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -156,49 +139,35 @@ public:
     void SaveSettings() override;
     void BrewLogOpenedOrClosed() override;
 
+    // SessionWindow
+    void ProcessTicked() override;
+    void ShowActualTemperature() override;
+    void ShowOutputImages() override;
+    void LogUpdateTimerTimer() override;
+    void TimedStartTick() override;
+
 private:
     void InitialiseWindowState();
-    // Timer handlers.
-    // The send tick, once a second from start-up to the end.
-    void SendeTimerTimer();
-    void LogTimerTimer();
-    void LogUpdateTimerTimer();
 
     const Clock& clock_;
     const Clock& diskClock_;
     Dialogs& dialogs_;
     HttpPort& http_;
     Browser& browser_;
-    SettingsModel settings_;
-    maischtakt::InstallDir installDir_;
-    RestTable table_;
-    BrewState brew_;
-    Thermometer thermometer_{brew_};
     WindowState window_;
-    BrewLogFile brewLog_;
     RunControlView runControlView_;
     ReceivePortWarning receivePortWarning_;
     RegulationView regulationView_;
     LogPageView logPageView_;
     OperatingModesView operatingModesView_;
+    BrewSession session_;
+    // The parts of the session that the window's objects work on most.
+    SettingsModel& settings_;
+    maischtakt::InstallDir& installDir_;
+    RestTable& table_;
+    BrewState& brew_;
+    RunControl& runControl_;
 
-    Timer& prozessTimer_;
-    Timer& ausgabeTimer_;
-    Timer& sendeTimer_;
-    Timer& logTimer_;
-    Timer& logUpdateTimer_;
-    Timer& hendiTimer_;
-    Timer& hendiBreakTimer_;
-    Timer& timerTimer_;
-    Timer& bitBtn6Timer_;
-    Timer& bitBtn7Timer_;
-    Timer& readTasmota_;
-    Timer& sensorWatchdog_;
-    ProcessTimers timers_;
-
-    RunControl runControl_;
-    Sequencer sequencer_;
-    OutputRegulation regulation_;
     RestEditor editor_;
     RestTableCommands rows_;
     RecipeCommands recipes_;
@@ -210,22 +179,12 @@ private:
     RegulationSettings regulationSettings_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
-    OperatingModes operatingModes_;
-    OutputDispatch outputDispatch_;
-    AlarmSound alarmSound_;
-    DeviceLink deviceLink_;
     DeviceLinkFields deviceLinkFields_;
-    EdimaxPlugs edimaxPlugs_;
-    TasmotaRelays tasmotaRelays_;
-    TasmotaThermometer tasmotaThermometer_;
-    BrewLogWriter logWriter_;
-    BrewLiveLog liveLog_{brew_};
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
     Timer& debugTimer_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
-    BrewStateKeeper brewStateKeeper_;
     BrewResume brewResume_;
 };
 

@@ -1,0 +1,87 @@
+#include "session/BrewSession.h"
+
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "session/SessionWindow.h"
+
+namespace maischtakt {
+
+BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
+    : clock_(ports.clock), window_(ports.window), settings_(ports.credentials), installDir_(std::move(installDir)),
+      prozessTimer_(ports.scheduler.AddTimer("ProzessTimer", 500, true,
+                                             [this] {
+                                                 sequencer_.ProcessTick();
+                                                 brewStateKeeper_.Follow();
+                                                 window_.ProcessTicked();
+                                             })),
+      ausgabeTimer_(ports.scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
+      sendeTimer_(ports.scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
+      logTimer_(ports.scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
+      logUpdateTimer_(
+          ports.scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { window_.LogUpdateTimerTimer(); })),
+      hendiTimer_(ports.scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
+      hendiBreakTimer_(
+          ports.scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
+      timerTimer_(ports.scheduler.AddTimer("TimerTimer", 1000, false, [this] { window_.TimedStartTick(); })),
+      bitBtn6Timer_(ports.scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
+      bitBtn7Timer_(ports.scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
+      readTasmota_(
+          ports.scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
+      sensorWatchdog_(ports.scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
+                                               [this] { regulation_.SensorUeberwachungTimerTimer(); })),
+      timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
+      runControl_({table_, brew_, ports.runDisplay, ports.messages, settings_, clock_, ports.dialogs, ports.window,
+                   timers_, installDir_},
+                  brewLog_),
+      sequencer_({table_, brew_, ports.runDisplay, ports.messages, settings_, clock_, ports.dialogs, ports.window,
+                  timers_, installDir_},
+                 runControl_),
+      regulation_(brew_, table_, ports.regulationDisplay, settings_, runControl_, thermometer_, ports.scheduler,
+                  hendiTimer_, hendiBreakTimer_, sensorWatchdog_),
+      operatingModes_(ports.operatingModesDisplay, settings_, ports.dialogs), outputDispatch_(brew_),
+      alarmSound_(brew_, ports.sound, installDir_, ports.messages),
+      deviceLink_({brew_, ports.messages, ports.receivePortDisplay, settings_, runControl_, regulation_, thermometer_,
+                   operatingModes_, ports.udp, clock_, sendeTimer_}),
+      edimaxPlugs_(brew_, outputDispatch_, settings_, ports.http, ports.messages, installDir_),
+      tasmotaRelays_(brew_, outputDispatch_, settings_, ports.http, ports.messages),
+      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, ports.http, ports.messages, clock_}),
+      logWriter_(brewLog_, brew_, clock_),
+      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, ports.messages) {}
+
+void BrewSession::ShutDown() {
+    // The brew state file stays as the brew left it, for the next start to
+    // resume: the ticks that run until the program has ended would write the
+    // cleared extra functions and the closed brew log into it.
+    brewStateKeeper_.SetKeeping(false);
+    // Nothing stays on behind the closed program: a forced output or extra
+    // function would otherwise be sent as on by this last send tick.
+    operatingModes_.SetAllAutomatic();
+    brew_.SetAllOutputsOff();
+    brew_.ExtraFunctionActive.fill(false);
+    outputDispatch_.SendEveryStateNext();
+    SendeTimerTimer();
+    sendeTimer_.SetEnabled(false);
+    readTasmota_.SetEnabled(false);
+    logWriter_.CloseBrewLog();
+}
+
+void BrewSession::SendeTimerTimer() {
+    window_.ShowActualTemperature();
+    operatingModes_.ApplyManualOverrides(brew_);
+    window_.ShowOutputImages();
+    alarmSound_.PlayAlarmSound();
+    // The next tick comes one interval after this send.
+    sendeTimer_.SetEnabled(false);
+    deviceLink_.SendStatusDatagram();
+    sendeTimer_.SetEnabled(true);
+    outputDispatch_.UpdateSendFlags();
+    edimaxPlugs_.SwitchEdimax();
+    tasmotaRelays_.SwitchTasmota();
+}
+
+// One line of the brew log every 5 s while the log file is open; run
+// control opens the file and switches this timer.
+void BrewSession::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
+
+} // namespace maischtakt

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <filesystem>
+
+#include "brewlog/BrewLogFile.h"
+#include "core/BrewLiveLog.h"
+#include "core/BrewLogWriter.h"
+#include "core/BrewState.h"
+#include "core/BrewStateKeeper.h"
+#include "core/ProcessTimers.h"
+#include "core/RestTable.h"
+#include "core/RunControl.h"
+#include "core/Sequencer.h"
+#include "core/Thermometer.h"
+#include "devices/AlarmSound.h"
+#include "devices/DeviceLink.h"
+#include "devices/EdimaxPlugs.h"
+#include "devices/OperatingModes.h"
+#include "devices/OutputDispatch.h"
+#include "devices/TasmotaRelays.h"
+#include "devices/TasmotaThermometer.h"
+#include "regulation/OutputRegulation.h"
+#include "settings/InstallDir.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+
+class Clock;
+class Scheduler;
+class Dialogs;
+class Timer;
+class CredentialStore;
+class UdpPort;
+class SoundPort;
+class HttpPort;
+class MessageLog;
+class RunDisplay;
+class RegulationDisplay;
+class ReceivePortDisplay;
+class OperatingModesDisplay;
+class SessionWindow;
+
+// One brew on one kettle without a window: the settings, the rest table and
+// the brew state, the run control, sequencer and regulation, the controller
+// device, the Tasmota relays and thermometer, the Edimax plugs, the brew log
+// and the brew state file, and every timer they run on. It is built from
+// ports; the window wraps it, and the dry run, the fuzz harnesses and the
+// benchmarks drive it as it is.
+class BrewSession {
+public:
+    struct Ports {
+        const Clock& clock;
+        Scheduler& scheduler;
+        Dialogs& dialogs;
+        CredentialStore& credentials;
+        UdpPort& udp;
+        SoundPort& sound;
+        HttpPort& http;
+        MessageLog& messages;
+        SessionWindow& window;
+        RunDisplay& runDisplay;
+        RegulationDisplay& regulationDisplay;
+        ReceivePortDisplay& receivePortDisplay;
+        OperatingModesDisplay& operatingModesDisplay;
+    };
+
+    BrewSession(Ports ports, std::filesystem::path installDir);
+    BrewSession(const BrewSession&) = delete;
+    BrewSession& operator=(const BrewSession&) = delete;
+
+    // The end of the program, asked or not: switches every output off and
+    // sends that once. The send tick and the temperature poll stop there, so
+    // nothing goes out after it. The brew log is closed; the brew state file
+    // stays, so the next start offers to resume the brew.
+    void ShutDown();
+
+    SettingsModel& Settings() { return settings_; }
+    maischtakt::InstallDir& InstallDir() { return installDir_; }
+    RestTable& Table() { return table_; }
+    BrewState& Brew() { return brew_; }
+    // Where every reading of the kettle goes in, corrected as it arrives.
+    Thermometer& KettleThermometer() { return thermometer_; }
+    BrewLogFile& BrewLog() { return brewLog_; }
+    RunControl& Run() { return runControl_; }
+    Sequencer& Sequence() { return sequencer_; }
+    OutputRegulation& Regulation() { return regulation_; }
+    OperatingModes& Modes() { return operatingModes_; }
+    OutputDispatch& Dispatch() { return outputDispatch_; }
+    DeviceLink& Link() { return deviceLink_; }
+    BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    const BrewLiveLog& LiveLog() const { return liveLog_; }
+
+    // The send tick, once a second from start-up to the end.
+    Timer& SendTick() { return sendeTimer_; }
+    Timer& LogUpdateTimer() { return logUpdateTimer_; }
+    Timer& TimedStartTimer() { return timerTimer_; }
+    // The repeat of +1 and -1 while their button is held.
+    Timer& ExtendRepeat() { return bitBtn6Timer_; }
+    Timer& ShortenRepeat() { return bitBtn7Timer_; }
+
+private:
+    // Timer handlers.
+    // The send tick, once a second from start-up to the end.
+    void SendeTimerTimer();
+    void LogTimerTimer();
+
+    const Clock& clock_;
+    SessionWindow& window_;
+    SettingsModel settings_;
+    maischtakt::InstallDir installDir_;
+    RestTable table_;
+    BrewState brew_;
+    Thermometer thermometer_{brew_};
+    BrewLogFile brewLog_;
+
+    Timer& prozessTimer_;
+    Timer& ausgabeTimer_;
+    Timer& sendeTimer_;
+    Timer& logTimer_;
+    Timer& logUpdateTimer_;
+    Timer& hendiTimer_;
+    Timer& hendiBreakTimer_;
+    Timer& timerTimer_;
+    Timer& bitBtn6Timer_;
+    Timer& bitBtn7Timer_;
+    Timer& readTasmota_;
+    Timer& sensorWatchdog_;
+    ProcessTimers timers_;
+
+    RunControl runControl_;
+    Sequencer sequencer_;
+    OutputRegulation regulation_;
+    OperatingModes operatingModes_;
+    OutputDispatch outputDispatch_;
+    AlarmSound alarmSound_;
+    DeviceLink deviceLink_;
+    EdimaxPlugs edimaxPlugs_;
+    TasmotaRelays tasmotaRelays_;
+    TasmotaThermometer tasmotaThermometer_;
+    BrewLogWriter logWriter_;
+    BrewLiveLog liveLog_{brew_};
+    BrewStateKeeper brewStateKeeper_;
+};
+
+} // namespace maischtakt

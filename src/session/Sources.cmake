@@ -1,0 +1,3 @@
+list(APPEND DOMAIN_SOURCES
+  src/session/BrewSession.cpp
+)
