@@ -66,6 +66,8 @@ void BrewSession::ShutDown() {
     logWriter_.CloseBrewLog();
 }
 
+void BrewSession::FollowBrew() { brewStateKeeper_.Follow(); }
+
 void BrewSession::SendeTimerTimer() {
     window_.ShowActualTemperature();
     operatingModes_.ApplyManualOverrides(brew_);

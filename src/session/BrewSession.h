@@ -73,6 +73,9 @@ public:
     // nothing goes out after it. The brew log is closed; the brew state file
     // stays, so the next start offers to resume the brew.
     void ShutDown();
+    // Right after a brewer's action that may have moved the brew on: start,
+    // pause and stop reach the brew state file at once, not a tick later.
+    void FollowBrew();
 
     SettingsModel& Settings() { return settings_; }
     maischtakt::InstallDir& InstallDir() { return installDir_; }

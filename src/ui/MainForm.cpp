@@ -138,8 +138,7 @@ void MainForm::ClickButton(ControlId button) {
     if (entry != nullptr && !entry->followBrew) {
         return;
     }
-    // Start, pause and stop reach the state file at once, not a tick later.
-    session_.StateKeeper().Follow();
+    session_.FollowBrew();
     endOfBrew_.BrewMovedOn();
 }
 

@@ -13,13 +13,13 @@ namespace {
 // Tasmota device.
 struct ProgramWithDevices : WindowlessProgram {
     ProgramWithDevices() {
-        SettingsModel& settings = form.Settings();
+        SettingsModel& settings = session.Settings();
         settings.SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
         settings.SetChecked(Setting::CheckBox8, true);
         settings.SetValue(Setting::Edit110, "127.0.0.1:8");
         settings.SetChecked(Setting::CheckBox46, true);
         settings.SetValue(Setting::Edit97, "127.0.0.1:9");
-        form.Link().ConfigureUdp();
+        session.Link().ConfigureUdp();
     }
 };
 

@@ -9,8 +9,8 @@ namespace {
 
 struct RunningProgram : WindowlessProgram {
     RunningProgram() {
-        form.Link().ConfigureUdp();
-        form.ClickButton(ControlId::BitBtn1);
+        session.Link().ConfigureUdp();
+        PressStart();
     }
 };
 
