@@ -13,6 +13,7 @@ BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
                                              [this] {
                                                  sequencer_.ProcessTick();
                                                  brewStateKeeper_.Follow();
+                                                 estimate_.ProcessTick();
                                                  window_.ProcessTicked();
                                              })),
       ausgabeTimer_(ports.scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
@@ -39,6 +40,7 @@ BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
                  runControl_),
       regulation_(brew_, table_, ports.regulationDisplay, settings_, runControl_, thermometer_, ports.scheduler,
                   hendiTimer_, hendiBreakTimer_, sensorWatchdog_),
+      regulationSettings_(settings_), estimate_(table_, brew_, regulationSettings_, regulation_.Heater(), clock_),
       operatingModes_(ports.operatingModesDisplay, settings_, ports.dialogs), outputDispatch_(brew_),
       alarmSound_(brew_, ports.sound, installDir_, ports.messages),
       deviceLink_({brew_, ports.messages, ports.receivePortDisplay, settings_, runControl_, regulation_, thermometer_,
@@ -66,7 +68,10 @@ void BrewSession::ShutDown() {
     logWriter_.CloseBrewLog();
 }
 
-void BrewSession::FollowBrew() { brewStateKeeper_.Follow(); }
+void BrewSession::FollowBrew() {
+    brewStateKeeper_.Follow();
+    estimate_.BrewMovedOn();
+}
 
 void BrewSession::SendeTimerTimer() {
     window_.ShowActualTemperature();

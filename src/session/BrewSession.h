@@ -19,7 +19,9 @@
 #include "devices/OutputDispatch.h"
 #include "devices/TasmotaRelays.h"
 #include "devices/TasmotaThermometer.h"
+#include "regulation/EndOfBrewEstimate.h"
 #include "regulation/OutputRegulation.h"
+#include "regulation/RegulationSettings.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
 
@@ -74,7 +76,8 @@ public:
     // stays, so the next start offers to resume the brew.
     void ShutDown();
     // Right after a brewer's action that may have moved the brew on: start,
-    // pause and stop reach the brew state file at once, not a tick later.
+    // pause and stop reach the brew state file at once, not a tick later,
+    // and the estimate lays the schedule out from this moment.
     void FollowBrew();
 
     SettingsModel& Settings() { return settings_; }
@@ -87,6 +90,8 @@ public:
     RunControl& Run() { return runControl_; }
     Sequencer& Sequence() { return sequencer_; }
     OutputRegulation& Regulation() { return regulation_; }
+    const RegulationSettings& RegulationSetup() const { return regulationSettings_; }
+    const EndOfBrewEstimate& Estimate() const { return estimate_; }
     OperatingModes& Modes() { return operatingModes_; }
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }
@@ -133,6 +138,8 @@ private:
     RunControl runControl_;
     Sequencer sequencer_;
     OutputRegulation regulation_;
+    RegulationSettings regulationSettings_;
+    EndOfBrewEstimate estimate_;
     OperatingModes operatingModes_;
     OutputDispatch outputDispatch_;
     AlarmSound alarmSound_;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "brewlog/LogEvaluation.h"
-#include "regulation/RegulationSettings.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
 #include "settings/SettingsFile.h"
@@ -92,7 +91,6 @@ public:
     TemperatureDisplay& Temperature() { return temperature_; }
     // Where every reading of the kettle goes in, corrected as it arrives.
     Thermometer& KettleThermometer() { return session_.KettleThermometer(); }
-    const EndOfBrewDisplay& EndOfBrew() const { return endOfBrew_; }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
     SettingsFields& Fields() { return settingsFields_; }
@@ -176,7 +174,6 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
-    RegulationSettings regulationSettings_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
     DeviceLinkFields deviceLinkFields_;

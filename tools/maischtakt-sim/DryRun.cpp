@@ -147,7 +147,8 @@ bool DryRun::CopyBrewLog(const std::filesystem::path& written) const {
 
 DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
     MainForm& form = brew.Form();
-    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.EndOfBrew().Estimate(), brew.StartTickMs());
+    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.Session().Estimate().Estimate(),
+                          brew.StartTickMs());
     observer.Begin();
     std::optional<TraceWriter> writer;
     if (trace != nullptr) {
