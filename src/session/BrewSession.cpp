@@ -9,6 +9,7 @@ namespace maischtakt {
 
 BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
     : clock_(ports.clock), window_(ports.window), settings_(ports.credentials), installDir_(std::move(installDir)),
+      settingsOnBrew_(settings_, brew_, ports.dialogs),
       prozessTimer_(ports.scheduler.AddTimer("ProzessTimer", 500, true,
                                              [this] {
                                                  sequencer_.ProcessTick();

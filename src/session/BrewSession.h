@@ -22,6 +22,7 @@
 #include "regulation/EndOfBrewEstimate.h"
 #include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
+#include "session/BrewSettingsEffects.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
 
@@ -81,6 +82,8 @@ public:
     void FollowBrew();
 
     SettingsModel& Settings() { return settings_; }
+    // What a changed setting does to the brew.
+    BrewSettingsEffects& SettingsOnBrew() { return settingsOnBrew_; }
     maischtakt::InstallDir& InstallDir() { return installDir_; }
     RestTable& Table() { return table_; }
     BrewState& Brew() { return brew_; }
@@ -118,6 +121,7 @@ private:
     maischtakt::InstallDir installDir_;
     RestTable table_;
     BrewState brew_;
+    BrewSettingsEffects settingsOnBrew_;
     Thermometer thermometer_{brew_};
     BrewLogFile brewLog_;
 

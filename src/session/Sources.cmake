@@ -1,4 +1,5 @@
 list(APPEND DOMAIN_SOURCES
+  src/session/BrewSettingsEffects.cpp
   src/session/BrewSession.cpp
 )
 # A session without a window, for the dry run, the fuzz harnesses and the

@@ -46,7 +46,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
       timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
       temperature_(brew_, window_, table_, session_.KettleThermometer()),
-      settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
+      settingsEffects_(settings_, table_, brew_, window_, session_.SettingsOnBrew(), editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
       outputImages_(brew_, window_, session_.RegulationSetup()),
