@@ -50,7 +50,8 @@ BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
       tasmotaRelays_(brew_, outputDispatch_, settings_, ports.http, ports.messages),
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, ports.http, ports.messages, clock_}),
       logWriter_(brewLog_, brew_, clock_),
-      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, ports.messages) {}
+      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, ports.messages),
+      recipes_(table_, brew_, ports.dialogs, installDir_, ports.window) {}
 
 void BrewSession::ShutDown() {
     // The brew state file stays as the brew left it, for the next start to

@@ -23,6 +23,7 @@
 #include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
 #include "session/BrewSettingsEffects.h"
+#include "session/RecipeLoader.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
 
@@ -99,6 +100,7 @@ public:
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }
     BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    RecipeLoader& Recipes() { return recipes_; }
     const BrewLiveLog& LiveLog() const { return liveLog_; }
 
     // The send tick, once a second from start-up to the end.
@@ -154,6 +156,7 @@ private:
     BrewLogWriter logWriter_;
     BrewLiveLog liveLog_{brew_};
     BrewStateKeeper brewStateKeeper_;
+    RecipeLoader recipes_;
 };
 
 } // namespace maischtakt

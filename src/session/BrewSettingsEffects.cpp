@@ -27,8 +27,8 @@ void BrewSettingsEffects::RecomputeStirrerOffDelay() {
     brew_.StirrerOffDelay = DelayTicks(settings_.Selection(Setting::ComboBox3));
 }
 
-bool BrewSettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum,
-                                         long double& value, const char* resetText, long double resetValue) {
+bool BrewSettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
+                                         const char* resetText, long double resetValue) {
     const auto number = ParseExtendedDecimal(settings_.Value(setting));
     if (number && *number >= minimum && *number <= maximum) {
         value = *number;

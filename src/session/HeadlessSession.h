@@ -47,6 +47,7 @@ public:
     void ShowOutputImages() override {}
     void LogUpdateTimerTimer() override {}
     void TimedStartTick() override {}
+    void ShowRecipeName() override {}
 
     // RunDisplay
     void ShowAllowed(RunAction, bool) override {}

@@ -20,6 +20,8 @@ public:
     virtual void LogUpdateTimerTimer() = 0;
     // Once a second while a timed start is armed.
     virtual void TimedStartTick() = 0;
+    // The brew's recipe name changed: a recipe was loaded or a brew resumed.
+    virtual void ShowRecipeName() = 0;
 };
 
 } // namespace maischtakt

@@ -42,7 +42,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
       brew_(session_.Brew()), runControl_(session_.Run()), editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
-      recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
+      recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_, session_.Recipes()),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
       timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
       temperature_(brew_, window_, table_, session_.KettleThermometer()),
@@ -223,5 +223,7 @@ void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 void MainForm::LogUpdateTimerTimer() { RefreshLogView(); }
 
 void MainForm::TimedStartTick() { timedStart_.TimedStartTick(); }
+
+void MainForm::ShowRecipeName() { recipes_.RebuildCaption(); }
 
 } // namespace maischtakt

@@ -143,6 +143,7 @@ public:
     void ShowOutputImages() override;
     void LogUpdateTimerTimer() override;
     void TimedStartTick() override;
+    void ShowRecipeName() override;
 
 private:
     void InitialiseWindowState();
