@@ -56,8 +56,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewResume_({table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, session_.StateKeeper(),
-                   *this}) {
+      brewResume_({table_, brew_, window_.Memo1, runControlView_, clock_, dialogs_, installDir_, runControl_,
+                   session_.StateKeeper(), *this}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
