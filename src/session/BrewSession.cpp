@@ -51,7 +51,9 @@ BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, ports.http, ports.messages, clock_}),
       logWriter_(brewLog_, brew_, clock_),
       brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, ports.messages),
-      recipes_(table_, brew_, ports.dialogs, installDir_, ports.window) {}
+      recipes_(table_, brew_, ports.dialogs, installDir_, ports.window),
+      brewResume_({table_, brew_, ports.messages, ports.runDisplay, clock_, ports.dialogs, installDir_, runControl_,
+                   brewStateKeeper_, ports.window}) {}
 
 void BrewSession::ShutDown() {
     // The brew state file stays as the brew left it, for the next start to

@@ -22,6 +22,7 @@
 #include "regulation/EndOfBrewEstimate.h"
 #include "regulation/OutputRegulation.h"
 #include "regulation/RegulationSettings.h"
+#include "session/BrewResume.h"
 #include "session/BrewSettingsEffects.h"
 #include "session/RecipeLoader.h"
 #include "settings/InstallDir.h"
@@ -101,6 +102,8 @@ public:
     DeviceLink& Link() { return deviceLink_; }
     BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
     RecipeLoader& Recipes() { return recipes_; }
+    // The offer at start-up to go on with a brew that a crash or a power cut interrupted.
+    BrewResume& Resume() { return brewResume_; }
     const BrewLiveLog& LiveLog() const { return liveLog_; }
 
     // The send tick, once a second from start-up to the end.
@@ -157,6 +160,7 @@ private:
     BrewLiveLog liveLog_{brew_};
     BrewStateKeeper brewStateKeeper_;
     RecipeLoader recipes_;
+    BrewResume brewResume_;
 };
 
 } // namespace maischtakt

@@ -1,6 +1,7 @@
 list(APPEND DOMAIN_SOURCES
   src/session/BrewSettingsEffects.cpp
   src/session/RecipeLoader.cpp
+  src/session/BrewResume.cpp
   src/session/BrewSession.cpp
 )
 # A session without a window, for the dry run, the fuzz harnesses and the

@@ -55,9 +55,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
       debugPage_(brew_, window_, clock_, debugTimer_),
-      versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewResume_({table_, brew_, window_.Memo1, runControlView_, clock_, dialogs_, installDir_, runControl_,
-                   session_.StateKeeper(), *this}) {
+      versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -103,7 +101,7 @@ bool MainForm::FormCreate() {
     settingsEffects_.Edit21Change();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
-    brewResume_.OfferResume();
+    session_.Resume().OfferResume();
     return true;
 }
 

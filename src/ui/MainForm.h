@@ -7,7 +7,6 @@
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
 #include "settings/SettingsFile.h"
-#include "ui/BrewResume.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
@@ -183,7 +182,6 @@ private:
     Timer& debugTimer_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
-    BrewResume brewResume_;
 };
 
 } // namespace maischtakt

@@ -1,4 +1,4 @@
-#include "ui/BrewResume.h"
+#include "session/BrewResume.h"
 
 #include <algorithm>
 
