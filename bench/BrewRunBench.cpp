@@ -9,6 +9,7 @@
 
 #include "EightRests.h"
 #include "core/RestTable.h"
+#include "platform/SystemClock.h"
 #include "session/HeadlessSession.h"
 #include "support/FakePorts.h"
 #include "window/MessageLines.h"
@@ -24,9 +25,12 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         FakePorts ports;
+        // The settings file is looked at once a second of the wall clock, as
+        // in the dry run.
+        const SystemClock diskClock;
         MessageLines messages;
         HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
-                                 ports.http, messages, dir);
+                                 ports.http, messages, dir, diskClock);
         BrewSession& session = headless.Session();
         session.Settings().SetChecked(Setting::CheckBox32, false);
         // The sequencing and regulation, not the disk: at the kettle the

@@ -26,7 +26,7 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     FakePorts ports;
     MessageLines messages;
     HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
-                             ports.http, messages, dir.Path());
+                             ports.http, messages, dir.Path(), ports.clock);
     BrewSession& session = headless.Session();
     session.Settings().SetChecked(Setting::CheckBox32, false);
     session.Settings().SetValue(Setting::ComboBox2, regulator);

@@ -24,7 +24,7 @@ struct WindowlessProgram : FakePorts {
     TempInstallDir dir;
     // The program's own message log, which keeps the newest lines only.
     MessageLines messages;
-    HeadlessSession headless{clock, scheduler, dialogs, credentials, udp, sound, http, messages, dir.Path()};
+    HeadlessSession headless{clock, scheduler, dialogs, credentials, udp, sound, http, messages, dir.Path(), clock};
     BrewSession& session = headless.Session();
 };
 
