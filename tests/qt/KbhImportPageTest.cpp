@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 #include "kbh/KbhImportState.h"
 #include "qt/GermanLocale.h"
+#include "ui/ClickTable.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 
@@ -59,6 +61,8 @@ private slots:
     void theSecondsFieldsTakeDigitsOnly();
     void theWholeRecipeComesIntoTheGridOnTheProcessPage();
     void importButtonsAreDisabledWhileALoggedBrewRuns();
+    void theOpenButtonAsksForADatabaseOnce();
+    void everyClickableControlIsAButtonOfTheWindow();
 
 private:
     std::unique_ptr<GermanLocale> german_;
@@ -125,6 +129,25 @@ void KbhImportPageTest::importButtonsAreDisabledWhileALoggedBrewRuns() {
     }
     QTest::mouseClick(rig.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
     QVERIFY(rig.Find<QPushButton>("Button12")->isEnabled());
+}
+
+void KbhImportPageTest::theOpenButtonAsksForADatabaseOnce() {
+    KbhRig rig;
+    rig.Find<QTabWidget>("PageControl1")->setCurrentWidget(rig.Find("TabSheet5"));
+    QTest::mouseClick(rig.Find<QPushButton>("btnOpen"), Qt::LeftButton);
+    QCOMPARE(rig.dialogs.openRequests.size(), std::size_t{1});
+    QCOMPARE(rig.dialogs.openRequests.front().filter, std::string("*.SQLite|*.SQLite"));
+}
+
+// The window connects its buttons by the click table: a control in it that
+// the window lacks, or that is no button, would never be clicked.
+void KbhImportPageTest::everyClickableControlIsAButtonOfTheWindow() {
+    KbhRig rig;
+    const MainWindow& window = rig.AllPages();
+    for (const ClickTable::Entry& entry : ClickTable::Entries()) {
+        const QString name = QString::fromLatin1(ControlName(entry.control));
+        QVERIFY2(window.findChild<QAbstractButton*>(name) != nullptr, qPrintable(name));
+    }
 }
 
 QTEST_MAIN(KbhImportPageTest)

@@ -15,6 +15,7 @@ add_executable(maischtakt_sim_tests
   tests/regulation/SimCommandLineTest.cpp
   tests/regulation/DryRunTest.cpp
   tests/regulation/EstimateGoalTest.cpp
+  tests/regulation/HeadlessSessionTest.cpp
 )
 target_include_directories(maischtakt_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim maischtakt_ui GTest::gtest GTest::gtest_main maischtakt_warnings)

@@ -42,9 +42,9 @@ public:
         ports_.dialogs.notices.clear();
         ports_.dialogs.openChoices.push_back(recipe);
         form_.ClickButton(ControlId::BitBtn8);
-        return std::none_of(ports_.dialogs.notices.begin(), ports_.dialogs.notices.end(), [](const std::string& notice) {
-            return notice.rfind("Rezept-Datei ist beschädigt!", 0) == 0;
-        });
+        return std::none_of(
+            ports_.dialogs.notices.begin(), ports_.dialogs.notices.end(),
+            [](const std::string& notice) { return notice.rfind("Rezept-Datei ist beschädigt!", 0) == 0; });
     }
     // Start after the first readings have arrived; false when the process did not start.
     bool StartBrew() {
