@@ -32,14 +32,14 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
                                  ports.http, messages, dir, diskClock);
         BrewSession& session = headless.Session();
-        session.Settings().SetChecked(Setting::CheckBox32, false);
+        session.Settings().SetChecked(Setting::WriteBrewLog, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.
         session.StateKeeper().SetKeeping(false);
         session.Link().ConfigureUdp();
         // Its readings come straight from the kettle below, without a device
         // to feed the sensor watchdog.
-        session.Settings().SetChecked(Setting::CheckBox33, false);
+        session.Settings().SetChecked(Setting::SuperviseSensor, false);
         FillEightRests(session.Table());
         session.Run().StartProcess();
         session.FollowBrew();

@@ -28,8 +28,8 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
                              ports.http, messages, dir.Path(), ports.clock);
     BrewSession& session = headless.Session();
-    session.Settings().SetChecked(Setting::CheckBox32, false);
-    session.Settings().SetValue(Setting::ComboBox2, regulator);
+    session.Settings().SetChecked(Setting::WriteBrewLog, false);
+    session.Settings().SetValue(Setting::Regulator, regulator);
     session.Table().InitRestDefaults(1, false);
     BrewState& brew = session.Brew();
     session.KettleThermometer().TakeReading(62);
@@ -38,7 +38,7 @@ void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     brew.SetTemperature = 63;
     OutputRegulation& regulation = session.Regulation();
     for (auto _ : state) {
-        regulation.AusgabeTimerTimer();
+        regulation.OnOutputTick();
         benchmark::DoNotOptimize(brew.Outputs);
     }
 }

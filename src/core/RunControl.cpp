@@ -67,7 +67,7 @@ void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
     if (!logFile.empty()) {
         if (brewLog_.Append(logFile)) {
             brew.BrewLogFileName = logFile.string();
-            ctx_.timers.LogTimer.SetEnabled(true);
+            ctx_.timers.LogTick.SetEnabled(true);
             EnableLogButtons();
         } else {
             ctx_.messages.Append("Brau-Log-Datei " + logFile.string() + " kann nicht fortgesetzt werden.");
@@ -97,19 +97,19 @@ void RunControl::EnableLogButtons() {
 void RunControl::StartProcess() {
     BrewState& brew = ctx_.brew;
     const bool fresh = brew.processState == ProcessState::Stopped;
-    const bool writeLog = fresh && ctx_.settings.Checked(Setting::CheckBox32);
+    const bool writeLog = fresh && ctx_.settings.Checked(Setting::WriteBrewLog);
     // The log file is created before anything changes, so a start that
     // cannot write its log leaves the window exactly as it was.
     if (writeLog && !OpenBrewLog()) {
         return;
     }
-    if (ctx_.settings.Checked(Setting::CheckBox6)) {
-        ctx_.timers.HendiTimer.SetEnabled(true);
+    if (ctx_.settings.Checked(Setting::HendiBreak)) {
+        ctx_.timers.HendiHourTimer.SetEnabled(true);
     }
     // Not only a reading starts the watchdog: a sensor that sends nothing
     // at all, or a port that another program holds, is found a minute on.
-    if (ctx_.settings.Checked(Setting::CheckBox33)) {
-        ctx_.timers.SensorUeberwachungTimer.SetEnabled(true);
+    if (ctx_.settings.Checked(Setting::SuperviseSensor)) {
+        ctx_.timers.SensorWatchdog.SetEnabled(true);
     }
     ctx_.display.ShowProcessState(ProcessState::Running);
     brew.SensorErrorSeen = false;
@@ -123,13 +123,13 @@ void RunControl::StartProcess() {
     // still shows as such, and the holding time stood still when it began.
     if (resumedUnstarted_) {
         resumedUnstarted_ = false;
-        WaitAgainForTemperature(ctx_.table, brew, brew.PauseStartTick, ctx_.settings.Number(Setting::ComboBox26));
+        WaitAgainForTemperature(ctx_.table, brew, brew.PauseStartTick, ctx_.settings.Number(Setting::HeaterHysteresis));
     }
     if (brew.processState == ProcessState::Paused) {
         brew.PauseTotal += ctx_.clock.TickMs() - brew.PauseStartTick;
     }
     if (writeLog) {
-        ctx_.timers.LogTimer.SetEnabled(true);
+        ctx_.timers.LogTick.SetEnabled(true);
         EnableLogButtons();
     }
     ctx_.display.LockSchedule(true);
@@ -182,8 +182,8 @@ void RunControl::ShowEndBanner() {
 }
 
 void RunControl::StopLogging() {
-    ctx_.timers.LogTimer.SetEnabled(false);
-    ctx_.timers.LogUpdateTimer.SetEnabled(false);
+    ctx_.timers.LogTick.SetEnabled(false);
+    ctx_.timers.LogUpdateTick.SetEnabled(false);
     ctx_.display.ShowBrewLogAutoUpdateOff();
     Allow(RunAction::RefreshBrewLogChart, false);
     brewLog_.Close();
@@ -207,7 +207,7 @@ void RunControl::StopProcess() {
             brew.StopAcknowledged = true;
         }
         ctx_.display.ShowRunLayout();
-        ctx_.timers.HendiTimer.SetEnabled(false);
+        ctx_.timers.HendiHourTimer.SetEnabled(false);
         ctx_.timers.HendiBreakTimer.SetEnabled(false);
         Allow({RunAction::Stop, RunAction::Pause}, false);
         Allow({RunAction::Start, RunAction::LoadRecipe}, true);
@@ -230,7 +230,7 @@ void RunControl::StopProcess() {
     ctx_.display.ShowSetTemperatureArrows(false);
     Allow(RunAction::TimedStart, true);
     ctx_.display.HideTimedStartCountdown();
-    ctx_.timers.TimerTimer.SetEnabled(false);
+    ctx_.timers.TimedStartTimer.SetEnabled(false);
     brew.TimedStartArmed = false;
 
     ctx_.display.LockSchedule(false);

@@ -36,27 +36,27 @@ QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(QString::
 
 KbhImportPage::KbhImportPage(MainForm& form, std::function<void()> sync, QWidget* parent)
     : QWidget(parent), form_(form), sync_(std::move(sync)) {
-    setObjectName(QStringLiteral("TabSheet5"));
+    setObjectName(QStringLiteral("KbhTab"));
     auto* layout = new QVBoxLayout(this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Caption("Datenbank", this), 0, 0);
-    fields->addWidget(ReadOnlyField("Edit90", 0), 0, 1, 1, 5);
-    fields->addWidget(Button("btnOpen", this), 0, 6);
+    fields->addWidget(ReadOnlyField("KbhDatabaseField", 0), 0, 1, 1, 5);
+    fields->addWidget(Button("KbhOpenButton", this), 0, 6);
     fields->addWidget(Caption("Filter", this), 1, 0);
     auto* filter = new QComboBox(this);
-    filter->setObjectName(QStringLiteral("ComboBox43"));
+    filter->setObjectName(QStringLiteral("KbhFilterList"));
     fields->addWidget(filter, 1, 1);
     fields->addWidget(Caption("Datensatz", this), 1, 2);
-    fields->addWidget(ReadOnlyField("Edit89", 80), 1, 3);
+    fields->addWidget(ReadOnlyField("KbhPositionField", 80), 1, 3);
     fields->addWidget(Caption("ID", this), 1, 4);
-    fields->addWidget(ReadOnlyField("ebID", 60), 1, 5);
+    fields->addWidget(ReadOnlyField("KbhSudIdField", 60), 1, 5);
     fields->addWidget(Caption("Name", this), 2, 0);
-    fields->addWidget(ReadOnlyField("ebName", 0), 2, 1, 1, 6);
+    fields->addWidget(ReadOnlyField("KbhSudNameField", 0), 2, 1, 1, 6);
     layout->addLayout(fields);
 
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
-    scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
+    scrollBar_->setObjectName(QStringLiteral("KbhSudScrollBar"));
     scrollBar_->setPageStep(1);
     scrollBar_->setRange(0, 0);
     layout->addWidget(scrollBar_);
@@ -65,28 +65,28 @@ KbhImportPage::KbhImportPage(MainForm& form, std::function<void()> sync, QWidget
     auto* plan = new QVBoxLayout;
     plan->addWidget(Caption("Maische-Plan", this));
     preview_ = new QPlainTextEdit(this);
-    preview_->setObjectName(QStringLiteral("memMaisch"));
+    preview_->setObjectName(QStringLiteral("KbhMashPlan"));
     preview_->setReadOnly(true);
     preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plan->addWidget(preview_, 1);
     columns->addLayout(plan, 1);
 
     auto* options = new QVBoxLayout;
-    for (const char* name : {"CheckBox44", "CheckBox51"}) {
+    for (const char* name : {"KbhStirrerInMashCheck", "KbhStirrerInBoilCheck"}) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(name));
         options->addWidget(box);
     }
     auto* seconds = new QHBoxLayout;
     seconds->addWidget(Caption("AUS/EIN", this));
-    seconds->addWidget(SecondsField("Edit91"));
+    seconds->addWidget(SecondsField("KbhStirrerOffField"));
     seconds->addWidget(Caption("/", this));
-    seconds->addWidget(SecondsField("Edit92"));
+    seconds->addWidget(SecondsField("KbhStirrerOnField"));
     seconds->addWidget(Caption("sek.", this));
     seconds->addStretch(1);
     options->addLayout(seconds);
     options->addSpacing(20);
-    for (const char* name : {"Button2", "Button10", "Button12"}) {
+    for (const char* name : {"KbhMashImportButton", "KbhBoilImportButton", "KbhRecipeImportButton"}) {
         options->addWidget(Button(name, this));
     }
     options->addStretch(1);
@@ -122,14 +122,14 @@ void KbhImportPage::Handle(Handler handler) {
 void KbhImportPage::Connect() {
     KbhPage& page = form_.Kbh();
     connect(scrollBar_, &QScrollBar::valueChanged, this,
-            [this, &page](int position) { Handle([&] { page.ScrollBar1Change(position); }); });
-    connect(findChild<QComboBox*>(QStringLiteral("ComboBox43")), &QComboBox::activated, this,
-            [this, &page](int index) { Handle([&] { page.ComboBox43Change(index); }); });
-    for (ControlId id : {ControlId::CheckBox44, ControlId::CheckBox51}) {
+            [this, &page](int position) { Handle([&] { page.OnSudScrolled(position); }); });
+    connect(findChild<QComboBox*>(QStringLiteral("KbhFilterList")), &QComboBox::activated, this,
+            [this, &page](int index) { Handle([&] { page.OnFilterChosen(index); }); });
+    for (ControlId id : {ControlId::KbhStirrerInMashCheck, ControlId::KbhStirrerInBoilCheck}) {
         connect(findChild<QCheckBox*>(ToQString(std::string(ControlName(id)))), &QCheckBox::clicked, this,
                 [this, &page, id](bool checked) { Handle([&] { page.CheckBoxClick(id, checked); }); });
     }
-    for (ControlId id : {ControlId::Edit91, ControlId::Edit92}) {
+    for (ControlId id : {ControlId::KbhStirrerOffField, ControlId::KbhStirrerOnField}) {
         connect(findChild<QLineEdit*>(ToQString(std::string(ControlName(id)))), &QLineEdit::textEdited, this,
                 [this, &page, id](const QString& text) { Handle([&] { page.EditChange(id, ToStdString(text)); }); });
     }
@@ -153,13 +153,13 @@ bool KbhImportPage::eventFilter(QObject* watched, QEvent* event) {
 
 void KbhImportPage::Render(const WindowState& window) {
     // One Sud is a range of one position too, which the renderer leaves alone.
-    const ControlState& bar = window[ControlId::ScrollBar1];
+    const ControlState& bar = window[ControlId::KbhSudScrollBar];
     if (scrollBar_->minimum() != bar.minimum || scrollBar_->maximum() != bar.maximum) {
         const QSignalBlocker quiet(scrollBar_);
         scrollBar_->setRange(bar.minimum, bar.maximum);
         scrollBar_->setValue(bar.position);
     }
-    const QString text = ToQString(window[ControlId::memMaisch].text);
+    const QString text = ToQString(window[ControlId::KbhMashPlan].text);
     if (preview_->toPlainText() != text) {
         preview_->setPlainText(text);
     }

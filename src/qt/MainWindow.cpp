@@ -70,12 +70,14 @@ constexpr int kRequestDrainLimitMs = 10'000;
 // logout kills what has not ended within a few seconds.
 constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
-constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
-constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                       ControlId::Edit4, ControlId::Edit5, ControlId::Edit6};
+constexpr ControlId kHoldButtons[] = {ControlId::ExtendRestButton, ControlId::ShortenRestButton};
+constexpr ControlId kEditorFields[] = {ControlId::RestNameField,      ControlId::RestTemperatureField,
+                                       ControlId::RestDurationField,  ControlId::RestStirrerOffField,
+                                       ControlId::RestStirrerOnField, ControlId::RestBrewerCallTextField};
 // Fields whose keys and exit the rest editor checks.
-constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4,
-                                         ControlId::Edit5};
+constexpr ControlId kFilteredFields[] = {ControlId::RestNameField, ControlId::RestTemperatureField,
+                                         ControlId::RestDurationField, ControlId::RestStirrerOffField,
+                                         ControlId::RestStirrerOnField};
 
 } // namespace
 
@@ -89,12 +91,12 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
     : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
       model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
       popupMenu_(new QMenu(this)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     // Before the pages are built: their larger captions are sized from it.
     setFont(LayoutFont::At(LayoutFont::kPoints));
     tabs_ = new QTabWidget(this);
     processPage_ = new ProcessPage(pictures_, tabs_);
-    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->setObjectName(QStringLiteral("PageTabs"));
     setCentralWidget(tabs_);
     pages_ = std::make_unique<LazyTabPages>(*tabs_, [this](QWidget& page) { WirePage(page); });
     AddPages();
@@ -177,7 +179,7 @@ void MainWindow::WirePage(QWidget& page) {
     binder_->Bind(page);
     ConnectControls(page);
     if (memo_ == nullptr) {
-        memo_ = page.findChild<MessageMemo*>(QStringLiteral("Memo1"));
+        memo_ = page.findChild<MessageMemo*>(QStringLiteral("MessageLogMemo"));
     }
     if (renderedBackground_.isValid()) {
         PaintBackground(page, renderedBackground_);
@@ -185,7 +187,7 @@ void MainWindow::WirePage(QWidget& page) {
 }
 
 void MainWindow::BuildPopupMenu() {
-    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu_->setObjectName(QStringLiteral("RestGridMenu"));
     RestTableCommands& rows = form_.Rows();
     const std::pair<const char*, void (RestTableCommands::*)()> kRowOperations[] = {
         {"Kopie der markierten Rast einfügen", &RestTableCommands::AppendRestCopy},
@@ -238,30 +240,30 @@ void MainWindow::ConnectControls(const QWidget& root) {
             edit->installEventFilter(this);
         }
     }
-    for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2}) {
+    for (ControlId id : {ControlId::RestBrewerCallCheck, ControlId::RestStirrerCheck}) {
         if (auto* box = qobject_cast<QCheckBox*>(ControlBelow(root, id))) {
             connect(box, &QCheckBox::clicked, this,
                     [this, &editor, id](bool checked) { Handle([&] { editor.OnCheckBoxClicked(id, checked); }); });
         }
     }
-    for (ControlId id : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+    for (ControlId id : {ControlId::RestStartFunctionList, ControlId::RestEndFunctionList}) {
         if (auto* box = qobject_cast<QComboBox*>(ControlBelow(root, id))) {
             connect(box, &QComboBox::activated, this,
                     [this, &editor, id](int index) { Handle([&] { editor.OnComboSelected(id, index); }); });
         }
     }
-    if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::Edit33))) {
+    if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::DebugCodeField))) {
         connect(code, &QLineEdit::textEdited, this,
-                [this](const QString& text) { Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); }); });
+                [this](const QString& text) { Handle([&] { form_.Debug().OnDebugCodeChanged(ToStdString(text)); }); });
     }
     TemperatureDisplay& temperature = form_.Temperature();
-    if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::ScrollBar2))) {
+    if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::SimulationSlider))) {
         connect(slider, &QScrollBar::valueChanged, this,
-                [this, &temperature](int position) { Handle([&] { temperature.ScrollBar2Change(position); }); });
+                [this, &temperature](int position) { Handle([&] { temperature.OnSimulationSliderMoved(position); }); });
     }
-    if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::UpDown2))) {
+    if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::SetTemperatureArrows))) {
         connect(arrows, &UpDownArrows::Clicked, this,
-                [this, &temperature](int position) { Handle([&] { temperature.UpDown2Click(position); }); });
+                [this, &temperature](int position) { Handle([&] { temperature.OnSetTemperatureArrow(position); }); });
     }
     if (auto* save = qobject_cast<QAbstractButton*>(ControlBelow(root, ControlId::SaveChartButton))) {
         connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
@@ -303,7 +305,7 @@ void MainWindow::RenderLogCharts() {
 void MainWindow::OnClick(ControlId button) {
     Handle([&] {
         form_.ClickButton(button);
-        if (button == ControlId::BitBtn16 && form_.Timed().DialogVisible()) {
+        if (button == ControlId::TimedStartButton && form_.Timed().DialogVisible()) {
             RunTimedStartDialog();
         }
     });
@@ -405,7 +407,7 @@ void MainWindow::Sync() {
     renderer_.Render(window);
     binder_->Render();
     if (memo_ != nullptr) {
-        memo_->Show(window.Memo1);
+        memo_->Show(window.messageLog);
     }
     if (kbhPage_ != nullptr) {
         kbhPage_->Render(window);

@@ -10,29 +10,30 @@ namespace maischtakt {
 BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
     : clock_(ports.clock), window_(ports.window), settings_(ports.credentials), installDir_(std::move(installDir)),
       settingsOnBrew_(settings_, brew_, ports.dialogs),
-      prozessTimer_(ports.scheduler.AddTimer("ProzessTimer", 500, true,
-                                             [this] {
-                                                 sequencer_.ProcessTick();
-                                                 brewStateKeeper_.Follow();
-                                                 estimate_.ProcessTick();
-                                                 window_.ProcessTicked();
-                                             })),
-      ausgabeTimer_(ports.scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation_.AusgabeTimerTimer(); })),
-      sendeTimer_(ports.scheduler.AddTimer("SendeTimer", 1000, false, [this] { SendeTimerTimer(); })),
-      logTimer_(ports.scheduler.AddTimer("LogTimer", 5000, false, [this] { LogTimerTimer(); })),
-      logUpdateTimer_(
-          ports.scheduler.AddTimer("LogUpdateTimer", 30000, false, [this] { window_.LogUpdateTimerTimer(); })),
-      hendiTimer_(ports.scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation_.HendiTimerTimer(); })),
+      processTick_(ports.scheduler.AddTimer("ProcessTick", 500, true,
+                                            [this] {
+                                                sequencer_.ProcessTick();
+                                                brewStateKeeper_.Follow();
+                                                estimate_.ProcessTick();
+                                                window_.ProcessTicked();
+                                            })),
+      outputTick_(ports.scheduler.AddTimer("OutputTick", 100, false, [this] { regulation_.OnOutputTick(); })),
+      sendTick_(ports.scheduler.AddTimer("SendTick", 1000, false, [this] { OnSendTick(); })),
+      logTick_(ports.scheduler.AddTimer("LogTick", 5000, false, [this] { OnLogTick(); })),
+      logUpdateTick_(ports.scheduler.AddTimer("LogUpdateTick", 30000, false, [this] { window_.OnLogUpdateTick(); })),
+      hendiHourTimer_(
+          ports.scheduler.AddTimer("HendiHourTimer", 3'600'000, true, [this] { regulation_.OnHendiHour(); })),
       hendiBreakTimer_(
-          ports.scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.HendiBreakTimerTimer(); })),
-      timerTimer_(ports.scheduler.AddTimer("TimerTimer", 1000, false, [this] { window_.TimedStartTick(); })),
-      bitBtn6Timer_(ports.scheduler.AddTimer("BitBtn6Timer", 200, false, [this] { runControl_.ExtendRest(); })),
-      bitBtn7Timer_(ports.scheduler.AddTimer("BitBtn7Timer", 200, false, [this] { runControl_.ShortenRest(); })),
+          ports.scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.OnHendiBreakOver(); })),
+      timedStartTimer_(ports.scheduler.AddTimer("TimedStartTimer", 1000, false, [this] { window_.TimedStartTick(); })),
+      extendRepeat_(ports.scheduler.AddTimer("ExtendRepeat", 200, false, [this] { runControl_.ExtendRest(); })),
+      shortenRepeat_(ports.scheduler.AddTimer("ShortenRepeat", 200, false, [this] { runControl_.ShortenRest(); })),
       readTasmota_(
           ports.scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
-      sensorWatchdog_(ports.scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
-                                               [this] { regulation_.SensorUeberwachungTimerTimer(); })),
-      timers_{ausgabeTimer_, logTimer_, logUpdateTimer_, hendiTimer_, hendiBreakTimer_, timerTimer_, sensorWatchdog_},
+      sensorWatchdog_(
+          ports.scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation_.OnSensorWatchdog(); })),
+      timers_{outputTick_,      logTick_,         logUpdateTick_, hendiHourTimer_,
+              hendiBreakTimer_, timedStartTimer_, sensorWatchdog_},
       runControl_({table_, brew_, ports.runDisplay, ports.messages, settings_, clock_, ports.dialogs, ports.window,
                    timers_, installDir_},
                   brewLog_),
@@ -40,12 +41,12 @@ BrewSession::BrewSession(Ports ports, std::filesystem::path installDir)
                   timers_, installDir_},
                  runControl_),
       regulation_(brew_, table_, ports.regulationDisplay, settings_, runControl_, thermometer_, ports.scheduler,
-                  hendiTimer_, hendiBreakTimer_, sensorWatchdog_),
+                  hendiHourTimer_, hendiBreakTimer_, sensorWatchdog_),
       regulationSettings_(settings_), estimate_(table_, brew_, regulationSettings_, regulation_.Heater(), clock_),
       operatingModes_(ports.operatingModesDisplay, settings_, ports.dialogs), outputDispatch_(brew_),
       alarmSound_(brew_, ports.sound, installDir_, ports.messages),
       deviceLink_({brew_, ports.messages, ports.receivePortDisplay, settings_, runControl_, regulation_, thermometer_,
-                   operatingModes_, ports.udp, clock_, sendeTimer_}),
+                   operatingModes_, ports.udp, clock_, sendTick_}),
       edimaxPlugs_(brew_, outputDispatch_, settings_, ports.http, ports.messages, installDir_),
       tasmotaRelays_(brew_, outputDispatch_, settings_, ports.http, ports.messages),
       tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, ports.http, ports.messages, clock_}),
@@ -66,8 +67,8 @@ void BrewSession::ShutDown() {
     brew_.SetAllOutputsOff();
     brew_.ExtraFunctionActive.fill(false);
     outputDispatch_.SendEveryStateNext();
-    SendeTimerTimer();
-    sendeTimer_.SetEnabled(false);
+    OnSendTick();
+    sendTick_.SetEnabled(false);
     readTasmota_.SetEnabled(false);
     logWriter_.CloseBrewLog();
 }
@@ -77,15 +78,15 @@ void BrewSession::FollowBrew() {
     estimate_.BrewMovedOn();
 }
 
-void BrewSession::SendeTimerTimer() {
+void BrewSession::OnSendTick() {
     window_.ShowActualTemperature();
     operatingModes_.ApplyManualOverrides(brew_);
     window_.ShowOutputImages();
     alarmSound_.PlayAlarmSound();
     // The next tick comes one interval after this send.
-    sendeTimer_.SetEnabled(false);
+    sendTick_.SetEnabled(false);
     deviceLink_.SendStatusDatagram();
-    sendeTimer_.SetEnabled(true);
+    sendTick_.SetEnabled(true);
     outputDispatch_.UpdateSendFlags();
     edimaxPlugs_.SwitchEdimax();
     tasmotaRelays_.SwitchTasmota();
@@ -93,6 +94,6 @@ void BrewSession::SendeTimerTimer() {
 
 // One line of the brew log every 5 s while the log file is open; run
 // control opens the file and switches this timer.
-void BrewSession::LogTimerTimer() { logWriter_.AppendBrewLogRecord(); }
+void BrewSession::OnLogTick() { logWriter_.AppendBrewLogRecord(); }
 
 } // namespace maischtakt

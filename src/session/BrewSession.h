@@ -107,18 +107,18 @@ public:
     const BrewLiveLog& LiveLog() const { return liveLog_; }
 
     // The send tick, once a second from start-up to the end.
-    Timer& SendTick() { return sendeTimer_; }
-    Timer& LogUpdateTimer() { return logUpdateTimer_; }
-    Timer& TimedStartTimer() { return timerTimer_; }
+    Timer& SendTick() { return sendTick_; }
+    Timer& LogUpdateTick() { return logUpdateTick_; }
+    Timer& TimedStartTimer() { return timedStartTimer_; }
     // The repeat of +1 and -1 while their button is held.
-    Timer& ExtendRepeat() { return bitBtn6Timer_; }
-    Timer& ShortenRepeat() { return bitBtn7Timer_; }
+    Timer& ExtendRepeat() { return extendRepeat_; }
+    Timer& ShortenRepeat() { return shortenRepeat_; }
 
 private:
     // Timer handlers.
     // The send tick, once a second from start-up to the end.
-    void SendeTimerTimer();
-    void LogTimerTimer();
+    void OnSendTick();
+    void OnLogTick();
 
     const Clock& clock_;
     SessionWindow& window_;
@@ -130,16 +130,16 @@ private:
     Thermometer thermometer_{brew_};
     BrewLogFile brewLog_;
 
-    Timer& prozessTimer_;
-    Timer& ausgabeTimer_;
-    Timer& sendeTimer_;
-    Timer& logTimer_;
-    Timer& logUpdateTimer_;
-    Timer& hendiTimer_;
+    Timer& processTick_;
+    Timer& outputTick_;
+    Timer& sendTick_;
+    Timer& logTick_;
+    Timer& logUpdateTick_;
+    Timer& hendiHourTimer_;
     Timer& hendiBreakTimer_;
-    Timer& timerTimer_;
-    Timer& bitBtn6Timer_;
-    Timer& bitBtn7Timer_;
+    Timer& timedStartTimer_;
+    Timer& extendRepeat_;
+    Timer& shortenRepeat_;
     Timer& readTasmota_;
     Timer& sensorWatchdog_;
     ProcessTimers timers_;

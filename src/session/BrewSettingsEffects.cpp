@@ -20,11 +20,11 @@ int DelayTicks(std::optional<std::size_t> entry) {
 } // namespace
 
 void BrewSettingsEffects::RecomputeStirrerOnDelay() {
-    brew_.StirrerOnDelay = DelayTicks(settings_.Selection(Setting::ComboBox45));
+    brew_.StirrerOnDelay = DelayTicks(settings_.Selection(Setting::StirrerOnDelay));
 }
 
 void BrewSettingsEffects::RecomputeStirrerOffDelay() {
-    brew_.StirrerOffDelay = DelayTicks(settings_.Selection(Setting::ComboBox3));
+    brew_.StirrerOffDelay = DelayTicks(settings_.Selection(Setting::StirrerOffDelay));
 }
 
 bool BrewSettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
@@ -40,18 +40,18 @@ bool BrewSettingsEffects::TakeCorrection(Setting setting, long double minimum, l
     return false;
 }
 
-void BrewSettingsEffects::Edit93Exit() {
-    TakeCorrection(Setting::Edit93, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
+void BrewSettingsEffects::OnTemperatureOffsetLeft() {
+    TakeCorrection(Setting::TemperatureOffset, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
 }
 
-void BrewSettingsEffects::Edit94Exit() {
-    TakeCorrection(Setting::Edit94, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
+void BrewSettingsEffects::OnTemperatureFactorLeft() {
+    TakeCorrection(Setting::TemperatureFactor, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
 }
 
 void BrewSettingsEffects::RunChangeHandler(Setting setting) {
-    if (setting == Setting::ComboBox45) {
+    if (setting == Setting::StirrerOnDelay) {
         RecomputeStirrerOnDelay();
-    } else if (setting == Setting::ComboBox3) {
+    } else if (setting == Setting::StirrerOffDelay) {
         RecomputeStirrerOffDelay();
     }
 }

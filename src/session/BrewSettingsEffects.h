@@ -18,15 +18,15 @@ public:
     BrewSettingsEffects(SettingsModel& settings, BrewState& brew, Dialogs& dialogs)
         : settings_(settings), brew_(brew), dialogs_(dialogs) {}
 
-    void Edit93Exit();
-    void Edit94Exit();
+    void OnTemperatureOffsetLeft();
+    void OnTemperatureFactorLeft();
 
     // SettingsFollowUp
     void RunChangeHandler(Setting setting) override;
     void RecomputeStirrerOnDelay() override;
     void RecomputeStirrerOffDelay() override;
-    void CheckTemperatureOffset() override { Edit93Exit(); }
-    void CheckTemperatureFactor() override { Edit94Exit(); }
+    void CheckTemperatureOffset() override { OnTemperatureOffsetLeft(); }
+    void CheckTemperatureFactor() override { OnTemperatureFactorLeft(); }
     void ApplyWindowColour() override {}
     void ApplyRestTableLayout() override {}
     void ShowPidParameters(bool) override {}

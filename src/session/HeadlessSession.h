@@ -55,7 +55,7 @@ public:
     void ProcessTicked() override {}
     void ShowActualTemperature() override {}
     void ShowOutputImages() override {}
-    void LogUpdateTimerTimer() override {}
+    void OnLogUpdateTick() override {}
     void TimedStartTick() override {}
     void ShowRecipeName() override {}
 

@@ -17,7 +17,7 @@ public:
     // In the send tick, once the manual overrides have been applied.
     virtual void ShowOutputImages() = 0;
     // The live log view, every 30 s while AutoUpdate is on.
-    virtual void LogUpdateTimerTimer() = 0;
+    virtual void OnLogUpdateTick() = 0;
     // Once a second while a timed start is armed.
     virtual void TimedStartTick() = 0;
     // The brew's recipe name changed: a recipe was loaded or a brew resumed.

@@ -49,17 +49,17 @@ KbhPage::KbhPage(RestTable& table, BrewState& brew, WindowState& window, const S
       recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs), import_(browser_, dialogs) {}
 
 void KbhPage::Initialise() {
-    window_[ControlId::ComboBox43].items.assign(std::begin(kFilterItems), std::end(kFilterItems));
-    window_[ControlId::ComboBox43].itemIndex = 0;
-    window_[ControlId::Edit91].text = "0";
-    window_[ControlId::Edit92].text = "99999";
+    window_[ControlId::KbhFilterList].items.assign(std::begin(kFilterItems), std::end(kFilterItems));
+    window_[ControlId::KbhFilterList].itemIndex = 0;
+    window_[ControlId::KbhStirrerOffField].text = "0";
+    window_[ControlId::KbhStirrerOnField].text = "99999";
     const std::pair<ControlId, const char*> captions[] = {
-        {ControlId::btnOpen, "KBH Datenbank laden"},
-        {ControlId::Button2, "Maischen in Maischtakt importieren"},
-        {ControlId::Button10, "Kochen in Maischtakt importieren"},
-        {ControlId::Button12, "Gesamtrezept in Maischtakt importieren"},
-        {ControlId::CheckBox44, "Rührwerk beim Maischen nutzen"},
-        {ControlId::CheckBox51, "Rührwerk beim Hopfenkochen nutzen"},
+        {ControlId::KbhOpenButton, "KBH Datenbank laden"},
+        {ControlId::KbhMashImportButton, "Maischen in Maischtakt importieren"},
+        {ControlId::KbhBoilImportButton, "Kochen in Maischtakt importieren"},
+        {ControlId::KbhRecipeImportButton, "Gesamtrezept in Maischtakt importieren"},
+        {ControlId::KbhStirrerInMashCheck, "Rührwerk beim Maischen nutzen"},
+        {ControlId::KbhStirrerInBoilCheck, "Rührwerk beim Hopfenkochen nutzen"},
     };
     for (const auto& [id, caption] : captions) {
         window_[id].text = caption;
@@ -68,7 +68,8 @@ void KbhPage::Initialise() {
 }
 
 void KbhPage::ShowImportButtons() {
-    for (ControlId button : {ControlId::Button2, ControlId::Button10, ControlId::Button12}) {
+    for (ControlId button :
+         {ControlId::KbhMashImportButton, ControlId::KbhBoilImportButton, ControlId::KbhRecipeImportButton}) {
         window_[button].enabled = browser_.HasSud() && !brewLog_.IsOpen();
     }
 }
@@ -108,25 +109,25 @@ bool KbhPage::ReadState(bool withFilter) {
     browser_.SetDatabasePath(
         std::filesystem::is_regular_file(database, ignored) ? database : installDir_.Below("import/no.sqlite"));
     carriedFolder_ = state->carriedFolder;
-    window_[ControlId::CheckBox44].checked = state->stirrerMash;
-    window_[ControlId::CheckBox51].checked = state->stirrerBoil;
-    window_[ControlId::Edit91].text = state->stirrerOff;
-    window_[ControlId::Edit92].text = state->stirrerOn;
+    window_[ControlId::KbhStirrerInMashCheck].checked = state->stirrerMash;
+    window_[ControlId::KbhStirrerInBoilCheck].checked = state->stirrerBoil;
+    window_[ControlId::KbhStirrerOffField].text = state->stirrerOff;
+    window_[ControlId::KbhStirrerOnField].text = state->stirrerOn;
     if (withFilter) {
         const bool listed = state->filter >= 0 && state->filter < KbhSchema::kFilterCount;
         browser_.SetFilter(listed ? state->filter : 0);
-        window_[ControlId::ComboBox43].itemIndex = browser_.Filter();
+        window_[ControlId::KbhFilterList].itemIndex = browser_.Filter();
     }
     return true;
 }
 
 void KbhPage::WriteState() {
-    const KbhImportState state{window_[ControlId::Edit90].text,
+    const KbhImportState state{window_[ControlId::KbhDatabaseField].text,
                                carriedFolder_,
-                               window_[ControlId::CheckBox44].checked,
-                               window_[ControlId::CheckBox51].checked,
-                               window_[ControlId::Edit91].text,
-                               window_[ControlId::Edit92].text,
+                               window_[ControlId::KbhStirrerInMashCheck].checked,
+                               window_[ControlId::KbhStirrerInBoilCheck].checked,
+                               window_[ControlId::KbhStirrerOffField].text,
+                               window_[ControlId::KbhStirrerOnField].text,
                                browser_.Filter()};
     if (state.Write(StateFile())) {
         dialogs_.ShowNotice("E/A-Fehler: " + StateFile().string() + " kann nicht geschrieben werden.");
@@ -134,7 +135,7 @@ void KbhPage::WriteState() {
 }
 
 void KbhPage::ShowOrThrow() {
-    window_[ControlId::Edit90].text = browser_.DatabasePath().string();
+    window_[ControlId::KbhDatabaseField].text = browser_.DatabasePath().string();
     const bool moved = browser_.ShowKbhSud();
     Render();
     if (moved) {
@@ -152,14 +153,14 @@ void KbhPage::Show() {
 }
 
 void KbhPage::Render() {
-    window_[ControlId::Edit89].text = browser_.Counter();
-    window_[ControlId::ebID].text = browser_.IdText();
-    window_[ControlId::ebName].text = browser_.Name();
-    ControlState& bar = window_[ControlId::ScrollBar1];
+    window_[ControlId::KbhPositionField].text = browser_.Counter();
+    window_[ControlId::KbhSudIdField].text = browser_.IdText();
+    window_[ControlId::KbhSudNameField].text = browser_.Name();
+    ControlState& bar = window_[ControlId::KbhSudScrollBar];
     bar.minimum = 0;
     bar.maximum = browser_.ScrollMaximum();
     bar.position = browser_.ScrollPosition();
-    window_[ControlId::memMaisch].text = Lines(browser_.Preview());
+    window_[ControlId::KbhMashPlan].text = Lines(browser_.Preview());
     ShowImportButtons();
 }
 
@@ -176,14 +177,14 @@ void KbhPage::OpenDatabase() {
     WriteState();
 }
 
-void KbhPage::ScrollBar1Change(int position) {
+void KbhPage::OnSudScrolled(int position) {
     browser_.SetSudIndex(position);
     Show();
     WriteState();
 }
 
-void KbhPage::ComboBox43Change(int index) {
-    window_[ControlId::ComboBox43].itemIndex = index;
+void KbhPage::OnFilterChosen(int index) {
+    window_[ControlId::KbhFilterList].itemIndex = index;
     browser_.SetFilter(index);
     browser_.SetSudIndex(KbhBrowser::kLastSud);
     Show();
@@ -199,8 +200,8 @@ void KbhPage::EditChange(ControlId field, const std::string& text) { window_[fie
 void KbhPage::EditExit(ControlId) { WriteState(); }
 
 KbhImportOptions KbhPage::Options() const {
-    return {window_[ControlId::CheckBox44].checked, window_[ControlId::CheckBox51].checked,
-            window_[ControlId::Edit91].text, window_[ControlId::Edit92].text};
+    return {window_[ControlId::KbhStirrerInMashCheck].checked, window_[ControlId::KbhStirrerInBoilCheck].checked,
+            window_[ControlId::KbhStirrerOffField].text, window_[ControlId::KbhStirrerOnField].text};
 }
 
 void KbhPage::Import(ControlId button) {
@@ -209,11 +210,11 @@ void KbhPage::Import(ControlId button) {
     imported.ClearRestTable();
     const KbhImportOptions options = Options();
     try {
-        if (button != ControlId::Button10) {
+        if (button != ControlId::KbhBoilImportButton) {
             import_.ImportMash(imported, options);
         }
-        if (button != ControlId::Button2) {
-            import_.ImportBoil(imported, options, settings_.Value(Setting::ComboBox38));
+        if (button != ControlId::KbhMashImportButton) {
+            import_.ImportBoil(imported, options, settings_.Value(Setting::BoilTemperature));
         }
     } catch (const std::runtime_error& failure) {
         dialogs_.ShowNotice(std::string("KBH Import fehlgeschlagen: ") + failure.what());
@@ -222,10 +223,10 @@ void KbhPage::Import(ControlId button) {
     table_ = std::move(imported);
     window_.ShowHintPanelFor(table_.RowCount());
     environment_.LoadSelectedRowIntoEditor();
-    const char* prefix = button == ControlId::Button2    ? "KBH Maische-Import - "
-                         : button == ControlId::Button10 ? "KBH Koch-Import - "
-                                                         : "KBH Gesamtrezept-Import - ";
-    brew_.RecipeName = prefix + FileNameSafe(window_[ControlId::ebName].text);
+    const char* prefix = button == ControlId::KbhMashImportButton   ? "KBH Maische-Import - "
+                         : button == ControlId::KbhBoilImportButton ? "KBH Koch-Import - "
+                                                                    : "KBH Gesamtrezept-Import - ";
+    brew_.RecipeName = prefix + FileNameSafe(window_[ControlId::KbhSudNameField].text);
     recipes_.RebuildCaption();
     window_.activePage = 0;
 }

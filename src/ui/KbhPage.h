@@ -42,12 +42,12 @@ public:
     // database (its filter kept) shown anew.
     void RefreshFromLogPage();
 
-    // btnOpen: another database, chosen in a file dialog.
+    // KbhOpenButton: another database, chosen in a file dialog.
     void OpenDatabase();
-    // Button2, Button10 and Button12: the mash, the boil or the whole recipe.
+    // KbhMashImportButton, KbhBoilImportButton and KbhRecipeImportButton: the mash, the boil or the whole recipe.
     void Import(ControlId button);
-    void ScrollBar1Change(int position);
-    void ComboBox43Change(int index);
+    void OnSudScrolled(int position);
+    void OnFilterChosen(int index);
     void CheckBoxClick(ControlId box, bool checked);
     void EditChange(ControlId field, const std::string& text);
     void EditExit(ControlId field);

@@ -15,14 +15,14 @@ namespace maischtakt {
 namespace {
 
 constexpr ButtonText kButtonTexts[] = {
-    {ControlId::BitBtn8, "  Laden    ", "Rezept laden"},
-    {ControlId::BitBtn9, "Speichern", "Rezept speichern"},
-    {ControlId::BitBtn10, "Rastdaten übernehmen", ""},
-    {ControlId::BitBtn11, "Neue Rast hinzufügen", ""},
-    {ControlId::BitBtn13, "Raständerung verwerfen", ""},
-    {ControlId::CheckBox1, "Brauerruf", ""},
-    {ControlId::CheckBox2, "Rührwerk", ""},
-    {ControlId::Button9, "Einstellungen zurücksetzen", ""},
+    {ControlId::LoadRecipeButton, "  Laden    ", "Rezept laden"},
+    {ControlId::SaveRecipeButton, "Speichern", "Rezept speichern"},
+    {ControlId::ApplyRestButton, "Rastdaten übernehmen", ""},
+    {ControlId::AddRestButton, "Neue Rast hinzufügen", ""},
+    {ControlId::DiscardRestButton, "Raständerung verwerfen", ""},
+    {ControlId::RestBrewerCallCheck, "Brauerruf", ""},
+    {ControlId::RestStirrerCheck, "Rührwerk", ""},
+    {ControlId::ResetSettingsButton, "Einstellungen zurücksetzen", ""},
 };
 
 } // namespace
@@ -36,7 +36,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
       receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
-      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.Memo1, *this, runControlView_,
+      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
                 regulationView_, receivePortWarning_, operatingModesView_},
                std::move(installDir)),
       settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
@@ -51,10 +51,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
       outputImages_(brew_, window_, session_.RegulationSetup()),
       deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
-      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTimer()}),
+      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTick()}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
-      debugTimer_(scheduler.AddTimer("DebugTimer", 1000, false, [this] { debugPage_.DebugTimerTimer(); })),
-      debugPage_(brew_, window_, clock_, debugTimer_),
+      debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
+      debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
@@ -90,15 +90,15 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::Stirrer, 58);
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
-    window_.applicationTitle = settings_.Value(Setting::Edit7) + " - 0°C - Start";
+    window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
     session_.Link().ConfigureUdp();
-    if (settings_.Checked(Setting::CheckBox5)) {
+    if (settings_.Checked(Setting::CheckVersionAtStart)) {
         versionCheck_.Run();
     } else {
         versionCheck_.ShowSwitchedOff();
     }
-    window_[ControlId::Edit15].text = " Buildno.: 02020100";
-    settingsEffects_.Edit21Change();
+    window_[ControlId::BuildField].text = " Buildno.: 02020100";
+    settingsEffects_.OnExtraFunctionNameChanged();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
     session_.Resume().OfferResume();
@@ -123,7 +123,7 @@ void MainForm::ResetSettings() {
     ++window_.helpReloads;
 }
 
-void MainForm::AppendMessage(const std::string& line) { window_.Memo1.Append(line); }
+void MainForm::AppendMessage(const std::string& line) { window_.messageLog.Append(line); }
 
 void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
@@ -144,17 +144,17 @@ void MainForm::PressButton(ControlId button) {
     if (!window_[button].enabled) {
         return;
     }
-    if (button == ControlId::BitBtn6) {
+    if (button == ControlId::ExtendRestButton) {
         session_.ExtendRepeat().SetEnabled(true);
-    } else if (button == ControlId::BitBtn7) {
+    } else if (button == ControlId::ShortenRestButton) {
         session_.ShortenRepeat().SetEnabled(true);
     }
 }
 
 void MainForm::ReleaseButton(ControlId button) {
-    if (button == ControlId::BitBtn6) {
+    if (button == ControlId::ExtendRestButton) {
         session_.ExtendRepeat().SetEnabled(false);
-    } else if (button == ControlId::BitBtn7) {
+    } else if (button == ControlId::ShortenRestButton) {
         session_.ShortenRepeat().SetEnabled(false);
     }
 }
@@ -203,7 +203,7 @@ void MainForm::CheckAutomaticModes() { session_.Modes().CheckAutomaticModes(); }
 
 void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 
-void MainForm::ApplyColumnWidthSettings() { settingsEffects_.Edit8Change(std::nullopt); }
+void MainForm::ApplyColumnWidthSettings() { settingsEffects_.OnColumnWidthChanged(std::nullopt); }
 
 void MainForm::SaveSettings() {
     if (settingsFile_.SaveIsDue(diskClock_.ElapsedMs())) {
@@ -218,7 +218,7 @@ void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature();
 void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 
 // The live log view, every 30 s while AutoUpdate is on.
-void MainForm::LogUpdateTimerTimer() { RefreshLogView(); }
+void MainForm::OnLogUpdateTick() { RefreshLogView(); }
 
 void MainForm::TimedStartTick() { timedStart_.TimedStartTick(); }
 

@@ -70,9 +70,9 @@ public:
     // request in flight. The brew log is closed; the brew state file stays,
     // so the next start offers to resume the brew.
     void ShutDown();
-    // Button9: back to the standard settings, after asking.
+    // ResetSettingsButton: back to the standard settings, after asking.
     void ResetSettings();
-    // One line in the message log Memo1.
+    // One line in the message log MessageLogMemo.
     void AppendMessage(const std::string& line);
 
     BrewSession& Session() { return session_; }
@@ -115,7 +115,7 @@ public:
 
     // A click on one of the window's buttons, as ClickTable lists them.
     void ClickButton(ControlId button);
-    // Press-and-hold of BitBtn6 and BitBtn7.
+    // Press-and-hold of ExtendRestButton and ShortenRestButton.
     void PressButton(ControlId button);
     void ReleaseButton(ControlId button);
 
@@ -140,7 +140,7 @@ public:
     void ProcessTicked() override;
     void ShowActualTemperature() override;
     void ShowOutputImages() override;
-    void LogUpdateTimerTimer() override;
+    void OnLogUpdateTick() override;
     void TimedStartTick() override;
     void ShowRecipeName() override;
 
@@ -179,7 +179,7 @@ private:
     DeviceLinkFields deviceLinkFields_;
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
-    Timer& debugTimer_;
+    Timer& debugTick_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
 };

@@ -10,8 +10,8 @@ namespace maischtakt {
 
 class WindowState;
 
-// The fourteen mode buttons of the process page: Button4..Button7 for
-// heater, stirrer, pump/cooling and alarm, Button30..Button39 for the extra
+// The fourteen mode buttons of the process page: HeaterModeButton..AlarmModeButton for
+// heater, stirrer, pump/cooling and alarm, ExtraFunction1ModeButton..ExtraFunction10ModeButton for the extra
 // functions 1..10. Each shows its mode as "Automatik", "An" or "Aus".
 class OperatingModesView final : public OperatingModesDisplay {
 public:
@@ -23,9 +23,11 @@ public:
 
 private:
     static constexpr std::array<ControlId, OperatingModes::kSwitchCount> kButtons = {
-        ControlId::Button4,  ControlId::Button5,  ControlId::Button6,  ControlId::Button7,  ControlId::Button30,
-        ControlId::Button31, ControlId::Button32, ControlId::Button33, ControlId::Button34, ControlId::Button35,
-        ControlId::Button36, ControlId::Button37, ControlId::Button38, ControlId::Button39};
+        ControlId::HeaterModeButton,         ControlId::StirrerModeButton,        ControlId::PumpModeButton,
+        ControlId::AlarmModeButton,          ControlId::ExtraFunction1ModeButton, ControlId::ExtraFunction2ModeButton,
+        ControlId::ExtraFunction3ModeButton, ControlId::ExtraFunction4ModeButton, ControlId::ExtraFunction5ModeButton,
+        ControlId::ExtraFunction6ModeButton, ControlId::ExtraFunction7ModeButton, ControlId::ExtraFunction8ModeButton,
+        ControlId::ExtraFunction9ModeButton, ControlId::ExtraFunction10ModeButton};
 
     WindowState& window_;
 };

@@ -15,7 +15,7 @@
 namespace maischtakt {
 
 void RecipeCommands::RebuildCaption() {
-    window_.caption = "MaischtaktFunk V 2.02 - " + settings_.Value(Setting::Edit7) + " - " + brew_.RecipeName;
+    window_.caption = "MaischtaktFunk V 2.02 - " + settings_.Value(Setting::KettleName) + " - " + brew_.RecipeName;
 }
 
 void RecipeCommands::LoadStandardRecipe() { loader_.LoadStandardRecipe(); }

@@ -11,32 +11,33 @@ namespace maischtakt {
 namespace {
 
 constexpr ButtonText kButtonTexts[] = {
-    {ControlId::BitBtn1, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
-    {ControlId::BitBtn2, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
-    {ControlId::BitBtn3, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
-    {ControlId::BitBtn4, "",
+    {ControlId::StartButton, "Start", "Start-Button:\r\nBrauprozeß beginnen."},
+    {ControlId::PauseButton, "Pause", "Pause-Button:\r\nBrauprozeß pausieren."},
+    {ControlId::StopButton, "Stop", "Stop-Button:\r\nBrauprozeß abbrechen."},
+    {ControlId::PreviousRestButton, "",
      "Rast-Sprung rückwärts:\r\nBei Betätigung wird zum Begin der Rast gesprungen.\r\n"
      "Bei erneuter Betätigung wird zur vorigen Rast gesprungen."},
-    {ControlId::BitBtn5, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
-    {ControlId::BitBtn6, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
-    {ControlId::BitBtn7, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
-    {ControlId::BitBtn16, "", "Timergesteuerter Start"},
-    {ControlId::CheckBox3, "Zusatzfunktionen verwenden", ""},
-    {ControlId::Button8, "OK", ""},
-    {ControlId::Button11, "OK", ""},
+    {ControlId::NextRestButton, "", "Rast-Sprung vorwärts:\r\nBei Betätigung wird zur nächsten Rast gesprungen."},
+    {ControlId::ExtendRestButton, "", "Rast-Verlängerung:\r\nBei Betätigung wird die Rast um 1 Minute verlängert."},
+    {ControlId::ShortenRestButton, "", "Rast-Verkürzung:\r\nBei Betätigung wird die Rast um 1 Minute verkürzt."},
+    {ControlId::TimedStartButton, "", "Timergesteuerter Start"},
+    {ControlId::UseExtraFunctions, "Zusatzfunktionen verwenden", ""},
+    {ControlId::BrewerCallOkButton, "OK", ""},
+    {ControlId::AlarmOkButton, "OK", ""},
 };
 
 std::vector<ControlId> ControlsOf(RunAction action) {
     switch (action) {
-    case RunAction::Start: return {ControlId::BitBtn1};
-    case RunAction::Pause: return {ControlId::BitBtn2};
-    case RunAction::Stop: return {ControlId::BitBtn3};
+    case RunAction::Start: return {ControlId::StartButton};
+    case RunAction::Pause: return {ControlId::PauseButton};
+    case RunAction::Stop: return {ControlId::StopButton};
     case RunAction::MoveInSchedule:
-        return {ControlId::BitBtn4, ControlId::BitBtn5, ControlId::BitBtn6, ControlId::BitBtn7};
-    case RunAction::LoadRecipe: return {ControlId::BitBtn8};
-    case RunAction::TimedStart: return {ControlId::BitBtn16};
-    case RunAction::ChooseExtraFunctions: return {ControlId::CheckBox3};
-    case RunAction::RefreshBrewLogChart: return {ControlId::Button18, ControlId::Button23};
+        return {ControlId::PreviousRestButton, ControlId::NextRestButton, ControlId::ExtendRestButton,
+                ControlId::ShortenRestButton};
+    case RunAction::LoadRecipe: return {ControlId::LoadRecipeButton};
+    case RunAction::TimedStart: return {ControlId::TimedStartButton};
+    case RunAction::ChooseExtraFunctions: return {ControlId::UseExtraFunctions};
+    case RunAction::RefreshBrewLogChart: return {ControlId::RefreshLogButton, ControlId::AutoUpdateButton};
     }
     return {};
 }
@@ -54,16 +55,16 @@ const char* StatusPicture(ProcessState state) {
 
 void RunControlView::Initialise() {
     ShowButtonTexts(window_, kButtonTexts);
-    window_[ControlId::Panel8].visible = false;
-    window_[ControlId::Panel8].colour = kLightGreen;
-    window_[ControlId::Panel9].visible = false;
-    window_[ControlId::Panel9].colour = kLightRed;
-    window_[ControlId::Panel3].text =
+    window_[ControlId::BrewerCallBanner].visible = false;
+    window_[ControlId::BrewerCallBanner].colour = kLightGreen;
+    window_[ControlId::AlarmBanner].visible = false;
+    window_[ControlId::AlarmBanner].colour = kLightRed;
+    window_[ControlId::RestGridHint].text =
         "Rasten können per Drag and Drop auf der ersten Spalte oder über Rechts-Click-Kontextmenü "
         "verschoben bzw. gelöscht werden.";
-    window_[ControlId::Image5].picture = StatusPicture(ProcessState::Stopped);
-    window_[ControlId::Image5].hint = "Statusanzeige für Brauprozeß";
-    window_[ControlId::Label136].visible = false;
+    window_[ControlId::StatusPicture].picture = StatusPicture(ProcessState::Stopped);
+    window_[ControlId::StatusPicture].hint = "Statusanzeige für Brauprozeß";
+    window_[ControlId::TimedStartCountdown].visible = false;
 }
 
 void RunControlView::ShowAllowed(RunAction action, bool allowed) {
@@ -78,7 +79,9 @@ void RunControlView::ShowApplicationTitle(const std::string& title) {
     }
 }
 
-void RunControlView::ShowProcessState(ProcessState state) { window_[ControlId::Image5].picture = StatusPicture(state); }
+void RunControlView::ShowProcessState(ProcessState state) {
+    window_[ControlId::StatusPicture].picture = StatusPicture(state);
+}
 
 void RunControlView::ShowEditLayout(int tableRows) {
     window_.layout = GridLayout::Edit;
@@ -87,7 +90,7 @@ void RunControlView::ShowEditLayout(int tableRows) {
 
 void RunControlView::ShowRunLayout() { window_.layout = GridLayout::Run; }
 
-void RunControlView::HideRestHints() { window_[ControlId::Panel3].visible = false; }
+void RunControlView::HideRestHints() { window_[ControlId::RestGridHint].visible = false; }
 
 void RunControlView::LockSchedule(bool locked) {
     window_.RowSelectionLocked = locked;
@@ -95,28 +98,30 @@ void RunControlView::LockSchedule(bool locked) {
 }
 
 void RunControlView::ShowSetTemperature(const std::string& degrees) {
-    window_[ControlId::Panel4].text = degrees + " °C";
+    window_[ControlId::SetTemperaturePanel].text = degrees + " °C";
 }
 
-void RunControlView::ShowNoSetTemperature() { window_[ControlId::Panel4].text = "-- °C"; }
+void RunControlView::ShowNoSetTemperature() { window_[ControlId::SetTemperaturePanel].text = "-- °C"; }
 
-void RunControlView::ShowSetTemperatureArrows(bool shown) { window_[ControlId::UpDown2].visible = shown; }
+void RunControlView::ShowSetTemperatureArrows(bool shown) { window_[ControlId::SetTemperatureArrows].visible = shown; }
 
-void RunControlView::MoveSetTemperatureArrows(int degrees) { window_[ControlId::UpDown2].position = degrees; }
+void RunControlView::MoveSetTemperatureArrows(int degrees) {
+    window_[ControlId::SetTemperatureArrows].position = degrees;
+}
 
 void RunControlView::ShowBrewerCall(std::optional<std::string> text) {
     if (text) {
-        window_[ControlId::Label16].text = std::move(*text);
+        window_[ControlId::BrewerCallMessage].text = std::move(*text);
     }
-    window_[ControlId::Panel8].visible = true;
+    window_[ControlId::BrewerCallBanner].visible = true;
 }
 
-void RunControlView::HideBrewerCall() { window_[ControlId::Panel8].visible = false; }
+void RunControlView::HideBrewerCall() { window_[ControlId::BrewerCallBanner].visible = false; }
 
-void RunControlView::HideAlarm() { window_[ControlId::Panel9].visible = false; }
+void RunControlView::HideAlarm() { window_[ControlId::AlarmBanner].visible = false; }
 
-void RunControlView::HideTimedStartCountdown() { window_[ControlId::Label136].visible = false; }
+void RunControlView::HideTimedStartCountdown() { window_[ControlId::TimedStartCountdown].visible = false; }
 
-void RunControlView::ShowBrewLogAutoUpdateOff() { window_[ControlId::Button23].text = "AutoUpdate Ein"; }
+void RunControlView::ShowBrewLogAutoUpdateOff() { window_[ControlId::AutoUpdateButton].text = "AutoUpdate Ein"; }
 
 } // namespace maischtakt

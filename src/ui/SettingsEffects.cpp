@@ -16,13 +16,16 @@ namespace maischtakt {
 
 namespace {
 
-constexpr std::array<Setting, 7> kStoppedWidthFields = {Setting::Edit8,  Setting::Edit9,  Setting::Edit10,
-                                                        Setting::Edit11, Setting::Edit12, Setting::Edit13,
-                                                        Setting::Edit14};
-constexpr std::array<Setting, 3> kRunWidthFields = {Setting::Edit16, Setting::Edit17, Setting::Edit19};
-constexpr std::array<Setting, 10> kNameFields = {Setting::Edit21, Setting::Edit22, Setting::Edit23, Setting::Edit24,
-                                                 Setting::Edit25, Setting::Edit26, Setting::Edit27, Setting::Edit28,
-                                                 Setting::Edit29, Setting::Edit30};
+constexpr std::array<Setting, 7> kStoppedWidthFields = {
+    Setting::StirrerColumnWidth,    Setting::StirrerOffColumnWidth,     Setting::StirrerOnColumnWidth,
+    Setting::BrewerCallColumnWidth, Setting::BrewerCallTextColumnWidth, Setting::StartFunctionColumnWidth,
+    Setting::EndFunctionColumnWidth};
+constexpr std::array<Setting, 3> kRunWidthFields = {Setting::EndTimeColumnWidth, Setting::StartTimeColumnWidth,
+                                                    Setting::RunningBrewerCallTextColumnWidth};
+constexpr std::array<Setting, 10> kNameFields = {
+    Setting::ExtraFunction1Name, Setting::ExtraFunction2Name, Setting::ExtraFunction3Name, Setting::ExtraFunction4Name,
+    Setting::ExtraFunction5Name, Setting::ExtraFunction6Name, Setting::ExtraFunction7Name, Setting::ExtraFunction8Name,
+    Setting::ExtraFunction9Name, Setting::ExtraFunction10Name};
 
 template <std::size_t N>
 bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
@@ -36,11 +39,11 @@ int SettingsEffects::WidthFrom(Setting setting, int fallback) const {
     return width ? *width - 1 : fallback;
 }
 
-void SettingsEffects::Edit8Change(std::optional<Setting> sender) {
-    const bool extraFunctions = settings_.Checked(Setting::CheckBox3);
+void SettingsEffects::OnColumnWidthChanged(std::optional<Setting> sender) {
+    const bool extraFunctions = settings_.Checked(Setting::UseExtraFunctions);
     if (extraFunctions) {
-        table_.SetColumnWidth(RestTable::StartExtra, WidthFrom(Setting::Edit13, 50));
-        table_.SetColumnWidth(RestTable::EndExtra, WidthFrom(Setting::Edit14, 50));
+        table_.SetColumnWidth(RestTable::StartExtra, WidthFrom(Setting::StartFunctionColumnWidth, 50));
+        table_.SetColumnWidth(RestTable::EndExtra, WidthFrom(Setting::EndFunctionColumnWidth, 50));
     }
     if (brew_.processState != ProcessState::Stopped) {
         return;
@@ -59,20 +62,24 @@ void SettingsEffects::Edit8Change(std::optional<Setting> sender) {
 }
 
 void SettingsEffects::ShowExtraFunctionControls(bool visible) {
-    // The fields Edit13, Edit14 and Edit21 to Edit30 show with their labels.
+    // The fields StartFunctionColumnWidth, EndFunctionColumnWidth and ExtraFunction1Name to ExtraFunction10Name show
+    // with their labels.
     constexpr ControlId kControls[] = {
-        ControlId::Label5,   ControlId::Label8,   ControlId::ComboBox4, ControlId::ComboBox5, ControlId::Label14,
-        ControlId::Label15,  ControlId::Label21,  ControlId::Label22,   ControlId::Label23,   ControlId::Label24,
-        ControlId::Label25,  ControlId::Label26,  ControlId::Label27,   ControlId::Label28,   ControlId::Label29,
-        ControlId::Label30,  ControlId::Button30, ControlId::Button31,  ControlId::Button32,  ControlId::Button33,
-        ControlId::Button34, ControlId::Button35, ControlId::Button36,  ControlId::Button37,  ControlId::Button38,
-        ControlId::Button39};
+        ControlId::RestStartFunctionLabel,   ControlId::RestEndFunctionLabel,     ControlId::RestStartFunctionList,
+        ControlId::RestEndFunctionList,      ControlId::StartFunctionWidthLabel,  ControlId::EndFunctionWidthLabel,
+        ControlId::ExtraFunction1Label,      ControlId::ExtraFunction2Label,      ControlId::ExtraFunction3Label,
+        ControlId::ExtraFunction4Label,      ControlId::ExtraFunction5Label,      ControlId::ExtraFunction6Label,
+        ControlId::ExtraFunction7Label,      ControlId::ExtraFunction8Label,      ControlId::ExtraFunction9Label,
+        ControlId::ExtraFunction10Label,     ControlId::ExtraFunction1ModeButton, ControlId::ExtraFunction2ModeButton,
+        ControlId::ExtraFunction3ModeButton, ControlId::ExtraFunction4ModeButton, ControlId::ExtraFunction5ModeButton,
+        ControlId::ExtraFunction6ModeButton, ControlId::ExtraFunction7ModeButton, ControlId::ExtraFunction8ModeButton,
+        ControlId::ExtraFunction9ModeButton, ControlId::ExtraFunction10ModeButton};
     for (ControlId id : kControls) {
         window_[id].visible = visible;
     }
 }
 
-void SettingsEffects::Edit19Change(Setting sender) {
+void SettingsEffects::OnRunningColumnWidthChanged(Setting sender) {
     if (brew_.processState == ProcessState::Stopped) {
         return;
     }
@@ -80,12 +87,12 @@ void SettingsEffects::Edit19Change(Setting sender) {
         settings_.SetValue(sender, "0");
     }
     // The two time-column settings are crossed against their labels.
-    table_.SetColumnWidth(RestTable::EndTime, WidthFrom(Setting::Edit16, -1));
-    table_.SetColumnWidth(RestTable::StartTime, WidthFrom(Setting::Edit17, -1));
-    table_.SetColumnWidth(RestTable::BrewerCallText, WidthFrom(Setting::Edit19, -1));
+    table_.SetColumnWidth(RestTable::EndTime, WidthFrom(Setting::EndTimeColumnWidth, -1));
+    table_.SetColumnWidth(RestTable::StartTime, WidthFrom(Setting::StartTimeColumnWidth, -1));
+    table_.SetColumnWidth(RestTable::BrewerCallText, WidthFrom(Setting::RunningBrewerCallTextColumnWidth, -1));
 }
 
-void SettingsEffects::Edit21Change() {
+void SettingsEffects::OnExtraFunctionNameChanged() {
     std::array<std::string, 10> names;
     for (std::size_t n = 0; n < names.size(); ++n) {
         names[n] = settings_.Value(kNameFields[n]);
@@ -97,12 +104,12 @@ void SettingsEffects::RecomputeStirrerOnDelay() { brewEffects_.RecomputeStirrerO
 
 void SettingsEffects::RecomputeStirrerOffDelay() { brewEffects_.RecomputeStirrerOffDelay(); }
 
-void SettingsEffects::Edit93Exit() { brewEffects_.Edit93Exit(); }
+void SettingsEffects::OnTemperatureOffsetLeft() { brewEffects_.OnTemperatureOffsetLeft(); }
 
-void SettingsEffects::Edit94Exit() { brewEffects_.Edit94Exit(); }
+void SettingsEffects::OnTemperatureFactorLeft() { brewEffects_.OnTemperatureFactorLeft(); }
 
-void SettingsEffects::ComboBox54Change() {
-    const std::string& colour = settings_.Value(Setting::ComboBox54);
+void SettingsEffects::OnWindowColourChosen() {
+    const std::string& colour = settings_.Value(Setting::WindowColour);
     if (colour == "weiß") {
         window_.windowColour = Rgb{255, 255, 255};
     } else if (colour == "grün") {
@@ -116,24 +123,26 @@ void SettingsEffects::ComboBox54Change() {
     }
 }
 
-void SettingsEffects::ComboBox2Change() { ShowPidParameters(settings_.Value(Setting::ComboBox2) == "PID-Kontroller"); }
+void SettingsEffects::OnRegulatorChosen() {
+    ShowPidParameters(settings_.Value(Setting::Regulator) == "PID-Kontroller");
+}
 
 void SettingsEffects::ShowPidParameters(bool visible) {
-    window_[ControlId::GroupBox14].visible = visible;
-    window_[ControlId::Label17].visible = visible;
+    window_[ControlId::PidGroup].visible = visible;
+    window_[ControlId::PidReadout].visible = visible;
 }
 
 void SettingsEffects::RunChangeHandler(Setting setting) {
-    if (OneOf(kStoppedWidthFields, setting) || setting == Setting::CheckBox3) {
-        Edit8Change(setting);
+    if (OneOf(kStoppedWidthFields, setting) || setting == Setting::UseExtraFunctions) {
+        OnColumnWidthChanged(setting);
     } else if (OneOf(kRunWidthFields, setting)) {
-        Edit19Change(setting);
+        OnRunningColumnWidthChanged(setting);
     } else if (OneOf(kNameFields, setting)) {
-        Edit21Change();
-    } else if (setting == Setting::ComboBox54) {
-        ComboBox54Change();
-    } else if (setting == Setting::ComboBox2) {
-        ComboBox2Change();
+        OnExtraFunctionNameChanged();
+    } else if (setting == Setting::WindowColour) {
+        OnWindowColourChosen();
+    } else if (setting == Setting::Regulator) {
+        OnRegulatorChosen();
     } else {
         brewEffects_.RunChangeHandler(setting);
     }

@@ -28,24 +28,24 @@ public:
 
     // Widths of columns 5..11 and the extra-function controls. The sender is
     // the width field that changed, or none when the window itself asks.
-    void Edit8Change(std::optional<Setting> sender);
+    void OnColumnWidthChanged(std::optional<Setting> sender);
     // Widths of the run-time columns 9, 14 and 15.
-    void Edit19Change(Setting sender);
+    void OnRunningColumnWidthChanged(Setting sender);
     // The extra-function names into the rest editor's two lists.
-    void Edit21Change();
-    void Edit93Exit();
-    void Edit94Exit();
-    void ComboBox54Change();
-    void ComboBox2Change();
+    void OnExtraFunctionNameChanged();
+    void OnTemperatureOffsetLeft();
+    void OnTemperatureFactorLeft();
+    void OnWindowColourChosen();
+    void OnRegulatorChosen();
 
     // SettingsFollowUp
     void RunChangeHandler(Setting setting) override;
     void RecomputeStirrerOnDelay() override;
     void RecomputeStirrerOffDelay() override;
-    void CheckTemperatureOffset() override { Edit93Exit(); }
-    void CheckTemperatureFactor() override { Edit94Exit(); }
-    void ApplyWindowColour() override { ComboBox54Change(); }
-    void ApplyRestTableLayout() override { Edit8Change(std::nullopt); }
+    void CheckTemperatureOffset() override { OnTemperatureOffsetLeft(); }
+    void CheckTemperatureFactor() override { OnTemperatureFactorLeft(); }
+    void ApplyWindowColour() override { OnWindowColourChosen(); }
+    void ApplyRestTableLayout() override { OnColumnWidthChanged(std::nullopt); }
     void ShowPidParameters(bool visible) override;
 
 private:

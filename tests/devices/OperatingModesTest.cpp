@@ -39,25 +39,25 @@ protected:
 TEST_F(OperatingModesTest, AClickGoesFromAutomatikToAusToAnAndBack) {
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
-        seen.push_back(Caption(ControlId::Button5));
-        ClickTimes(ControlId::Button5, 1);
+        seen.push_back(Caption(ControlId::StirrerModeButton));
+        ClickTimes(ControlId::StirrerModeButton, 1);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Automatik", "Aus", "An", "Automatik"}));
-    EXPECT_FALSE(window[ControlId::Button30].colour);
-    ClickTimes(ControlId::Button30, 1);
-    EXPECT_EQ(window[ControlId::Button30].colour, kLightRed);
-    ClickTimes(ControlId::Button30, 1);
-    EXPECT_EQ(window[ControlId::Button30].colour, kLightGreen);
-    EXPECT_FALSE(OperatingModesView::SwitchOf(ControlId::BitBtn1)) << "not a mode button";
-    window[ControlId::Button39].text = "";
-    ClickTimes(ControlId::Button39, 1);
-    EXPECT_EQ(Caption(ControlId::Button39), "Aus") << "any other caption counts as Automatik";
+    EXPECT_FALSE(window[ControlId::ExtraFunction1ModeButton].colour);
+    ClickTimes(ControlId::ExtraFunction1ModeButton, 1);
+    EXPECT_EQ(window[ControlId::ExtraFunction1ModeButton].colour, kLightRed);
+    ClickTimes(ControlId::ExtraFunction1ModeButton, 1);
+    EXPECT_EQ(window[ControlId::ExtraFunction1ModeButton].colour, kLightGreen);
+    EXPECT_FALSE(OperatingModesView::SwitchOf(ControlId::StartButton)) << "not a mode button";
+    window[ControlId::ExtraFunction10ModeButton].text = "";
+    ClickTimes(ControlId::ExtraFunction10ModeButton, 1);
+    EXPECT_EQ(Caption(ControlId::ExtraFunction10ModeButton), "Aus") << "any other caption counts as Automatik";
 }
 
 TEST_F(OperatingModesTest, ForcedOutputsOverrideTheRegulationAndAutomatikLetsItThrough) {
     brew.Outputs = {1, 0, 1, 0};
-    ClickTimes(ControlId::Button4, 1); // heater Aus
-    ClickTimes(ControlId::Button5, 2); // stirrer An
+    ClickTimes(ControlId::HeaterModeButton, 1);  // heater Aus
+    ClickTimes(ControlId::StirrerModeButton, 2); // stirrer An
     modes.ApplyManualOverrides(brew);
     EXPECT_EQ(brew.Outputs, (std::array<int, 4>{0, 1, 1, 0}));
 }
@@ -65,8 +65,8 @@ TEST_F(OperatingModesTest, ForcedOutputsOverrideTheRegulationAndAutomatikLetsItT
 TEST_F(OperatingModesTest, AnExtraFunctionIsOnWhenForcedOnOrWhenAutomaticAndActive) {
     brew.ExtraFunctionActive[3] = true;
     brew.ExtraFunctionActive[5] = true;
-    ClickTimes(ControlId::Button38, 2); // 9 An
-    ClickTimes(ControlId::Button34, 1); // 5 Aus, although active
+    ClickTimes(ControlId::ExtraFunction9ModeButton, 2); // 9 An
+    ClickTimes(ControlId::ExtraFunction5ModeButton, 1); // 5 Aus, although active
     const auto states = modes.EffectiveExtraFunctions(brew);
     EXPECT_EQ(states, (std::array<bool, 10>{false, false, true, false, false, false, false, false, true, false}));
 }
@@ -109,12 +109,12 @@ TEST_F(OperatingModesTest, CheckAutomaticModesAsksForOutputsAndForUsedExtraFunct
         modes.SetAllAutomatic();
         dialogs.questions.clear();
         dialogs.answers.assign(c.answers.begin(), c.answers.end());
-        settings.SetChecked(Setting::CheckBox3, c.extrasUsed);
+        settings.SetChecked(Setting::UseExtraFunctions, c.extrasUsed);
         if (c.outputForced) {
-            ClickTimes(ControlId::Button7, 2);
+            ClickTimes(ControlId::AlarmModeButton, 2);
         }
         if (c.extraForced) {
-            ClickTimes(ControlId::Button33, 1);
+            ClickTimes(ControlId::ExtraFunction4ModeButton, 1);
         }
         modes.CheckAutomaticModes();
         std::vector<std::string> asked;
@@ -124,8 +124,8 @@ TEST_F(OperatingModesTest, CheckAutomaticModesAsksForOutputsAndForUsedExtraFunct
             EXPECT_EQ(q.buttons, DialogButtons::YesNo);
         }
         EXPECT_EQ(asked, c.questions);
-        EXPECT_EQ(Caption(ControlId::Button7), c.alarmAfter);
-        EXPECT_EQ(Caption(ControlId::Button33), c.extraAfter);
+        EXPECT_EQ(Caption(ControlId::AlarmModeButton), c.alarmAfter);
+        EXPECT_EQ(Caption(ControlId::ExtraFunction4ModeButton), c.extraAfter);
     }
 }
 

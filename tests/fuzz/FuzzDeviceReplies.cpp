@@ -14,11 +14,11 @@ namespace {
 struct ProgramWithDevices : WindowlessProgram {
     ProgramWithDevices() {
         SettingsModel& settings = session.Settings();
-        settings.SetValue(Setting::ComboBox1, "Tasmota Device - Heizung");
-        settings.SetChecked(Setting::CheckBox8, true);
-        settings.SetValue(Setting::Edit110, "127.0.0.1:8");
-        settings.SetChecked(Setting::CheckBox46, true);
-        settings.SetValue(Setting::Edit97, "127.0.0.1:9");
+        settings.SetValue(Setting::TemperatureSource, "Tasmota Device - Heizung");
+        settings.SetChecked(Setting::UseTasmotaHeater, true);
+        settings.SetValue(Setting::TasmotaHeaterAddress, "127.0.0.1:8");
+        settings.SetChecked(Setting::UseEdimaxHeater, true);
+        settings.SetValue(Setting::EdimaxHeaterAddress, "127.0.0.1:9");
         session.Link().ConfigureUdp();
     }
 };

@@ -71,20 +71,21 @@ private:
 
 void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {
     KbhRig rig;
-    auto* tabs = rig.Find<QTabWidget>("PageControl1");
+    auto* tabs = rig.Find<QTabWidget>("PageTabs");
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
     rig.window->Sync();
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("KBH Rezept Import"));
-    QCOMPARE(rig.Text("Edit89"), QStringLiteral("1 / 1"));
-    QCOMPARE(rig.Text("ebID"), QStringLiteral("1"));
-    QCOMPARE(rig.Text("ebName"), QStringLiteral("Beispielsud Sierra Nevada Pale Ale"));
-    QCOMPARE(rig.Find<QScrollBar>("ScrollBar1")->maximum(), 0);
-    QVERIFY(rig.Find<QCheckBox>("CheckBox44")->isChecked());
-    QCOMPARE(rig.Find<QComboBox>("ComboBox43")->currentText(), QStringLiteral("Alle"));
-    const QString preview = rig.Find<QPlainTextEdit>("memMaisch")->toPlainText();
+    QCOMPARE(rig.Text("KbhPositionField"), QStringLiteral("1 / 1"));
+    QCOMPARE(rig.Text("KbhSudIdField"), QStringLiteral("1"));
+    QCOMPARE(rig.Text("KbhSudNameField"), QStringLiteral("Beispielsud Sierra Nevada Pale Ale"));
+    QCOMPARE(rig.Find<QScrollBar>("KbhSudScrollBar")->maximum(), 0);
+    QVERIFY(rig.Find<QCheckBox>("KbhStirrerInMashCheck")->isChecked());
+    QCOMPARE(rig.Find<QComboBox>("KbhFilterList")->currentText(), QStringLiteral("Alle"));
+    const QString preview = rig.Find<QPlainTextEdit>("KbhMashPlan")->toPlainText();
     QVERIFY2(preview.startsWith(QStringLiteral("Einmaischen - 67°C - 0 min.\nMaltoserast - 63°C - 60 min.")),
              qPrintable(preview));
-    QCOMPARE(rig.Find<QPushButton>("Button12")->text(), QStringLiteral("Gesamtrezept in Maischtakt importieren"));
+    QCOMPARE(rig.Find<QPushButton>("KbhRecipeImportButton")->text(),
+             QStringLiteral("Gesamtrezept in Maischtakt importieren"));
     QApplication::processEvents();
     QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
     rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/kbh-import.png"));
@@ -92,26 +93,26 @@ void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {
 
 void KbhImportPageTest::theSecondsFieldsTakeDigitsOnly() {
     KbhRig rig;
-    rig.Find<QTabWidget>("PageControl1")->setCurrentWidget(rig.Find("TabSheet5"));
-    auto* off = rig.Find<QLineEdit>("Edit91");
+    rig.Find<QTabWidget>("PageTabs")->setCurrentWidget(rig.Find("KbhTab"));
+    auto* off = rig.Find<QLineEdit>("KbhStirrerOffField");
     off->setFocus();
     off->selectAll();
     QTest::keyClicks(off, QStringLiteral("1a5-"));
     QCOMPARE(off->text(), QStringLiteral("15"));
     QTest::keyClick(off, Qt::Key_Backspace);
     QTest::keyClick(off, Qt::Key_Backspace);
-    QCOMPARE(rig.form->Window()[ControlId::Edit91].text, std::string("0"));
+    QCOMPARE(rig.form->Window()[ControlId::KbhStirrerOffField].text, std::string("0"));
     rig.window->Sync();
     QCOMPARE(off->text(), QStringLiteral("0"));
 }
 
 void KbhImportPageTest::theWholeRecipeComesIntoTheGridOnTheProcessPage() {
     KbhRig rig;
-    auto* tabs = rig.Find<QTabWidget>("PageControl1");
-    tabs->setCurrentWidget(rig.Find("TabSheet5"));
-    QTest::mouseClick(rig.Find<QPushButton>("Button12"), Qt::LeftButton);
+    auto* tabs = rig.Find<QTabWidget>("PageTabs");
+    tabs->setCurrentWidget(rig.Find("KbhTab"));
+    QTest::mouseClick(rig.Find<QPushButton>("KbhRecipeImportButton"), Qt::LeftButton);
     QCOMPARE(tabs->currentIndex(), 0);
-    const QAbstractItemModel* grid = rig.Find<QTableView>("StringGrid1")->model();
+    const QAbstractItemModel* grid = rig.Find<QTableView>("RestGrid")->model();
     QCOMPARE(grid->rowCount(), 9);
     QCOMPARE(grid->data(grid->index(0, 1)).toString(), QStringLiteral("Einmaischen"));
     QCOMPARE(grid->data(grid->index(4, 1)).toString(), QStringLiteral("Hopfengabe"));
@@ -123,18 +124,18 @@ void KbhImportPageTest::theWholeRecipeComesIntoTheGridOnTheProcessPage() {
 void KbhImportPageTest::importButtonsAreDisabledWhileALoggedBrewRuns() {
     KbhRig rig;
     rig.dialogs.defaultAnswer = DialogAnswer::Yes;
-    QTest::mouseClick(rig.Find<QPushButton>("BitBtn1"), Qt::LeftButton);
-    for (const char* button : {"Button2", "Button10", "Button12"}) {
+    QTest::mouseClick(rig.Find<QPushButton>("StartButton"), Qt::LeftButton);
+    for (const char* button : {"KbhMashImportButton", "KbhBoilImportButton", "KbhRecipeImportButton"}) {
         QVERIFY(!rig.Find<QPushButton>(button)->isEnabled());
     }
-    QTest::mouseClick(rig.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
-    QVERIFY(rig.Find<QPushButton>("Button12")->isEnabled());
+    QTest::mouseClick(rig.Find<QPushButton>("StopButton"), Qt::LeftButton);
+    QVERIFY(rig.Find<QPushButton>("KbhRecipeImportButton")->isEnabled());
 }
 
 void KbhImportPageTest::theOpenButtonAsksForADatabaseOnce() {
     KbhRig rig;
-    rig.Find<QTabWidget>("PageControl1")->setCurrentWidget(rig.Find("TabSheet5"));
-    QTest::mouseClick(rig.Find<QPushButton>("btnOpen"), Qt::LeftButton);
+    rig.Find<QTabWidget>("PageTabs")->setCurrentWidget(rig.Find("KbhTab"));
+    QTest::mouseClick(rig.Find<QPushButton>("KbhOpenButton"), Qt::LeftButton);
     QCOMPARE(rig.dialogs.openRequests.size(), std::size_t{1});
     QCOMPARE(rig.dialogs.openRequests.front().filter, std::string("*.SQLite|*.SQLite"));
 }

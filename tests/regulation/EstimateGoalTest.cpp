@@ -90,7 +90,7 @@ TEST(EstimateWindow, TheCoolingIsLeftOutUntilTheKettleHasBeenCooled) {
     while (form.Brew().processState == ProcessState::Running && !foreseen) {
         brew.Step();
         if (form.Brew().BrewerCallPending) {
-            form.ClickButton(ControlId::Button8);
+            form.ClickButton(ControlId::BrewerCallOkButton);
         }
         if (!line.visible) {
             continue;

@@ -57,7 +57,7 @@ TEST(HeadlessSession, BrewsStepForStepAsTheWholeProgramDoes) {
         if (shown.BrewerCallPending) {
             ++brewerCalls;
             headless.PressBrewerCallOk();
-            windowed.Form().ClickButton(ControlId::Button8);
+            windowed.Form().ClickButton(ControlId::BrewerCallOkButton);
         }
     }
     EXPECT_EQ(shown.processState, ProcessState::Stopped);

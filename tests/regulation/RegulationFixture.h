@@ -41,15 +41,15 @@ struct RegulationRig {
     };
 
     RegulationRig() {
-        settings.SetChecked(Setting::CheckBox32, false); // no brew log
+        settings.SetChecked(Setting::WriteBrewLog, false); // no brew log
         // The test sets the temperature, no device sends it: the sensor
         // watchdog, which every Start arms, is for its own tests.
-        settings.SetChecked(Setting::CheckBox33, false);
+        settings.SetChecked(Setting::SuperviseSensor, false);
         table.SetRowCount(2);
         table.InitRestDefaults(1, false);
         SetRestCells(1, "Ja", "10", "30");
-        brew.AlarmPulseDuration = settings.Position(Setting::TrackBar2);
-        brew.AlarmPauseDuration = settings.Position(Setting::TrackBar3);
+        brew.AlarmPulseDuration = settings.Position(Setting::AlarmPulseDuration);
+        brew.AlarmPauseDuration = settings.Position(Setting::AlarmPauseDuration);
     }
 
     void SetRestCells(int row, const std::string& stirrer, const std::string& off, const std::string& on) {
@@ -63,7 +63,7 @@ struct RegulationRig {
         thermometer.TakeReading(actual);
         brew.SetTemperature = set;
         runControl.StartProcess();
-        ausgabeTimer.SetEnabled(true);
+        outputTick.SetEnabled(true);
     }
     void StartAt(double actual, int set) { StartAt(static_cast<long double>(actual), set); }
     void SetActual(long double celsius) { thermometer.TakeReading(celsius); }
@@ -115,22 +115,22 @@ struct RegulationRig {
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};
 
-    Timer& ausgabeTimer = scheduler.AddTimer("AusgabeTimer", 100, false, [this] { regulation.AusgabeTimerTimer(); });
-    Timer& logTimer = scheduler.AddTimer("LogTimer", 5000, false, [] {});
-    Timer& logUpdateTimer = scheduler.AddTimer("LogUpdateTimer", 30000, false, [] {});
-    Timer& hendiTimer = scheduler.AddTimer("HendiTimer", 3'600'000, true, [this] { regulation.HendiTimerTimer(); });
+    Timer& outputTick = scheduler.AddTimer("OutputTick", 100, false, [this] { regulation.OnOutputTick(); });
+    Timer& logTick = scheduler.AddTimer("LogTick", 5000, false, [] {});
+    Timer& logUpdateTick = scheduler.AddTimer("LogUpdateTick", 30000, false, [] {});
+    Timer& hendiHourTimer = scheduler.AddTimer("HendiHourTimer", 3'600'000, true, [this] { regulation.OnHendiHour(); });
     Timer& hendiBreakTimer =
-        scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.HendiBreakTimerTimer(); });
-    Timer& timerTimer = scheduler.AddTimer("TimerTimer", 1000, false, [] {});
-    Timer& sensorWatchdog = scheduler.AddTimer("SensorUeberwachungTimer", 60'000, false,
-                                               [this] { regulation.SensorUeberwachungTimerTimer(); });
-    ProcessTimers timers{ausgabeTimer,    logTimer,   logUpdateTimer, hendiTimer,
-                         hendiBreakTimer, timerTimer, sensorWatchdog};
+        scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation.OnHendiBreakOver(); });
+    Timer& timedStartTimer = scheduler.AddTimer("TimedStartTimer", 1000, false, [] {});
+    Timer& sensorWatchdog =
+        scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation.OnSensorWatchdog(); });
+    ProcessTimers timers{outputTick,      logTick,         logUpdateTick, hendiHourTimer,
+                         hendiBreakTimer, timedStartTimer, sensorWatchdog};
     RunControl runControl{
-        {table, brew, runControlView, window.Memo1, settings, clock, dialogs, environment, timers, installDir},
+        {table, brew, runControlView, window.messageLog, settings, clock, dialogs, environment, timers, installDir},
         brewLog};
     OutputRegulation regulation{brew,        table,     regulationView, settings,        runControl,
-                                thermometer, scheduler, hendiTimer,     hendiBreakTimer, sensorWatchdog};
+                                thermometer, scheduler, hendiHourTimer, hendiBreakTimer, sensorWatchdog};
 };
 
 // A test of its own on one rig.

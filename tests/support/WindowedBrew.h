@@ -34,14 +34,14 @@ public:
         if (!form_.FormCreate()) {
             return false;
         }
-        form_.Settings().SetChecked(Setting::CheckBox32, false);
+        form_.Settings().SetChecked(Setting::WriteBrewLog, false);
         return true;
     }
     // "  Laden    " with the recipe chosen; false when the program found it damaged.
     bool LoadRecipe(const std::filesystem::path& recipe) {
         ports_.dialogs.notices.clear();
         ports_.dialogs.openChoices.push_back(recipe);
-        form_.ClickButton(ControlId::BitBtn8);
+        form_.ClickButton(ControlId::LoadRecipeButton);
         return std::none_of(
             ports_.dialogs.notices.begin(), ports_.dialogs.notices.end(),
             [](const std::string& notice) { return notice.rfind("Rezept-Datei ist beschädigt!", 0) == 0; });
@@ -49,7 +49,7 @@ public:
     // Start after the first readings have arrived; false when the process did not start.
     bool StartBrew() {
         feed_.WarmUp(form_.Session());
-        form_.ClickButton(ControlId::BitBtn1);
+        form_.ClickButton(ControlId::StartButton);
         startMs_ = ports_.clock.ElapsedMs();
         return form_.Brew().processState == ProcessState::Running;
     }

@@ -11,7 +11,7 @@ namespace maischtakt {
 // an installation folder of its own, for fuzz harnesses and benchmarks that
 // drive it from outside. No brew log is written.
 struct WindowlessProgram : FakePorts {
-    WindowlessProgram() { session.Settings().SetChecked(Setting::CheckBox32, false); }
+    WindowlessProgram() { session.Settings().SetChecked(Setting::WriteBrewLog, false); }
 
     // Start as the brewer presses it, where the run control allows it.
     void PressStart() {

@@ -92,9 +92,9 @@ TEST_F(BrewResumeTest, AsksAndGoesOnPausedWithTheHoldingTimeDone) {
     EXPECT_EQ(brew.processState, ProcessState::Paused);
     EXPECT_EQ(table.ColumnCount(), RestTable::kRunColumns);
     EXPECT_EQ(table.Cell(1, RestTable::StartTime), "14.03.2026 09:00:00");
-    EXPECT_TRUE(again->Form().Window()[ControlId::BitBtn1].enabled);
-    EXPECT_FALSE(again->Form().Window()[ControlId::BitBtn2].enabled);
-    EXPECT_EQ(again->Form().Window()[ControlId::Image5].picture, "Graphics/Automatik-pause.bmp");
+    EXPECT_TRUE(again->Form().Window()[ControlId::StartButton].enabled);
+    EXPECT_FALSE(again->Form().Window()[ControlId::PauseButton].enabled);
+    EXPECT_EQ(again->Form().Window()[ControlId::StatusPicture].picture, "Graphics/Automatik-pause.bmp");
 
     // Paused for as long as the brewer likes: nothing switches on, the
     // holding time stands still, and the same brew log goes on.
@@ -106,7 +106,7 @@ TEST_F(BrewResumeTest, AsksAndGoesOnPausedWithTheHoldingTimeDone) {
     // The kettle of the restarted program reads 20 °C.
     EXPECT_EQ(logAfter.substr(logBefore.size(), 36), "14.03.2026;09:34:35;0;0;0;0;20;15;\r\n");
 
-    again->Form().ClickButton(ControlId::BitBtn1);
+    again->Form().ClickButton(ControlId::StartButton);
     again->RunSeconds(0.5);
     EXPECT_TRUE(brew.ExtraFunctionActive[3]) << "what the brew had switched on runs again after Start";
     // 4.5 of 10 minutes were done; at most the time since the last write of
@@ -155,7 +155,7 @@ TEST_F(BrewResumeTest, ARestHeldAtItsTemperatureWaitsAgainWhenTheKettleHasLeftIt
 
         again.reset();
         dialogs.answers.push_back(DialogAnswer::Yes);
-        Click(ControlId::BitBtn3);
+        Click(ControlId::StopButton);
         RunSeconds(0.5);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(BrewResumeTest, ARestSkippedJustBeforeTheCutEndsAtStartOnAColdKettle) {
     SetTemperature(63);
     Start();
     RunMinutes(2.5);
-    Click(ControlId::BitBtn5);
+    Click(ControlId::NextRestButton);
     auto again = Restart(15, DialogAnswer::Yes);
     EXPECT_EQ(Questions(*again).at(0).find("wird erst bei"), std::string::npos);
     ASSERT_TRUE(again->StartBrew());
@@ -220,10 +220,10 @@ TEST_F(BrewResumeTest, AWaitingBrewerCallComesBackAfterStart) {
                                                           "unterbrochen (Rast 3, noch 20 min.). Fortsetzen?"});
     again->RunSeconds(60);
     EXPECT_FALSE(again->AnyOutputOn()) << "no alarm before Start";
-    again->Form().ClickButton(ControlId::BitBtn1);
+    again->Form().ClickButton(ControlId::StartButton);
     again->RunSeconds(1);
-    EXPECT_TRUE(again->Form().Window()[ControlId::Panel8].visible);
-    EXPECT_EQ(again->Form().Window()[ControlId::Label16].text, "Jod-Probe");
+    EXPECT_TRUE(again->Form().Window()[ControlId::BrewerCallBanner].visible);
+    EXPECT_EQ(again->Form().Window()[ControlId::BrewerCallMessage].text, "Jod-Probe");
     EXPECT_EQ(again->Form().Brew().CurrentRest, 3);
 }
 
@@ -236,7 +236,7 @@ TEST_F(BrewResumeTest, NoRemovesTheFileAndLeavesTheStandardRecipe) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);
     EXPECT_EQ(again->Form().Table().ColumnCount(), RestTable::kStoppedColumns);
-    EXPECT_TRUE(again->Form().Window().Memo1.Lines().empty());
+    EXPECT_TRUE(again->Form().Window().messageLog.Lines().empty());
 }
 
 TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
@@ -268,12 +268,12 @@ TEST_F(BrewResumeTest, AnOldOrDamagedFileIsRemovedWithOneLine) {
         auto again = Restart(c.minutesLater, DialogAnswer::Yes);
         EXPECT_TRUE(again->Dialogs().questions.empty()) << c.what;
         EXPECT_FALSE(fs::exists(file)) << c.what;
-        EXPECT_EQ(again->Form().Window().Memo1.Lines(),
+        EXPECT_EQ(again->Form().Window().messageLog.Lines(),
                   std::deque<std::string>{"Brauzustand " + file.filename().string() + c.line + " und wurde verworfen."})
             << c.what;
         EXPECT_EQ(again->Form().Brew().processState, ProcessState::Stopped);
         dialogs.answers.push_back(DialogAnswer::Yes);
-        Click(ControlId::BitBtn3);
+        Click(ControlId::StopButton);
     }
 }
 
@@ -290,14 +290,14 @@ TEST_F(BrewResumeTest, AStopOrTheEndOfTheScheduleRemovesTheFile) {
     fs::path file = StateFile();
     ASSERT_TRUE(fs::exists(file));
     dialogs.answers.push_back(DialogAnswer::Yes);
-    Click(ControlId::BitBtn3);
+    Click(ControlId::StopButton);
     EXPECT_FALSE(fs::exists(file)) << "stopped by the brewer";
 
     RunSeconds(1);
     Start();
     file = StateFile();
     RunMinutes(12);
-    Click(ControlId::Button8);
+    Click(ControlId::BrewerCallOkButton);
     RunMinutes(21);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
     EXPECT_FALSE(fs::exists(file)) << "ended by the schedule";

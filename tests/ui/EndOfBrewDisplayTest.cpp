@@ -38,10 +38,10 @@ TEST_P(EndOfBrewDisplayClick, AClickThatMovesTheBrewOnShowsInTheLineAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EndOfBrewDisplayClick,
-                         testing::Values(MovedOn{"OneMinuteMore", ControlId::BitBtn6, "Fertig ca. 09:31"},
-                                         MovedOn{"OneMinuteLess", ControlId::BitBtn7, "Fertig ca. 09:29"},
+                         testing::Values(MovedOn{"OneMinuteMore", ControlId::ExtendRestButton, "Fertig ca. 09:31"},
+                                         MovedOn{"OneMinuteLess", ControlId::ShortenRestButton, "Fertig ca. 09:29"},
                                          // The first rest ends on the next tick; the call counts as no time.
-                                         MovedOn{"SkipForward", ControlId::BitBtn5, "Fertig ca. 09:23"}),
+                                         MovedOn{"SkipForward", ControlId::NextRestButton, "Fertig ca. 09:23"}),
                          [](const testing::TestParamInfo<MovedOn>& click) { return std::string(click.param.what); });
 
 // The brewer's OK of a call lets the next rest begin: the estimate in force
@@ -50,7 +50,7 @@ TEST_F(EndOfBrewDisplayTest, TheOkOfABrewerCallLaysTheScheduleOutFromThatMoment)
     RunMinutes(12);
     ASSERT_TRUE(Brew().BrewerCallPending);
     RunSeconds(0.3);
-    Click(ControlId::Button8);
+    Click(ControlId::BrewerCallOkButton);
     const std::optional<std::int64_t> begin = Estimate().Rest(2).beginMs;
     ASSERT_TRUE(begin.has_value());
     EXPECT_EQ(*begin, clock.TickMs());

@@ -20,7 +20,7 @@ void KettleFeed::SendReading(BrewSession& session) {
     BrewState& brew = session.Brew();
     session.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
     session.Regulation().StopSensorWatchdog();
-    if (session.Settings().Checked(Setting::CheckBox33) && brew.processState == ProcessState::Running) {
+    if (session.Settings().Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
         session.Regulation().StartSensorWatchdog();
     }
 }

@@ -24,7 +24,7 @@ bool SimulatedBrew::StartProgram(bool writeBrewLog, bool keepBrewState) {
     if (!headless_.StartUp()) {
         return false;
     }
-    Session().Settings().SetChecked(Setting::CheckBox32, writeBrewLog);
+    Session().Settings().SetChecked(Setting::WriteBrewLog, writeBrewLog);
     return true;
 }
 
