@@ -1,7 +1,7 @@
 find_package(benchmark REQUIRED)
 
 add_executable(brew_bench bench/BrewRunBench.cpp bench/EightRests.cpp)
-target_link_libraries(brew_bench PRIVATE maischtakt_ui maischtakt_testing benchmark::benchmark maischtakt_warnings)
+target_link_libraries(brew_bench PRIVATE maischtakt_domain maischtakt_testing benchmark::benchmark maischtakt_warnings)
 target_include_directories(brew_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 # Reading and writing the settings file, which the program rewrites every 500 ms.

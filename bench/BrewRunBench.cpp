@@ -10,8 +10,9 @@
 #include "EightRests.h"
 #include "core/RestTable.h"
 #include "platform/SystemClock.h"
+#include "session/HeadlessSession.h"
 #include "support/FakePorts.h"
-#include "ui/MainForm.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 namespace {
@@ -27,29 +28,32 @@ void BM_ThreeHourSchedule(benchmark::State& state) {
         // The settings file is looked at once a second of the wall clock, as
         // in the dry run.
         const SystemClock diskClock;
-        MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
-                      ports.http, ports.browser, dir, diskClock);
-        form.Settings().SetChecked(Setting::WriteBrewLog, false);
+        MessageLines messages;
+        HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
+                                 ports.http, messages, dir, diskClock);
+        BrewSession& session = headless.Session();
+        session.Settings().SetChecked(Setting::WriteBrewLog, false);
         // The sequencing and regulation, not the disk: at the kettle the
         // brew state file is written every 10 s of real time.
-        form.StateKeeper().SetKeeping(false);
-        form.Link().ConfigureUdp();
+        session.StateKeeper().SetKeeping(false);
+        session.Link().ConfigureUdp();
         // Its readings come straight from the kettle below, without a device
         // to feed the sensor watchdog.
-        form.Settings().SetChecked(Setting::SuperviseSensor, false);
-        FillEightRests(form.Table());
-        form.ClickButton(ControlId::StartButton);
+        session.Settings().SetChecked(Setting::SuperviseSensor, false);
+        FillEightRests(session.Table());
+        session.Run().StartProcess();
+        session.FollowBrew();
         // The kettle follows the set temperature closely, a degree per minute.
         const std::uint64_t start = ports.clock.ElapsedMs();
-        while (form.Brew().processState == ProcessState::Running) {
-            BrewState& brew = form.Brew();
+        while (session.Brew().processState == ProcessState::Running) {
+            BrewState& brew = session.Brew();
             const long double target = brew.SetTemperature;
             const long double kettle = brew.RawTemperature;
-            form.KettleThermometer().TakeReading(kettle + std::clamp(target - kettle, -1.0L / 6, 1.0L / 6));
+            session.KettleThermometer().TakeReading(kettle + std::clamp(target - kettle, -1.0L / 6, 1.0L / 6));
             ports.scheduler.RunFor(ports.clock, 10'000);
         }
         simulatedHours += static_cast<double>(ports.clock.ElapsedMs() - start) / 3'600'000.0;
-        benchmark::DoNotOptimize(form.Table().RowCount());
+        benchmark::DoNotOptimize(session.Table().RowCount());
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
     state.counters["sim_hours"] = simulatedHours / static_cast<double>(state.iterations());

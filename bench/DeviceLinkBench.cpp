@@ -9,9 +9,9 @@
 namespace maischtakt {
 namespace {
 
-// The program without its window, its device link configured.
+// The brew session without a window, its device link configured.
 struct LinkedForm : WindowlessProgram {
-    LinkedForm() { form.Link().ConfigureUdp(); }
+    LinkedForm() { session.Link().ConfigureUdp(); }
 };
 
 // A running brew that takes plausible readings, as a device sends them
@@ -19,7 +19,7 @@ struct LinkedForm : WindowlessProgram {
 void BM_InboundDatagram(benchmark::State& state) {
     LinkedForm linked;
     FakeUdpPort& udp = linked.udp;
-    linked.form.ClickButton(ControlId::StartButton);
+    linked.PressStart();
     for (std::size_t i = 0; i < MessageLines::kMaxLines; ++i) {
         udp.Deliver("T65.3t", "192.168.178.40");
     }
@@ -28,7 +28,7 @@ void BM_InboundDatagram(benchmark::State& state) {
         udp.Deliver(odd ? "T65.4t" : "T65.3t", "192.168.178.40");
         odd = !odd;
     }
-    benchmark::DoNotOptimize(linked.form.Brew().RawTemperature);
+    benchmark::DoNotOptimize(linked.session.Brew().RawTemperature);
 }
 BENCHMARK(BM_InboundDatagram)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +38,7 @@ void BM_ForeignDatagram(benchmark::State& state) {
     for (auto _ : state) {
         linked.udp.Deliver("T65.3s", "10.0.0.66");
     }
-    benchmark::DoNotOptimize(linked.form.Brew().processState);
+    benchmark::DoNotOptimize(linked.session.Brew().processState);
 }
 BENCHMARK(BM_ForeignDatagram)->Unit(benchmark::kMicrosecond);
 

@@ -12,8 +12,9 @@
 #include "core/RestTable.h"
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/TempInstallDir.h"
+#include "session/HeadlessSession.h"
 #include "support/FakePorts.h"
-#include "ui/MainForm.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 namespace {
@@ -23,16 +24,19 @@ namespace {
 void BM_RegulationTick(benchmark::State& state, const char* regulator) {
     TempInstallDir dir;
     FakePorts ports;
-    MainForm form(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound, ports.http,
-                  ports.browser, dir.Path());
-    form.Settings().SetChecked(Setting::WriteBrewLog, false);
-    form.Settings().SetValue(Setting::Regulator, regulator);
-    form.Table().InitRestDefaults(1, false);
-    BrewState& brew = form.Brew();
-    form.KettleThermometer().TakeReading(62);
-    form.ClickButton(ControlId::StartButton);
+    MessageLines messages;
+    HeadlessSession headless(ports.clock, ports.scheduler, ports.dialogs, ports.credentials, ports.udp, ports.sound,
+                             ports.http, messages, dir.Path(), ports.clock);
+    BrewSession& session = headless.Session();
+    session.Settings().SetChecked(Setting::WriteBrewLog, false);
+    session.Settings().SetValue(Setting::Regulator, regulator);
+    session.Table().InitRestDefaults(1, false);
+    BrewState& brew = session.Brew();
+    session.KettleThermometer().TakeReading(62);
+    session.Run().StartProcess();
+    session.FollowBrew();
     brew.SetTemperature = 63;
-    OutputRegulation& regulation = form.Regulation();
+    OutputRegulation& regulation = session.Regulation();
     for (auto _ : state) {
         regulation.OnOutputTick();
         benchmark::DoNotOptimize(brew.Outputs);

@@ -3,6 +3,7 @@
 add_library(maischtakt_sim STATIC
   tools/maischtakt-sim/SimOptions.cpp
   tools/maischtakt-sim/TempInstallDir.cpp
+  tools/maischtakt-sim/KettleFeed.cpp
   tools/maischtakt-sim/SimulatedBrew.cpp
   tools/maischtakt-sim/BrewObserver.cpp
   tools/maischtakt-sim/TraceWriter.cpp
@@ -11,7 +12,7 @@ add_library(maischtakt_sim STATIC
   tools/maischtakt-sim/EstimateAccuracy.cpp
 )
 target_include_directories(maischtakt_sim PUBLIC tools)
-target_link_libraries(maischtakt_sim PUBLIC maischtakt_ui maischtakt_testing PRIVATE maischtakt_warnings)
+target_link_libraries(maischtakt_sim PUBLIC maischtakt_domain maischtakt_testing PRIVATE maischtakt_warnings)
 
 add_executable(maischtakt-sim tools/maischtakt-sim/main.cpp)
 target_link_libraries(maischtakt-sim PRIVATE maischtakt_sim maischtakt_warnings)

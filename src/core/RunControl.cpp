@@ -75,7 +75,7 @@ void RunControl::ResumeInterrupted(const std::filesystem::path& logFile) {
     Allow({RunAction::Start, RunAction::Stop}, true);
     ctx_.display.ShowSetTemperatureArrows(true);
     ctx_.display.MoveSetTemperatureArrows(brew.SetTemperature);
-    ctx_.display.ShowEditLayout();
+    ctx_.display.ShowEditLayout(ctx_.table.RowCount());
     ctx_.display.LockSchedule(false);
     brew.StopAcknowledged = false;
     brew.processState = ProcessState::Paused;
@@ -156,7 +156,7 @@ void RunControl::PauseProcess() {
         brew.processState = ProcessState::Paused;
         brew.PauseStartTick = ctx_.clock.TickMs();
         ctx_.display.LockSchedule(false);
-        ctx_.display.ShowEditLayout();
+        ctx_.display.ShowEditLayout(ctx_.table.RowCount());
         ctx_.environment.LoadSelectedRowIntoEditor();
     }
     brew.StopAcknowledged = false;
@@ -298,7 +298,7 @@ void RunControl::ShortenRest() {
 void RunControl::AcknowledgeBanner() {
     BrewState& brew = ctx_.brew;
     if (!brew.BrewerCallPending) {
-        ctx_.display.ShowEditLayout();
+        ctx_.display.ShowEditLayout(ctx_.table.RowCount());
     }
     for (bool& active : brew.ExtraFunctionActive) {
         active = false;

@@ -20,8 +20,8 @@ public:
     virtual void ShowProcessState(ProcessState state) = 0;
 
     // The edit layout shows the rest editor above the grid, the run layout
-    // lets the grid grow over it.
-    virtual void ShowEditLayout() = 0;
+    // lets the grid grow over it. tableRows counts the header row too.
+    virtual void ShowEditLayout(int tableRows) = 0;
     virtual void ShowRunLayout() = 0;
     virtual void HideRestHints() = 0;
     // A locked schedule keeps its selection on the current rest and offers

@@ -122,8 +122,6 @@ void KbhImportPage::Handle(Handler handler) {
 
 void KbhImportPage::Connect() {
     KbhPage& page = form_.Kbh();
-    connect(findChild<QPushButton*>(ObjectName(ControlId::KbhOpenButton)), &QPushButton::clicked, this,
-            [this] { Handle([&] { form_.ClickButton(ControlId::KbhOpenButton); }); });
     connect(scrollBar_, &QScrollBar::valueChanged, this,
             [this, &page](int position) { Handle([&] { page.OnSudScrolled(position); }); });
     connect(findChild<QComboBox*>(ObjectName(ControlId::KbhFilterList)), &QComboBox::activated, this,

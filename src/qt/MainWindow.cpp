@@ -44,6 +44,7 @@
 #include "qt/SettingsTab.h"
 #include "qt/TimedStartDialog.h"
 #include "qt/UpDownArrows.h"
+#include "ui/ClickTable.h"
 #include "ui/MainForm.h"
 
 namespace maischtakt {
@@ -69,55 +70,6 @@ constexpr int kRequestDrainLimitMs = 10'000;
 // logout kills what has not ended within a few seconds.
 constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
-// Buttons whose click is handled by the form.
-constexpr ControlId kClickButtons[] = {
-    ControlId::StartButton,
-    ControlId::PauseButton,
-    ControlId::StopButton,
-    ControlId::PreviousRestButton,
-    ControlId::NextRestButton,
-    ControlId::ExtendRestButton,
-    ControlId::ShortenRestButton,
-    ControlId::TimedStartButton,
-    ControlId::BrewerCallOkButton,
-    ControlId::AlarmOkButton,
-    ControlId::SimulationButton,
-    ControlId::LoadRecipeButton,
-    ControlId::SaveRecipeButton,
-    ControlId::ApplyRestButton,
-    ControlId::AddRestButton,
-    ControlId::DiscardRestButton,
-    ControlId::RestTypeButton,
-    ControlId::RefreshLogButton,
-    ControlId::AutoUpdateButton,
-    ControlId::KbhMashImportButton,
-    ControlId::KbhBoilImportButton,
-    ControlId::KbhRecipeImportButton,
-    ControlId::ResetSettingsButton,
-    ControlId::DebugFreezeButton,
-    // The page "Log Auswertung".
-    ControlId::LoadLogButton,
-    ControlId::ZoomOutButton,
-    ControlId::ZoomInButton,
-    ControlId::LogScrollLeftButton,
-    ControlId::LogScrollRightButton,
-    ControlId::OnTimesButton,
-    // The operating modes of the four outputs and the ten extra functions.
-    ControlId::HeaterModeButton,
-    ControlId::StirrerModeButton,
-    ControlId::PumpModeButton,
-    ControlId::AlarmModeButton,
-    ControlId::ExtraFunction1ModeButton,
-    ControlId::ExtraFunction2ModeButton,
-    ControlId::ExtraFunction3ModeButton,
-    ControlId::ExtraFunction4ModeButton,
-    ControlId::ExtraFunction5ModeButton,
-    ControlId::ExtraFunction6ModeButton,
-    ControlId::ExtraFunction7ModeButton,
-    ControlId::ExtraFunction8ModeButton,
-    ControlId::ExtraFunction9ModeButton,
-    ControlId::ExtraFunction10ModeButton,
-};
 constexpr ControlId kHoldButtons[] = {ControlId::ExtendRestButton, ControlId::ShortenRestButton};
 constexpr ControlId kEditorFields[] = {ControlId::RestNameField,      ControlId::RestTemperatureField,
                                        ControlId::RestDurationField,  ControlId::RestStirrerOffField,
@@ -263,7 +215,8 @@ QWidget* MainWindow::ControlBelow(const QWidget& root, ControlId id) const {
 }
 
 void MainWindow::ConnectControls(const QWidget& root) {
-    for (ControlId id : kClickButtons) {
+    for (const ClickTable::Entry& entry : ClickTable::Entries()) {
+        const ControlId id = entry.control;
         if (auto* button = qobject_cast<QAbstractButton*>(ControlBelow(root, id))) {
             connect(button, &QAbstractButton::clicked, this, [this, id] { OnClick(id); });
         }

@@ -15,4 +15,5 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/ApproachSettings.cpp
   src/regulation/EstimateRests.cpp
   src/regulation/BrewEstimate.cpp
+  src/regulation/EndOfBrewEstimate.cpp
 )

@@ -2,7 +2,7 @@
 
 #include "core/RestTable.h"
 #include "platform/Clock.h"
-#include "regulation/HeaterControl.h"
+#include "regulation/EndOfBrewEstimate.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -22,37 +22,25 @@ std::string ClockText(std::int64_t wallMinute) {
 } // namespace
 
 EndOfBrewDisplay::EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                                   const RegulationSettings& settings, const HeaterControl& heater, const Clock& clock)
-    : table_(table), brew_(brew), window_(window), heater_(heater), clock_(clock), estimate_(table, brew, settings) {
+                                   const EndOfBrewEstimate& estimate, const Clock& clock)
+    : table_(table), brew_(brew), window_(window), followed_(estimate), clock_(clock) {
     Hide();
 }
 
 void EndOfBrewDisplay::ProcessTick() {
-    const ProcessState state = brew_.processState;
-    if (state != ProcessState::Running) {
+    if (brew_.processState != ProcessState::Running) {
         if (shown_) {
             Hide();
         }
-        previousState_ = state;
         return;
     }
-    if (previousState_ == ProcessState::Stopped) {
-        estimate_.Begin();
-    }
-    previousState_ = state;
-    const std::int64_t tick = clock_.TickMs();
-    estimate_.Observe(tick, heater_.HeatDemand());
-    Show(tick);
+    Show(clock_.TickMs());
 }
 
 void EndOfBrewDisplay::BrewMovedOn() {
-    // Only a run the estimate has followed since its start has anything to lay out.
-    if (brew_.processState != ProcessState::Running || previousState_ != ProcessState::Running) {
-        return;
+    if (followed_.Following()) {
+        Show(clock_.TickMs());
     }
-    const std::int64_t tick = clock_.TickMs();
-    estimate_.Relayout(tick, heater_.HeatDemand());
-    Show(tick);
 }
 
 std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowTickMs) const {
@@ -62,11 +50,12 @@ std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowT
 
 void EndOfBrewDisplay::TakeShownMinutes(std::int64_t tickMs, std::vector<std::int64_t>& minutes) const {
     minutes.clear();
+    const BrewEstimate& estimate = followed_.Estimate();
     const auto shown = [&](const std::optional<std::int64_t>& ms) { return ms ? WallMinute(*ms, tickMs) : kNothing; };
-    minutes.push_back(shown(estimate_.EndMs()));
-    minutes.push_back(estimate_.CoolingUnforeseen() ? 1 : 0);
+    minutes.push_back(shown(estimate.EndMs()));
+    minutes.push_back(estimate.CoolingUnforeseen() ? 1 : 0);
     for (int row = 1; row < table_.RowCount(); ++row) {
-        const BrewEstimate::RestTimes& times = estimate_.Rest(row);
+        const BrewEstimate::RestTimes& times = estimate.Rest(row);
         minutes.push_back(times.ended ? kNothing : shown(times.beginMs));
         minutes.push_back(times.ended ? kNothing : shown(times.endMs));
         minutes.push_back(times.holding ? 1 : 0);

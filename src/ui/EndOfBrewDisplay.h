@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "core/BrewState.h"
-#include "regulation/BrewEstimate.h"
 
 namespace maischtakt {
 
 class RestTable;
 class WindowState;
-class RegulationSettings;
 class Clock;
-class HeaterControl;
+class EndOfBrewEstimate;
 
 // The end-of-brew estimate in the window: the line "Fertig ca. HH:NN"
 // beside the set temperature while a process runs ("Fertig ca. HH:NN +
@@ -20,20 +18,19 @@ class HeaterControl;
 // whose rows then have no tool tip), and the estimated begin
 // and end of each rest that has not ended as its row's tool tip. Both are
 // written only when a minute they show has changed, so the window repaints
-// nothing in between; while no process runs nothing is estimated.
+// nothing in between; while no process runs both are hidden.
 class EndOfBrewDisplay {
 public:
     // The line stays hidden until a process runs.
     EndOfBrewDisplay(const RestTable& table, const BrewState& brew, WindowState& window,
-                     const RegulationSettings& settings, const HeaterControl& heater, const Clock& clock);
+                     const EndOfBrewEstimate& estimate, const Clock& clock);
 
-    // After each sequencer tick.
+    // After each sequencer tick, once the estimate has observed it.
     void ProcessTick();
     // After a click that may have moved the brew on (the OK of a brewer
-    // call, a skip, +1/-1): the window shows no estimate made before it.
+    // call, a skip, +1/-1), once the estimate has laid the schedule out
+    // again: the window shows no estimate made before it.
     void BrewMovedOn();
-
-    const BrewEstimate& Estimate() const { return estimate_; }
 
 private:
     // Wall-clock minutes since 1970 of a tick value, to the nearest minute.
@@ -48,10 +45,8 @@ private:
     const RestTable& table_;
     const BrewState& brew_;
     WindowState& window_;
-    const HeaterControl& heater_;
+    const EndOfBrewEstimate& followed_;
     const Clock& clock_;
-    BrewEstimate estimate_;
-    ProcessState previousState_ = ProcessState::Stopped;
     bool shown_ = false;
     std::vector<std::int64_t> shownMinutes_;
     std::vector<std::int64_t> nowMinutes_;

@@ -173,16 +173,6 @@ void KbhPage::Render() {
     ShowImportButtons();
 }
 
-bool KbhPage::Click(ControlId id) {
-    switch (id) {
-    case ControlId::KbhOpenButton: OpenDatabase(); return true;
-    case ControlId::KbhMashImportButton:
-    case ControlId::KbhBoilImportButton:
-    case ControlId::KbhRecipeImportButton: Import(id); return true;
-    default: return false;
-    }
-}
-
 void KbhPage::OpenDatabase() {
     browser_.SelectLastSud();
     const std::filesystem::path current = browser_.DatabasePath();

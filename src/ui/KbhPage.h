@@ -42,8 +42,10 @@ public:
     // database (its filter kept) shown anew.
     void RefreshFromLogPage();
 
-    // KbhOpenButton, KbhMashImportButton, KbhBoilImportButton, KbhRecipeImportButton; false for any other control.
-    bool Click(ControlId id);
+    // KbhOpenButton: another database, chosen in a file dialog.
+    void OpenDatabase();
+    // KbhMashImportButton, KbhBoilImportButton and KbhRecipeImportButton: the mash, the boil or the whole recipe.
+    void Import(ControlId button);
     void OnSudScrolled(int position);
     void OnFilterChosen(int index);
     void CheckBoxClick(ControlId box, bool checked);
@@ -66,8 +68,6 @@ private:
     Result<void> ShowLastSud();
     void Render();
     KbhImportOptions Options() const;
-    void OpenDatabase();
-    void Import(ControlId button);
 
     RestTable& table_;
     BrewState& brew_;

@@ -8,6 +8,7 @@
 #include "settings/StaleTemporaries.h"
 #include "settings/StartUpRecovery.h"
 #include "ui/ButtonText.h"
+#include "ui/ClickTable.h"
 
 namespace maischtakt {
 
@@ -33,64 +34,30 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
-    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), settings_(credentials),
-      installDir_(std::move(installDir)), runControlView_(window_, table_), receivePortWarning_(window_),
-      regulationView_(window_), logPageView_(window_), operatingModesView_(window_, operatingModes_),
-      processTick_(scheduler.AddTimer("ProcessTick", 500, true,
-                                      [this] {
-                                          sequencer_.ProcessTick();
-                                          brewStateKeeper_.Follow();
-                                          endOfBrew_.ProcessTick();
-                                      })),
-      outputTick_(scheduler.AddTimer("OutputTick", 100, false, [this] { regulation_.OnOutputTick(); })),
-      sendTick_(scheduler.AddTimer("SendTick", 1000, false, [this] { OnSendTick(); })),
-      logTick_(scheduler.AddTimer("LogTick", 5000, false, [this] { OnLogTick(); })),
-      logUpdateTick_(scheduler.AddTimer("LogUpdateTick", 30000, false, [this] { OnLogUpdateTick(); })),
-      hendiHourTimer_(scheduler.AddTimer("HendiHourTimer", 3'600'000, true, [this] { regulation_.OnHendiHour(); })),
-      hendiBreakTimer_(scheduler.AddTimer("HendiBreakTimer", 5000, false, [this] { regulation_.OnHendiBreakOver(); })),
-      timedStartTimer_(scheduler.AddTimer("TimedStartTimer", 1000, false, [this] { timedStart_.TimedStartTick(); })),
-      extendRepeat_(scheduler.AddTimer("ExtendRepeat", 200, false, [this] { runControl_.ExtendRest(); })),
-      shortenRepeat_(scheduler.AddTimer("ShortenRepeat", 200, false, [this] { runControl_.ShortenRest(); })),
-      readTasmota_(scheduler.AddTimer("ReadTasmota", 5000, true, [this] { tasmotaThermometer_.ReadTasmotaTimer(); })),
-      sensorWatchdog_(scheduler.AddTimer("SensorWatchdog", 60'000, false, [this] { regulation_.OnSensorWatchdog(); })),
-      timers_{outputTick_,      logTick_,         logUpdateTick_, hendiHourTimer_,
-              hendiBreakTimer_, timedStartTimer_, sensorWatchdog_},
-      runControl_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
-                   installDir_},
-                  brewLog_),
-      sequencer_({table_, brew_, runControlView_, window_.messageLog, settings_, clock_, dialogs_, *this, timers_,
-                  installDir_},
-                 runControl_),
-      regulation_(brew_, table_, regulationView_, settings_, runControl_, thermometer_, scheduler, hendiHourTimer_,
-                  hendiBreakTimer_, sensorWatchdog_),
-      editor_(table_, brew_, window_, dialogs_, runControl_),
+    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
+      receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
+      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
+                regulationView_, receivePortWarning_, operatingModesView_},
+               std::move(installDir)),
+      settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
+      brew_(session_.Brew()), runControl_(session_.Run()), editor_(table_, brew_, window_, dialogs_, runControl_),
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
-      recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_),
-      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, brewLog_),
-      timedStart_(brew_, window_, clock_, timedStartTimer_, runControl_, *this),
-      temperature_(brew_, window_, table_, thermometer_),
-      settingsEffects_(settings_, table_, brew_, window_, dialogs_, editor_),
-      settingsFile_(settings_, installDir_, settingsEffects_), regulationSettings_(settings_),
-      endOfBrew_(table_, brew_, window_, regulationSettings_, regulation_.Heater(), clock_),
-      outputImages_(brew_, window_, regulationSettings_), operatingModes_(operatingModesView_, settings_, dialogs_),
-      outputDispatch_(brew_), alarmSound_(brew_, sound, installDir_, window_.messageLog),
-      deviceLink_({brew_, window_.messageLog, receivePortWarning_, settings_, runControl_, regulation_, thermometer_,
-                   operatingModes_, udp, clock_, sendTick_}),
-      deviceLinkFields_(settings_, deviceLink_, sendTick_, dialogs_),
-      edimaxPlugs_(brew_, outputDispatch_, settings_, http_, window_.messageLog, installDir_),
-      tasmotaRelays_(brew_, outputDispatch_, settings_, http_, window_.messageLog),
-      tasmotaThermometer_({brew_, settings_, regulation_, thermometer_, http_, window_.messageLog, clock_}),
-      logWriter_(brewLog_, brew_, clock_),
-      logEvaluation_({logPageView_, liveLog_, settings_, dialogs_, installDir_, logUpdateTick_}),
+      recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_, session_.Recipes()),
+      kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
+      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
+      temperature_(brew_, window_, table_, session_.KettleThermometer()),
+      settingsEffects_(settings_, table_, brew_, window_, session_.SettingsOnBrew(), editor_),
+      settingsFile_(settings_, installDir_, settingsEffects_),
+      endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
+      outputImages_(brew_, window_, session_.RegulationSetup()),
+      deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
+      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTick()}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
       debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
-      brewStateKeeper_(table_, brew_, clock_, brewLog_, installDir_, window_.messageLog),
-      brewResume_(
-          {table_, brew_, window_, clock_, dialogs_, installDir_, runControl_, recipes_, brewStateKeeper_, *this}),
-      guardLink_({brew_, window_, window_.messageLog, deviceLink_, tasmotaRelays_, edimaxPlugs_, runControl_,
-                  operatingModes_, installDir_, scheduler}) {
+      guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
+                  session_.Modes(), installDir_, scheduler}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -99,7 +66,7 @@ void MainForm::InitialiseWindowState() {
     ShowButtonTexts(window_, kButtonTexts);
     runControlView_.Initialise();
     runControl_.ShowAllowedActions();
-    operatingModes_.SetAllAutomatic();
+    session_.Modes().SetAllAutomatic();
     outputImages_.ShowOutputImages();
     kbhPage_.Initialise();
     editor_.Initialise();
@@ -126,7 +93,7 @@ bool MainForm::FormCreate() {
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
-    deviceLink_.ConfigureUdp();
+    session_.Link().ConfigureUdp();
     if (settings_.Checked(Setting::CheckVersionAtStart)) {
         versionCheck_.Run();
     } else {
@@ -136,7 +103,7 @@ bool MainForm::FormCreate() {
     settingsEffects_.OnExtraFunctionNameChanged();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
-    brewResume_.OfferResume();
+    session_.Resume().OfferResume();
     return true;
 }
 
@@ -151,20 +118,7 @@ bool MainForm::FormCloseQuery() {
 }
 
 void MainForm::ShutDown() {
-    // The brew state file stays as the brew left it, for the next start to
-    // resume: the ticks that run until the program has ended would write the
-    // cleared extra functions and the closed brew log into it.
-    brewStateKeeper_.SetKeeping(false);
-    // Nothing stays on behind the closed program: a forced output or extra
-    // function would otherwise be sent as on by this last send tick.
-    operatingModes_.SetAllAutomatic();
-    brew_.SetAllOutputsOff();
-    brew_.ExtraFunctionActive.fill(false);
-    outputDispatch_.SendEveryStateNext();
-    OnSendTick();
-    sendTick_.SetEnabled(false);
-    readTasmota_.SetEnabled(false);
-    logWriter_.CloseBrewLog();
+    session_.ShutDown();
     guardLink_.ProgramClosing();
 }
 
@@ -180,41 +134,14 @@ void MainForm::ClickButton(ControlId button) {
     if (!window_[button].enabled || !window_.mainWindowEnabled) {
         return;
     }
-    if (operatingModesView_.Click(button) || kbhPage_.Click(button)) {
+    const ClickTable::Entry* entry = ClickTable::Find(button);
+    if (entry != nullptr) {
+        entry->action(*this, button);
+    }
+    if (entry != nullptr && !entry->followBrew) {
         return;
     }
-    switch (button) {
-    case ControlId::StartButton: runControl_.StartProcess(); break;
-    case ControlId::PauseButton: runControl_.PauseProcess(); break;
-    case ControlId::StopButton: runControl_.StopProcess(); break;
-    case ControlId::PreviousRestButton: runControl_.SkipBack(); break;
-    case ControlId::NextRestButton: runControl_.SkipForward(); break;
-    case ControlId::ExtendRestButton: runControl_.ExtendRest(); break;
-    case ControlId::ShortenRestButton: runControl_.ShortenRest(); break;
-    case ControlId::TimedStartButton: timedStart_.OpenDialog(); break;
-    case ControlId::BrewerCallOkButton: runControl_.AcknowledgeBanner(); break;
-    case ControlId::AlarmOkButton: runControl_.AcknowledgeAlarm(); break;
-    case ControlId::SimulationButton: temperature_.OnSimulationClicked(); break;
-    case ControlId::LoadRecipeButton: recipes_.LoadRecipe(); break;
-    case ControlId::SaveRecipeButton: recipes_.SaveRecipe(); break;
-    case ControlId::ApplyRestButton: editor_.StoreEditorIntoRest(table_.SelectedRow()); break;
-    case ControlId::DiscardRestButton: editor_.LoadRestIntoEditor(table_.SelectedRow()); break;
-    case ControlId::AddRestButton: rows_.AppendRest(); break;
-    case ControlId::RestTypeButton: editor_.OnTypeButtonClicked(); break;
-    case ControlId::ResetSettingsButton: ResetSettings(); break;
-    case ControlId::LoadLogButton: logEvaluation_.LoadLog(); break;
-    case ControlId::RefreshLogButton: RefreshLogView(); break;
-    case ControlId::AutoUpdateButton: logEvaluation_.ToggleAutoUpdate(); break;
-    case ControlId::ZoomInButton: logEvaluation_.ZoomIn(); break;
-    case ControlId::ZoomOutButton: logEvaluation_.ZoomOut(); break;
-    case ControlId::LogScrollRightButton: logEvaluation_.ScrollRight(); break;
-    case ControlId::LogScrollLeftButton: logEvaluation_.ScrollLeft(); break;
-    case ControlId::OnTimesButton: logEvaluation_.ShowOnTimes(); break;
-    case ControlId::DebugFreezeButton: debugPage_.OnFreezeClicked(); break;
-    default: break;
-    }
-    // Start, pause and stop reach the state file at once, not a tick later.
-    brewStateKeeper_.Follow();
+    session_.FollowBrew();
     endOfBrew_.BrewMovedOn();
 }
 
@@ -223,17 +150,17 @@ void MainForm::PressButton(ControlId button) {
         return;
     }
     if (button == ControlId::ExtendRestButton) {
-        extendRepeat_.SetEnabled(true);
+        session_.ExtendRepeat().SetEnabled(true);
     } else if (button == ControlId::ShortenRestButton) {
-        shortenRepeat_.SetEnabled(true);
+        session_.ShortenRepeat().SetEnabled(true);
     }
 }
 
 void MainForm::ReleaseButton(ControlId button) {
     if (button == ControlId::ExtendRestButton) {
-        extendRepeat_.SetEnabled(false);
+        session_.ExtendRepeat().SetEnabled(false);
     } else if (button == ControlId::ShortenRestButton) {
-        shortenRepeat_.SetEnabled(false);
+        session_.ShortenRepeat().SetEnabled(false);
     }
 }
 
@@ -277,7 +204,7 @@ void MainForm::SelectRow(int row) {
 
 void MainForm::LoadSelectedRowIntoEditor() { editor_.LoadRestIntoEditor(table_.SelectedRow()); }
 
-void MainForm::CheckAutomaticModes() { operatingModes_.CheckAutomaticModes(); }
+void MainForm::CheckAutomaticModes() { session_.Modes().CheckAutomaticModes(); }
 
 void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 
@@ -290,25 +217,17 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::OnSendTick() {
-    temperature_.UpdateActualTemperature();
-    operatingModes_.ApplyManualOverrides(brew_);
-    outputImages_.ShowOutputImages();
-    alarmSound_.PlayAlarmSound();
-    // The next tick comes one interval after this send.
-    sendTick_.SetEnabled(false);
-    deviceLink_.SendStatusDatagram();
-    sendTick_.SetEnabled(true);
-    outputDispatch_.UpdateSendFlags();
-    edimaxPlugs_.SwitchEdimax();
-    tasmotaRelays_.SwitchTasmota();
-}
+void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
 
-// One line of the brew log every 5 s while the log file is open; run
-// control opens the file and switches this timer.
-void MainForm::OnLogTick() { logWriter_.AppendBrewLogRecord(); }
+void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature(); }
+
+void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 
 // The live log view, every 30 s while AutoUpdate is on.
 void MainForm::OnLogUpdateTick() { RefreshLogView(); }
+
+void MainForm::TimedStartTick() { timedStart_.TimedStartTick(); }
+
+void MainForm::ShowRecipeName() { recipes_.RebuildCaption(); }
 
 } // namespace maischtakt

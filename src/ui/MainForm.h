@@ -3,31 +3,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "brewlog/BrewLogFile.h"
 #include "brewlog/LogEvaluation.h"
-#include "core/BrewLiveLog.h"
-#include "core/BrewLogWriter.h"
-#include "core/BrewState.h"
-#include "core/BrewStateKeeper.h"
-#include "core/ProcessEnvironment.h"
-#include "core/ProcessTimers.h"
-#include "core/RestTable.h"
-#include "core/RunControl.h"
-#include "core/Sequencer.h"
-#include "core/Thermometer.h"
-#include "devices/AlarmSound.h"
-#include "devices/DeviceLink.h"
-#include "devices/EdimaxPlugs.h"
-#include "devices/OperatingModes.h"
-#include "devices/OutputDispatch.h"
-#include "devices/TasmotaRelays.h"
-#include "devices/TasmotaThermometer.h"
-#include "regulation/OutputRegulation.h"
-#include "regulation/RegulationSettings.h"
-#include "settings/InstallDir.h"
+#include "session/BrewSession.h"
+#include "session/SessionWindow.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsModel.h"
-#include "ui/BrewResume.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
@@ -62,9 +41,10 @@ class HttpPort;
 class Browser;
 
 // The composition root of the program and the event handlers of its window.
-// It owns all program state for the whole run; the Qt window renders its
-// WindowState and RestTable and forwards the brewer's actions to it.
-class MainForm : public ProcessEnvironment {
+// It owns all program state for the whole run: the brew session and the
+// window's objects around it. The Qt window renders its WindowState and
+// RestTable and forwards the brewer's actions to it.
+class MainForm : public SessionWindow {
 public:
     // The timers run on clock; the looks at the settings file on the disk
     // run on diskClock, the wall clock, so that a brew in virtual time looks
@@ -97,32 +77,32 @@ public:
     // One line in the message log MessageLogMemo.
     void AppendMessage(const std::string& line);
 
+    BrewSession& Session() { return session_; }
     RestTable& Table() { return table_; }
     BrewState& Brew() { return brew_; }
     WindowState& Window() { return window_; }
     SettingsModel& Settings() { return settings_; }
     RunControl& Run() { return runControl_; }
-    Sequencer& Sequence() { return sequencer_; }
-    OutputRegulation& Regulation() { return regulation_; }
+    Sequencer& Sequence() { return session_.Sequence(); }
+    OutputRegulation& Regulation() { return session_.Regulation(); }
     RestEditor& Editor() { return editor_; }
     RestTableCommands& Rows() { return rows_; }
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
     TemperatureDisplay& Temperature() { return temperature_; }
     // Where every reading of the kettle goes in, corrected as it arrives.
-    Thermometer& KettleThermometer() { return thermometer_; }
-    const EndOfBrewDisplay& EndOfBrew() const { return endOfBrew_; }
+    Thermometer& KettleThermometer() { return session_.KettleThermometer(); }
     const std::filesystem::path& InstallPath() const { return installDir_.Path(); }
     SettingsEffects& Effects() { return settingsEffects_; }
     SettingsFields& Fields() { return settingsFields_; }
-    OperatingModes& Modes() { return operatingModes_; }
-    OutputDispatch& Dispatch() { return outputDispatch_; }
-    DeviceLink& Link() { return deviceLink_; }
+    OperatingModes& Modes() { return session_.Modes(); }
+    OutputDispatch& Dispatch() { return session_.Dispatch(); }
+    DeviceLink& Link() { return session_.Link(); }
     DeviceLinkFields& LinkFields() { return deviceLinkFields_; }
     // The HTTP client of the Tasmota devices, Edimax plugs and version check.
     HttpPort& Http() { return http_; }
     KbhPage& Kbh() { return kbhPage_; }
-    BrewStateKeeper& StateKeeper() { return brewStateKeeper_; }
+    BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
 
@@ -137,7 +117,7 @@ public:
     // The user's browser, for the web links of the help page.
     Browser& WebBrowser() { return browser_; }
 
-    // A click on a button of the process page, the banners or the editor.
+    // A click on one of the window's buttons, as ClickTable lists them.
     void ClickButton(ControlId button);
     // Press-and-hold of ExtendRestButton and ShortenRestButton.
     void PressButton(ControlId button);
@@ -160,49 +140,36 @@ public:
     void SaveSettings() override;
     void BrewLogOpenedOrClosed() override;
 
+    // SessionWindow
+    void ProcessTicked() override;
+    void ShowActualTemperature() override;
+    void ShowOutputImages() override;
+    void OnLogUpdateTick() override;
+    void TimedStartTick() override;
+    void ShowRecipeName() override;
+
 private:
     void InitialiseWindowState();
-    // Timer handlers.
-    // The send tick, once a second from start-up to the end.
-    void OnSendTick();
-    void OnLogTick();
-    void OnLogUpdateTick();
 
     const Clock& clock_;
     const Clock& diskClock_;
     Dialogs& dialogs_;
     HttpPort& http_;
     Browser& browser_;
-    SettingsModel settings_;
-    maischtakt::InstallDir installDir_;
-    RestTable table_;
-    BrewState brew_;
-    Thermometer thermometer_{brew_};
     WindowState window_;
-    BrewLogFile brewLog_;
     RunControlView runControlView_;
     ReceivePortWarning receivePortWarning_;
     RegulationView regulationView_;
     LogPageView logPageView_;
     OperatingModesView operatingModesView_;
+    BrewSession session_;
+    // The parts of the session that the window's objects work on most.
+    SettingsModel& settings_;
+    maischtakt::InstallDir& installDir_;
+    RestTable& table_;
+    BrewState& brew_;
+    RunControl& runControl_;
 
-    Timer& processTick_;
-    Timer& outputTick_;
-    Timer& sendTick_;
-    Timer& logTick_;
-    Timer& logUpdateTick_;
-    Timer& hendiHourTimer_;
-    Timer& hendiBreakTimer_;
-    Timer& timedStartTimer_;
-    Timer& extendRepeat_;
-    Timer& shortenRepeat_;
-    Timer& readTasmota_;
-    Timer& sensorWatchdog_;
-    ProcessTimers timers_;
-
-    RunControl runControl_;
-    Sequencer sequencer_;
-    OutputRegulation regulation_;
     RestEditor editor_;
     RestTableCommands rows_;
     RecipeCommands recipes_;
@@ -211,26 +178,14 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
-    RegulationSettings regulationSettings_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
-    OperatingModes operatingModes_;
-    OutputDispatch outputDispatch_;
-    AlarmSound alarmSound_;
-    DeviceLink deviceLink_;
     DeviceLinkFields deviceLinkFields_;
-    EdimaxPlugs edimaxPlugs_;
-    TasmotaRelays tasmotaRelays_;
-    TasmotaThermometer tasmotaThermometer_;
-    BrewLogWriter logWriter_;
-    BrewLiveLog liveLog_{brew_};
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
     Timer& debugTick_;
     DebugPage debugPage_;
     VersionCheck versionCheck_;
-    BrewStateKeeper brewStateKeeper_;
-    BrewResume brewResume_;
     GuardLink guardLink_;
 };
 

@@ -26,13 +26,12 @@ void OperatingModesView::ShowMode(std::size_t switchIndex, OperatingMode mode) {
     }
 }
 
-bool OperatingModesView::Click(ControlId button) {
+std::optional<std::size_t> OperatingModesView::SwitchOf(ControlId button) {
     const auto found = std::find(kButtons.begin(), kButtons.end(), button);
     if (found == kButtons.end()) {
-        return false;
+        return std::nullopt;
     }
-    modes_.Step(static_cast<std::size_t>(std::distance(kButtons.begin(), found)));
-    return true;
+    return static_cast<std::size_t>(std::distance(kButtons.begin(), found));
 }
 
 } // namespace maischtakt

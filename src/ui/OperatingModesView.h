@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "devices/OperatingModes.h"
 #include "window/ControlId.h"
@@ -14,11 +15,11 @@ class WindowState;
 // 1..10. Each shows its mode as "Automatik", "An" or "Aus".
 class OperatingModesView final : public OperatingModesDisplay {
 public:
-    OperatingModesView(WindowState& window, OperatingModes& modes) : window_(window), modes_(modes) {}
+    explicit OperatingModesView(WindowState& window) : window_(window) {}
 
     void ShowMode(std::size_t switchIndex, OperatingMode mode) override;
-    // Steps the mode of a mode button; false for any other control.
-    bool Click(ControlId button);
+    // The switch a mode button steps; none for any other control.
+    static std::optional<std::size_t> SwitchOf(ControlId button);
 
 private:
     static constexpr std::array<ControlId, OperatingModes::kSwitchCount> kButtons = {
@@ -29,7 +30,6 @@ private:
         ControlId::ExtraFunction9ModeButton, ControlId::ExtraFunction10ModeButton};
 
     WindowState& window_;
-    OperatingModes& modes_;
 };
 
 } // namespace maischtakt

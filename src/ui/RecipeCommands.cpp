@@ -6,6 +6,7 @@
 #include "core/RestTable.h"
 #include "platform/Dialogs.h"
 #include "settings/InstallDir.h"
+#include "session/RecipeLoader.h"
 #include "settings/SettingsModel.h"
 #include "window/WindowState.h"
 
@@ -15,12 +16,7 @@ void RecipeCommands::RebuildCaption() {
     window_.caption = "MaischtaktFunk V 2.02 - " + settings_.Value(Setting::KettleName) + " - " + brew_.RecipeName;
 }
 
-void RecipeCommands::LoadStandardRecipe() {
-    // Without a readable standard recipe the table starts as one blank rest.
-    static_cast<void>(RecipeFile::ReadRecipeFile(installDir_.Below("settings/standard.rzt"), table_));
-    brew_.RecipeName = "noname";
-    RebuildCaption();
-}
+void RecipeCommands::LoadStandardRecipe() { loader_.LoadStandardRecipe(); }
 
 void RecipeCommands::SaveRecipe() {
     const auto chosen =
@@ -46,17 +42,7 @@ void RecipeCommands::SaveRecipe() {
 }
 
 void RecipeCommands::LoadRecipe() {
-    const auto chosen = dialogs_.ChooseOpenFile(
-        {installDir_.Below("Rezepte"), "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
-    if (chosen) {
-        const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_).Ok();
-        brew_.RecipeName = chosen->stem().string();
-        RebuildCaption();
-        if (!intact) {
-            dialogs_.ShowNotice("Rezept-Datei ist beschädigt! Lade Standard-Rezept");
-            LoadStandardRecipe();
-        }
-    }
+    loader_.LoadChosenRecipe();
     environment_.LoadSelectedRowIntoEditor();
     window_.ShowHintPanelFor(table_.RowCount());
 }

@@ -9,15 +9,17 @@ class SettingsModel;
 class Dialogs;
 class ProcessEnvironment;
 class InstallDir;
+class RecipeLoader;
 
 // The buttons "Speichern" and "  Laden    " and the window caption that
 // names the recipe.
 class RecipeCommands {
 public:
     RecipeCommands(RestTable& table, BrewState& brew, WindowState& window, const SettingsModel& settings,
-                   Dialogs& dialogs, ProcessEnvironment& environment, const InstallDir& installDir)
+                   Dialogs& dialogs, ProcessEnvironment& environment, const InstallDir& installDir,
+                   RecipeLoader& loader)
         : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs),
-          environment_(environment), installDir_(installDir) {}
+          environment_(environment), installDir_(installDir), loader_(loader) {}
 
     void SaveRecipe();
     void LoadRecipe();
@@ -33,6 +35,7 @@ private:
     Dialogs& dialogs_;
     ProcessEnvironment& environment_;
     const InstallDir& installDir_;
+    RecipeLoader& loader_;
 };
 
 } // namespace maischtakt

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/RestTable.h"
 #include "ui/ButtonText.h"
 #include "window/WindowState.h"
 
@@ -84,9 +83,9 @@ void RunControlView::ShowProcessState(ProcessState state) {
     window_[ControlId::StatusPicture].picture = StatusPictureFile(state);
 }
 
-void RunControlView::ShowEditLayout() {
+void RunControlView::ShowEditLayout(int tableRows) {
     window_.layout = GridLayout::Edit;
-    window_.ShowHintPanelFor(table_.RowCount());
+    window_.ShowHintPanelFor(tableRows);
 }
 
 void RunControlView::ShowRunLayout() { window_.layout = GridLayout::Run; }

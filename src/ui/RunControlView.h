@@ -4,21 +4,20 @@
 
 namespace maischtakt {
 
-class RestTable;
 class WindowState;
 
 // Shows the process on the process page: the run-control bar, the status
 // picture, the grid's layout and the banners over it.
 class RunControlView final : public RunDisplay {
 public:
-    RunControlView(WindowState& window, const RestTable& table) : window_(window), table_(table) {}
+    explicit RunControlView(WindowState& window) : window_(window) {}
 
     // Captions, hints and pictures of a window that has just been built.
     void Initialise();
     void ShowAllowed(RunAction action, bool allowed) override;
     void ShowApplicationTitle(const std::string& title) override;
     void ShowProcessState(ProcessState state) override;
-    void ShowEditLayout() override;
+    void ShowEditLayout(int tableRows) override;
     void ShowRunLayout() override;
     void HideRestHints() override;
     void LockSchedule(bool locked) override;
@@ -34,7 +33,6 @@ public:
 
 private:
     WindowState& window_;
-    const RestTable& table_;
 };
 
 } // namespace maischtakt

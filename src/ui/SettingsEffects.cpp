@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/BrewState.h"
+#include "session/BrewSettingsEffects.h"
 #include "text/NumberText.h"
 #include "core/RestTable.h"
-#include "platform/Dialogs.h"
 #include "settings/SettingsModel.h"
 #include "ui/RestEditor.h"
 #include "window/WindowState.h"
@@ -32,21 +32,7 @@ bool OneOf(const std::array<Setting, N>& settings, Setting setting) {
     return std::find(settings.begin(), settings.end(), setting) != settings.end();
 }
 
-// The delay entries "0 Sekunden" .. "5 Minuten" in 100 ms ticks.
-int DelayTicks(std::optional<std::size_t> entry) {
-    constexpr std::array<int, 7> ticks = {0, 50, 100, 300, 600, 1200, 3000};
-    return entry && *entry < ticks.size() ? ticks[*entry] : 0;
-}
-
 } // namespace
-
-void SettingsEffects::RecomputeStirrerOnDelay() {
-    brew_.StirrerOnDelay = DelayTicks(settings_.Selection(Setting::StirrerOnDelay));
-}
-
-void SettingsEffects::RecomputeStirrerOffDelay() {
-    brew_.StirrerOffDelay = DelayTicks(settings_.Selection(Setting::StirrerOffDelay));
-}
 
 int SettingsEffects::WidthFrom(Setting setting, int fallback) const {
     const auto width = ParseInteger(settings_.Value(setting));
@@ -114,26 +100,13 @@ void SettingsEffects::OnExtraFunctionNameChanged() {
     editor_.SetExtraFunctionNames(names);
 }
 
-bool SettingsEffects::TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
-                                     const char* resetText, long double resetValue) {
-    const auto number = ParseExtendedDecimal(settings_.Value(setting));
-    if (number && *number >= minimum && *number <= maximum) {
-        value = *number;
-        return true;
-    }
-    settings_.SetValue(setting, resetText);
-    value = resetValue;
-    dialogs_.ShowNotice("Unerlaubte Eingabe!");
-    return false;
-}
+void SettingsEffects::RecomputeStirrerOnDelay() { brewEffects_.RecomputeStirrerOnDelay(); }
 
-void SettingsEffects::OnTemperatureOffsetLeft() {
-    TakeCorrection(Setting::TemperatureOffset, -5.0L, 5.0L, brew_.TemperatureOffset, "0.0", 0);
-}
+void SettingsEffects::RecomputeStirrerOffDelay() { brewEffects_.RecomputeStirrerOffDelay(); }
 
-void SettingsEffects::OnTemperatureFactorLeft() {
-    TakeCorrection(Setting::TemperatureFactor, 0.5L, 2.0L, brew_.TemperatureFactor, "1.0", 1);
-}
+void SettingsEffects::OnTemperatureOffsetLeft() { brewEffects_.OnTemperatureOffsetLeft(); }
+
+void SettingsEffects::OnTemperatureFactorLeft() { brewEffects_.OnTemperatureFactorLeft(); }
 
 void SettingsEffects::OnWindowColourChosen() {
     const std::string& colour = settings_.Value(Setting::WindowColour);
@@ -170,10 +143,8 @@ void SettingsEffects::RunChangeHandler(Setting setting) {
         OnWindowColourChosen();
     } else if (setting == Setting::Regulator) {
         OnRegulatorChosen();
-    } else if (setting == Setting::StirrerOnDelay) {
-        RecomputeStirrerOnDelay();
-    } else if (setting == Setting::StirrerOffDelay) {
-        RecomputeStirrerOffDelay();
+    } else {
+        brewEffects_.RunChangeHandler(setting);
     }
 }
 

@@ -12,18 +12,19 @@ class SettingsModel;
 class RestTable;
 struct BrewState;
 class WindowState;
-class Dialogs;
 class RestEditor;
+class BrewSettingsEffects;
 
 // What settings do to the rest of the window the moment they change, by
 // the brewer's hand or by reading the settings file: the column widths of
-// the rest grid, the extra-function controls and names, the temperature
-// corrections, the window colour and the PID group.
+// the rest grid, the extra-function controls and names, the window colour
+// and the PID group, besides what they do to the brew.
 class SettingsEffects : public SettingsFollowUp {
 public:
-    SettingsEffects(SettingsModel& settings, RestTable& table, BrewState& brew, WindowState& window, Dialogs& dialogs,
-                    RestEditor& editor)
-        : settings_(settings), table_(table), brew_(brew), window_(window), dialogs_(dialogs), editor_(editor) {}
+    SettingsEffects(SettingsModel& settings, RestTable& table, BrewState& brew, WindowState& window,
+                    BrewSettingsEffects& brewEffects, RestEditor& editor)
+        : settings_(settings), table_(table), brew_(brew), window_(window), brewEffects_(brewEffects), editor_(editor) {
+    }
 
     // Widths of columns 5..11 and the extra-function controls. The sender is
     // the width field that changed, or none when the window itself asks.
@@ -51,15 +52,12 @@ private:
     // A width setting of n gives n - 1 pixels, so 0 hides the column.
     int WidthFrom(Setting setting, int fallback) const;
     void ShowExtraFunctionControls(bool visible);
-    // Takes over a temperature correction; false puts the reset text back.
-    bool TakeCorrection(Setting setting, long double minimum, long double maximum, long double& value,
-                        const char* resetText, long double resetValue);
 
     SettingsModel& settings_;
     RestTable& table_;
     BrewState& brew_;
     WindowState& window_;
-    Dialogs& dialogs_;
+    BrewSettingsEffects& brewEffects_;
     RestEditor& editor_;
 };
 

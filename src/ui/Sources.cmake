@@ -22,7 +22,7 @@ list(APPEND UI_SOURCES
   src/ui/KbhPage.cpp
   src/ui/DebugPage.cpp
   src/ui/VersionCheck.cpp
-  src/ui/BrewResume.cpp
+  src/ui/ClickTable.cpp
   src/ui/GuardLink.cpp
   src/ui/MainForm.cpp
 )

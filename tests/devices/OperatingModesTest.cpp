@@ -21,7 +21,9 @@ protected:
 
     void ClickTimes(ControlId button, int times) {
         for (int i = 0; i < times; ++i) {
-            ASSERT_TRUE(view.Click(button));
+            const auto switchIndex = OperatingModesView::SwitchOf(button);
+            ASSERT_TRUE(switchIndex);
+            modes.Step(*switchIndex);
         }
     }
     const std::string& Caption(ControlId button) { return window[button].text; }
@@ -29,7 +31,7 @@ protected:
     WindowState window;
     SettingsModel settings;
     ScriptedDialogs dialogs;
-    OperatingModesView view{window, modes};
+    OperatingModesView view{window};
     OperatingModes modes{view, settings, dialogs};
     BrewState brew;
 };
@@ -46,7 +48,7 @@ TEST_F(OperatingModesTest, AClickGoesFromAutomatikToAusToAnAndBack) {
     EXPECT_EQ(window[ControlId::ExtraFunction1ModeButton].colour, kLightRed);
     ClickTimes(ControlId::ExtraFunction1ModeButton, 1);
     EXPECT_EQ(window[ControlId::ExtraFunction1ModeButton].colour, kLightGreen);
-    EXPECT_FALSE(view.Click(ControlId::StartButton)) << "not a mode button";
+    EXPECT_FALSE(OperatingModesView::SwitchOf(ControlId::StartButton)) << "not a mode button";
     window[ControlId::ExtraFunction10ModeButton].text = "";
     ClickTimes(ControlId::ExtraFunction10ModeButton, 1);
     EXPECT_EQ(Caption(ControlId::ExtraFunction10ModeButton), "Aus") << "any other caption counts as Automatik";

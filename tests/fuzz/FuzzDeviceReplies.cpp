@@ -13,13 +13,13 @@ namespace {
 // Tasmota device.
 struct ProgramWithDevices : WindowlessProgram {
     ProgramWithDevices() {
-        SettingsModel& settings = form.Settings();
+        SettingsModel& settings = session.Settings();
         settings.SetValue(Setting::TemperatureSource, "Tasmota Device - Heizung");
         settings.SetChecked(Setting::UseTasmotaHeater, true);
         settings.SetValue(Setting::TasmotaHeaterAddress, "127.0.0.1:8");
         settings.SetChecked(Setting::UseEdimaxHeater, true);
         settings.SetValue(Setting::EdimaxHeaterAddress, "127.0.0.1:9");
-        form.Link().ConfigureUdp();
+        session.Link().ConfigureUdp();
     }
 };
 

@@ -9,8 +9,8 @@ namespace {
 
 struct RunningProgram : WindowlessProgram {
     RunningProgram() {
-        form.Link().ConfigureUdp();
-        form.ClickButton(ControlId::StartButton);
+        session.Link().ConfigureUdp();
+        PressStart();
     }
 };
 

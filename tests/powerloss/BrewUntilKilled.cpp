@@ -29,9 +29,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     powerloss::KettleSideBrewer brewer(brew);
-    while (brew.Form().Brew().processState != ProcessState::Stopped) {
+    while (brew.Session().Brew().processState != ProcessState::Stopped) {
         if (brew.Ms() == pauseMs) {
-            brew.Form().ClickButton(ControlId::PauseButton);
+            brew.PressPause();
         }
         if (brew.Ms() >= killMs) {
             std::raise(SIGKILL);

@@ -63,7 +63,7 @@ Phases PhasesOfAnUncutBrew() {
                 brew.StartBrew());
     powerloss::KettleSideBrewer brewer(brew);
     Phases phases;
-    const BrewState& state = brew.Form().Brew();
+    const BrewState& state = brew.Session().Brew();
     while (state.processState != ProcessState::Stopped && brew.Ms() < kLongestMs) {
         const std::int32_t rest = state.CurrentRest;
         const bool calling = state.BrewerCallPending;
@@ -129,7 +129,7 @@ Held ResumeToTheEnd(const fs::path& folder, const std::string& what) {
     brew.Dialogs().answers.push_back(DialogAnswer::Yes);
     EXPECT_TRUE(brew.StartProgram(true, true));
     EXPECT_EQ(brew.Dialogs().questions.size(), 1u) << what;
-    const BrewState& state = brew.Form().Brew();
+    const BrewState& state = brew.Session().Brew();
     EXPECT_EQ(state.processState, ProcessState::Paused) << what;
     for (std::uint64_t ms = 0; ms < kPausedLookMs; ms += SimulatedBrew::kStepMs) {
         brew.Step();

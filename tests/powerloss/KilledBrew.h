@@ -67,12 +67,12 @@ public:
 
     int Step() {
         brew_.Step();
-        const BrewState& state = brew_.Form().Brew();
+        const BrewState& state = brew_.Session().Brew();
         if (state.BrewerCallPending && okDue_ == kNone) {
             okDue_ = brew_.Ms() + kOkAfterMs;
         }
         if (okDue_ != kNone && brew_.Ms() >= okDue_) {
-            brew_.Form().ClickButton(ControlId::BrewerCallOkButton);
+            brew_.PressBrewerCallOk();
             okDue_ = kNone;
         }
         return state.processState == ProcessState::Running && state.RestTimerRunning ? state.CurrentRest : 0;

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 #include "GermanDesktopTest.h"
 #include "kbh/KbhImportState.h"
+#include "ui/ClickTable.h"
 #include "ui/MainForm.h"
 #include "VirtualTimeWindow.h"
 
@@ -46,6 +48,8 @@ private slots:
     void theSecondsFieldsTakeDigitsOnly();
     void theWholeRecipeComesIntoTheGridOnTheProcessPage();
     void importButtonsAreDisabledWhileALoggedBrewRuns();
+    void theOpenButtonAsksForADatabaseOnce();
+    void everyClickableControlIsAButtonOfTheWindow();
 };
 
 void KbhImportPageTest::startUpShowsTheLastSudOfTheKeptDatabase() {
@@ -109,6 +113,25 @@ void KbhImportPageTest::importButtonsAreDisabledWhileALoggedBrewRuns() {
     }
     QTest::mouseClick(rig.Find<QPushButton>("StopButton"), Qt::LeftButton);
     QVERIFY(rig.Find<QPushButton>("KbhRecipeImportButton")->isEnabled());
+}
+
+void KbhImportPageTest::theOpenButtonAsksForADatabaseOnce() {
+    KbhRig rig;
+    rig.Find<QTabWidget>("PageTabs")->setCurrentWidget(rig.Find("KbhTab"));
+    QTest::mouseClick(rig.Find<QPushButton>("KbhOpenButton"), Qt::LeftButton);
+    QCOMPARE(rig.dialogs.openRequests.size(), std::size_t{1});
+    QCOMPARE(rig.dialogs.openRequests.front().filter, std::string("*.SQLite|*.SQLite"));
+}
+
+// The window connects its buttons by the click table: a control in it that
+// the window lacks, or that is no button, would never be clicked.
+void KbhImportPageTest::everyClickableControlIsAButtonOfTheWindow() {
+    KbhRig rig;
+    const MainWindow& window = rig.AllPages();
+    for (const ClickTable::Entry& entry : ClickTable::Entries()) {
+        const QString name = QString::fromLatin1(ControlName(entry.control));
+        QVERIFY2(window.findChild<QAbstractButton*>(name) != nullptr, qPrintable(name));
+    }
 }
 
 QTEST_MAIN(KbhImportPageTest)

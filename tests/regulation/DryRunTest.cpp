@@ -62,7 +62,7 @@ TEST(DryRun, ResumesTheInterruptedBrewOfItsFolderToTheEnd) {
         SimulatedBrew first(dir.Path(), KettleParameters());
         ASSERT_TRUE(first.StartProgram(true, true) && first.LoadRecipe(kData / "regulation" / "short.rzt") &&
                     first.StartBrew());
-        while (first.Form().Brew().CurrentRest < 2) {
+        while (first.Session().Brew().CurrentRest < 2) {
             first.Step();
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "support/WindowedBrew.h"
 
 namespace maischtakt {
 namespace {
@@ -74,8 +75,8 @@ TEST(EstimateWindow, TheCoolingIsLeftOutUntilTheKettleHasBeenCooled) {
     KettleParameters kettle;
     kettle.volumeLitres = 10;
     kettle.heaterPowerW = 9000;
-    SimulatedBrew brew(dir.Path(), kettle);
-    ASSERT_TRUE(brew.StartProgram(false, false) && brew.LoadRecipe(kData / "regulation" / "pils_kuehlrast.rzt") &&
+    WindowedBrew brew(dir.Path(), kettle);
+    ASSERT_TRUE(brew.StartProgram() && brew.LoadRecipe(kData / "regulation" / "pils_kuehlrast.rzt") &&
                 brew.StartBrew());
     MainForm& form = brew.Form();
     const ControlState& line = form.Window()[ControlId::EstimateLabel];

@@ -110,7 +110,7 @@ struct RegulationRig {
     BrewState brew;
     Thermometer thermometer{brew};
     WindowState window;
-    RunControlView runControlView{window, table};
+    RunControlView runControlView{window};
     RegulationView regulationView{window};
     BrewLogFile brewLog;
     InstallDir installDir{std::filesystem::temp_directory_path()};

@@ -16,9 +16,10 @@ add_executable(maischtakt_sim_tests
   tests/regulation/SimCommandLineTest.cpp
   tests/regulation/DryRunTest.cpp
   tests/regulation/EstimateGoalTest.cpp
+  tests/regulation/HeadlessSessionTest.cpp
 )
 target_include_directories(maischtakt_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim GTest::gtest GTest::gtest_main maischtakt_warnings)
+target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim maischtakt_ui GTest::gtest GTest::gtest_main maischtakt_warnings)
 target_compile_definitions(maischtakt_sim_tests PRIVATE MAISCHTAKT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                            MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 gtest_discover_tests(maischtakt_sim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

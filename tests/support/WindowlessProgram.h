@@ -1,19 +1,31 @@
 #pragma once
 
 #include "maischtakt-sim/TempInstallDir.h"
+#include "session/HeadlessSession.h"
 #include "support/FakePorts.h"
-#include "ui/MainForm.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 
-// The whole program without its window, on the virtual clock and fake
-// ports, in an installation folder of its own, for fuzz harnesses and
-// benchmarks that drive it from outside. No brew log is written.
+// A brew session without a window, on the virtual clock and fake ports, in
+// an installation folder of its own, for fuzz harnesses and benchmarks that
+// drive it from outside. No brew log is written.
 struct WindowlessProgram : FakePorts {
-    WindowlessProgram() { form.Settings().SetChecked(Setting::WriteBrewLog, false); }
+    WindowlessProgram() { session.Settings().SetChecked(Setting::WriteBrewLog, false); }
+
+    // Start as the brewer presses it, where the run control allows it.
+    void PressStart() {
+        if (session.Run().CanStart()) {
+            session.Run().StartProcess();
+        }
+        session.FollowBrew();
+    }
 
     TempInstallDir dir;
-    MainForm form{clock, scheduler, dialogs, credentials, udp, sound, http, browser, dir.Path()};
+    // The program's own message log, which keeps the newest lines only.
+    MessageLines messages;
+    HeadlessSession headless{clock, scheduler, dialogs, credentials, udp, sound, http, messages, dir.Path(), clock};
+    BrewSession& session = headless.Session();
 };
 
 } // namespace maischtakt

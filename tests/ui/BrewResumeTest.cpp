@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "core/BrewStateFile.h"
-#include "maischtakt-sim/SimulatedBrew.h"
+#include "support/WindowedBrew.h"
 #include "support/FileBytes.h"
 
 namespace maischtakt::test {
@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 // The program started anew on the same folder, at a later wall-clock time,
 // with the brewer's answer to its first question.
-struct Restarted : SimulatedBrew {
+struct Restarted : WindowedBrew {
     Restarted(const fs::path& dir, DateTime at, DialogAnswer answer, double kettleC = 20)
-        : SimulatedBrew(dir, Kettle(kettleC), at) {
+        : WindowedBrew(dir, Kettle(kettleC), at) {
         Dialogs().answers.push_back(answer);
         created = Form().FormCreate();
     }

@@ -15,7 +15,7 @@ protected:
     }
 
     const std::string& Line() { return Control(ControlId::EstimateLabel).text; }
-    const BrewEstimate& Estimate() { return form.EndOfBrew().Estimate(); }
+    const BrewEstimate& Estimate() { return form.Session().Estimate().Estimate(); }
 };
 
 struct MovedOn {

@@ -6,7 +6,6 @@
 #include "core/RestTable.h"
 #include "regulation/BrewEstimate.h"
 #include "text/NumberText.h"
-#include "window/WindowState.h"
 
 namespace maischtakt {
 
@@ -122,7 +121,7 @@ void BrewObserver::Observe(std::uint64_t ms) {
         Record(ms, BrewEvent::BrewerCall, current - 1, CallText(current - 1));
     }
     if (brew_.AlarmHold && !previousAlarm_) {
-        Record(ms, BrewEvent::Alarm, activeRest_, window_[ControlId::AlarmMessage].text);
+        Record(ms, BrewEvent::Alarm, activeRest_, alarmText_);
     }
     NoteRestBegan(ms, current, actual);
     if (brew_.RestTimerRunning && !previousHolding_) {

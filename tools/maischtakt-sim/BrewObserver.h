@@ -12,7 +12,6 @@
 namespace maischtakt {
 
 class RestTable;
-class WindowState;
 class BrewEstimate;
 
 // Watches a brew from outside, as a brewer beside the kettle would: after
@@ -22,10 +21,11 @@ class BrewEstimate;
 class BrewObserver {
 public:
     // startTickMs: the program's tick value at the start, from which the
-    // observer's milliseconds count.
-    BrewObserver(const RestTable& table, const BrewState& brew, const WindowState& window, const BrewEstimate& estimate,
-                 std::uint64_t startTickMs)
-        : table_(table), brew_(brew), window_(window), estimate_(estimate), startTickMs_(startTickMs) {}
+    // observer's milliseconds count; alarmText, the supervision alarm as
+    // the program shows it.
+    BrewObserver(const RestTable& table, const BrewState& brew, const std::string& alarmText,
+                 const BrewEstimate& estimate, std::uint64_t startTickMs)
+        : table_(table), brew_(brew), alarmText_(alarmText), estimate_(estimate), startTickMs_(startTickMs) {}
 
     // Takes the rests of the schedule as they stand at the start; those
     // before the current one have ended already.
@@ -57,7 +57,7 @@ private:
 
     const RestTable& table_;
     const BrewState& brew_;
-    const WindowState& window_;
+    const std::string& alarmText_;
     const BrewEstimate& estimate_;
     std::uint64_t startTickMs_;
     std::vector<RestRecord> rests_;

@@ -119,7 +119,7 @@ DryRunResult DryRun::Resume(std::ostream* trace) const {
     SimulatedBrew brew(installDir, options_.kettle,
                        written->PlusMilliseconds(static_cast<std::int64_t>(options_.offMinutes * 60'000.0)));
     brew.Dialogs().answers.push_back(DialogAnswer::Yes);
-    if (!brew.StartProgram(true, true) || brew.Form().Brew().processState != ProcessState::Paused) {
+    if (!brew.StartProgram(true, true) || brew.Session().Brew().processState != ProcessState::Paused) {
         return Failure(DryRunOutcome::BadInput, "the program did not resume the brew in " + installDir.string());
     }
     DryRunResult result = StartAndBrew(brew, trace);
@@ -132,7 +132,7 @@ DryRunResult DryRun::StartAndBrew(SimulatedBrew& brew, std::ostream* trace) cons
         return Failure(DryRunOutcome::BadInput, "the program did not start the schedule");
     }
     DryRunResult result = Brew(brew, trace);
-    if (options_.brewLog && !CopyBrewLog(brew.Form().Brew().BrewLogFileName)) {
+    if (options_.brewLog && !CopyBrewLog(brew.Session().Brew().BrewLogFileName)) {
         return Failure(DryRunOutcome::BadInput, "cannot write the brew log " + options_.brewLog->string());
     }
     return result;
@@ -146,8 +146,9 @@ bool DryRun::CopyBrewLog(const std::filesystem::path& written) const {
 }
 
 DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
-    MainForm& form = brew.Form();
-    BrewObserver observer(form.Table(), form.Brew(), form.Window(), form.EndOfBrew().Estimate(), brew.StartTickMs());
+    BrewSession& session = brew.Session();
+    BrewObserver observer(session.Table(), session.Brew(), brew.Headless().AlarmText(), session.Estimate().Estimate(),
+                          brew.StartTickMs());
     observer.Begin();
     std::optional<TraceWriter> writer;
     if (trace != nullptr) {
@@ -165,15 +166,14 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         observer.Observe(ms);
         for (BrewEvent event : observer.StepEvents()) {
             if (event == BrewEvent::BrewerCall || event == BrewEvent::Alarm) {
-                pending.push_back({ms + ackAfterMs, event == BrewEvent::BrewerCall ? ControlId::BrewerCallOkButton
-                                                                                   : ControlId::AlarmOkButton});
+                pending.push_back({ms + ackAfterMs, event == BrewEvent::Alarm});
             } else if (event == BrewEvent::Stopped && !stoppedAt) {
                 stoppedAt = ms;
             }
         }
-        PressDueOks(ms, form, observer, pending);
+        PressDueOks(ms, brew, observer, pending);
         if (writer) {
-            writer->Write(ms, form.Brew(), observer.StepEvents());
+            writer->Write(ms, session.Brew(), observer.StepEvents());
         }
         if (ms >= longestMs || (stoppedAt && ms >= *stoppedAt + kAfterStopMs)) {
             break;
@@ -184,7 +184,7 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
         brew.Step();
         ms = brew.Ms();
     }
-    return Conclude(observer, stoppedAt, stoppedAt.value_or(ms), static_cast<double>(form.Brew().ActualTemperature));
+    return Conclude(observer, stoppedAt, stoppedAt.value_or(ms), static_cast<double>(session.Brew().ActualTemperature));
 }
 
 // As a power cut: no destructor runs, no file is closed. Only the trace,
@@ -197,13 +197,18 @@ void DryRun::KillNow(std::ostream* trace) {
     std::abort();
 }
 
-void DryRun::PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer, std::vector<PendingOk>& pending) {
+void DryRun::PressDueOks(std::uint64_t ms, SimulatedBrew& brew, BrewObserver& observer,
+                         std::vector<PendingOk>& pending) {
     for (auto ok = pending.begin(); ok != pending.end();) {
         if (ok->dueMs > ms) {
             ++ok;
             continue;
         }
-        form.ClickButton(ok->button);
+        if (ok->alarm) {
+            brew.PressAlarmOk();
+        } else {
+            brew.PressBrewerCallOk();
+        }
         observer.Record(ms, BrewEvent::Acknowledged);
         ok = pending.erase(ok);
     }

@@ -10,12 +10,10 @@
 #include "maischtakt-sim/RestRecord.h"
 #include "maischtakt-sim/SimOptions.h"
 #include "maischtakt-sim/TimelineEntry.h"
-#include "window/ControlId.h"
 
 namespace maischtakt {
 
 class BrewObserver;
-class MainForm;
 class SimulatedBrew;
 
 enum class DryRunOutcome {
@@ -46,10 +44,10 @@ public:
     DryRunResult Run(std::ostream* trace) const;
 
 private:
-    // An OK the brewer will press on a banner.
+    // An OK the brewer will press on a banner: a brewer call's or the alarm's.
     struct PendingOk {
         std::uint64_t dueMs;
-        ControlId button;
+        bool alarm;
     };
 
     std::string CheckFiles() const;
@@ -59,7 +57,8 @@ private:
     DryRunResult StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const;
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
     [[noreturn]] static void KillNow(std::ostream* trace);
-    static void PressDueOks(std::uint64_t ms, MainForm& form, BrewObserver& observer, std::vector<PendingOk>& pending);
+    static void PressDueOks(std::uint64_t ms, SimulatedBrew& brew, BrewObserver& observer,
+                            std::vector<PendingOk>& pending);
     DryRunResult Conclude(const BrewObserver& observer, std::optional<std::uint64_t> stoppedAt, std::uint64_t endMs,
                           double actual) const;
 

@@ -5,72 +5,65 @@
 namespace maischtakt {
 namespace {
 
-constexpr std::uint64_t kReadingIntervalMs = 1000;
-// Readings arrive and the send tick takes them over before Start is pressed.
-constexpr std::uint64_t kWarmUpMs = 2000;
 constexpr const char* kDamagedRecipe = "Rezept-Datei ist beschädigt!";
-
-bool On(const BrewState& brew, OutputChannel channel) { return brew.Outputs[static_cast<std::size_t>(channel)] != 0; }
 
 } // namespace
 
 SimulatedBrew::SimulatedBrew(const std::filesystem::path& installDir, const KettleParameters& kettle,
                              DateTime wallClock)
     : clock_(wallClock),
-      form_(clock_, scheduler_, dialogs_, credentials_, udp_, sound_, http_, browser_, installDir, diskClock_),
-      kettle_(kettle) {
+      headless_(clock_, scheduler_, dialogs_, credentials_, udp_, sound_, http_, messages_, installDir, diskClock_),
+      feed_(kettle, clock_, scheduler_, udp_) {
     // The one question a dry run can meet before the brew, whether to restore
     // damaged settings, is declined; later questions are declined too.
     dialogs_.defaultAnswer = DialogAnswer::No;
 }
 
 bool SimulatedBrew::StartProgram(bool writeBrewLog, bool keepBrewState) {
-    form_.StateKeeper().SetKeeping(keepBrewState);
-    if (!form_.FormCreate()) {
+    Session().StateKeeper().SetKeeping(keepBrewState);
+    if (!headless_.StartUp()) {
         return false;
     }
-    form_.Settings().SetChecked(Setting::WriteBrewLog, writeBrewLog);
+    Session().Settings().SetChecked(Setting::WriteBrewLog, writeBrewLog);
     return true;
 }
 
 bool SimulatedBrew::LoadRecipe(const std::filesystem::path& recipe) {
     dialogs_.notices.clear();
     dialogs_.openChoices.push_back(recipe);
-    form_.ClickButton(ControlId::LoadRecipeButton);
+    Session().Recipes().LoadChosenRecipe();
+    Session().FollowBrew();
     return std::none_of(dialogs_.notices.begin(), dialogs_.notices.end(),
                         [](const std::string& notice) { return notice.rfind(kDamagedRecipe, 0) == 0; });
 }
 
-void SimulatedBrew::SendReading() {
-    BrewState& brew = form_.Brew();
-    form_.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
-    form_.Regulation().StopSensorWatchdog();
-    if (form_.Settings().Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
-        form_.Regulation().StartSensorWatchdog();
-    }
-}
-
 bool SimulatedBrew::StartBrew() {
-    for (std::uint64_t ms = 0; ms < kWarmUpMs; ms += kReadingIntervalMs) {
-        SendReading();
-        scheduler_.RunFor(clock_, kReadingIntervalMs);
+    feed_.WarmUp(Session());
+    if (Session().Run().CanStart()) {
+        Session().Run().StartProcess();
     }
-    form_.ClickButton(ControlId::StartButton);
+    Session().FollowBrew();
     startMs_ = clock_.ElapsedMs();
-    return form_.Brew().processState == ProcessState::Running;
+    return Session().Brew().processState == ProcessState::Running;
 }
 
-void SimulatedBrew::Step() {
-    scheduler_.RunFor(clock_, kStepMs);
-    const BrewState& brew = form_.Brew();
-    kettle_.Step(static_cast<double>(kStepMs) / 1000.0, On(brew, OutputChannel::Heater),
-                 On(brew, OutputChannel::Cooling));
-    if (Ms() % kReadingIntervalMs == 0) {
-        SendReading();
-    }
-    // Nothing reads the status datagrams of a dry run; kept, they would
-    // grow by one a second for as long as the brew lasts.
-    udp_.sent.clear();
+void SimulatedBrew::PressBrewerCallOk() {
+    Session().Run().AcknowledgeBanner();
+    Session().FollowBrew();
 }
+
+void SimulatedBrew::PressAlarmOk() {
+    Session().Run().AcknowledgeAlarm();
+    Session().FollowBrew();
+}
+
+void SimulatedBrew::PressPause() {
+    if (Session().Run().CanPause()) {
+        Session().Run().PauseProcess();
+    }
+    Session().FollowBrew();
+}
+
+void SimulatedBrew::Step() { feed_.Step(Session(), startMs_); }
 
 } // namespace maischtakt

@@ -3,24 +3,22 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "maischtakt-sim/KettleFeed.h"
 #include "platform/FakeHttpPort.h"
-#include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
-#include "platform/KettleModel.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
-#include "platform/SystemClock.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/SystemClock.h"
 #include "platform/VirtualClock.h"
+#include "session/HeadlessSession.h"
 #include "settings/InMemoryCredentialStore.h"
-#include "ui/MainForm.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 
-// The whole program without its window, brewing on a kettle model in virtual
-// time. The kettle plays the controller device: it reads the outputs the
-// program decided and sends the probe's temperature once a second, feeding
-// the sensor watchdog as a device link does.
+// A brew session without a window, brewing on a kettle model in virtual
+// time; the kettle plays the controller device.
 class SimulatedBrew {
 public:
     // wallClock is the local date and time at which the program starts.
@@ -39,6 +37,10 @@ public:
     // Presses Start after the first readings have arrived; false when the
     // process did not start.
     bool StartBrew();
+    // The brewer's OK on the banner of a brewer call, and on the alarm's.
+    void PressBrewerCallOk();
+    void PressAlarmOk();
+    void PressPause();
     // 100 ms of virtual time: every timer due on the way, then the kettle.
     void Step();
     // Milliseconds of virtual time since StartBrew.
@@ -46,17 +48,16 @@ public:
     // The program's tick value when Start was pressed.
     std::uint64_t StartTickMs() const { return startMs_; }
 
-    MainForm& Form() { return form_; }
+    BrewSession& Session() { return headless_.Session(); }
+    const HeadlessSession& Headless() const { return headless_; }
     // What the program asked, and the answers it will get.
     ScriptedDialogs& Dialogs() { return dialogs_; }
-    const KettleModel& Kettle() const { return kettle_; }
+    const KettleModel& Kettle() const { return feed_.Kettle(); }
 
-    static constexpr std::uint64_t kStepMs = 100;
+    static constexpr std::uint64_t kStepMs = KettleFeed::kStepMs;
     static inline const DateTime kDefaultStart = DateTime::FromCivil(2026, 1, 10, 8, 0, 0);
 
 private:
-    void SendReading();
-
     VirtualClock clock_;
     // The looks at the settings file on the disk: a brew of hours in
     // virtual time takes milliseconds of it.
@@ -67,9 +68,9 @@ private:
     FakeUdpPort udp_;
     RecordingSoundPort sound_;
     FakeHttpPort http_;
-    RecordingBrowser browser_;
-    MainForm form_;
-    KettleModel kettle_;
+    MessageLines messages_;
+    HeadlessSession headless_;
+    KettleFeed feed_;
     std::uint64_t startMs_ = 0;
 };
 

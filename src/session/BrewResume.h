@@ -10,14 +10,14 @@ namespace maischtakt {
 
 class RestTable;
 struct BrewState;
-class WindowState;
+class MessageLog;
+class RunDisplay;
 class Clock;
 class Dialogs;
 class InstallDir;
 class RunControl;
-class RecipeCommands;
 class BrewStateKeeper;
-class ProcessEnvironment;
+class SessionWindow;
 
 // The start-up step that finds a brew interrupted by a crash or a power cut
 // in the state files below "log" and offers to go on with it, paused.
@@ -26,21 +26,21 @@ public:
     struct Parts {
         RestTable& table;
         BrewState& brew;
-        WindowState& window;
+        MessageLog& messages;
+        RunDisplay& display;
         const Clock& clock;
         Dialogs& dialogs;
         const InstallDir& installDir;
         RunControl& runControl;
-        RecipeCommands& recipes;
         BrewStateKeeper& keeper;
-        ProcessEnvironment& environment;
+        SessionWindow& window;
     };
 
     explicit BrewResume(Parts parts) : p_(parts) {}
 
     // Asks about the newest state file younger than kMaxAgeMs; Yes resumes
     // that brew paused, No removes its file. Every other state file, older
-    // or damaged, is removed with one line in MessageLogMemo. A file dated more than
+    // or damaged, is removed with one line in the message log. A file dated more than
     // kMaxAheadMs after now counts as damaged: the clock was set back after
     // the cut, and its age says nothing.
     void OfferResume();

@@ -1,20 +1,20 @@
-#include "ui/BrewResume.h"
+#include "session/BrewResume.h"
 
 #include <algorithm>
 
 #include "core/BrewState.h"
 #include "core/BrewStateFile.h"
 #include "core/BrewStateKeeper.h"
-#include "core/ProcessEnvironment.h"
 #include "core/RestHolding.h"
 #include "core/RestTable.h"
 #include "core/RunControl.h"
+#include "core/RunDisplay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageLog.h"
 #include "settings/InstallDir.h"
 #include "text/NumberText.h"
-#include "ui/RecipeCommands.h"
-#include "window/WindowState.h"
+#include "session/SessionWindow.h"
 
 namespace maischtakt {
 
@@ -109,7 +109,7 @@ std::vector<BrewResume::Candidate> BrewResume::ReadStateFiles() {
 void BrewResume::Discard(const std::filesystem::path& file, const std::string& why) {
     std::error_code error;
     std::filesystem::remove(file, error);
-    p_.window.messageLog.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
+    p_.messages.Append("Brauzustand " + file.filename().string() + " " + why + " und wurde verworfen.");
 }
 
 void BrewResume::Resume(const Candidate& candidate) {
@@ -117,8 +117,8 @@ void BrewResume::Resume(const Candidate& candidate) {
     RestoreTable(brew);
     RestoreSequencer(brew);
     p_.runControl.ResumeInterrupted(brew.BrewLogFileName);
-    p_.recipes.RebuildCaption();
-    p_.environment.SelectRow(std::min(brew.CurrentRest, p_.table.RestCount()));
+    p_.window.ShowRecipeName();
+    p_.window.SelectRow(std::min(brew.CurrentRest, p_.table.RestCount()));
     p_.keeper.Adopt(candidate.file, brew.ExtraFunctionActive);
 }
 
@@ -151,7 +151,7 @@ void BrewResume::RestoreSequencer(const SavedBrew& brew) {
     if (brew.CurrentRest <= p_.table.RestCount()) {
         const std::string& temperature = p_.table.Cell(brew.CurrentRest, RestTable::Temperature);
         state.SetTemperature = ParseInteger(temperature).value_or(0);
-        p_.window[ControlId::SetTemperaturePanel].text = temperature + " °C";
+        p_.display.ShowSetTemperature(temperature);
     }
 }
 

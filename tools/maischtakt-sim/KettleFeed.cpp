@@ -1,0 +1,48 @@
+#include "maischtakt-sim/KettleFeed.h"
+
+#include "platform/FakeUdpPort.h"
+#include "platform/Scheduler.h"
+#include "platform/VirtualClock.h"
+#include "session/BrewSession.h"
+
+namespace maischtakt {
+namespace {
+
+constexpr std::uint64_t kReadingIntervalMs = 1000;
+// Readings arrive and the send tick takes them over before Start is pressed.
+constexpr std::uint64_t kWarmUpMs = 2000;
+
+bool On(const BrewState& brew, OutputChannel channel) { return brew.Outputs[static_cast<std::size_t>(channel)] != 0; }
+
+} // namespace
+
+void KettleFeed::SendReading(BrewSession& session) {
+    BrewState& brew = session.Brew();
+    session.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
+    session.Regulation().StopSensorWatchdog();
+    if (session.Settings().Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
+        session.Regulation().StartSensorWatchdog();
+    }
+}
+
+void KettleFeed::WarmUp(BrewSession& session) {
+    for (std::uint64_t ms = 0; ms < kWarmUpMs; ms += kReadingIntervalMs) {
+        SendReading(session);
+        scheduler_.RunFor(clock_, kReadingIntervalMs);
+    }
+}
+
+void KettleFeed::Step(BrewSession& session, std::uint64_t startMs) {
+    scheduler_.RunFor(clock_, kStepMs);
+    const BrewState& brew = session.Brew();
+    kettle_.Step(static_cast<double>(kStepMs) / 1000.0, On(brew, OutputChannel::Heater),
+                 On(brew, OutputChannel::Cooling));
+    if ((clock_.ElapsedMs() - startMs) % kReadingIntervalMs == 0) {
+        SendReading(session);
+    }
+    // Nothing reads the status datagrams of a dry run; kept, they would
+    // grow by one a second for as long as the brew lasts.
+    udp_.sent.clear();
+}
+
+} // namespace maischtakt
