@@ -12,6 +12,7 @@
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
+#include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtHttpPort.h"
@@ -87,7 +88,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    MainWindow window(form);
+    // The charts' library, loaded when the page "Log Auswertung" is first opened.
+    LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
+    MainWindow window(form, [&charts](QWidget* parent) { return charts.MakePage(parent); });
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
     // window does, without its question.
     const TerminationSignals termination(

@@ -22,6 +22,7 @@
 #include "VirtualTimeWindow.h"
 #include "brewlog/LogChartModel.h"
 #include "brewlog/LogTable.h"
+#include "qt/LogChartLibrary.h"
 #include "qt/LogCharts.h"
 
 using namespace maischtakt;
@@ -208,6 +209,7 @@ private slots:
     void marksTheStretchWithoutLinesOnEveryChart();
     void labelsEachTemperatureGridLineWithWhatItMarks();
     void aPictureTakenAtOnceShowsTheGridOfTheNewRange();
+    void thePageComesFromTheChartsLibraryWhereItLies();
 
 private:
     std::unique_ptr<maischtakt::LayoutFont> font_;
@@ -359,6 +361,20 @@ void LogPageTest::aPictureTakenAtOnceShowsTheGridOfTheNewRange() {
     const QString fault = TemperatureLabelFault(view);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(HorizontalGridLines(view).size() <= 8);
+}
+
+// The program loads the page from its library when it is first opened; a
+// folder without the library gives none, and the window says it is missing.
+void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
+    QWidget parent;
+    LogChartLibrary nowhere({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log"});
+    QVERIFY(nowhere.MakePage(&parent) == nullptr);
+    LogChartLibrary installed({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log", MAISCHTAKT_INSTALL_DIR});
+    LogChartPage* page = installed.MakePage(&parent);
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->Widget()->parent(), &parent);
+    QCOMPARE(page->Widget()->objectName(), QStringLiteral("TabSheetLogAuswertung"));
+    QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
 }
 
 QTEST_MAIN(LogPageTest)

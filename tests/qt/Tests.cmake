@@ -3,7 +3,7 @@ add_executable(maischtakt_qt_tests
   tests/qt/VirtualTimeWindow.cpp
   tests/qt/WidgetEventLog.cpp
 )
-target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(maischtakt_qt_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(maischtakt_qt_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
@@ -22,7 +22,7 @@ set_tests_properties(maischtakt_qt_tests PROPERTIES
 
 # The KBH import page over the real sample databases.
 add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(kbh_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(kbh_page_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(kbh_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}"
@@ -82,7 +82,7 @@ add_test(NAME QtHttpPort COMMAND qt_http_port_tests)
 # and the end of the program waiting for its last requests.
 add_executable(devices_over_http_tests tests/qt/DevicesOverHttpTest.cpp tests/qt/DeviceServer.cpp
   tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(devices_over_http_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(devices_over_http_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(devices_over_http_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
@@ -92,10 +92,13 @@ set_tests_properties(DevicesOverHttp PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=off
 # The page "Log Auswertung" with the sample log, by mouse.
 add_executable(log_page_tests tests/qt/LogPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(log_page_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
-target_link_libraries(log_page_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test Qt6::Charts maischtakt_warnings)
+target_link_libraries(log_page_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+# The charts' library lies beside the program in the build's installation.
 target_compile_definitions(log_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+  MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_dependencies(log_page_tests maischtakt_charts)
 add_test(NAME LogPage COMMAND log_page_tests)
 set_tests_properties(LogPage PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
@@ -106,7 +109,7 @@ add_test(NAME MaischtaktLogTool
 # and nothing the file cannot hold back gets there.
 add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
-target_link_libraries(settings_pages_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(settings_pages_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 add_test(NAME SettingsPages COMMAND settings_pages_tests)
@@ -120,7 +123,7 @@ add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
 # SIGTERM, SIGINT, SIGHUP and an event loop ended by others end the window's
 # program through its close path, without the question.
 add_executable(termination_signals_tests tests/qt/TerminationSignalsTest.cpp tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(termination_signals_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(termination_signals_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(termination_signals_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_test(NAME TerminationSignals COMMAND termination_signals_tests)
 set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
