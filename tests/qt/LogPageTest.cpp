@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QLineSeries>
 #include <QTabWidget>
@@ -375,6 +376,12 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
     QCOMPARE(page->Widget()->parent(), &parent);
     QCOMPARE(page->Widget()->objectName(), QStringLiteral("TabSheetLogAuswertung"));
     QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
+
+    VirtualTimeWindow rig;
+    MainWindow bare(*rig.form, [](QWidget*) -> LogChartPage* { return nullptr; });
+    auto* missing = qobject_cast<QLabel*>(bare.Page(1));
+    QVERIFY(missing != nullptr);
+    QCOMPARE(missing->text(), QStringLiteral("Die Diagramme fehlen: die Bibliothek maischtakt-charts.so ist nicht installiert."));
 }
 
 QTEST_MAIN(LogPageTest)
