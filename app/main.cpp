@@ -14,6 +14,7 @@
 #include "qt/QtBrowser.h"
 #include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
+#include "qt/PictureFile.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtHttpPort.h"
 #include "qt/QtInstanceLock.h"
@@ -33,8 +34,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
     // Ties the windows to the menu entry, so desktops show its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.maischtakt.Maischtakt"));
-    QIcon icon(QStringLiteral(":/icons/de.maischtakt.Maischtakt-256.png"));
-    icon.addFile(QStringLiteral(":/icons/de.maischtakt.Maischtakt-32.png"));
+    QIcon icon(PictureFile::Read(QStringLiteral(":/icons/de.maischtakt.Maischtakt-256.png")));
+    icon.addPixmap(PictureFile::Read(QStringLiteral(":/icons/de.maischtakt.Maischtakt-32.png")));
     QApplication::setWindowIcon(icon);
     const GermanLocale german(application);
 

@@ -38,6 +38,8 @@ list(APPEND QT_SOURCES
   src/qt/Panel.h
   src/qt/PictureCache.cpp
   src/qt/PictureCache.h
+  src/qt/PictureFile.cpp
+  src/qt/PictureFile.h
   src/qt/ProcessPage.cpp
   src/qt/ProcessPage.h
   src/qt/ProgramPage.cpp

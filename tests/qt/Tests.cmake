@@ -32,6 +32,13 @@ set_tests_properties(KbhImportPage PROPERTIES
   FIXTURES_REQUIRED GermanDesktop
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOCPATH=${MAISCHTAKT_TEST_LOCALES};LANG=de_DE.UTF-8;LC_ALL=")
 
+# Pictures read by the handler their names give, without the image plugins.
+add_executable(picture_file_tests tests/qt/PictureFileTest.cpp)
+target_link_libraries(picture_file_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(picture_file_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+add_test(NAME PictureFile COMMAND picture_file_tests)
+set_tests_properties(PictureFile PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # The credential store against a real Secret Service, and with no bus at all.
 add_executable(keychain_store_tests tests/qt/KeychainStoreTest.cpp)
 target_link_libraries(keychain_store_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
