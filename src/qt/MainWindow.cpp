@@ -134,8 +134,8 @@ void MainWindow::Handle(Handler handler) {
 
 MainWindow::MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* parent)
     : QMainWindow(parent), form_(form), makeLogPage_(std::move(makeLogPage)), pictures_(form.InstallPath()),
-      renderer_(pictures_),
-      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)), popupMenu_(new QMenu(this)) {
+      renderer_(pictures_), model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
+      popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("Form1"));
     // Before the pages are built: their larger captions are sized from it.
     setFont(LayoutFont::At(LayoutFont::kPoints));

@@ -381,7 +381,8 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
     MainWindow bare(*rig.form, [](QWidget*) -> LogChartPage* { return nullptr; });
     auto* missing = qobject_cast<QLabel*>(bare.Page(1));
     QVERIFY(missing != nullptr);
-    QCOMPARE(missing->text(), QStringLiteral("Die Diagramme fehlen: die Bibliothek maischtakt-charts.so ist nicht installiert."));
+    QCOMPARE(missing->text(),
+             QStringLiteral("Die Diagramme fehlen: die Bibliothek maischtakt-charts.so ist nicht installiert."));
 }
 
 QTEST_MAIN(LogPageTest)
