@@ -164,12 +164,12 @@ int main(int argc, char** argv) {
     TickProbe probe(scheduler, clockStart);
 
     // A process runs on the simulation slider, a degree above the mash-in.
-    form.ClickButton(ControlId::BitBtn1);
-    form.ClickButton(ControlId::Button13);
-    form.Temperature().ScrollBar2Change(640);
+    form.ClickButton(ControlId::StartButton);
+    form.ClickButton(ControlId::SimulationButton);
+    form.Temperature().OnSimulationSliderMoved(640);
     window.Sync();
     if (memoShown) {
-        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        window.findChild<QTabWidget*>(QStringLiteral("PageTabs"))->setCurrentIndex(2);
     }
 
     FloodSender flood(kInPort, rate, "T64.0t");

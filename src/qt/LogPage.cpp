@@ -11,14 +11,14 @@ namespace maischtakt {
 namespace {
 
 // The captions are the form's to set; the widgets carry only their names.
-constexpr const char* kButtons[] = {"BitBtn12", "Button18", "Button23", "Button19",
-                                    "Button24", "BitBtn15", "BitBtn14", "SaveChartButton"};
+constexpr const char* kButtons[] = {"LoadLogButton", "RefreshLogButton",    "AutoUpdateButton",     "ZoomOutButton",
+                                    "ZoomInButton",  "LogScrollLeftButton", "LogScrollRightButton", "SaveChartButton"};
 constexpr int kButtonHeight = 30;
 
 } // namespace
 
 LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)) {
-    setObjectName(QStringLiteral("TabSheetLogAuswertung"));
+    setObjectName(QStringLiteral("LogTab"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     for (const char* name : kButtons) {

@@ -70,59 +70,61 @@ constexpr int kEndFromOutsideDrainLimitMs = 2'000;
 
 // Buttons whose click is handled by the form.
 constexpr ControlId kClickButtons[] = {
-    ControlId::BitBtn1,
-    ControlId::BitBtn2,
-    ControlId::BitBtn3,
-    ControlId::BitBtn4,
-    ControlId::BitBtn5,
-    ControlId::BitBtn6,
-    ControlId::BitBtn7,
-    ControlId::BitBtn16,
-    ControlId::Button8,
-    ControlId::Button11,
-    ControlId::Button13,
-    ControlId::BitBtn8,
-    ControlId::BitBtn9,
-    ControlId::BitBtn10,
-    ControlId::BitBtn11,
-    ControlId::BitBtn13,
-    ControlId::RastTypBtn1,
-    ControlId::Button18,
-    ControlId::Button23,
-    ControlId::Button2,
-    ControlId::Button10,
-    ControlId::Button12,
-    ControlId::Button9,
-    ControlId::Button1,
+    ControlId::StartButton,
+    ControlId::PauseButton,
+    ControlId::StopButton,
+    ControlId::PreviousRestButton,
+    ControlId::NextRestButton,
+    ControlId::ExtendRestButton,
+    ControlId::ShortenRestButton,
+    ControlId::TimedStartButton,
+    ControlId::BrewerCallOkButton,
+    ControlId::AlarmOkButton,
+    ControlId::SimulationButton,
+    ControlId::LoadRecipeButton,
+    ControlId::SaveRecipeButton,
+    ControlId::ApplyRestButton,
+    ControlId::AddRestButton,
+    ControlId::DiscardRestButton,
+    ControlId::RestTypeButton,
+    ControlId::RefreshLogButton,
+    ControlId::AutoUpdateButton,
+    ControlId::KbhMashImportButton,
+    ControlId::KbhBoilImportButton,
+    ControlId::KbhRecipeImportButton,
+    ControlId::ResetSettingsButton,
+    ControlId::DebugFreezeButton,
     // The page "Log Auswertung".
-    ControlId::BitBtn12,
-    ControlId::Button19,
-    ControlId::Button24,
-    ControlId::BitBtn15,
-    ControlId::BitBtn14,
-    ControlId::SpeedButton1,
+    ControlId::LoadLogButton,
+    ControlId::ZoomOutButton,
+    ControlId::ZoomInButton,
+    ControlId::LogScrollLeftButton,
+    ControlId::LogScrollRightButton,
+    ControlId::OnTimesButton,
     // The operating modes of the four outputs and the ten extra functions.
-    ControlId::Button4,
-    ControlId::Button5,
-    ControlId::Button6,
-    ControlId::Button7,
-    ControlId::Button30,
-    ControlId::Button31,
-    ControlId::Button32,
-    ControlId::Button33,
-    ControlId::Button34,
-    ControlId::Button35,
-    ControlId::Button36,
-    ControlId::Button37,
-    ControlId::Button38,
-    ControlId::Button39,
+    ControlId::HeaterModeButton,
+    ControlId::StirrerModeButton,
+    ControlId::PumpModeButton,
+    ControlId::AlarmModeButton,
+    ControlId::ExtraFunction1ModeButton,
+    ControlId::ExtraFunction2ModeButton,
+    ControlId::ExtraFunction3ModeButton,
+    ControlId::ExtraFunction4ModeButton,
+    ControlId::ExtraFunction5ModeButton,
+    ControlId::ExtraFunction6ModeButton,
+    ControlId::ExtraFunction7ModeButton,
+    ControlId::ExtraFunction8ModeButton,
+    ControlId::ExtraFunction9ModeButton,
+    ControlId::ExtraFunction10ModeButton,
 };
-constexpr ControlId kHoldButtons[] = {ControlId::BitBtn6, ControlId::BitBtn7};
-constexpr ControlId kEditorFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3,
-                                       ControlId::Edit4, ControlId::Edit5, ControlId::Edit6};
+constexpr ControlId kHoldButtons[] = {ControlId::ExtendRestButton, ControlId::ShortenRestButton};
+constexpr ControlId kEditorFields[] = {ControlId::RestNameField,      ControlId::RestTemperatureField,
+                                       ControlId::RestDurationField,  ControlId::RestStirrerOffField,
+                                       ControlId::RestStirrerOnField, ControlId::RestBrewerCallTextField};
 // Fields whose keys and exit the rest editor checks.
-constexpr ControlId kFilteredFields[] = {ControlId::Edit1, ControlId::Edit2, ControlId::Edit3, ControlId::Edit4,
-                                         ControlId::Edit5};
+constexpr ControlId kFilteredFields[] = {ControlId::RestNameField, ControlId::RestTemperatureField,
+                                         ControlId::RestDurationField, ControlId::RestStirrerOffField,
+                                         ControlId::RestStirrerOnField};
 
 } // namespace
 
@@ -136,12 +138,12 @@ MainWindow::MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* p
     : QMainWindow(parent), form_(form), makeLogPage_(std::move(makeLogPage)), pictures_(form.InstallPath()),
       renderer_(pictures_), model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
       popupMenu_(new QMenu(this)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     // Before the pages are built: their larger captions are sized from it.
     setFont(LayoutFont::At(LayoutFont::kPoints));
     tabs_ = new QTabWidget(this);
     processPage_ = new ProcessPage(pictures_, tabs_);
-    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    tabs_->setObjectName(QStringLiteral("PageTabs"));
     setCentralWidget(tabs_);
     pages_ = std::make_unique<LazyTabPages>(*tabs_, [this](QWidget& page) { WirePage(page); });
     AddPages();
@@ -227,7 +229,7 @@ void MainWindow::WirePage(QWidget& page) {
     binder_->Bind(page);
     ConnectControls(page);
     if (memo_ == nullptr) {
-        memo_ = page.findChild<MessageMemo*>(QStringLiteral("Memo1"));
+        memo_ = page.findChild<MessageMemo*>(QStringLiteral("MessageLogMemo"));
     }
     if (renderedBackground_.isValid()) {
         PaintBackground(page, renderedBackground_);
@@ -235,7 +237,7 @@ void MainWindow::WirePage(QWidget& page) {
 }
 
 void MainWindow::BuildPopupMenu() {
-    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu_->setObjectName(QStringLiteral("RestGridMenu"));
     RestTableCommands& rows = form_.Rows();
     const std::pair<const char*, void (RestTableCommands::*)()> kRowOperations[] = {
         {"Kopie der markierten Rast einfügen", &RestTableCommands::AppendRestCopy},
@@ -287,30 +289,30 @@ void MainWindow::ConnectControls(const QWidget& root) {
             edit->installEventFilter(this);
         }
     }
-    for (ControlId id : {ControlId::CheckBox1, ControlId::CheckBox2}) {
+    for (ControlId id : {ControlId::RestBrewerCallCheck, ControlId::RestStirrerCheck}) {
         if (auto* box = qobject_cast<QCheckBox*>(ControlBelow(root, id))) {
             connect(box, &QCheckBox::clicked, this,
                     [this, &editor, id](bool checked) { Handle([&] { editor.OnCheckBoxClicked(id, checked); }); });
         }
     }
-    for (ControlId id : {ControlId::ComboBox4, ControlId::ComboBox5}) {
+    for (ControlId id : {ControlId::RestStartFunctionList, ControlId::RestEndFunctionList}) {
         if (auto* box = qobject_cast<QComboBox*>(ControlBelow(root, id))) {
             connect(box, &QComboBox::activated, this,
                     [this, &editor, id](int index) { Handle([&] { editor.OnComboSelected(id, index); }); });
         }
     }
-    if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::Edit33))) {
+    if (auto* code = qobject_cast<QLineEdit*>(ControlBelow(root, ControlId::DebugCodeField))) {
         connect(code, &QLineEdit::textEdited, this,
-                [this](const QString& text) { Handle([&] { form_.Debug().Edit33Change(ToStdString(text)); }); });
+                [this](const QString& text) { Handle([&] { form_.Debug().OnDebugCodeChanged(ToStdString(text)); }); });
     }
     TemperatureDisplay& temperature = form_.Temperature();
-    if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::ScrollBar2))) {
+    if (auto* slider = qobject_cast<QScrollBar*>(ControlBelow(root, ControlId::SimulationSlider))) {
         connect(slider, &QScrollBar::valueChanged, this,
-                [this, &temperature](int position) { Handle([&] { temperature.ScrollBar2Change(position); }); });
+                [this, &temperature](int position) { Handle([&] { temperature.OnSimulationSliderMoved(position); }); });
     }
-    if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::UpDown2))) {
+    if (auto* arrows = qobject_cast<UpDownArrows*>(ControlBelow(root, ControlId::SetTemperatureArrows))) {
         connect(arrows, &UpDownArrows::Clicked, this,
-                [this, &temperature](int position) { Handle([&] { temperature.UpDown2Click(position); }); });
+                [this, &temperature](int position) { Handle([&] { temperature.OnSetTemperatureArrow(position); }); });
     }
     if (auto* save = qobject_cast<QAbstractButton*>(ControlBelow(root, ControlId::SaveChartButton))) {
         connect(save, &QAbstractButton::clicked, this, [this] { Handle([&] { SaveChartImage(); }); });
@@ -340,7 +342,7 @@ QWidget* MainWindow::MissingChartsPage() {
     auto* page = new QLabel(QStringLiteral("Die Diagramme fehlen: die Bibliothek %1 ist nicht installiert.")
                                 .arg(QString::fromLatin1(LogChartLibrary::kLibraryName)),
                             tabs_);
-    page->setObjectName(QStringLiteral("TabSheetLogAuswertung"));
+    page->setObjectName(QStringLiteral("LogTab"));
     page->setAlignment(Qt::AlignCenter);
     return page;
 }
@@ -360,7 +362,7 @@ void MainWindow::RenderLogCharts() {
 void MainWindow::OnClick(ControlId button) {
     Handle([&] {
         form_.ClickButton(button);
-        if (button == ControlId::BitBtn16 && form_.Timed().DialogVisible()) {
+        if (button == ControlId::TimedStartButton && form_.Timed().DialogVisible()) {
             RunTimedStartDialog();
         }
     });
@@ -462,7 +464,7 @@ void MainWindow::Sync() {
     renderer_.Render(window);
     binder_->Render();
     if (memo_ != nullptr) {
-        memo_->Show(window.Memo1);
+        memo_->Show(window.messageLog);
     }
     if (kbhPage_ != nullptr) {
         kbhPage_->Render(window);

@@ -41,14 +41,15 @@ void Click(VirtualTimeWindow& rig, const char* name) {
     VirtualTimeWindow::Settle();
 }
 
-// The points Chart1 holds in its series "Ist Temp".
+// The points TemperatureChart holds in its series "Ist Temp".
 qsizetype MeasuredPoints(VirtualTimeWindow& rig) {
-    auto* view = rig.window->findChild<QChartView*>(QStringLiteral("Chart1"));
+    auto* view = rig.window->findChild<QChartView*>(QStringLiteral("TemperatureChart"));
     return qobject_cast<QLineSeries*>(view->chart()->series().at(0))->count();
 }
 
 QChartView* View(VirtualTimeWindow& rig, int chart) {
-    return rig.window->findChild<QChartView*>(QStringLiteral("Chart%1").arg(chart));
+    const char* const names[] = {"TemperatureChart", "HeaterChart", "StirrerChart", "PumpChart", "AlarmChart"};
+    return rig.window->findChild<QChartView*>(QString::fromLatin1(names[chart - 1]));
 }
 
 // The time labels shown below the plot of a chart, left to right.
@@ -138,7 +139,7 @@ void WriteLogHoldingSixtyFour(const std::filesystem::path& install) {
     std::ofstream(install / "log" / "Test-Log.log", std::ios::binary) << LogHoldingSixtyFour();
 }
 
-// The temperature labels left of Chart1's plot, by their height in the scene.
+// The temperature labels left of TemperatureChart's plot, by their height in the scene.
 QMap<qreal, QString> TemperatureLabels(QChartView* view) {
     static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
     const QRectF plot = view->chart()->plotArea();
@@ -153,7 +154,7 @@ QMap<qreal, QString> TemperatureLabels(QChartView* view) {
     return labels;
 }
 
-// The heights of the horizontal grid lines across Chart1's plot.
+// The heights of the horizontal grid lines across TemperatureChart's plot.
 QList<qreal> HorizontalGridLines(QChartView* view) {
     const QRectF plot = view->chart()->plotArea();
     QList<qreal> lines;
@@ -167,7 +168,7 @@ QList<qreal> HorizontalGridLines(QChartView* view) {
     return lines;
 }
 
-// What is wrong with the temperature labels of Chart1, or nothing: each
+// What is wrong with the temperature labels of TemperatureChart, or nothing: each
 // label must name the temperature of the grid line it stands at, and Soll
 // 64 run along the line labelled "64".
 QString TemperatureLabelFault(QChartView* view) {
@@ -218,7 +219,7 @@ private:
 
 void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
     VirtualTimeWindow rig;
-    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"));
     tabs->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     const LogEvaluation& logs = rig.form->Logs();
@@ -227,26 +228,26 @@ void LogPageTest::showsTheSampleLogZoomsAndScrolls() {
     QVERIFY2(whole > 100, qPrintable(QString::number(whole) + " rows " + QString::number(logs.Table().RowCount())));
     // A few points per pixel column, never one per log line.
     QVERIFY(whole <= 4 * logs.Charts().PixelColumnCount());
-    QVERIFY(!Button(rig, "Button19")->isEnabled());
+    QVERIFY(!Button(rig, "ZoomOutButton")->isEnabled());
 
-    Click(rig, "Button24");
-    Click(rig, "Button24");
+    Click(rig, "ZoomInButton");
+    Click(rig, "ZoomInButton");
     QVERIFY(logs.Range().Width() * 3 < logs.Table().RowCount());
-    QVERIFY(Button(rig, "Button19")->isEnabled());
+    QVERIFY(Button(rig, "ZoomOutButton")->isEnabled());
     const int start = logs.Range().Start();
-    Click(rig, "BitBtn14");
+    Click(rig, "LogScrollRightButton");
     QVERIFY(logs.Range().Start() > start);
     QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
-    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample-zoomed.png"));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/LogTab-sample-zoomed.png"));
 
-    Click(rig, "SpeedButton1");
+    Click(rig, "OnTimesButton");
     QCOMPARE(rig.dialogs.notices.size(), std::size_t{1});
     QVERIFY(rig.dialogs.notices[0].rfind("Einschaltzeiten (hh:mm:ss):\r\rHeizung: \t\t", 0) == 0);
 }
 
 void LogPageTest::savesTheShownChartsAsPng() {
     VirtualTimeWindow rig;
-    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"));
     tabs->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     const QString file = rig.dir.filePath(QStringLiteral("charts.png"));
@@ -261,7 +262,7 @@ void LogPageTest::savesTheShownChartsAsPng() {
     QVERIFY(rig.dialogs.notices.empty());
     // The picture is the charts as shown, but without the on-times button,
     // which stays in the window.
-    QAbstractButton* onTimes = Button(rig, "SpeedButton1");
+    QAbstractButton* onTimes = Button(rig, "OnTimesButton");
     QVERIFY(onTimes->isVisible());
     const QImage onScreen = charts->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     onTimes->hide();
@@ -278,7 +279,7 @@ void LogPageTest::savesTheShownChartsAsPng() {
 // still label the log's times once the sample log is drawn, after a zoom too.
 void LogPageTest::labelsTheTimeAxisAndDrawsItsGrid() {
     VirtualTimeWindow rig;
-    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* tabs = rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"));
     tabs->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     const QStringList whole = TimeLabels(View(rig, 1));
@@ -287,19 +288,19 @@ void LogPageTest::labelsTheTimeAxisAndDrawsItsGrid() {
     for (int chart = 1; chart <= 5; ++chart) {
         QVERIFY2(VerticalGridLines(View(rig, chart)) >= 5, qPrintable(QString::number(chart)));
     }
-    Click(rig, "Button24");
+    Click(rig, "ZoomInButton");
     const QStringList zoomed = TimeLabels(View(rig, 1));
     QVERIFY(zoomed.size() >= 5);
     QVERIFY(zoomed.front() > whole.front());
     QVERIFY(zoomed.back() < whole.back());
-    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-sample.png"));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/LogTab-sample.png"));
 }
 
 // The sample log stirs for most of its first hour and never cools: the
 // stirrer's strip is mostly filled, the cooling's shows its line at zero only.
 void LogPageTest::fillsTheStripsBelowTheirSteps() {
     VirtualTimeWindow rig;
-    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"))->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     const QColor green(0, 128, 0);
     const double stirrer = ShareOfPlotIn(View(rig, 3), green);
@@ -313,10 +314,10 @@ void LogPageTest::fillsTheStripsBelowTheirSteps() {
 // a hatched band on all five charts instead of a line drawn across them.
 void LogPageTest::marksTheStretchWithoutLinesOnEveryChart() {
     VirtualTimeWindow rig(WriteLogWithAGap);
-    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"))->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
     QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
-    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-gap.png"));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/LogTab-gap.png"));
     for (int chart = 1; chart <= 5; ++chart) {
         QChartView* view = View(rig, chart);
         const QImage image = view->grab().toImage();
@@ -337,9 +338,9 @@ void LogPageTest::marksTheStretchWithoutLinesOnEveryChart() {
 
 void LogPageTest::labelsEachTemperatureGridLineWithWhatItMarks() {
     VirtualTimeWindow rig(WriteLogHoldingSixtyFour);
-    rig.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    rig.window->findChild<QTabWidget*>(QStringLiteral("PageTabs"))->setCurrentIndex(1);
     VirtualTimeWindow::Settle();
-    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/TabSheetLogAuswertung-64.png"));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/LogTab-64.png"));
     const QString fault = TemperatureLabelFault(View(rig, 1));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -358,7 +359,7 @@ void LogPageTest::aPictureTakenAtOnceShowsTheGridOfTheNewRange() {
     charts.Show(model);
     const QImage picture = charts.Picture();
     QVERIFY(!picture.isNull());
-    auto* view = charts.findChild<QChartView*>(QStringLiteral("Chart1"));
+    auto* view = charts.findChild<QChartView*>(QStringLiteral("TemperatureChart"));
     const QString fault = TemperatureLabelFault(view);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(HorizontalGridLines(view).size() <= 8);
@@ -374,7 +375,7 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
     LogChartPage* page = installed.MakePage(&parent);
     QVERIFY(page != nullptr);
     QCOMPARE(page->Widget()->parent(), &parent);
-    QCOMPARE(page->Widget()->objectName(), QStringLiteral("TabSheetLogAuswertung"));
+    QCOMPARE(page->Widget()->objectName(), QStringLiteral("LogTab"));
     QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
 
     VirtualTimeWindow rig;

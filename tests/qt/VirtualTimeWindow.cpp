@@ -35,7 +35,7 @@ void VirtualTimeWindow::Settle() {
 }
 
 maischtakt::MainWindow& VirtualTimeWindow::AllPages() const {
-    const int pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->count();
+    const int pages = window->findChild<QTabWidget*>(QStringLiteral("PageTabs"))->count();
     for (int page = 0; page < pages; ++page) {
         window->Page(page);
     }
