@@ -15,7 +15,9 @@
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
+#include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
+#include "qt/PictureFile.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
 #include "qt/QtHttpPort.h"
@@ -54,8 +56,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Maischtakt"));
     // Ties the windows to the menu entry, so desktops show its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.maischtakt.Maischtakt"));
-    QIcon icon(QStringLiteral(":/icons/de.maischtakt.Maischtakt-256.png"));
-    icon.addFile(QStringLiteral(":/icons/de.maischtakt.Maischtakt-32.png"));
+    QIcon icon(PictureFile::Read(QStringLiteral(":/icons/de.maischtakt.Maischtakt-256.png")));
+    icon.addPixmap(PictureFile::Read(QStringLiteral(":/icons/de.maischtakt.Maischtakt-32.png")));
     QApplication::setWindowIcon(icon);
     const GermanLocale german(application);
 
@@ -112,7 +114,9 @@ int main(int argc, char* argv[]) {
     }
     form.Guard().Attach(guardProcess);
 
-    MainWindow window(form);
+    // The charts' library, loaded when the page "Log Auswertung" is first opened.
+    LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
+    MainWindow window(form, [&charts](QWidget* parent) { return charts.MakePage(parent); });
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
     // window does, without its question.
     const TerminationSignals termination(

@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MainWindow window(form);
+    MainWindow window(form, &maischtakt_make_log_chart_page);
     window.show();
     QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
     QObject::connect(&socket, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);

@@ -46,5 +46,5 @@ add_executable(maischtakt-log
   tools/maischtakt-log/main.cpp
 )
 target_include_directories(maischtakt-log PRIVATE tools)
-target_link_libraries(maischtakt-log PRIVATE maischtakt_qt maischtakt_warnings)
+target_link_libraries(maischtakt-log PRIVATE maischtakt_chart_page maischtakt_warnings)
 set_target_properties(maischtakt-log PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")

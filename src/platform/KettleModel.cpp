@@ -34,8 +34,11 @@ void KettleModel::Step(double seconds, bool heaterOn, bool coolingOn) {
         water_ = std::max(cooled, std::min(water_, p.ambientC));
     }
     water_ = std::min(water_, kBoilingC);
-    const double follow = p.sensorLagSeconds > 0 ? 1 - std::exp(-seconds / p.sensorLagSeconds) : 1;
-    probe_ += (water_ - probe_) * follow;
+    if (seconds != followSeconds_) {
+        followSeconds_ = seconds;
+        follow_ = p.sensorLagSeconds > 0 ? 1 - std::exp(-seconds / p.sensorLagSeconds) : 1;
+    }
+    probe_ += (water_ - probe_) * follow_;
 }
 
 double KettleModel::Reading() {

@@ -42,6 +42,10 @@ private:
     double heatCapacity_; // J per K
     double water_;
     double probe_;
+    // The share of its lag the probe makes up in a step of followSeconds_:
+    // the steps of a run are all of one length, so it is worked out once.
+    double followSeconds_ = 0;
+    double follow_ = 1;
     std::mt19937 random_;
     std::normal_distribution<double> noise_{0.0, 1.0};
 };

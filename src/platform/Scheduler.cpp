@@ -20,8 +20,34 @@ void Scheduler::Changed() {
     }
 }
 
+void Scheduler::ArmedDueMoved(std::uint64_t before, std::uint64_t after) {
+    if (earliestDueStale_) {
+        return;
+    }
+    if (after <= earliestDue_) {
+        earliestDue_ = after;
+    } else if (before == earliestDue_) {
+        earliestDueStale_ = true;
+    }
+}
+
+std::uint64_t Scheduler::EarliestArmedDue() const {
+    if (earliestDueStale_) {
+        earliestDue_ = Timer::kNever;
+        for (const auto& timer : timers_) {
+            earliestDue_ = std::min(earliestDue_, timer->armedDue_);
+        }
+        earliestDueStale_ = false;
+    }
+    return earliestDue_;
+}
+
 void Scheduler::RunDue() {
     const std::uint64_t now = clock_.ElapsedMs();
+    // Nothing due: no timer fires, and none has missed a moment either.
+    if (EarliestArmedDue() > now) {
+        return;
+    }
     // Each timer fires at most once per call: it remembers the call it fired in.
     const std::uint64_t run = ++runs_;
     const auto fires = [now, run](const Timer& timer) {
@@ -74,10 +100,7 @@ void Scheduler::RunDue() {
 }
 
 std::optional<std::uint64_t> Scheduler::NextDue() const {
-    std::uint64_t next = Timer::kNever;
-    for (const auto& timer : timers_) {
-        next = std::min(next, timer->armedDue_);
-    }
+    const std::uint64_t next = EarliestArmedDue();
     if (next == Timer::kNever) {
         return std::nullopt;
     }

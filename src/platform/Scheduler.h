@@ -45,11 +45,19 @@ public:
 private:
     friend class Timer;
     void Changed();
+    // A timer's armed due time moved from before to after.
+    void ArmedDueMoved(std::uint64_t before, std::uint64_t after);
+    std::uint64_t EarliestArmedDue() const;
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onChange_;
     std::uint64_t runs_ = 0;
+    // The earliest armed due time of all timers, kept as they move, since it
+    // is asked for after every firing; recounted only when the timer that
+    // held it moved later.
+    mutable std::uint64_t earliestDue_ = Timer::kNever;
+    mutable bool earliestDueStale_ = false;
     // How many handlers are running, one inside the other, and the due
     // timers that each level of RunDue is working through.
     std::size_t depth_ = 0;

@@ -35,4 +35,12 @@ LogPage::LogPage(QWidget* parent) : QWidget(parent), charts_(new LogCharts(this)
     layout->addWidget(charts_, 1);
 }
 
+bool LogPage::ChartsVisible() const { return charts_->isVisible(); }
+
+void LogPage::ShowCharts(const LogChartModel& model) { charts_->Show(model); }
+
+int LogPage::PlotWidth() const { return charts_->PlotWidth(); }
+
+QImage LogPage::Picture() { return charts_->Picture(); }
+
 } // namespace maischtakt

@@ -31,8 +31,7 @@
 #include "qt/HintDuration.h"
 #include "qt/KbhImportPage.h"
 #include "qt/LazyTabPages.h"
-#include "qt/LogCharts.h"
-#include "qt/LogPage.h"
+#include "qt/LogChartLibrary.h"
 #include "qt/MessageMemo.h"
 #include "qt/ProcessPage.h"
 #include "qt/RequestDrain.h"
@@ -87,9 +86,9 @@ void MainWindow::Handle(Handler handler) {
     Sync();
 }
 
-MainWindow::MainWindow(MainForm& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), pictures_(form.InstallPath()), renderer_(pictures_),
-      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
+MainWindow::MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* parent)
+    : QMainWindow(parent), form_(form), makeLogPage_(std::move(makeLogPage)), pictures_(form.InstallPath()),
+      renderer_(pictures_), model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
       popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("MainWindow"));
     // Before the pages are built: their larger captions are sized from it.
@@ -147,13 +146,16 @@ void MainWindow::AddPages() {
     pages_->Add(processPage_, QStringLiteral("Brauprozess"));
     pages_->AddOnDemand(
         [this] {
-            logPage_ = new LogPage(tabs_);
+            logPage_ = makeLogPage_(tabs_);
+            if (logPage_ == nullptr) {
+                return MissingChartsPage();
+            }
             // The charts take the model first while hidden, before the page
             // gives it its width, as they did when the window built them at
             // start: a strip's time axis whose first range is a whole log,
             // given while shown, lays out no grid lines.
             RenderLogCharts();
-            return logPage_;
+            return logPage_->Widget();
         },
         QStringLiteral("Log Auswertung"));
     pages_->AddOnDemand([] { return new SettingsTab; }, QStringLiteral("Einstellungen"));
@@ -284,9 +286,18 @@ void MainWindow::ConnectGrid() {
 void MainWindow::SaveChartImage() {
     LogEvaluation& logs = form_.Logs();
     const auto file = logs.ChooseChartImageFile();
-    if (file && !logPage_->Charts()->Picture().save(ToQString(*file), "PNG")) {
+    if (file && (logPage_ == nullptr || !logPage_->Picture().save(ToQString(*file), "PNG"))) {
         logs.ReportChartImageFailure(*file);
     }
+}
+
+QWidget* MainWindow::MissingChartsPage() {
+    auto* page = new QLabel(QStringLiteral("Die Diagramme fehlen: die Bibliothek %1 ist nicht installiert.")
+                                .arg(QString::fromLatin1(LogChartLibrary::kLibraryName)),
+                            tabs_);
+    page->setObjectName(QStringLiteral("LogTab"));
+    page->setAlignment(Qt::AlignCenter);
+    return page;
 }
 
 void MainWindow::RenderLogCharts() {
@@ -294,12 +305,11 @@ void MainWindow::RenderLogCharts() {
         return;
     }
     LogEvaluation& logs = form_.Logs();
-    LogCharts* charts = logPage_->Charts();
     // Until the page is shown its width is not the one it will have.
-    if (charts->isVisible()) {
-        logs.SetPixelColumns(charts->PlotWidth());
+    if (logPage_->ChartsVisible()) {
+        logs.SetPixelColumns(logPage_->PlotWidth());
     }
-    charts->Show(logs.Charts());
+    logPage_->ShowCharts(logs.Charts());
 }
 
 void MainWindow::OnClick(ControlId button) {

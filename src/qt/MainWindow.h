@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "qt/LogChartPage.h"
 #include "qt/PictureCache.h"
 #include "qt/WidgetRenderer.h"
 
@@ -22,7 +23,6 @@ class HelpPage;
 class MessageMemo;
 class SettingsBinder;
 
-class LogPage;
 class MainForm;
 class ProcessPage;
 class RestTableModel;
@@ -33,7 +33,8 @@ class RestTableModel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
+    // makeLogPage makes the page "Log Auswertung" when it is first opened.
+    MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* parent = nullptr);
     // The binder goes first: a list that loses the focus while its window is
     // being destroyed still signals a choice, which must reach no one.
     ~MainWindow() override;
@@ -72,6 +73,8 @@ private:
     // "Grafik speichern": the charts as shown into the PNG file chosen.
     void SaveChartImage();
     void RenderLogCharts();
+    // In place of the page "Log Auswertung" when the charts' library is missing.
+    QWidget* MissingChartsPage();
     // Runs a handler of the form, then renders.
     template <typename Handler>
     void Handle(Handler handler);
@@ -85,12 +88,13 @@ private:
     void AwaitLastRequests(int limitMs);
 
     MainForm& form_;
+    LogChartPageMaker makeLogPage_;
     PictureCache pictures_;
     WidgetRenderer renderer_;
     QTabWidget* tabs_ = nullptr;
     std::unique_ptr<LazyTabPages> pages_;
     ProcessPage* processPage_ = nullptr;
-    LogPage* logPage_ = nullptr;
+    LogChartPage* logPage_ = nullptr;
     RestTableModel* model_;
     QMenu* popupMenu_;
     SettingsBinder* binder_ = nullptr;

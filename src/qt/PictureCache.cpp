@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "qt/Conversions.h"
+#include "qt/PictureFile.h"
 
 namespace maischtakt {
 
@@ -12,7 +13,7 @@ const QPixmap& PictureCache::Get(const std::string& path) {
     if (found == pictures_.end()) {
         QPixmap picture;
         if (!path.empty()) {
-            picture.load(ToQString(installDir_ / path));
+            picture = PictureFile::Read(ToQString(installDir_ / path));
         }
         found = pictures_.emplace(path, picture).first;
     }

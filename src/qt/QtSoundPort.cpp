@@ -2,10 +2,8 @@
 
 #include <system_error>
 
-#include <QLibrary>
-
 #include "platform/WaveFile.h"
-#include "qt/Conversions.h"
+#include "qt/LibraryEntry.h"
 
 namespace maischtakt {
 
@@ -48,14 +46,10 @@ AlarmPlayer* QtSoundPort::Player() {
         return player_.get();
     }
     loadTried_ = true;
-    for (const std::filesystem::path& folder : libraryFolders_) {
-        // Loaded for the rest of the run: the player's code lives in it.
-        QLibrary library(ToQString((folder / kLibraryName).string()));
-        const auto make = reinterpret_cast<MakeAlarmPlayer>(library.resolve(kMakeAlarmPlayerSymbol));
-        if (make != nullptr) {
-            player_.reset(make());
-            break;
-        }
+    const auto make =
+        reinterpret_cast<MakeAlarmPlayer>(LibraryEntry::Find(libraryFolders_, kLibraryName, kMakeAlarmPlayerSymbol));
+    if (make != nullptr) {
+        player_.reset(make());
     }
     return player_.get();
 }

@@ -11,8 +11,6 @@ list(APPEND QT_SOURCES
   src/qt/FieldKeys.h
   src/qt/KbhImportPage.cpp
   src/qt/KbhImportPage.h
-  src/qt/GapBands.cpp
-  src/qt/GapBands.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
   src/qt/GuardApplication.cpp
@@ -27,12 +25,13 @@ list(APPEND QT_SOURCES
   src/qt/KeychainStore.h
   src/qt/LazyTabPages.cpp
   src/qt/LazyTabPages.h
+  src/qt/LibraryEntry.cpp
+  src/qt/LibraryEntry.h
   src/qt/LayoutFont.cpp
   src/qt/LayoutFont.h
-  src/qt/LogCharts.cpp
-  src/qt/LogCharts.h
-  src/qt/LogPage.cpp
-  src/qt/LogPage.h
+  src/qt/LogChartLibrary.cpp
+  src/qt/LogChartLibrary.h
+  src/qt/LogChartPage.h
   src/qt/MainWindow.cpp
   src/qt/MainWindow.h
   src/qt/MessageMemo.cpp
@@ -41,6 +40,8 @@ list(APPEND QT_SOURCES
   src/qt/Panel.h
   src/qt/PictureCache.cpp
   src/qt/PictureCache.h
+  src/qt/PictureFile.cpp
+  src/qt/PictureFile.h
   src/qt/ProcessPage.cpp
   src/qt/ProcessPage.h
   src/qt/ProgramPage.cpp
@@ -74,8 +75,6 @@ list(APPEND QT_SOURCES
   src/qt/SettingsRows.h
   src/qt/SettingsTab.cpp
   src/qt/SettingsTab.h
-  src/qt/StripSteps.cpp
-  src/qt/StripSteps.h
   src/qt/TerminationSignals.cpp
   src/qt/TerminationSignals.h
   src/qt/TimedStartDialog.cpp
@@ -92,4 +91,29 @@ list(APPEND QT_SOURCES
 list(APPEND QT_ALARM_SOURCES
   src/qt/QtAlarmPlayer.cpp
   src/qt/QtAlarmPlayer.h
+)
+
+# The page "Log Auswertung" and its charts, a library of their own that the
+# program loads when the page is first opened: Qt Charts and the OpenGL
+# libraries below it are not loaded before. The tools and tests that show
+# the charts link the same sources.
+list(APPEND QT_CHART_SOURCES
+  src/qt/GapBands.cpp
+  src/qt/GapBands.h
+  src/qt/LogChartEntry.cpp
+  src/qt/LogCharts.cpp
+  src/qt/LogCharts.h
+  src/qt/LogPage.cpp
+  src/qt/LogPage.h
+  src/qt/StripSteps.cpp
+  src/qt/StripSteps.h
+)
+# What the charts use of the core, built into their library as well.
+list(APPEND QT_CHART_CORE_SOURCES
+  src/brewlog/LineReducer.cpp
+  src/brewlog/LogChartModel.cpp
+  src/brewlog/StepReducer.cpp
+  src/brewlog/TemperatureGrid.cpp
+  src/platform/DateTime.cpp
+  src/window/ControlId.cpp
 )

@@ -130,13 +130,8 @@ std::optional<double> BrewEstimate::FreePulsingRate(double atC) const {
     return rate;
 }
 
-// The pulses' rise, no faster than the gradient limit allows.
-std::optional<double> BrewEstimate::PulsingRate(double atC) const {
-    const std::optional<double> rate = FreePulsingRate(atC);
-    if (!rate || !heater_.GradientLimitOn()) {
-        return rate;
-    }
-    return std::min(*rate, heater_.GradientLimit());
+double BrewEstimate::GradientLimited(double freeRate) const {
+    return heater_.GradientLimitOn() ? std::min(freeRate, heater_.GradientLimit()) : freeRate;
 }
 
 // The minutes the approaches of this brew took beyond what the zone's model
@@ -192,19 +187,20 @@ double BrewEstimate::GradientStopMinutes(double heatingRate) const {
 std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinutes(double kelvin, double middleC,
                                                                                     double entryC, double spentMinutes,
                                                                                     bool stalled) const {
-    const std::optional<double> rate = PulsingRate(middleC);
-    if (!rate) {
+    // The pulses' rise, free and as the gradient limit lets it be.
+    const std::optional<double> free = FreePulsingRate(middleC);
+    if (!free) {
         return std::nullopt;
     }
+    const double rate = GradientLimited(*free);
     if (kelvin <= 0) {
         return ModelledApproach{0.0, false};
     }
-    const double heating = rates_.HeatingRate(entryC).value_or(*rate);
+    const double heating = rates_.HeatingRate(entryC).value_or(rate);
     const double lag = rates_.ProbeLagMinutes().value_or(0);
-    double ahead = std::max(0.0, heating - *rate) * lag;
-    if (lag > 0) {
-        ahead *= std::exp(-spentMinutes / lag);
-    }
+    // What is left of the water's lead after spentMinutes.
+    const double leadLeft = lag > 0 ? std::exp(-spentMinutes / lag) : 1.0;
+    const double ahead = std::max(0.0, heating - rate) * lag * leadLeft;
     if (ahead > kelvin && !stalled) {
         return ModelledApproach{lag * std::log(ahead / (ahead - kelvin)), true};
     }
@@ -216,21 +212,20 @@ std::optional<BrewEstimate::ModelledApproach> BrewEstimate::ModelledApproachMinu
     const double stop = std::max(0.0, fullStop - spentMinutes);
     // The stop cuts the heater outright: the probe gains all the water had
     // ahead, not just what a slower rise would leave.
-    const double aheadAtStop = fullStop > 0 && lag > 0 ? heating * lag * std::exp(-spentMinutes / lag) : ahead;
+    const double aheadAtStop = fullStop > 0 && lag > 0 ? heating * lag * leadLeft : ahead;
     double remaining = std::max(0.0, kelvin - aheadAtStop) + LossRate(middleC).value_or(0) * stop;
     double minutes = stop;
     if (fullStop > 0) {
         // After the stop the last minute's readings stand still: the pulses
         // raise the kettle freely until the probe has risen by the limit's
         // kelvins, and the water by the lag's rise more.
-        const double free = FreePulsingRate(middleC).value_or(*rate);
         const double freeK =
-            heater_.GradientLimit() * kGradientMinutes + free * lag - std::max(0.0, spentMinutes - fullStop) * free;
+            heater_.GradientLimit() * kGradientMinutes + *free * lag - std::max(0.0, spentMinutes - fullStop) * *free;
         const double freely = std::clamp(freeK, 0.0, remaining);
-        minutes += freely / free;
+        minutes += freely / *free;
         remaining -= freely;
     }
-    return ModelledApproach{minutes + remaining / *rate, false};
+    return ModelledApproach{minutes + remaining / rate, false};
 }
 
 // The minutes for the last kelvins before setC, where the heater pulses

@@ -80,7 +80,8 @@ private:
     // tickGridMs, the first it may still see anything on.
     void Project(std::int64_t tickMs, std::int64_t tickGridMs);
     std::optional<double> FreePulsingRate(double atC) const;
-    std::optional<double> PulsingRate(double atC) const;
+    // The free pulsing rise, no faster than the gradient limit allows.
+    double GradientLimited(double freeRate) const;
     void LearnApproachResiduals();
     double GradientStopMinutes(double heatingRate) const;
     // The model's minutes for an approach, and whether the probe coasts

@@ -3,10 +3,13 @@
 the way a desktop installs programs: the menu entry and AppStream data pass
 their validators, the icons are in the hicolor theme, and the installed
 program, whose folder holds no data, starts from a user data folder that it
-fills from share/maischtakt without touching the installed files.
+fills from share/maischtakt without touching the installed files. The
+libraries it loads on first use (the alarm player, the charts) lie in its
+library folder and give their entry points.
 
 Usage: installed_program.py BUILD_DIR
 """
+import ctypes
 import os
 import shutil
 import signal
@@ -55,6 +58,23 @@ def check_desktop_files(prefix):
                  "Fonts/LiberationSans-Regular.ttf", "Fonts/LiberationSans-Bold.ttf"):
         if not os.path.isfile(os.path.join(share, "maischtakt", data)):
             fail("data file missing: " + data)
+
+
+# The program's own libraries, loaded when their part is first needed, and
+# the entry point the program looks for in each.
+LIBRARIES = {"maischtakt-alarm.so": "maischtakt_make_alarm_player",
+             "maischtakt-charts.so": "maischtakt_make_log_chart_page"}
+
+
+def check_libraries(prefix):
+    installed = files_below(prefix)
+    for name, entry in LIBRARIES.items():
+        found = [path for path in installed if os.path.basename(path) == name]
+        if len(found) != 1 or not found[0].startswith("lib") or os.path.dirname(found[0]).split(os.sep)[-1] != "maischtakt":
+            fail("%s is not in the program's library folder: %s" % (name, found))
+        library = ctypes.CDLL(os.path.join(prefix, found[0]))
+        if not hasattr(library, entry):
+            fail("%s lacks its entry point %s" % (name, entry))
 
 
 def start_display():
@@ -112,6 +132,7 @@ def main():
         prefix = os.path.join(temp, "usr")
         run(["cmake", "--install", build, "--prefix", prefix])
         check_desktop_files(prefix)
+        check_libraries(prefix)
         home = os.path.join(temp, "home")
         os.makedirs(home)
         check_start(prefix, home)

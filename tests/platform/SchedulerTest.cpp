@@ -81,5 +81,31 @@ TEST_F(SchedulerTest, AHandlerMayDisableItselfAndEnableOthers) {
     EXPECT_EQ(fired, (std::vector<std::string>{"other@400", "other@700", "other@1000"}));
 }
 
+// The next due time is the earliest armed one however the timers move: the
+// earliest disabled or re-timed later, another made earlier, all stopped.
+TEST_F(SchedulerTest, TheNextDueTimeFollowsTheTimersAsTheyMove) {
+    Timer& early = Add("early", 100);
+    Timer& late = Add("late", 700);
+    EXPECT_EQ(scheduler.NextDue(), 100u);
+    early.SetEnabled(false);
+    EXPECT_EQ(scheduler.NextDue(), 700u);
+    late.SetInterval(50);
+    EXPECT_EQ(scheduler.NextDue(), 50u);
+    early.SetEnabled(true);
+    late.SetInterval(900);
+    EXPECT_EQ(scheduler.NextDue(), 100u);
+    early.SetInterval(0); // kept, never fires
+    EXPECT_EQ(scheduler.NextDue(), 900u);
+    late.SetEnabled(false);
+    EXPECT_EQ(scheduler.NextDue(), std::nullopt);
+    clock.SetElapsed(5000);
+    scheduler.RunDue();
+    EXPECT_TRUE(fired.empty());
+    late.SetEnabled(true);
+    EXPECT_EQ(scheduler.NextDue(), 5900u);
+    scheduler.RunFor(clock, 1000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"late@5900"}));
+}
+
 } // namespace
 } // namespace maischtakt

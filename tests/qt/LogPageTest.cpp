@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QLineSeries>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "VirtualTimeWindow.h"
 #include "brewlog/LogChartModel.h"
 #include "brewlog/LogTable.h"
+#include "qt/LogChartLibrary.h"
 #include "qt/LogCharts.h"
 
 using namespace maischtakt;
@@ -209,6 +211,7 @@ private slots:
     void marksTheStretchWithoutLinesOnEveryChart();
     void labelsEachTemperatureGridLineWithWhatItMarks();
     void aPictureTakenAtOnceShowsTheGridOfTheNewRange();
+    void thePageComesFromTheChartsLibraryWhereItLies();
 
 private:
     std::unique_ptr<maischtakt::LayoutFont> font_;
@@ -360,6 +363,27 @@ void LogPageTest::aPictureTakenAtOnceShowsTheGridOfTheNewRange() {
     const QString fault = TemperatureLabelFault(view);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(HorizontalGridLines(view).size() <= 8);
+}
+
+// The program loads the page from its library when it is first opened; a
+// folder without the library gives none, and the window says it is missing.
+void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
+    QWidget parent;
+    LogChartLibrary nowhere({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log"});
+    QVERIFY(nowhere.MakePage(&parent) == nullptr);
+    LogChartLibrary installed({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log", MAISCHTAKT_INSTALL_DIR});
+    LogChartPage* page = installed.MakePage(&parent);
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->Widget()->parent(), &parent);
+    QCOMPARE(page->Widget()->objectName(), QStringLiteral("LogTab"));
+    QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
+
+    VirtualTimeWindow rig;
+    MainWindow bare(*rig.form, [](QWidget*) -> LogChartPage* { return nullptr; });
+    auto* missing = qobject_cast<QLabel*>(bare.Page(1));
+    QVERIFY(missing != nullptr);
+    QCOMPARE(missing->text(),
+             QStringLiteral("Die Diagramme fehlen: die Bibliothek maischtakt-charts.so ist nicht installiert."));
 }
 
 QTEST_MAIN(LogPageTest)

@@ -16,7 +16,7 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }
-    window = std::make_unique<maischtakt::MainWindow>(*form);
+    window = std::make_unique<maischtakt::MainWindow>(*form, &maischtakt_make_log_chart_page);
     window->show();
 }
 
