@@ -17,13 +17,11 @@ namespace {
 
 // The corner fields: wide enough for " Buildno.: 02020100".
 constexpr int kCornerWidth = 170;
-// Room between the corner fields and the view's scroll bar.
-constexpr int kCornerMargin = 24;
 
 QWidget* CornerFields(QWidget* parent) {
     auto* corner = new QWidget(parent);
     auto* column = new QVBoxLayout(corner);
-    column->setContentsMargins(0, 4, kCornerMargin, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     auto* memo = new QLabel(corner);
     memo->setObjectName(ObjectName(ControlId::VersionCheckResult));
@@ -40,7 +38,7 @@ QWidget* CornerFields(QWidget* parent) {
     auto* code = new QLineEdit(corner);
     code->setObjectName(ObjectName(ControlId::DebugCodeField));
     column->addWidget(code);
-    corner->setFixedWidth(kCornerWidth + kCornerMargin);
+    corner->setFixedWidth(kCornerWidth);
     return corner;
 }
 
@@ -54,8 +52,10 @@ HelpPage::HelpPage(std::filesystem::path helpFile, Browser& browser, QWidget* pa
     view_->setOpenLinks(false);
     connect(view_, &QTextBrowser::anchorClicked, this, &HelpPage::FollowLink);
     auto* grid = new QGridLayout(this);
+    // The fields stand beside the text, not over it, so no line of a
+    // scrolled page runs under them.
     grid->addWidget(view_, 0, 0);
-    grid->addWidget(CornerFields(this), 0, 0, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(CornerFields(this), 0, 1, Qt::AlignTop);
     Reload();
 }
 

@@ -40,6 +40,7 @@ private slots:
     void theGridsNumbersAndTimesFitTheirColumnsAtTheStandardWidths();
     void theWindowHasItsFixedSizeAndPlace();
     void everyControlAndSettingNamesOneWidget();
+    void theHelpPageFieldsStandBesideTheText();
     void everyPageFitsTheWindowInEveryState_data();
     void everyPageFitsTheWindowInEveryState();
 
@@ -227,6 +228,23 @@ void WindowLayoutTest::everyControlAndSettingNamesOneWidget() {
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+// The version, build and access-code fields of the help page once lay over
+// the text, which ran under them once the page was scrolled.
+void WindowLayoutTest::theHelpPageFieldsStandBesideTheText() {
+    Rig rig;
+    auto* tabs = rig.Find<QTabWidget>("PageTabs");
+    tabs->setCurrentWidget(rig.Find("HelpTab"));
+    rig.window->Sync();
+    Rig::Settle();
+    auto* text = rig.Find("HelpBrowser");
+    const QRect textArea(text->mapTo(rig.window.get(), QPoint(0, 0)), text->size());
+    for (ControlId field : {ControlId::VersionCheckResult, ControlId::BuildField, ControlId::DebugCodeField}) {
+        QWidget* widget = rig.Find(ObjectName(field));
+        const QRect area(widget->mapTo(rig.window.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(!area.intersects(textArea), qPrintable(ObjectName(field)));
+    }
 }
 
 void WindowLayoutTest::everyPageFitsTheWindowInEveryState_data() {
