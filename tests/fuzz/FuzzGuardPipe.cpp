@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     guard.EndOfInput();
     for (int second = 0; second <= 31 && !finished; ++second) {
         while (!http.open.empty()) {
-            http.Answer(0, HttpReply{0, "", "keine Antwort"});
+            http.Answer(0, Failed{"keine Antwort"});
         }
         scheduler.RunFor(clock, 1000);
     }
