@@ -39,6 +39,7 @@ void BrewEstimate::Begin() {
     approaches_.clear();
     coastingResidual_.reset();
     stallingResidual_.reset();
+    residualsFrom_.reset();
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
@@ -143,6 +144,11 @@ double BrewEstimate::GradientLimited(double freeRate) const {
 // and waits for the pulses, so each kind keeps its own; until one of a kind
 // has been seen, all of them tell what the model misses.
 void BrewEstimate::LearnApproachResiduals() {
+    const ResidualInputs inputs{approaches_.size(), rates_.Revision(), heater_.Revision()};
+    if (residualsFrom_ == inputs) {
+        return;
+    }
+    residualsFrom_ = inputs;
     std::array<double, 2> residual{}; // stalled, coasted
     std::array<int, 2> counted{};
     for (const ApproachRecord& approach : approaches_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -115,6 +116,15 @@ private:
     // those it stalled in.
     std::optional<double> coastingResidual_;
     std::optional<double> stallingResidual_;
+    // What the residuals were worked out from: they stand until an approach
+    // ends, a rate changes or a heater setting does.
+    struct ResidualInputs {
+        std::size_t approaches = 0;
+        std::uint64_t ratesRevision = 0;
+        std::uint64_t settingsRevision = 0;
+        bool operator==(const ResidualInputs&) const = default;
+    };
+    std::optional<ResidualInputs> residualsFrom_;
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;
