@@ -398,9 +398,10 @@ bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, 
         return LayOutWaiting(rest, MinutesToStartNow(rest, kettleC, tickMs), kettleC, atMs, coolingUnforeseen_, times);
     }
     // The sequencer's own end test: a forced end comes on the next tick.
-    const std::int64_t end = brew_.RestEndRequested
-                                 ? tickGridMs
-                                 : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
+    const std::int64_t end =
+        brew_.RestEndRequested
+            ? tickGridMs
+            : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
     times = {brew_.RestStartTick, end, false, true};
     kettleC = AfterHolding(kettleC, rest.setC, static_cast<double>(end - tickMs) / kMsPerMinute);
     atMs = end;
@@ -429,10 +430,10 @@ bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<
 }
 
 const BrewEstimate::LayoutAhead& BrewEstimate::Ahead(int firstRow, double kettleC) {
-    const LayoutAhead::Inputs from{firstRow,        table_.RowCount(),    kettleC,           coolingUnforeseen_,
-                                   rates_.Revision(), heater_.Revision(), inputs_.Revision(), coastingResidual_,
-                                   stallingResidual_};
-    if (!ahead_ || !(ahead_->from == from)) {
+    const LayoutAhead::Inputs from{firstRow,           table_.RowCount(), kettleC,
+                                   coolingUnforeseen_, rates_.Revision(), heater_.Revision(),
+                                   inputs_.Revision(), coastingResidual_, stallingResidual_};
+    if (!ahead_ || ahead_->from != from) {
         ahead_ = LayOutAhead(firstRow, kettleC);
         ahead_->from = from;
     }

@@ -155,7 +155,7 @@ private:
             bool operator==(const Inputs&) const = default;
         };
         Inputs from;
-        std::vector<RestTimes> rests; // from firstRow on
+        std::vector<RestTimes> rests;      // from firstRow on
         std::optional<std::int64_t> endMs; // none where a rest ahead cannot be foreseen
         bool coolingUnforeseen = false;
     };
