@@ -16,6 +16,7 @@ void ApproachSettings::Refresh() {
         return;
     }
     readRevision_ = settings_.Revision();
+    ++revision_;
     Read();
 }
 

@@ -33,6 +33,8 @@ public:
     double GradientLimit() const { return gradientLimit_; }
     // The heater's share of the time in the pulse band of a temperature in °C.
     double PulseDuty(double atC) const;
+    // Counts up whenever the settings were read again.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     static constexpr std::size_t kBands = 5;
@@ -41,6 +43,7 @@ private:
 
     const RegulationSettings& settings_;
     std::optional<std::uint64_t> readRevision_;
+    std::uint64_t revision_ = 0;
     double zoneK_ = 0;
     double hysteresisK_ = 0;
     bool gradientLimitOn_ = false;

@@ -39,6 +39,8 @@ void BrewEstimate::Begin() {
     approaches_.clear();
     coastingResidual_.reset();
     stallingResidual_.reset();
+    residualsFrom_.reset();
+    ahead_.reset();
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
@@ -143,6 +145,11 @@ double BrewEstimate::GradientLimited(double freeRate) const {
 // and waits for the pulses, so each kind keeps its own; until one of a kind
 // has been seen, all of them tell what the model misses.
 void BrewEstimate::LearnApproachResiduals() {
+    const ResidualInputs inputs{approaches_.size(), rates_.Revision(), heater_.Revision()};
+    if (residualsFrom_ == inputs) {
+        return;
+    }
+    residualsFrom_ = inputs;
     std::array<double, 2> residual{}; // stalled, coasted
     std::array<int, 2> counted{};
     for (const ApproachRecord& approach : approaches_) {
@@ -367,42 +374,88 @@ void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
     }
     double kettleC = static_cast<double>(brew_.ActualTemperature);
     std::int64_t at = tickMs;
-    for (int row = current; row < rows; ++row) {
-        RestTimes& times = rests_[static_cast<std::size_t>(row)];
-        const EstimateRests::Rest& rest = inputs_[row];
-        const int set = rest.setC;
-        if (row == current && brew_.RestTimerRunning) {
-            // The sequencer's own end test: a forced end comes on the next tick.
-            const std::int64_t end =
-                brew_.RestEndRequested
-                    ? tickGridMs
-                    : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
-            times = {brew_.RestStartTick, end, false, true};
-            kettleC = AfterHolding(kettleC, set, static_cast<double>(end - tickMs) / kMsPerMinute);
-            at = end;
-            continue;
-        }
-        const std::optional<std::int32_t> minutes = rest.minutes;
-        std::optional<double> toStart =
-            row == current ? MinutesToStartNow(rest, kettleC, tickMs) : MinutesToStart(rest, kettleC, 0, false);
-        if (!toStart && rest.kind == EstimateRests::Kind::Kuehlrast) {
-            coolingUnforeseen_ = true;
-            toStart = 0.0;
-        }
-        if (!minutes || !toStart) {
-            coolingUnforeseen_ = false;
-            return;
-        }
-        const std::int64_t begin = at + Ms(*toStart);
-        // The holding time is over on a tick; the sequencer sees it on the next.
-        const std::int64_t end = begin + std::int64_t{*minutes} * std::int64_t{60'000} + kProcessTickMs;
-        if (!coolingUnforeseen_) {
-            times = {begin, end, false, false};
-        }
-        kettleC = AfterHolding(AtBegin(rest, kettleC), set, *minutes);
-        at = end;
+    if (!ProjectCurrent(tickMs, tickGridMs, kettleC, at)) {
+        return;
     }
-    endMs_ = at;
+    const LayoutAhead& ahead = Ahead(current + 1, kettleC);
+    for (std::size_t i = 0; i < ahead.rests.size(); ++i) {
+        const RestTimes& times = ahead.rests[i];
+        if (times.beginMs) {
+            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false};
+        }
+    }
+    coolingUnforeseen_ = ahead.coolingUnforeseen;
+    if (ahead.endMs) {
+        endMs_ = at + *ahead.endMs;
+    }
+}
+
+bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs) {
+    const int row = brew_.CurrentRest;
+    RestTimes& times = rests_[static_cast<std::size_t>(row)];
+    const EstimateRests::Rest& rest = inputs_[row];
+    if (!brew_.RestTimerRunning) {
+        return LayOutWaiting(rest, MinutesToStartNow(rest, kettleC, tickMs), kettleC, atMs, coolingUnforeseen_, times);
+    }
+    // The sequencer's own end test: a forced end comes on the next tick.
+    const std::int64_t end =
+        brew_.RestEndRequested
+            ? tickGridMs
+            : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
+    times = {brew_.RestStartTick, end, false, true};
+    kettleC = AfterHolding(kettleC, rest.setC, static_cast<double>(end - tickMs) / kMsPerMinute);
+    atMs = end;
+    return true;
+}
+
+bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<double> toStart, double& kettleC,
+                                 std::int64_t& atMs, bool& coolingUnforeseen, RestTimes& times) const {
+    if (!toStart && rest.kind == EstimateRests::Kind::Kuehlrast) {
+        coolingUnforeseen = true;
+        toStart = 0.0;
+    }
+    if (!rest.minutes || !toStart) {
+        coolingUnforeseen = false;
+        return false;
+    }
+    const std::int64_t begin = atMs + Ms(*toStart);
+    // The holding time is over on a tick; the sequencer sees it on the next.
+    const std::int64_t end = begin + std::int64_t{*rest.minutes} * std::int64_t{60'000} + kProcessTickMs;
+    if (!coolingUnforeseen) {
+        times = {begin, end, false, false};
+    }
+    kettleC = AfterHolding(AtBegin(rest, kettleC), rest.setC, *rest.minutes);
+    atMs = end;
+    return true;
+}
+
+const BrewEstimate::LayoutAhead& BrewEstimate::Ahead(int firstRow, double kettleC) {
+    const LayoutAhead::Inputs from{firstRow,           table_.RowCount(), kettleC,
+                                   coolingUnforeseen_, rates_.Revision(), heater_.Revision(),
+                                   inputs_.Revision(), coastingResidual_, stallingResidual_};
+    if (!ahead_ || ahead_->from != from) {
+        ahead_ = LayOutAhead(firstRow, kettleC);
+        ahead_->from = from;
+    }
+    return *ahead_;
+}
+
+// Times count from the current rest's end.
+BrewEstimate::LayoutAhead BrewEstimate::LayOutAhead(int firstRow, double kettleC) const {
+    LayoutAhead ahead;
+    const int rows = table_.RowCount();
+    ahead.rests.assign(static_cast<std::size_t>(std::max(rows - firstRow, 0)), RestTimes{});
+    ahead.coolingUnforeseen = coolingUnforeseen_;
+    std::int64_t at = 0;
+    for (int row = firstRow; row < rows; ++row) {
+        const EstimateRests::Rest& rest = inputs_[row];
+        if (!LayOutWaiting(rest, MinutesToStart(rest, kettleC, 0, false), kettleC, at, ahead.coolingUnforeseen,
+                           ahead.rests[static_cast<std::size_t>(row - firstRow)])) {
+            return ahead;
+        }
+    }
+    ahead.endMs = at;
+    return ahead;
 }
 
 } // namespace maischtakt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -79,6 +80,18 @@ private:
     // From tickMs on; the sequencer's ticks lie every 500 ms from
     // tickGridMs, the first it may still see anything on.
     void Project(std::int64_t tickMs, std::int64_t tickGridMs);
+    // The current rest from the kettle at kettleC, and kettleC and atMs
+    // moved on to its end; false where it cannot be foreseen.
+    bool ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs);
+    // A rest that waits toStart minutes for its start condition from atMs;
+    // false where the schedule cannot be foreseen from it on.
+    bool LayOutWaiting(const EstimateRests::Rest& rest, std::optional<double> toStart, double& kettleC,
+                       std::int64_t& atMs, bool& coolingUnforeseen, RestTimes& times) const;
+    // The rests after the current one, from the kettle at kettleC at the
+    // current rest's end.
+    struct LayoutAhead;
+    const LayoutAhead& Ahead(int firstRow, double kettleC);
+    LayoutAhead LayOutAhead(int firstRow, double kettleC) const;
     std::optional<double> FreePulsingRate(double atC) const;
     // The free pulsing rise, no faster than the gradient limit allows.
     double GradientLimited(double freeRate) const;
@@ -115,6 +128,38 @@ private:
     // those it stalled in.
     std::optional<double> coastingResidual_;
     std::optional<double> stallingResidual_;
+    // What the residuals were worked out from: they stand until an approach
+    // ends, a rate changes or a heater setting does.
+    struct ResidualInputs {
+        std::size_t approaches = 0;
+        std::uint64_t ratesRevision = 0;
+        std::uint64_t settingsRevision = 0;
+        bool operator==(const ResidualInputs&) const = default;
+    };
+    std::optional<ResidualInputs> residualsFrom_;
+    // The rests after the current one laid out as times from the current
+    // rest's end, kept while nothing they follow from has changed: over a
+    // holding time the kettle ends each rest at its set temperature, so the
+    // rests ahead stand as they were on the last tick.
+    struct LayoutAhead {
+        struct Inputs {
+            int firstRow = 0;
+            int rows = 0;
+            double kettleC = 0;
+            bool coolingUnforeseen = false;
+            std::uint64_t ratesRevision = 0;
+            std::uint64_t settingsRevision = 0;
+            std::uint64_t restsRevision = 0;
+            std::optional<double> coastingResidual;
+            std::optional<double> stallingResidual;
+            bool operator==(const Inputs&) const = default;
+        };
+        Inputs from;
+        std::vector<RestTimes> rests;      // from firstRow on
+        std::optional<std::int64_t> endMs; // none where a rest ahead cannot be foreseen
+        bool coolingUnforeseen = false;
+    };
+    std::optional<LayoutAhead> ahead_;
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;

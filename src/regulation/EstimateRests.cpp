@@ -28,6 +28,7 @@ void EstimateRests::Refresh() {
         return;
     }
     readRevision_ = table_.Revision();
+    ++revision_;
     rows_.assign(1, Rest{});
     for (int row = 1; row < table_.RowCount(); ++row) {
         rows_.push_back(Read(row));

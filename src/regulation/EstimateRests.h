@@ -28,12 +28,15 @@ public:
     void Refresh();
     // Row 0 and a row out of range are Other.
     const Rest& operator[](int row) const;
+    // Counts up whenever the cells were read again.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     Rest Read(int row) const;
 
     const RestTable& table_;
     std::optional<std::uint64_t> readRevision_;
+    std::uint64_t revision_ = 0;
     std::vector<Rest> rows_;
 };
 

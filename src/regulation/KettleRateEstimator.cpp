@@ -46,6 +46,7 @@ KettleRateEstimator::Regime KettleRateEstimator::RegimeOf(bool heaterOn, bool co
 }
 
 void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn) {
+    const Answers before = CurrentAnswers();
     Regime regime = RegimeOf(heaterOn, coolingOn);
     if (regime == Regime::Heating && temperatureC >= kNearBoilC) {
         regime = Regime::Mixed;
@@ -72,6 +73,9 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     }
     RefreshLines();
     probeLag_ = LearnedLag();
+    if (CurrentAnswers() != before) {
+        ++revision_;
+    }
 }
 
 void KettleRateEstimator::BeginStretch(std::int64_t tickMs, Regime regime, double temperatureC) {

@@ -27,8 +27,13 @@ public:
     // One reading of the running process, in °C, with the outputs as they
     // were decided for it.
     void AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn);
-    // Forgets the kettle: a new brew may be on another one.
-    void Reset() { *this = KettleRateEstimator(); }
+    // Forgets the kettle: a new brew may be on another one. The revision
+    // counts on, so nothing kept from the last kettle passes for this one's.
+    void Reset() {
+        const std::uint64_t next = revision_ + 1;
+        *this = KettleRateEstimator();
+        revision_ = next;
+    }
 
     // Rise with the heater on and the cooling off, at a temperature in °C.
     // Learned over a few kelvins only, it slows as the loss to the air grows,
@@ -53,6 +58,9 @@ public:
     // or the loss to the air follows the temperature, else only a little
     // above where it was learned.
     bool HeatingForeseenAt(double atC) const;
+    // Counts up whenever a reading changed any of the answers above, so
+    // that what is worked out from them can be kept while it does not.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     enum class Regime { Heating, Cooling, Losing, Mixed };
@@ -72,6 +80,15 @@ private:
         double meanC = 0;
         double slope = 0;
         bool followsTemperature = false;
+        bool operator==(const RateLine&) const = default;
+    };
+    // Everything the rates above are answered from.
+    struct Answers {
+        std::array<RateLine, kRegimes> lines;
+        double lossPerKelvin = 0;
+        std::optional<double> probeLag;
+        double heatedToC = 0;
+        bool operator==(const Answers&) const = default;
     };
 
     // Far from where it was learned the line may not go below this share of
@@ -108,6 +125,7 @@ private:
     std::optional<double> LearnedLag() const;
     // Puts the current piece into its regime's memory and starts a new one.
     void ClosePiece(std::int64_t tickMs);
+    Answers CurrentAnswers() const { return {lines_, lossPerKelvin_, probeLag_, heatedToC_}; }
 
     std::array<RateMemory, kRegimes> memory_{};
     std::array<RateLine, kRegimes> lines_{};
@@ -127,6 +145,7 @@ private:
     ReadingSteps pieceSteps_;
     // The warmest reading of a heating piece.
     double heatedToC_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 inline std::optional<double> KettleRateEstimator::Rate(Regime regime, double atC) const {

@@ -384,5 +384,52 @@ TEST_F(BrewEstimateTest, TheRestTimeLeftOfASkippedOrExtendedRestCountsNotItsDura
     ExpectTimes(2, 10 * kMinute, 55 * kMinute);
 }
 
+// While a rest holds, the rests after it stand from tick to tick; a change
+// between two ticks reaches them on the next one.
+struct ChangeAhead {
+    const char* what;
+    void (*change)(RestTable& table, SettingsModel& model);
+};
+
+void PrintTo(const ChangeAhead& change, std::ostream* out) { *out << change.what; }
+
+class BrewEstimateChangeAhead : public BrewEstimateTest, public testing::WithParamInterface<ChangeAhead> {};
+
+TEST_P(BrewEstimateChangeAhead, ReachesTheRestsAheadOnTheNextTick) {
+    AddRest(60, "10", "Heizrast");
+    AddRest(70, "15", "Heizrast");
+    LearnTheKettle();
+    brew.RestTimerRunning = true;
+    brew.RestStartTick = tick;
+    brew.RestDurationMs = 10 * kMinute;
+    for (int i = 0; i < 3; ++i) {
+        tick += kTickMs;
+        Read(60, false);
+    }
+    const BrewEstimate::RestTimes before = estimate.Rest(2);
+    ASSERT_TRUE(before.beginMs && before.endMs);
+    tick += kTickMs;
+    Read(60, false);
+    EXPECT_EQ(estimate.Rest(2).beginMs, before.beginMs);
+    EXPECT_EQ(estimate.Rest(2).endMs, before.endMs);
+
+    GetParam().change(table, model);
+    tick += kTickMs;
+    Read(60, false);
+    const BrewEstimate::RestTimes& after = estimate.Rest(2);
+    EXPECT_TRUE(after.beginMs != before.beginMs || after.endMs != before.endMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BrewEstimateChangeAhead,
+    testing::Values(
+        ChangeAhead{"LongerRestAhead",
+                    [](RestTable& table, SettingsModel&) { table.SetCell(2, RestTable::Duration, "20"); }},
+        ChangeAhead{"WarmerRestAhead",
+                    [](RestTable& table, SettingsModel&) { table.SetCell(2, RestTable::Temperature, "75"); }},
+        ChangeAhead{"PulsedHeating",
+                    [](RestTable&, SettingsModel& model) { model.SetChecked(Setting::PulsedHeating, true); }}),
+    [](const testing::TestParamInfo<ChangeAhead>& change) { return std::string(change.param.what); });
+
 } // namespace
 } // namespace maischtakt

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/KettleModel.h"
 #include "regulation/KettleRateEstimator.h"
@@ -49,6 +51,39 @@ TEST(KettleRateEstimator, PulsedHeatingAndTheFirstHalfMinuteTeachNothing) {
         rates.AddSample(tick, Reading(water), true, false);
     }
     EXPECT_FALSE(rates.HeatingRate(50).has_value());
+}
+
+// What the estimate keeps from tick to tick stands while the revision does:
+// pulses teach nothing, a steady heating changes the rate with each reading,
+// and a new kettle never takes the old one's revision.
+TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
+    KettleRateEstimator rates;
+    double water = 50;
+    std::int64_t tick = 0;
+    for (; tick < 60'000; tick += kTickMs) {
+        const bool on = (tick / 5000) % 2 == 0;
+        water += (on ? 2.0 : -0.2) * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), on, false);
+    }
+    const std::uint64_t pulsed = rates.Revision();
+    for (std::int64_t end = tick + 60'000; tick < end; tick += kTickMs) {
+        rates.AddSample(tick, Reading(water), tick % 10'000 < 5000, false);
+    }
+    EXPECT_EQ(rates.Revision(), pulsed);
+    for (std::int64_t end = tick + 3 * 60'000; tick < end; tick += kTickMs) {
+        water += 2.0 * kTickMs / 60'000.0;
+        rates.AddSample(tick, Reading(water), true, false);
+    }
+    const std::uint64_t heated = rates.Revision();
+    const std::optional<double> rate = rates.HeatingRate(water);
+    ASSERT_TRUE(rate.has_value());
+    water += 2.0 * kTickMs / 60'000.0;
+    rates.AddSample(tick, Reading(water) + 0.5, true, false);
+    EXPECT_NE(rates.HeatingRate(water), rate);
+    EXPECT_GT(rates.Revision(), heated);
+    const std::uint64_t before = rates.Revision();
+    rates.Reset();
+    EXPECT_GT(rates.Revision(), before);
 }
 
 // A kettle of 2 K/min heating whose rise slows by 0.01 K/min per kelvin
