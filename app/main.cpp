@@ -87,10 +87,10 @@ int main(int argc, char* argv[]) {
     Scheduler scheduler(clock);
     // Passwords live in the platform's credential store; without one, in a
     // file in the data folder (the user's own for an installed program) that
-    // only they can read, and the message log says where.
+    // only they can read, and the message log says where. The store is
+    // reached when a password is first needed, not at every start.
     PasswordFile passwordFile(installDir.Path() / PasswordFile::kFileName);
     KeychainStore credentials(QStringLiteral("Maischtakt"), passwordFile);
-    credentials.CheckReachable();
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
     QtSoundPort sound({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
@@ -101,13 +101,15 @@ int main(int argc, char* argv[]) {
     // The guard process that switches every output off behind a program that died or hangs.
     QtGuardProcess guardProcess(ToPath(QCoreApplication::applicationFilePath()));
     MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
+    // Said when the store is first needed: a password in the settings file,
+    // the settings page that shows one, or an Edimax plug in use.
+    credentials.SetFallbackReport([&form, &passwordFile] {
+        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter liegen in " + passwordFile.Path().string() +
+                           ", nur für diesen Benutzer lesbar.");
+    });
     const bool started = form.FormCreate();
     for (const std::string& failure : copyFailures) {
         form.AppendMessage(failure);
-    }
-    if (credentials.UsesFallback()) {
-        form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter liegen in " + passwordFile.Path().string() +
-                           ", nur für diesen Benutzer lesbar.");
     }
     if (!started) {
         return 0;

@@ -23,14 +23,24 @@ KeychainStore::KeychainStore(QString service, CredentialStore& fallback)
     : service_(std::move(service)), fallback_(fallback) {}
 
 void KeychainStore::CheckReachable() {
+    if (checked_) {
+        return;
+    }
+    checked_ = true;
     QKeychain::ReadPasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(QStringLiteral("Erreichbarkeit"));
     RunToEnd(job);
     useFallback_ = job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound;
+    if (useFallback_ && fallbackReport_) {
+        fallbackReport_();
+    }
 }
 
+void KeychainStore::SetFallbackReport(std::function<void()> report) { fallbackReport_ = std::move(report); }
+
 Result<std::string> KeychainStore::ReadSecret(std::string_view key) {
+    CheckReachable();
     if (useFallback_) {
         return fallback_.ReadSecret(key);
     }
@@ -50,6 +60,7 @@ Result<std::string> KeychainStore::ReadSecret(std::string_view key) {
 }
 
 Result<void> KeychainStore::WriteSecret(std::string_view key, const std::string& secret) {
+    CheckReachable();
     if (useFallback_) {
         return fallback_.WriteSecret(key, secret);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "settings/CredentialStore.h"
@@ -11,12 +13,15 @@ namespace maischtakt {
 // answers within milliseconds, and the timers keep running meanwhile.
 class KeychainStore : public CredentialStore {
 public:
-    // fallback keeps the secrets when the platform's store cannot.
+    // fallback keeps the secrets when the platform's store cannot. Nothing
+    // is asked of the platform before the first secret is read or written.
     KeychainStore(QString service, CredentialStore& fallback);
 
-    // Asks once, at start-up, whether a credential store answers at all;
-    // without one, secrets go to the fallback.
+    // Asks once, before the first secret is read or written, whether a
+    // credential store answers at all; without one, secrets go to the
+    // fallback, and the report set below hears of it then.
     void CheckReachable();
+    void SetFallbackReport(std::function<void()> report);
 
     Result<std::string> ReadSecret(std::string_view key) override;
     Result<void> WriteSecret(std::string_view key, const std::string& secret) override;
@@ -29,6 +34,8 @@ public:
 private:
     QString service_;
     CredentialStore& fallback_;
+    std::function<void()> fallbackReport_;
+    bool checked_ = false;
     bool useFallback_ = false;
 };
 

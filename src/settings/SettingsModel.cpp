@@ -42,6 +42,15 @@ std::optional<std::string_view> EmptyTextReplacement(Setting setting) {
 
 bool IsList(const SettingDef& def) { return def.kind == SettingKind::List || def.kind == SettingKind::EditableList; }
 
+// A one-line field: a line break would split the line in the settings file,
+// and reading keeps only what follows the last ';'.
+std::string OneLine(std::string value) {
+    std::replace(value.begin(), value.end(), '\r', ' ');
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
+    return value;
+}
+
 } // namespace
 
 SettingsModel::SettingsModel() {
@@ -114,14 +123,25 @@ void SettingsModel::SetPosition(Setting setting, int position) {
 }
 
 void SettingsModel::TakeStoredPassword(Setting setting) {
-    const SettingDef& def = OfKind(setting, SettingKind::Password, "a password field");
-    if (credentials_ == nullptr) {
-        return;
+    OfKind(setting, SettingKind::Password, "a password field");
+    if (credentials_ != nullptr) {
+        held_[IndexOf(setting)].storedPasswordDue = true;
     }
-    // Without a stored password the field keeps what it holds.
-    if (Result<std::string> stored = credentials_->ReadSecret(SettingDefs::KeyName(def))) {
-        SetText(def, std::move(stored).Value());
+}
+
+const std::string& SettingsModel::TakeStoredPasswordNow(Setting setting) const {
+    const Held& held = HeldOf(setting);
+    // Cleared before asking: a store that waits for its answer in an event
+    // loop may see the password read again meanwhile, which then gets the
+    // field as it was.
+    held.storedPasswordDue = false;
+    // Without a stored password the field keeps what it holds. A password
+    // counts for nothing but its text, and is never in the settings file, so
+    // this is no change that a save would have to write.
+    if (Result<std::string> stored = credentials_->ReadSecret(SettingDefs::KeyName(SettingDefs::Of(setting)))) {
+        held.text = OneLine(std::move(stored).Value());
     }
+    return held.text;
 }
 
 void SettingsModel::Store(const SettingDef& def, std::string text) {
@@ -129,6 +149,7 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
     Held& held = held_[IndexOf(def.id)];
     held.kind = def.kind;
     held.text = std::move(text);
+    held.storedPasswordDue = false;
     held.checked = def.kind == SettingKind::Flag && held.text == "1";
     held.position = def.kind == SettingKind::Slider ? WholeNumber::Parse(held.text).value_or(0) : 0;
     held.selection = IsList(def) ? SettingDefs::FindEntry(def, held.text) : std::nullopt;
@@ -138,11 +159,7 @@ void SettingsModel::Store(const SettingDef& def, std::string text) {
 }
 
 void SettingsModel::SetText(const SettingDef& def, std::string value) {
-    // A one-line field: a line break would split the line in the settings
-    // file, and reading keeps only what follows the last ';'.
-    std::replace(value.begin(), value.end(), '\r', ' ');
-    std::replace(value.begin(), value.end(), '\n', ' ');
-    value.erase(std::remove(value.begin(), value.end(), ';'), value.end());
+    value = OneLine(std::move(value));
     if (value.empty()) {
         if (const auto replacement = EmptyTextReplacement(def.id)) {
             value = std::string(*replacement);

@@ -40,7 +40,15 @@ public:
     // entry is selected), the text of an edit or editable list, "1"/"0" for
     // a flag, the position of a slider in decimal.
     // The readers are inline: the regulation asks dozens of them every 100 ms.
-    const std::string& Value(Setting setting) const { return HeldOf(setting).text; }
+    // A password the store holds is read from it here, on the first read
+    // after TakeStoredPassword.
+    const std::string& Value(Setting setting) const {
+        const Held& held = HeldOf(setting);
+        if (held.storedPasswordDue) [[unlikely]] {
+            return TakeStoredPasswordNow(setting);
+        }
+        return held.text;
+    }
     bool Checked(Setting setting) const { return Of(setting, SettingKind::Flag).checked; }
     int Position(Setting setting) const { return Of(setting, SettingKind::Slider).position; }
     // Index of the selected entry of a list; nullopt when none is selected.
@@ -60,7 +68,9 @@ public:
     void SetChecked(Setting setting, bool checked);
     void SetPosition(Setting setting, int position);
     // Takes the password the credential store holds for the setting; keeps
-    // the current one when the store has none.
+    // the current one when the store has none. The store is asked when the
+    // password is first read, so a start-up that never needs one never opens
+    // the store (which may mean loading its library and reaching its service).
     void TakeStoredPassword(Setting setting);
 
     // The value of a setting by its definition, for walking the table in line order.
@@ -74,7 +84,9 @@ private:
     // A setting's text and what it means.
     struct Held {
         SettingKind kind = SettingKind::Constant;
-        std::string text;
+        // Mutable for a password taken from the store on its first read.
+        mutable std::string text;
+        mutable bool storedPasswordDue = false;
         std::optional<std::size_t> selection;
         long double number = 0;
         int whole = 0;
@@ -91,6 +103,7 @@ private:
         return held;
     }
     [[noreturn]] static void ThrowWrongKind(Setting setting, SettingKind kind);
+    const std::string& TakeStoredPasswordNow(Setting setting) const;
     void Store(const SettingDef& def, std::string text);
     void SetText(const SettingDef& def, std::string value);
     void SetFlag(const SettingDef& def, bool checked);

@@ -43,6 +43,21 @@ private slots:
         restarted.CheckReachable();
         QCOMPARE(restarted.ReadSecret("Password-Heizung").Value(), std::string("geheim"));
     }
+
+    // The store is reached when a secret is first needed, and the fallback
+    // reported then, once.
+    void fallbackReportedOnFirstUse() {
+        InMemoryCredentialStore fallback;
+        KeychainStore store(QStringLiteral("Maischtakt-Test"), fallback);
+        int reports = 0;
+        store.SetFallbackReport([&reports] { ++reports; });
+        QCOMPARE(reports, 0);
+        QVERIFY(store.WriteSecret("Password-Heizung", "geheim").Ok());
+        QCOMPARE(reports, 1);
+        QCOMPARE(store.ReadSecret("Password-Heizung").Value(), std::string("geheim"));
+        store.CheckReachable();
+        QCOMPARE(reports, 1);
+    }
 };
 
 } // namespace maischtakt

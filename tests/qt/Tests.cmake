@@ -64,6 +64,9 @@ add_test(NAME KeychainStore.SecretService
 add_test(NAME KeychainStore.NoBus COMMAND keychain_store_tests keptInTheFileWithoutBus)
 set_tests_properties(KeychainStore.NoBus PROPERTIES
   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
+add_test(NAME KeychainStore.FallbackReport COMMAND keychain_store_tests fallbackReportedOnFirstUse)
+set_tests_properties(KeychainStore.FallbackReport PROPERTIES
+  ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus")
 
 # The installation lock, between two lock objects and two processes.
 add_executable(lock_holder tests/qt/LockHolder.cpp)

@@ -146,6 +146,33 @@ TEST(SettingsModel, PasswordsGoThroughTheCredentialStore) {
     EXPECT_EQ(model.Value(Setting::EdimaxPumpPassword), "9073");
 }
 
+// Counts the reads, so a test sees when the store is asked.
+class CountingCredentialStore : public InMemoryCredentialStore {
+public:
+    Result<std::string> ReadSecret(std::string_view key) override {
+        ++reads;
+        return InMemoryCredentialStore::ReadSecret(key);
+    }
+    int reads = 0;
+};
+
+TEST(SettingsModel, AStoredPasswordIsReadFromTheStoreOnlyWhenFirstNeeded) {
+    CountingCredentialStore store;
+    ASSERT_TRUE(store.WriteSecret("Password-Heizung", "Hopfen").Ok());
+    SettingsModel model(store);
+    model.TakeStoredPassword(Setting::EdimaxHeaterPassword);
+    model.TakeStoredPassword(Setting::EdimaxAlarmPassword);
+    EXPECT_EQ(store.reads, 0);
+
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "Hopfen");
+    EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "Hopfen");
+    EXPECT_EQ(store.reads, 1);
+    // A password typed before the first read is the one that counts.
+    model.SetValue(Setting::EdimaxAlarmPassword, "Malz");
+    EXPECT_EQ(model.Value(Setting::EdimaxAlarmPassword), "Malz");
+    EXPECT_EQ(store.reads, 1);
+}
+
 TEST(SettingsModel, UnknownControlOrWrongKindIsAProgrammingError) {
     SettingsModel model;
     EXPECT_EQ(SettingDefs::FindByControl("NoSuchControl"), nullptr);
