@@ -2,9 +2,9 @@
 
 namespace maischtakt {
 
-std::string FakeGuardChannel::Start() {
+Result<void> FakeGuardChannel::Start() {
     if (!startFailure.empty()) {
-        return startFailure;
+        return Failed{startFailure};
     }
     ++starts;
     running = true;
@@ -27,6 +27,18 @@ void FakeGuardChannel::Say(std::string_view bytes) {
         onBytes_(bytes);
     }
 }
+
+void FakeGuardChannel::Queue(std::string_view bytes) { queued_ += bytes; }
+
+void FakeGuardChannel::Deliver() {
+    const std::string bytes = std::move(queued_);
+    queued_.clear();
+    if (!bytes.empty()) {
+        Say(bytes);
+    }
+}
+
+void FakeGuardChannel::ReadPending() { Deliver(); }
 
 void FakeGuardChannel::Die() {
     running = false;

@@ -11,13 +11,18 @@ namespace maischtakt {
 // Say and Die play the guard's side.
 class FakeGuardChannel : public GuardChannel {
 public:
-    std::string Start() override;
+    Result<void> Start() override;
     bool Running() const override { return running; }
     void Write(std::string_view bytes) override;
     void SetHandlers(BytesHandler onBytes, EndHandler onEnd) override;
+    void ReadPending() override;
 
     // Bytes from the guard to the program.
     void Say(std::string_view bytes);
+    // Bytes the guard wrote that wait in the pipe until the program reads
+    // them (ReadPending) or the event loop delivers them (Deliver).
+    void Queue(std::string_view bytes);
+    void Deliver();
     // The guard ends, as a killed one does.
     void Die();
 
@@ -29,6 +34,7 @@ public:
     std::string written;
 
 private:
+    std::string queued_;
     BytesHandler onBytes_;
     EndHandler onEnd_;
 };

@@ -64,11 +64,11 @@ QtGuardProcess::~QtGuardProcess() {
     ReapEnded();
 }
 
-std::string QtGuardProcess::Start() {
+Result<void> QtGuardProcess::Start() {
     ReapEnded();
     std::array<int, 2> ends{-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-        return SystemFailure("keine Verbindung zum Wachdienst", errno);
+        return Failed{SystemFailure("keine Verbindung zum Wachdienst", errno)};
     }
     std::string name = programName_.string();
     std::string mode = "--guard";
@@ -83,14 +83,14 @@ std::string QtGuardProcess::Start() {
     ::close(ends[1]);
     if (failure != 0) {
         ::close(ends[0]);
-        return SystemFailure(name, failure);
+        return Failed{SystemFailure(name, failure)};
     }
     ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
     pipe_ = ends[0];
     pid_ = pid;
     unsent_.clear();
     notifier_ = new QSocketNotifier(pipe_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &QtGuardProcess::ReadGuard);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { static_cast<void>(ReadGuard()); });
     return {};
 }
 
@@ -115,22 +115,28 @@ void QtGuardProcess::SetHandlers(BytesHandler onBytes, EndHandler onEnd) {
     onEnd_ = std::move(onEnd);
 }
 
-void QtGuardProcess::ReadGuard() {
+bool QtGuardProcess::ReadGuard() {
     std::array<char, 4096> buffer{};
     const ssize_t got = ::recv(pipe_, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (got > 0) {
         if (onBytes_) {
             onBytes_(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
         }
-        return;
+        return true;
     }
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) {
-        return;
+        return false;
     }
     ClosePipe();
     ReapEnded();
     if (onEnd_) {
         onEnd_();
+    }
+    return false;
+}
+
+void QtGuardProcess::ReadPending() {
+    while (Running() && ReadGuard()) {
     }
 }
 

@@ -33,13 +33,15 @@ public:
     QtGuardProcess(const QtGuardProcess&) = delete;
     QtGuardProcess& operator=(const QtGuardProcess&) = delete;
 
-    std::string Start() override;
+    Result<void> Start() override;
     bool Running() const override { return pipe_ >= 0; }
     void Write(std::string_view bytes) override;
     void SetHandlers(BytesHandler onBytes, EndHandler onEnd) override;
+    void ReadPending() override;
 
 private:
-    void ReadGuard();
+    // Reads what the pipe holds now; false once nothing more is waiting.
+    bool ReadGuard();
     void ClosePipe();
     // Collects the guards that have ended, so none lingers as a zombie.
     void ReapEnded();

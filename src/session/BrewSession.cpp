@@ -79,6 +79,7 @@ void BrewSession::FollowBrew() {
 }
 
 void BrewSession::OnSendTick() {
+    window_.BeforeOutputsDecided();
     window_.ShowActualTemperature();
     operatingModes_.ApplyManualOverrides(brew_);
     window_.ShowOutputImages();

@@ -53,6 +53,7 @@ public:
 
     // SessionWindow
     void ProcessTicked() override {}
+    void BeforeOutputsDecided() override {}
     void ShowActualTemperature() override {}
     void ShowOutputImages() override {}
     void OnLogUpdateTick() override {}

@@ -12,7 +12,9 @@ public:
     // After each sequencer tick, every 500 ms.
     virtual void ProcessTicked() = 0;
     // At the start of each send tick, once a second, before the outputs are
-    // decided: the reading as it stands now.
+    // decided: what came in meanwhile is taken in first.
+    virtual void BeforeOutputsDecided() = 0;
+    // Then the reading as it stands now.
     virtual void ShowActualTemperature() = 0;
     // In the send tick, once the manual overrides have been applied.
     virtual void ShowOutputImages() = 0;

@@ -71,16 +71,23 @@ void GuardLink::Heartbeat() {
     ShowActivity();
 }
 
+void GuardLink::TakeInWhatTheGuardWrote() {
+    if (channel_ != nullptr) {
+        channel_->ReadPending();
+    }
+}
+
 void GuardLink::StartGuard() {
     toldPlan_.reset();
     guardSwitchedOff_ = false;
     reader_ = GuardMessageReader();
-    const std::string failure = channel_->Start();
+    const Result<void> started = channel_->Start();
+    const std::string failure = started ? std::string() : started.Error();
     if (!failure.empty() && startFailure_.empty()) {
         ctx_.messages.Append("Wachdienst kann nicht gestartet werden: " + failure);
     }
     startFailure_ = failure;
-    if (failure.empty()) {
+    if (started) {
         Tell(Line(GuardMessage::Kind::Hello));
         TellPlanIfChanged();
     }

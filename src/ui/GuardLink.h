@@ -54,6 +54,10 @@ public:
     void Attach(GuardChannel& channel);
     // The program ends cleanly: the guard ends too and switches nothing.
     void ProgramClosing();
+    // Before the outputs go out: what the guard wrote is taken in first, so
+    // a program back from a hang never sends an output on that its guard
+    // has switched off.
+    void TakeInWhatTheGuardWrote();
 
     // What the guard is told now.
     GuardPlan CurrentPlan() const;

@@ -219,6 +219,9 @@ void MainForm::SaveSettings() {
 
 void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
 
+// The guard's word after a hang, before an output could go out on again.
+void MainForm::BeforeOutputsDecided() { guardLink_.TakeInWhatTheGuardWrote(); }
+
 void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature(); }
 
 void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }

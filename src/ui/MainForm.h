@@ -142,6 +142,7 @@ public:
 
     // SessionWindow
     void ProcessTicked() override;
+    void BeforeOutputsDecided() override;
     void ShowActualTemperature() override;
     void ShowOutputImages() override;
     void OnLogUpdateTick() override;

@@ -1,6 +1,7 @@
 #include "devices/DeviceFixture.h"
 #include "devices/GuardMessageReader.h"
 #include "devices/GuardWire.h"
+#include "devices/StatusDatagram.h"
 #include "platform/FakeGuardChannel.h"
 
 namespace maischtakt::test {
@@ -34,12 +35,13 @@ protected:
         }
         return kinds;
     }
-    void GuardSaysSwitchedOff() {
+    static std::string SwitchedOff() {
         GuardMessage message;
         message.kind = GuardMessage::Kind::SwitchedOff;
         message.reason = "Programm reagierte 15 s lang nicht";
-        guard.Say(GuardWire::Encode(message));
+        return GuardWire::Encode(message);
     }
+    void GuardSaysSwitchedOff() { guard.Say(SwitchedOff()); }
     bool InactiveShown() { return Control(ControlId::GuardInactiveLabel).visible; }
 
     using Kind = GuardMessage::Kind;
@@ -123,6 +125,26 @@ TEST_F(GuardLinkTest, AProgramBackFromAHangFindsItsOutputsOffAndTheBrewPaused) {
     EXPECT_TRUE(NewLines().empty()) << "the guard that switched off ends as it said";
     RunSeconds(1);
     EXPECT_EQ(guard.starts, 2);
+}
+
+// Back from a hang the event loop may run the overdue send tick before it
+// looks at the pipe: the guard's word waiting there still comes first.
+TEST_F(GuardLinkTest, TheGuardsWordWaitingInThePipeComesBeforeTheNextStatus) {
+    form.Guard().Attach(guard);
+    SetTemperature(20);
+    Start();
+    RunSeconds(2);
+    ASSERT_EQ(Brew().Output(OutputChannel::Heater), 1);
+    guard.Queue(SwitchedOff());
+    const std::size_t before = udp.sent.size();
+    RunSeconds(1);
+    ASSERT_GT(udp.sent.size(), before);
+    for (std::size_t i = before; i < udp.sent.size(); ++i) {
+        const auto status = ParseStatusDatagram(udp.sent[i].bytes);
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->outputs, (std::array<bool, 4>{})) << "an output went out on behind the guard";
+    }
+    EXPECT_EQ(Brew().processState, ProcessState::Paused);
 }
 
 TEST_F(GuardLinkTest, AtTheCleanEndTheGuardHearsClosedAndIsNotReplaced) {
