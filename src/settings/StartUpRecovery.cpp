@@ -18,14 +18,24 @@ void Delete(const std::filesystem::path& file) {
     std::filesystem::remove(file, ignored);
 }
 
+// Whether file holds exactly bytes.
+bool Holds(const std::filesystem::path& file, std::string_view bytes) {
+    const Result<std::string> held = FileReader::ReadAll(file);
+    return held && *held == bytes;
+}
+
 // The delete and the copy in one step: written through, so a settings file
 // that is a link stays one. Without a source there is nothing to copy. A
 // copy that cannot be written leaves the settings file as it was, which is
 // read next; its next save tells the brewer when the folder takes no files.
+// A file that holds the copy already is left as it is: the start waits on
+// no disk for it.
 void ReplaceByCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
     const Result<std::string> bytes = FileReader::ReadAll(from);
     if (bytes) {
-        static_cast<void>(AtomicFile::Replace(to, *bytes));
+        if (!Holds(to, *bytes)) {
+            static_cast<void>(AtomicFile::Replace(to, *bytes));
+        }
     } else {
         Delete(to);
     }
@@ -64,7 +74,7 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
         if (answer == DialogAnswer::No) {
             return StartUpOutcome::EndProgram;
         }
-    } else {
+    } else if (!SafeCopyIsCurrent(settings, safeCopy)) {
         Delete(safeCopy);
         // Replacing Setup.txt by a copy that is not there would delete the
         // brewer's settings: they stay as they were read.
@@ -76,6 +86,11 @@ StartUpOutcome StartUpRecovery::SecureSettings() {
     // What still cannot be read keeps its value; the brewer was asked already.
     static_cast<void>(settingsFile_.LoadSettings(settings));
     return StartUpOutcome::Continue;
+}
+
+bool StartUpRecovery::SafeCopyIsCurrent(const std::filesystem::path& settings, const std::filesystem::path& safeCopy) {
+    const Result<std::string> bytes = FileReader::ReadAll(settings);
+    return bytes && Holds(safeCopy, WithoutPasswords(*bytes));
 }
 
 Result<void> StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {

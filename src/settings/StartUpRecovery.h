@@ -42,6 +42,9 @@ public:
     // to their key, to a target that must not exist yet.
     static Result<void> CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to);
     static std::string WithoutPasswords(std::string_view bytes);
+    // Whether the safe copy holds the settings file without its passwords
+    // already, as after a start that changed nothing since.
+    static bool SafeCopyIsCurrent(const std::filesystem::path& settings, const std::filesystem::path& safeCopy);
 
 private:
     SettingsFile& settingsFile_;

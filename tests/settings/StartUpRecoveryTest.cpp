@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -65,6 +66,22 @@ TEST_F(SettingsStartUpRecovery, GoodSettingsBecomeTheSafeCopyWithoutPasswordAndA
     EXPECT_EQ(model.Value(Setting::EdimaxHeaterPassword), "geheim"); // second read: from the credential store
     EXPECT_EQ(ReadBytes(safeCopy), SettingsWith("Sud"));
     EXPECT_EQ(ReadBytes(setup), SettingsWith("Sud"));
+}
+
+// A start after one that changed nothing finds both files as they should be
+// and writes neither: it does not wait on the disk for them.
+TEST_F(SettingsStartUpRecovery, AStartThatChangesNothingWritesNoFile) {
+    WriteBytes(setup, SettingsWith("Sud"));
+    WriteBytes(safeCopy, SettingsWith("Sud"));
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(setup, longAgo);
+    fs::last_write_time(safeCopy, longAgo);
+
+    EXPECT_EQ(recovery.Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(Loads(), 2);
+    EXPECT_EQ(model.Value(Setting::KettleName), "Sud");
+    EXPECT_EQ(fs::last_write_time(setup), longAgo);
+    EXPECT_EQ(fs::last_write_time(safeCopy), longAgo);
 }
 
 // Save.txt taken by a folder that cannot be removed: no safe copy can be
