@@ -1,23 +1,25 @@
 # Fails when an include arrow points up. The layers, top to bottom:
 #   qt  ->  ui  ->  the domain  ->  window  ->  platform, text
 # and within the domain the folders, top to bottom:
-#   session  ->  devices, kbh  ->  regulation  ->  core  ->  brewlog  ->  settings
+#   remote  ->  session  ->  devices, kbh, recipes  ->  regulation  ->  core  ->  brewlog  ->  settings
 # A file may include its own folder and any folder of a lower rank; folders of
 # the same rank may not include each other. The window's state lies below the
 # domain but is not for it: only the view objects of ui write it. Run as:
 #   cmake -DSOURCE_DIR=<repo> -P CheckLayering.cmake
 cmake_policy(SET CMP0057 NEW)
-set(rank_qt 9)
-set(rank_ui 8)
+set(rank_qt 10)
+set(rank_ui 9)
+set(rank_remote 8)
 set(rank_session 7)
 set(rank_devices 6)
 set(rank_kbh 6)
+set(rank_recipes 6)
 set(rank_regulation 5)
 set(rank_core 4)
 set(rank_brewlog 3)
 set(rank_settings 2)
 set(rank_window 1)
-set(domain_folders session devices kbh regulation core brewlog settings)
+set(domain_folders remote session devices kbh recipes regulation core brewlog settings)
 set(rank_platform 0)
 set(rank_text 0)
 

@@ -48,7 +48,7 @@ include(tests/app/Tests.cmake)
 include(tests/powerloss/Tests.cmake)
 
 # Every include arrow points down: qt -> ui -> domain -> window/platform/text,
-# and among the domain folders devices, kbh -> regulation -> core -> brewlog -> settings.
+# and among the domain folders remote -> session -> devices, kbh, recipes -> regulation -> core -> brewlog -> settings.
 add_test(NAME IncludeLayers
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
 # The build keeps the layers apart too: a domain source that includes a ui

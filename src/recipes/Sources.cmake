@@ -1,0 +1,3 @@
+# Recipes of other brewing programs: their readers and the schedule they become.
+list(APPEND DOMAIN_SOURCES
+)

@@ -1,0 +1,3 @@
+# The brew as seen from outside the window: the web view and the smart home.
+list(APPEND DOMAIN_SOURCES
+)
