@@ -6,6 +6,7 @@
 #include "brewlog/LogEvaluation.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
+#include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
@@ -105,6 +106,9 @@ public:
     BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
+    // The web view and MQTT settings in effect; the web view and the MQTT
+    // client subscribe to them.
+    CurrentNetworkSettings& Network() { return network_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -188,6 +192,7 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
+    CurrentNetworkSettings network_;
 };
 
 } // namespace maischtakt
