@@ -58,7 +58,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
                   session_.Modes(), installDir_, scheduler}),
-      network_(installDir_, credentials, window_.messageLog, dialogs_) {
+      network_(installDir_, credentials, window_.messageLog, dialogs_), networkPage_(network_, dialogs_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }

@@ -14,6 +14,7 @@
 #include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
+#include "ui/NetworkPage.h"
 #include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
@@ -109,6 +110,8 @@ public:
     // The web view and MQTT settings in effect; the web view and the MQTT
     // client subscribe to them.
     CurrentNetworkSettings& Network() { return network_; }
+    // The settings page "Netzwerk".
+    NetworkPage& NetworkFields() { return networkPage_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -193,6 +196,7 @@ private:
     VersionCheck versionCheck_;
     GuardLink guardLink_;
     CurrentNetworkSettings network_;
+    NetworkPage networkPage_;
 };
 
 } // namespace maischtakt
