@@ -1,5 +1,6 @@
 #include "settings/CurrentNetworkSettings.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "platform/MessageLog.h"
@@ -131,9 +132,10 @@ void CurrentNetworkSettings::Save() {
     }
 }
 
+// By index: a subscriber may subscribe another while it is told.
 void CurrentNetworkSettings::TellSubscribers() const {
-    for (const Subscriber& subscriber : subscribers_) {
-        subscriber(values_);
+    for (std::size_t i = 0; i < subscribers_.size(); ++i) {
+        subscribers_[i](values_);
     }
 }
 

@@ -90,13 +90,13 @@ TEST_F(NetworkSettingsAtStart, AChangeIsWrittenInWindows1252WithCrLfAndReadBackT
 
     NetworkSettings changed = current.Values();
     changed.web = {true, 8443, true, "192.168.178.20", changed.web.accessKey};
-    changed.mqtt = {true, "broker.fritz.box", 1884, "Brauer Süd", "Hopfen;Malz geheim", "haus/küche/", true, true};
+    changed.mqtt = {true, "broker.fritz.box", 1884, "Brauer;Süd", "Hopfen;Malz geheim", "haus/küche/", true, true};
     current.Change(changed);
     const std::string bytes = ReadBytes(file);
-    EXPECT_NE(bytes.find("MQTT-Benutzer;\"Brauer S\xFC"
+    EXPECT_NE(bytes.find("MQTT-Benutzer;\"Brauer;S\xFC"
                          "d\"\r\n"),
               std::string::npos)
-        << "quoted, as a blank ends a field";
+        << "quoted, as a ';' ends a field";
 
     InMemoryCredentialStore sameStore = store;
     MessageLines otherLog;
