@@ -417,10 +417,20 @@ void SettingsPagesTest::theNetworkPageShowsAndChangesTheNetworkSettings() {
     QCOMPARE(rig.Find<QLineEdit>("MqttPasswordEdit")->echoMode(), QLineEdit::Password);
     QCOMPARE(rig.Find<QLineEdit>("MqttTopicPrefixEdit")->text(), QStringLiteral("haus/sudkessel/"));
 
+    // Values changed elsewhere show at the next rendering.
+    NetworkSettings elsewhere = network.Values();
+    elsewhere.mqtt.host = "broker.local";
+    elsewhere.web.listenAddress = "127.0.0.1";
+    rig.form->Network().Change(elsewhere);
+    rig.window->Sync();
+    QCOMPARE(rig.Find<QLineEdit>("MqttBrokerEdit")->text(), QStringLiteral("broker.local"));
+    QCOMPARE(rig.Find<QComboBox>("ListenAddressList")->currentText(), QStringLiteral("127.0.0.1"));
+    QVERIFY(link->text().startsWith(QStringLiteral("http://127.0.0.1:8181/?key=")));
+
     QFile file(rig.dir.filePath(QStringLiteral("Setup/Netzwerk.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.contains("MQTT-Broker;broker.fritz.box\r\nMQTT-Port;8883\r\n"));
+    QVERIFY(bytes.contains("MQTT-Broker;broker.local\r\nMQTT-Port;8883\r\n"));
     QVERIFY(!bytes.contains("Hopfen"));
     QVERIFY(!bytes.contains(QByteArray::fromStdString(network.Values().web.accessKey)));
 }
