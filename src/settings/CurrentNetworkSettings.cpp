@@ -13,7 +13,7 @@ namespace maischtakt {
 
 CurrentNetworkSettings::CurrentNetworkSettings(const InstallDir& installDir, CredentialStore& secrets,
                                                MessageLog& messages, Dialogs& dialogs)
-    : secrets_(secrets), messages_(messages), dialogs_(dialogs), file_(installDir, secrets) {}
+    : secrets_(secrets), messages_(messages), dialogs_(dialogs), file_(installDir, secrets, messages) {}
 
 void CurrentNetworkSettings::StartUp(std::string_view kettleName) {
     NetworkSettings defaults;

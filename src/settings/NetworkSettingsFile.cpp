@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/AtomicFile.h"
+#include "platform/MessageLog.h"
 #include "settings/AccessKey.h"
 #include "settings/CredentialStore.h"
 #include "settings/FieldSplitter.h"
@@ -159,8 +160,8 @@ std::string LinePlace(int number) { return "Netzwerk.txt, Zeile " + std::to_stri
 
 } // namespace
 
-NetworkSettingsFile::NetworkSettingsFile(const InstallDir& installDir, CredentialStore& secrets)
-    : installDir_(installDir), secrets_(secrets) {}
+NetworkSettingsFile::NetworkSettingsFile(const InstallDir& installDir, CredentialStore& secrets, MessageLog& messages)
+    : installDir_(installDir), secrets_(secrets), messages_(messages) {}
 
 void NetworkSettingsFile::SetDefaults(NetworkSettings defaults) { defaults_ = std::move(defaults); }
 
@@ -211,9 +212,11 @@ void NetworkSettingsFile::ReadLine(int number, const std::string& line) {
 }
 
 void NetworkSettingsFile::KeepSecretFound(std::string_view name, const std::string& secret) {
+    // At once: the reading that follows start-up's safe copy no longer
+    // holds the secret, nor its messages.
     if (!secrets_.WriteSecret(name, secret)) {
-        reading_.messages.push_back(std::string(name) + " aus Netzwerk.txt gilt nur bis zum Programmende: "
-                                                        "der Passwortspeicher nimmt es nicht an.");
+        messages_.Append(std::string(name) +
+                         " aus Netzwerk.txt konnte nicht in den Passwortspeicher \u00FCbernommen werden.");
     }
 }
 

@@ -13,6 +13,7 @@ namespace maischtakt {
 
 class CredentialStore;
 class InstallDir;
+class MessageLog;
 
 // Setup/Netzwerk.txt: the web view and MQTT settings, one "key;value" line
 // each, Windows-1252, CR LF after every line. A line's meaning comes from its
@@ -38,8 +39,9 @@ public:
         bool damaged = false;
     };
 
-    // Both must outlive this object; the paths follow installDir when it moves.
-    NetworkSettingsFile(const InstallDir& installDir, CredentialStore& secrets);
+    // All three must outlive this object; the paths follow installDir when
+    // it moves. messages hears of a secret the store would not take.
+    NetworkSettingsFile(const InstallDir& installDir, CredentialStore& secrets, MessageLog& messages);
 
     // What a missing file or a bad line gives; the initial NetworkSettings
     // until set.
@@ -67,6 +69,7 @@ private:
 
     const InstallDir& installDir_;
     CredentialStore& secrets_;
+    MessageLog& messages_;
     NetworkSettings defaults_;
     Reading reading_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/ScriptedDialogs.h"
 #include "settings/AccessKey.h"
+#include "settings/CredentialStore.h"
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
@@ -249,6 +250,25 @@ TEST_F(NetworkSettingsAtStart, TheStoreIsNotReachedWhileTheWebViewAndMqttAreOff)
         << "an unknown password is not overwritten";
     current.Change(Changed([](NetworkSettings& v) { v.mqtt.enabled = true; }));
     EXPECT_EQ(current.Values().mqtt.password, "gespeichert");
+}
+
+// A store that keeps nothing, as a locked keyring with no file to fall back on.
+struct RefusingStore : CredentialStore {
+    Result<std::string> ReadSecret(std::string_view key) override { return NoSecretUnder(key); }
+    Result<void> WriteSecret(std::string_view, const std::string&) override { return Failed{"gesperrt"}; }
+};
+
+TEST_F(NetworkSettingsAtStart, AStoreThatTakesNoSecretIsToldOnceWithoutTheSecret) {
+    std::string bytes(kDefaultBytes);
+    bytes.insert(bytes.find("MQTT-Passwort;") + 14, "Malz-12");
+    WriteBytes(file, bytes);
+    RefusingStore refusing;
+    CurrentNetworkSettings locked{installDir, refusing, messages, dialogs};
+    locked.StartUp("Sudhaus Nord");
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_EQ(messages.Lines()[0],
+              "MQTT-Passwort aus Netzwerk.txt konnte nicht in den Passwortspeicher übernommen werden.");
+    EXPECT_EQ(ReadBytes(file).find("Malz"), std::string::npos) << "never left in the clear";
 }
 
 TEST(AccessKey, Is128RandomBitsAs32LowerCaseHexDigits) {
