@@ -49,7 +49,6 @@ NetworkSettingsPage::NetworkSettingsPage(NetworkPage& page, std::function<void()
     columns->addWidget(BuildWebGroup(), 0, Qt::AlignTop);
     columns->addWidget(BuildMqttGroup(), 0, Qt::AlignTop);
     columns->addStretch(1);
-    Render();
 }
 
 template <typename Handler>
@@ -102,6 +101,7 @@ QWidget* NetworkSettingsPage::BuildWebGroup() {
     link_->setObjectName(QStringLiteral("WebLinkField"));
     link_->setReadOnly(true);
     link_->setFixedWidth(kLinkWidth);
+    link_->setPlaceholderText(QStringLiteral("noch kein Schlüssel: erst Web-Ansicht einschalten"));
     link_->setToolTip(QStringLiteral("Wer diesen Link kennt, sieht den Brauvorgang.\n"
                                      "„Neuer Schlüssel“ sperrt alle alten Links aus."));
     grid->addWidget(link_, 4, 1);
@@ -156,6 +156,11 @@ QWidget* NetworkSettingsPage::BuildMqttGroup() {
 }
 
 void NetworkSettingsPage::Render() {
+    // The window renders after every event and tick; a hidden page renders
+    // when it is shown.
+    if (!isVisible()) {
+        return;
+    }
     const NetworkSettings& values = page_.Values();
     ShowChecked(*webView_, values.web.enabled);
     ShowText(*webPort_, std::to_string(values.web.port));
@@ -197,7 +202,6 @@ void NetworkSettingsPage::RenderLink() {
     }
     renderedLink_ = link;
     link_->setText(ToQString(link));
-    link_->setPlaceholderText(QStringLiteral("noch kein Schlüssel: erst Web-Ansicht einschalten"));
     link_->setCursorPosition(0);
     qrCode_->setPixmap(QrCodePixmap(link, kQrSide));
 }

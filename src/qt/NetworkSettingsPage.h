@@ -26,7 +26,8 @@ public:
     // sync renders the window after each change.
     NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QWidget* parent = nullptr);
 
-    // The values as they are now; a field being typed in keeps its text.
+    // The values as they are now, while the page shows; a field being typed
+    // in keeps its text.
     void Render();
 
 protected:
