@@ -40,6 +40,7 @@
 #include "qt/LayoutFont.h"
 #include "qt/RestTableModel.h"
 #include "qt/SettingsBinder.h"
+#include "qt/NetworkSettingsPage.h"
 #include "qt/SettingsTab.h"
 #include "qt/TimedStartDialog.h"
 #include "qt/UpDownArrows.h"
@@ -158,7 +159,12 @@ void MainWindow::AddPages() {
             return logPage_->Widget();
         },
         QStringLiteral("Log Auswertung"));
-    pages_->AddOnDemand([] { return new SettingsTab; }, QStringLiteral("Einstellungen"));
+    pages_->AddOnDemand(
+        [this] {
+            return settingsTab_ = new SettingsTab(
+                       form_.NetworkFields(), [this] { Sync(); }, tabs_);
+        },
+        QStringLiteral("Einstellungen"));
     pages_->AddOnDemand(
         [this] {
             return kbhPage_ = new KbhImportPage(
@@ -421,6 +427,9 @@ void MainWindow::Sync() {
     }
     if (kbhPage_ != nullptr) {
         kbhPage_->Render(window);
+    }
+    if (settingsTab_ != nullptr) {
+        settingsTab_->Network().Render();
     }
     if (tabs_->currentIndex() != window.activePage) {
         const QSignalBlocker quiet(tabs_);

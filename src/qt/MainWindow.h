@@ -18,6 +18,7 @@ class QTabWidget;
 namespace maischtakt {
 
 class KbhImportPage;
+class SettingsTab;
 class LazyTabPages;
 class HelpPage;
 class MessageMemo;
@@ -100,6 +101,7 @@ private:
     SettingsBinder* binder_ = nullptr;
     MessageMemo* memo_ = nullptr;
     KbhImportPage* kbhPage_ = nullptr;
+    SettingsTab* settingsTab_ = nullptr;
     HelpPage* helpPage_ = nullptr;
     int debugTab_ = -1;
     std::uint64_t renderedHelpReloads_ = 0;

@@ -2,15 +2,18 @@
 
 #include "qt/ControlParametersPage.h"
 #include "qt/HardwarePage.h"
+#include "qt/NetworkSettingsPage.h"
 #include "qt/ProgramPage.h"
 
 namespace maischtakt {
 
-SettingsTab::SettingsTab(QWidget* parent) : QTabWidget(parent) {
+SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, QWidget* parent)
+    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), this)) {
     setObjectName(QStringLiteral("SettingsTabs"));
     addTab(new HardwarePage(this), QStringLiteral("Hardwareparameter"));
     addTab(new ProgramPage(this), QStringLiteral("Programmparameter"));
     addTab(new ControlParametersPage(this), QStringLiteral("Steuerungsparameter"));
+    addTab(network_, QStringLiteral("Netzwerk"));
     setCurrentIndex(0);
 }
 

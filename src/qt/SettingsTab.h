@@ -1,15 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include <QTabWidget>
 
 namespace maischtakt {
 
-// The tab "Einstellungen" with its three pages "Hardwareparameter",
-// "Programmparameter" and "Steuerungsparameter", the first one shown.
+class NetworkPage;
+class NetworkSettingsPage;
+
+// The tab "Einstellungen" with its four pages "Hardwareparameter",
+// "Programmparameter", "Steuerungsparameter" and "Netzwerk", the first one
+// shown.
 class SettingsTab : public QTabWidget {
     Q_OBJECT
 public:
-    explicit SettingsTab(QWidget* parent = nullptr);
+    // sync renders the window after a change on the page "Netzwerk".
+    SettingsTab(NetworkPage& network, std::function<void()> sync, QWidget* parent = nullptr);
+
+    NetworkSettingsPage& Network() { return *network_; }
+
+private:
+    NetworkSettingsPage* network_;
 };
 
 } // namespace maischtakt

@@ -36,6 +36,8 @@ list(APPEND QT_SOURCES
   src/qt/MainWindow.h
   src/qt/MessageMemo.cpp
   src/qt/MessageMemo.h
+  src/qt/NetworkSettingsPage.cpp
+  src/qt/NetworkSettingsPage.h
   src/qt/Panel.cpp
   src/qt/Panel.h
   src/qt/PictureCache.cpp
@@ -55,8 +57,12 @@ list(APPEND QT_SOURCES
   src/qt/QtHttpPort.cpp
   src/qt/RequestDrain.cpp
   src/qt/QtHttpPort.h
+  src/qt/QrCode.cpp
+  src/qt/QrCode.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h
+  src/qt/QtLocalAddresses.cpp
+  src/qt/QtLocalAddresses.h
   src/qt/QtSoundPort.cpp
   src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp

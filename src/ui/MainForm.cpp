@@ -57,7 +57,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
-                  session_.Modes(), installDir_, scheduler}) {
+                  session_.Modes(), installDir_, scheduler}),
+      network_(installDir_, credentials, window_.messageLog, dialogs_), networkPage_(network_, dialogs_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -94,6 +95,7 @@ bool MainForm::FormCreate() {
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
     session_.Link().ConfigureUdp();
+    network_.StartUp(settings_.Value(Setting::KettleName));
     if (settings_.Checked(Setting::CheckVersionAtStart)) {
         versionCheck_.Run();
     } else {

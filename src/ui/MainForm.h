@@ -6,6 +6,7 @@
 #include "brewlog/LogEvaluation.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
+#include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
@@ -13,6 +14,7 @@
 #include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
+#include "ui/NetworkPage.h"
 #include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
@@ -105,6 +107,11 @@ public:
     BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
+    // The web view and MQTT settings in effect; the web view and the MQTT
+    // client subscribe to them.
+    CurrentNetworkSettings& Network() { return network_; }
+    // The settings page "Netzwerk".
+    NetworkPage& NetworkFields() { return networkPage_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -188,6 +195,8 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
+    CurrentNetworkSettings network_;
+    NetworkPage networkPage_;
 };
 
 } // namespace maischtakt

@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
   src/ui/FieldValidation.cpp
+  src/ui/NetworkPage.cpp
   src/ui/KeyAction.cpp
   src/ui/CellLook.cpp
   src/ui/LogPageView.cpp

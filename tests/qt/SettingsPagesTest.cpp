@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +19,7 @@
 
 #include "GermanDesktopTest.h"
 #include "qt/Conversions.h"
+#include "settings/CurrentNetworkSettings.h"
 #include "settings/InstallDir.h"
 #include "settings/RecordingFollowUp.h"
 #include "settings/SettingDefs.h"
@@ -130,6 +134,12 @@ void Change(QWidget* widget, const SettingDef& def) {
     }
 }
 
+// A click on the box itself: a check box as wide as its column takes no
+// click beyond its caption.
+void ClickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
 } // namespace
 
 class SettingsPagesTest : public GermanDesktopTest {
@@ -143,6 +153,7 @@ private slots:
     void anAddressFieldTakesTheUsualEditingKeys();
     void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
     void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
+    void theNetworkPageShowsAndChangesTheNetworkSettings();
 };
 
 void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
@@ -334,6 +345,94 @@ void SettingsPagesTest::theAccessCodeTypedOnTheHelpPageShowsTheDebugPage() {
     tabs->setCurrentIndex(4);
     QTest::keyClick(code, Qt::Key_0);
     QVERIFY(!tabs->isTabVisible(5));
+}
+
+void SettingsPagesTest::theNetworkPageShowsAndChangesTheNetworkSettings() {
+    PagesRig rig;
+    const CurrentNetworkSettings& network = rig.form->Network();
+    auto* webView = rig.Find<QCheckBox>("WebViewCheck");
+    PagesRig::ShowPageOf(webView);
+    auto* link = rig.Find<QLineEdit>("WebLinkField");
+    auto* qrCode = rig.Find<QLabel>("WebQrCode");
+    auto* newKey = rig.Find<QPushButton>("NewKeyButton");
+    QVERIFY(!newKey->isEnabled());
+    QVERIFY(qrCode->pixmap().isNull());
+
+    ClickCheckBox(webView);
+    QVERIFY(network.Values().web.enabled);
+    const std::string key = network.Values().web.accessKey;
+    QCOMPARE(key.size(), std::size_t{32});
+    QVERIFY2(link->text().startsWith(QStringLiteral("http://")), qPrintable(link->text()));
+    QVERIFY2(link->text().endsWith(QStringLiteral(":8080/?key=") + ToQString(key)), qPrintable(link->text()));
+    QVERIFY(!qrCode->pixmap().isNull());
+    QCOMPARE(qrCode->pixmap().width(), qrCode->pixmap().height());
+    const QImage code = qrCode->pixmap().toImage();
+    QCOMPARE(code.pixelColor(0, 0), QColor(Qt::white));
+    // The finder pattern begins after the quiet zone of four modules.
+    QCOMPARE(code.pixelColor(16, 16), QColor(Qt::black));
+    VirtualTimeWindow::Settle();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    rig.window->grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/NetworkSettingsTab-web-on.png"));
+
+    QVERIFY(newKey->isEnabled());
+    QTest::mouseClick(newKey, Qt::LeftButton);
+    QVERIFY(network.Values().web.accessKey != key);
+    QVERIFY(link->text().endsWith(ToQString(network.Values().web.accessKey)));
+
+    auto* port = rig.Find<QLineEdit>("WebPortEdit");
+    TypeAndLeave(port, port, QStringLiteral("8181"));
+    QCOMPARE(network.Values().web.port, 8181);
+    rig.dialogs.answers.push_back(DialogAnswer::Ok);
+    TypeAndLeave(port, port, QStringLiteral("99999"));
+    QCOMPARE(network.Values().web.port, 8181);
+    QCOMPARE(port->text(), QStringLiteral("8181"));
+    QCOMPARE(rig.dialogs.notices, std::vector<std::string>{"Unerlaubte Wert!"});
+    ClickCheckBox(rig.Find<QCheckBox>("WebControlCheck"));
+    QVERIFY(network.Values().web.allowControl);
+
+    ClickCheckBox(rig.Find<QCheckBox>("MqttCheck"));
+    const struct {
+        const char* field;
+        const char* typed;
+    } typed[] = {{"MqttBrokerEdit", "broker.fritz.box"},
+                 {"MqttPortEdit", "8883"},
+                 {"MqttUserEdit", "brauer"},
+                 {"MqttPasswordEdit", "Hopfen-9073"},
+                 {"MqttTopicPrefixEdit", "haus/sudkessel"}};
+    for (const auto& t : typed) {
+        auto* field = rig.Find<QLineEdit>(t.field);
+        TypeAndLeave(field, field, QString::fromUtf8(t.typed));
+    }
+    ClickCheckBox(rig.Find<QCheckBox>("MqttDiscoveryCheck"));
+    ClickCheckBox(rig.Find<QCheckBox>("MqttCommandsCheck"));
+    const MqttSettings& mqtt = network.Values().mqtt;
+    QVERIFY(mqtt.enabled);
+    QCOMPARE(mqtt.host, std::string("broker.fritz.box"));
+    QCOMPARE(mqtt.port, 8883);
+    QCOMPARE(mqtt.user, std::string("brauer"));
+    QCOMPARE(mqtt.password, std::string("Hopfen-9073"));
+    QCOMPARE(mqtt.topicPrefix, std::string("haus/sudkessel/"));
+    QVERIFY(!mqtt.discovery);
+    QVERIFY(mqtt.allowCommands);
+    QCOMPARE(rig.Find<QLineEdit>("MqttPasswordEdit")->echoMode(), QLineEdit::Password);
+    QCOMPARE(rig.Find<QLineEdit>("MqttTopicPrefixEdit")->text(), QStringLiteral("haus/sudkessel/"));
+
+    // Values changed elsewhere show at the next rendering.
+    NetworkSettings elsewhere = network.Values();
+    elsewhere.mqtt.host = "broker.local";
+    elsewhere.web.listenAddress = "127.0.0.1";
+    rig.form->Network().Change(elsewhere);
+    rig.window->Sync();
+    QCOMPARE(rig.Find<QLineEdit>("MqttBrokerEdit")->text(), QStringLiteral("broker.local"));
+    QCOMPARE(rig.Find<QComboBox>("ListenAddressList")->currentText(), QStringLiteral("127.0.0.1"));
+    QVERIFY(link->text().startsWith(QStringLiteral("http://127.0.0.1:8181/?key=")));
+
+    QFile file(rig.dir.filePath(QStringLiteral("Setup/Netzwerk.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("MQTT-Broker;broker.local\r\nMQTT-Port;8883\r\n"));
+    QVERIFY(!bytes.contains("Hopfen"));
+    QVERIFY(!bytes.contains(QByteArray::fromStdString(network.Values().web.accessKey)));
 }
 
 QTEST_MAIN(SettingsPagesTest)

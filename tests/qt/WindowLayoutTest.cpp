@@ -253,7 +253,8 @@ void WindowLayoutTest::everyPageFitsTheWindowInEveryState_data() {
     // The font the window was laid out for, and a wider one: what fits only
     // by a pixel or two in the first is cut off in the second.
     for (const bool wider : {false, true}) {
-        for (const char* state : {"stopped", "extra-functions", "running", "brewer-call", "timed-start", "pid"}) {
+        for (const char* state :
+             {"stopped", "extra-functions", "running", "brewer-call", "timed-start", "pid", "network-on"}) {
             QTest::addRow("%s %s", state, wider ? "wider font" : "window font") << QString::fromLatin1(state) << wider;
         }
     }
@@ -296,6 +297,13 @@ void WindowLayoutTest::everyPageFitsTheWindowInEveryState() {
         });
         rig.Click("TimedStartButton");
         rig.Run(1000);
+    } else if (state == QStringLiteral("network-on")) {
+        // The longest link of an IPv4 address, with its QR code.
+        NetworkSettings network = rig.form->Network().Values();
+        network.web = {true, 65535, true, "192.168.178.255", ""};
+        network.mqtt = {true, "broker.fritz.box", 65535, "brauer", "geheim", "maischtakt/kessel-1/", true, true};
+        rig.form->Network().Change(network);
+        rig.window->Sync();
     } else if (state == QStringLiteral("pid")) {
         rig.form->Settings().SetValue(Setting::Regulator, "PID-Kontroller");
         rig.form->Effects().OnRegulatorChosen();

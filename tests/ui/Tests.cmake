@@ -6,6 +6,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/RecipeCommandsTest.cpp
   tests/ui/TemperatureDisplayTest.cpp
   tests/ui/MainFormTest.cpp
+  tests/ui/NetworkPageTest.cpp
   tests/ui/InstanceGuardTest.cpp
   tests/ui/OutputImagesTest.cpp
   tests/ui/SettingsFieldsTest.cpp
