@@ -45,12 +45,20 @@ public:
 private:
     friend class Timer;
     void Changed();
-    // A timer's armed due time moved from before to after.
-    void ArmedDueMoved(std::uint64_t before, std::uint64_t after);
+    // The timer of this creation order is now armed for due (kNever: not armed).
+    void Arm(std::size_t order, std::uint64_t due);
     std::uint64_t EarliestArmedDue() const;
+    // Whether the timer of this creation order fires in the call run at now.
+    bool Fires(std::size_t order, std::uint64_t now, std::uint64_t run) const;
+    void FireInOrder(std::uint64_t now, std::uint64_t run);
+    void Fire(Timer& timer, std::uint64_t now, std::uint64_t run);
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    // The armed due time of every timer, by creation order, side by side: a
+    // step of a dry run looks through them several times per 100 ms and
+    // touches a timer itself only when it is due.
+    std::vector<std::uint64_t> armedDue_;
     std::function<void()> onChange_;
     std::uint64_t runs_ = 0;
     // The earliest armed due time of all timers, kept as they move, since it
