@@ -55,8 +55,6 @@ list(APPEND QT_SOURCES
   src/qt/QtHttpPort.cpp
   src/qt/RequestDrain.cpp
   src/qt/QtHttpPort.h
-  src/qt/QtInstanceLock.cpp
-  src/qt/QtInstanceLock.h
   src/qt/QtSoundPort.cpp
   src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp
