@@ -27,22 +27,30 @@ void Scheduler::Arm(std::size_t order, std::uint64_t due) {
         return;
     }
     armedDue_[order] = due;
-    if (earliestDueStale_) {
-        return;
+    // A handful of timers, and one that moves mostly passes a few others:
+    // it is found from the front, where the due ones are, and moved by
+    // swapping with its neighbours.
+    std::size_t at = queue_.size();
+    if (before == Timer::kNever) {
+        queue_.push_back({due, order});
+    } else {
+        at = 0;
+        while (queue_[at].order != order) {
+            ++at;
+        }
+        queue_[at].due = due;
     }
-    if (due <= earliestDue_) {
-        earliestDue_ = due;
-    } else if (before == earliestDue_) {
-        earliestDueStale_ = true;
+    while (at + 1 < queue_.size() && queue_[at + 1].FiresBefore(queue_[at])) {
+        std::swap(queue_[at], queue_[at + 1]);
+        ++at;
     }
-}
-
-std::uint64_t Scheduler::EarliestArmedDue() const {
-    if (earliestDueStale_) {
-        earliestDue_ = *std::min_element(armedDue_.begin(), armedDue_.end());
-        earliestDueStale_ = false;
+    while (at > 0 && queue_[at].FiresBefore(queue_[at - 1])) {
+        std::swap(queue_[at], queue_[at - 1]);
+        --at;
     }
-    return earliestDue_;
+    if (due == Timer::kNever) {
+        queue_.pop_back();
+    }
 }
 
 void Scheduler::RunDue() {
@@ -55,15 +63,15 @@ void Scheduler::RunDue() {
     const std::uint64_t run = ++runs_;
     // A handler can only move a timer's due time past now (enabling and
     // re-timing count from now), never make one due, so the timers due at the
-    // start are all this call can fire. Mostly that is one timer (the output
-    // tick in nine of ten calls of a brew), fired at once; several are put in
-    // firing order and each checked again just before it fires.
+    // start are all this call can fire: the first ones of the queue. A lone
+    // one (the output tick, in about half the calls of a brew) fires at once;
+    // several fire in the queue's order, each checked again just before.
     std::size_t dueCount = 0;
     std::size_t lastDue = 0;
-    for (std::size_t order = 0; order < armedDue_.size(); ++order) {
-        if (Fires(order, now, run)) {
+    for (auto armed = queue_.begin(); armed != queue_.end() && armed->due <= now; ++armed) {
+        if (Fires(armed->order, now, run)) {
             ++dueCount;
-            lastDue = order;
+            lastDue = armed->order;
         }
     }
     ++depth_;
@@ -101,14 +109,11 @@ void Scheduler::FireInOrder(std::uint64_t now, std::uint64_t run) {
     }
     std::vector<Timer*>& due = dueLists_[depth_ - 1];
     due.clear();
-    for (std::size_t order = 0; order < armedDue_.size(); ++order) {
-        if (Fires(order, now, run)) {
-            due.push_back(timers_[order].get());
+    for (auto armed = queue_.begin(); armed != queue_.end() && armed->due <= now; ++armed) {
+        if (Fires(armed->order, now, run)) {
+            due.push_back(timers_[armed->order].get());
         }
     }
-    std::sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
-        return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
-    });
     for (Timer* timer : due) {
         if (Fires(timer->order_, now, run)) {
             Fire(*timer, now, run);
