@@ -21,7 +21,7 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
 #include "qt/QtHttpPort.h"
-#include "qt/QtInstanceLock.h"
+#include "platform/FileInstanceLock.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     // The folder is this run's before any of its files is read or written;
     // a second start on it ends here.
-    QtInstanceLock instanceLock;
+    FileInstanceLock instanceLock;
     if (!InstanceGuard(instanceLock, dialogs).Claim(installDir.Path())) {
         return 0;
     }

@@ -4,6 +4,10 @@ add_executable(brew_bench bench/BrewRunBench.cpp bench/EightRests.cpp)
 target_link_libraries(brew_bench PRIVATE maischtakt_domain maischtakt_testing benchmark::benchmark maischtakt_warnings)
 target_include_directories(brew_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
+# The scheduler alone, under the timers of a brew in 100 ms steps.
+add_executable(scheduler_bench bench/SchedulerBench.cpp)
+target_link_libraries(scheduler_bench PRIVATE maischtakt_base benchmark::benchmark maischtakt_warnings)
+
 # Reading and writing the settings file, which the program rewrites every 500 ms.
 find_package(benchmark REQUIRED)
 add_executable(settings_bench bench/SettingsBench.cpp)

@@ -45,9 +45,12 @@ struct BrewState {
     std::int64_t RestDurationMs = 0;
     std::int32_t RemainingMinutes = 0;
     bool BrewerCallPending = false;
-    std::array<long double, kHistorySamples> TemperatureHistory{}; // °C, oldest first
-    long double TemperatureGradient = 0;                           // K over the history
-    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{};   // index 1..10
+    // °C every 500 ms, a ring: the next sample goes over the oldest, at
+    // TemperatureHistoryNext, so a tick moves no samples.
+    std::array<long double, kHistorySamples> TemperatureHistory{};
+    std::size_t TemperatureHistoryNext = 0;
+    long double TemperatureGradient = 0;                         // K over the history
+    std::array<bool, kExtraFunctions + 1> ExtraFunctionActive{}; // index 1..10
 
     // Run control
     bool StopAcknowledged = false;

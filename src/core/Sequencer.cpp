@@ -74,12 +74,11 @@ void Sequencer::BuildApplicationTitle() {
 }
 
 void Sequencer::SampleTemperature() {
-    auto& history = ctx_.brew.TemperatureHistory;
-    for (std::size_t k = 0; k + 1 < history.size(); ++k) {
-        history[k] = history[k + 1];
-    }
-    history.back() = ctx_.brew.ActualTemperature;
-    ctx_.brew.TemperatureGradient = history.back() - history.front();
+    BrewState& brew = ctx_.brew;
+    auto& history = brew.TemperatureHistory;
+    history[brew.TemperatureHistoryNext] = brew.ActualTemperature;
+    brew.TemperatureHistoryNext = (brew.TemperatureHistoryNext + 1) % history.size();
+    brew.TemperatureGradient = brew.ActualTemperature - history[brew.TemperatureHistoryNext];
 }
 
 void Sequencer::UpdateRunColumns() {

@@ -45,19 +45,31 @@ public:
 private:
     friend class Timer;
     void Changed();
-    // A timer's armed due time moved from before to after.
-    void ArmedDueMoved(std::uint64_t before, std::uint64_t after);
-    std::uint64_t EarliestArmedDue() const;
+    // The timer of this creation order is now armed for due (kNever: not armed).
+    void Arm(std::size_t order, std::uint64_t due);
+    std::uint64_t EarliestArmedDue() const { return queue_.empty() ? Timer::kNever : queue_.front().due; }
+    // Whether the timer of this creation order fires in the call run at now.
+    bool Fires(std::size_t order, std::uint64_t now, std::uint64_t run) const;
+    void FireInOrder(std::uint64_t now, std::uint64_t run);
+    void Fire(Timer& timer, std::uint64_t now, std::uint64_t run);
+
+    // An armed timer in the queue: its due time, then its creation order.
+    struct Armed {
+        std::uint64_t due;
+        std::size_t order;
+        bool FiresBefore(const Armed& other) const { return due != other.due ? due < other.due : order < other.order; }
+    };
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    // The armed due time of every timer, by creation order (kNever: not armed).
+    std::vector<std::uint64_t> armedDue_;
+    // The armed timers in firing order, kept so as they move: the earliest
+    // due time, asked for after every firing, is the first, and the timers
+    // due now are the first few, without looking at the others.
+    std::vector<Armed> queue_;
     std::function<void()> onChange_;
     std::uint64_t runs_ = 0;
-    // The earliest armed due time of all timers, kept as they move, since it
-    // is asked for after every firing; recounted only when the timer that
-    // held it moved later.
-    mutable std::uint64_t earliestDue_ = Timer::kNever;
-    mutable bool earliestDueStale_ = false;
     // How many handlers are running, one inside the other, and the due
     // timers that each level of RunDue is working through.
     std::size_t depth_ = 0;

@@ -4,6 +4,7 @@ list(APPEND BASE_SOURCES
   src/platform/Timer.cpp
   src/platform/Scheduler.cpp
   src/platform/AtomicFile.cpp
+  src/platform/FileInstanceLock.cpp
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp

@@ -16,13 +16,7 @@ void Timer::SetDue(std::uint64_t due) {
     UpdateArmedDue();
 }
 
-void Timer::UpdateArmedDue() {
-    const std::uint64_t before = armedDue_;
-    armedDue_ = enabled_ && interval_ != 0 ? due_ : kNever;
-    if (armedDue_ != before) {
-        scheduler_.ArmedDueMoved(before, armedDue_);
-    }
-}
+void Timer::UpdateArmedDue() { scheduler_.Arm(order_, ArmedDue()); }
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == enabled_) {

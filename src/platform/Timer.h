@@ -33,6 +33,7 @@ private:
     // enabled timer with an interval, never for any other.
     void SetDue(std::uint64_t due);
     void UpdateArmedDue();
+    std::uint64_t ArmedDue() const { return enabled_ && interval_ != 0 ? due_ : kNever; }
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
     Scheduler& scheduler_;
@@ -43,7 +44,6 @@ private:
     bool enabled_ = false;
     bool running_ = false;
     std::uint64_t due_ = 0;
-    std::uint64_t armedDue_ = kNever;
     // The scheduler's call in which this timer last fired.
     std::uint64_t lastRun_ = 0;
 };

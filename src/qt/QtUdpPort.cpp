@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <utility>
 
 #include "platform/UdpPortHolder.h"
@@ -45,7 +46,14 @@ bool IsDottedIpv4(const QHostAddress& parsed, const QString& text) {
 
 } // namespace
 
-QtUdpPort::QtUdpPort() { connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending); }
+QtUdpPort::QtUdpPort() {
+    // The controller device is on the local network, where no proxy has a
+    // say; asking the system for one would start its lookup thread at every
+    // start, when the receiver is bound.
+    receiver_.setProxy(QNetworkProxy::NoProxy);
+    sender_.setProxy(QNetworkProxy::NoProxy);
+    connect(&receiver_, &QUdpSocket::readyRead, this, &QtUdpPort::ReadPending);
+}
 
 Result<void> QtUdpPort::Bind(std::uint16_t port) {
     Close();

@@ -59,8 +59,6 @@ list(APPEND QT_SOURCES
   src/qt/QtHttpPort.h
   src/qt/QrCode.cpp
   src/qt/QrCode.h
-  src/qt/QtInstanceLock.cpp
-  src/qt/QtInstanceLock.h
   src/qt/QtLocalAddresses.cpp
   src/qt/QtLocalAddresses.h
   src/qt/QtSoundPort.cpp

@@ -21,19 +21,30 @@ const std::string& StirrerControl::RestCell(int column) const {
     return table_.Cell(row, column);
 }
 
-bool StirrerControl::StirrerEnabledForRest() const { return RestCell(RestTable::Stirrer) == "Ja"; }
+const StirrerControl::RestStirring& StirrerControl::CurrentRestStirring() {
+    const int row = brew_.CurrentRest;
+    if (!restStirring_ || restStirring_->row != row || restStirring_->revision != table_.Revision()) {
+        const std::string& stirrer = RestCell(RestTable::Stirrer);
+        const std::string& offTime = RestCell(RestTable::StirrerOff);
+        restStirring_ = RestStirring{row,
+                                     table_.Revision(),
+                                     stirrer.empty(),
+                                     stirrer == "Ja",
+                                     offTime.empty(),
+                                     RestCell(RestTable::StartTime).empty(),
+                                     ParseInteger(RestCell(RestTable::StirrerOn)),
+                                     ParseInteger(offTime)};
+    }
+    return *restStirring_;
+}
 
 void StirrerControl::ReadRestPulseTimes() {
-    const int row = brew_.CurrentRest;
-    if (!restPulseTimes_ || restPulseTimes_->row != row || restPulseTimes_->revision != table_.Revision()) {
-        restPulseTimes_ = RestPulseTimes{row, table_.Revision(), ParseInteger(RestCell(RestTable::StirrerOn)),
-                                         ParseInteger(RestCell(RestTable::StirrerOff))};
+    const RestStirring& rest = CurrentRestStirring();
+    if (rest.onSeconds) {
+        onTicks_ = kTicksPerSecond * *rest.onSeconds;
     }
-    if (const auto on = restPulseTimes_->onSeconds) {
-        onTicks_ = kTicksPerSecond * *on;
-    }
-    if (const auto off = restPulseTimes_->offSeconds) {
-        offTicks_ = kTicksPerSecond * *off;
+    if (rest.offSeconds) {
+        offTicks_ = kTicksPerSecond * *rest.offSeconds;
     }
 }
 
@@ -47,7 +58,7 @@ void StirrerControl::DecideStirrer(bool heatDemand) {
         PulseWithHeater(heatDemand);
     } else if (settings_.StirrerOnWithHeater()) {
         RunWithHeaterElsePulse(heatDemand);
-    } else if (settings_.StirrerOnWhileHeatingUp() && RestCell(RestTable::StartTime).empty()) {
+    } else if (settings_.StirrerOnWhileHeatingUp() && CurrentRestStirring().startTimeEmpty) {
         FollowRest(true);
     } else {
         FollowRest(false);
@@ -81,7 +92,7 @@ StirrerControl::CouplingPhase StirrerControl::StepDelays(bool heatDemand) {
 // Pulses from the on-delay after heat demand begins until the off-delay
 // after it ends; off otherwise. A rest without stirring changes nothing.
 void StirrerControl::PulseWithHeater(bool heatDemand) {
-    if (!StirrerEnabledForRest()) {
+    if (!CurrentRestStirring().stirrerOn) {
         return;
     }
     ReadRestPulseTimes();
@@ -92,7 +103,7 @@ void StirrerControl::PulseWithHeater(bool heatDemand) {
 // Off during the on-delay, running while heating and through the off-delay,
 // pulsing with the rest's times otherwise.
 void StirrerControl::RunWithHeaterElsePulse(bool heatDemand) {
-    if (!StirrerEnabledForRest()) {
+    if (!CurrentRestStirring().stirrerOn) {
         return;
     }
     ReadRestPulseTimes();
@@ -106,8 +117,8 @@ void StirrerControl::RunWithHeaterElsePulse(bool heatDemand) {
 // Without coupling the stirrer follows the rest's cells; while heating up
 // to a rest it may run continuously instead of pulsing.
 void StirrerControl::FollowRest(bool continuous) {
-    const std::string& stirrer = RestCell(RestTable::Stirrer);
-    if (stirrer.empty() || RestCell(RestTable::StirrerOff).empty()) {
+    const RestStirring& rest = CurrentRestStirring();
+    if (rest.stirrerEmpty || rest.offTimeEmpty) {
         demand_ = false;
         return;
     }
@@ -116,7 +127,7 @@ void StirrerControl::FollowRest(bool continuous) {
     } else {
         ReadRestPulseTimes();
     }
-    demand_ = stirrer == "Ja";
+    demand_ = rest.stirrerOn;
 }
 
 void StirrerControl::DriveStirrer() {

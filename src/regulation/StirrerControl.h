@@ -37,8 +37,21 @@ private:
     // A cell of the current rest; a row beyond the table (after the last
     // rest) has only empty cells, as has a run-time column while stopped.
     const std::string& RestCell(int column) const;
-    bool StirrerEnabledForRest() const;
-    // A cell that is not a whole number leaves its time unchanged.
+    // The current rest's stirring cells as last read, with the row and
+    // table revision they were read at: a 100 ms tick reads them again only
+    // when they may have changed. A pulse time that is not a whole number
+    // leaves its time unchanged.
+    struct RestStirring {
+        int row = 0;
+        std::uint64_t revision = 0;
+        bool stirrerEmpty = true;
+        bool stirrerOn = false; // "Ja"
+        bool offTimeEmpty = true;
+        bool startTimeEmpty = true;
+        std::optional<std::int32_t> onSeconds;
+        std::optional<std::int32_t> offSeconds;
+    };
+    const RestStirring& CurrentRestStirring();
     void ReadRestPulseTimes();
     void RunContinuously();
     // Where the heater coupling stands: counting the on-delay, heating,
@@ -59,16 +72,7 @@ private:
     std::int64_t offTicks_ = 0;
     int onDelayCounter_ = 0;
     int offDelayCounter_ = 0;
-    // The current rest's pulse times as last read, in whole seconds, with the
-    // row and table revision they were read at: the cells are parsed again
-    // only when they may have changed.
-    struct RestPulseTimes {
-        int row = 0;
-        std::uint64_t revision = 0;
-        std::optional<std::int32_t> onSeconds;
-        std::optional<std::int32_t> offSeconds;
-    };
-    std::optional<RestPulseTimes> restPulseTimes_;
+    std::optional<RestStirring> restStirring_;
     PulseTrain pulse_;
 };
 

@@ -67,13 +67,6 @@ SettingsModel::SettingsModel(CredentialStore& credentials) : SettingsModel() { c
 
 const std::string& SettingsModel::ValueOf(const SettingDef& def) const { return Value(def.id); }
 
-std::optional<std::size_t> SettingsModel::Selection(Setting setting) const {
-    if (!IsList(SettingDefs::Of(setting))) {
-        throw std::invalid_argument(std::string(SettingDefs::Of(setting).control) + " is not a list");
-    }
-    return HeldOf(setting).selection;
-}
-
 void SettingsModel::ThrowWrongKind(Setting setting, SettingKind kind) {
     const char* what = kind == SettingKind::Flag ? "a check box" : kind == SettingKind::Slider ? "a slider" : "a list";
     throw std::invalid_argument(std::string(SettingDefs::Of(setting).control) + " is not " + what);

@@ -52,7 +52,13 @@ public:
     bool Checked(Setting setting) const { return Of(setting, SettingKind::Flag).checked; }
     int Position(Setting setting) const { return Of(setting, SettingKind::Slider).position; }
     // Index of the selected entry of a list; nullopt when none is selected.
-    std::optional<std::size_t> Selection(Setting setting) const;
+    std::optional<std::size_t> Selection(Setting setting) const {
+        const Held& held = HeldOf(setting);
+        if (held.kind != SettingKind::List && held.kind != SettingKind::EditableList) {
+            ThrowWrongKind(setting, SettingKind::List);
+        }
+        return held.selection;
+    }
     // The value as a decimal number ("." as separator); a text that holds no
     // number counts as the setting's initial value, and as 0 where that is no
     // number either.

@@ -1,10 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QCoreApplication>
-
-#include "qt/Conversions.h"
-#include "qt/QtInstanceLock.h"
+#include "platform/FileInstanceLock.h"
 
 // A second program for the lock tests: takes the installation lock of the
 // folder given and ends without giving it back, as a program that crashed
@@ -12,12 +9,11 @@
 // program, 2 no lock possible.
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
-    QCoreApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: lock_holder <installation folder>\n");
         return EXIT_FAILURE;
     }
-    QtInstanceLock lock;
-    const Result<LockOutcome> outcome = lock.TryLock(ToPath(QString::fromLocal8Bit(argv[1])));
+    FileInstanceLock lock;
+    const Result<LockOutcome> outcome = lock.TryLock(std::filesystem::path(argv[1]));
     std::_Exit(!outcome ? 2 : outcome == LockOutcome::Taken ? 0 : 1);
 }

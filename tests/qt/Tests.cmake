@@ -71,11 +71,11 @@ set_tests_properties(KeychainStore.FallbackReport PROPERTIES
 # The installation lock, between two lock objects and two processes.
 add_executable(lock_holder tests/qt/LockHolder.cpp)
 target_link_libraries(lock_holder PRIVATE maischtakt_qt maischtakt_testing maischtakt_warnings)
-add_executable(qt_instance_lock_tests tests/qt/QtInstanceLockTest.cpp)
-target_link_libraries(qt_instance_lock_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
-target_compile_definitions(qt_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
-add_dependencies(qt_instance_lock_tests lock_holder)
-add_test(NAME QtInstanceLock COMMAND qt_instance_lock_tests)
+add_executable(file_instance_lock_tests tests/qt/FileInstanceLockTest.cpp)
+target_link_libraries(file_instance_lock_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_compile_definitions(file_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLDER="$<TARGET_FILE:lock_holder>")
+add_dependencies(file_instance_lock_tests lock_holder)
+add_test(NAME FileInstanceLock COMMAND file_instance_lock_tests)
 
 # The device link's sockets over 127.0.0.1, and the alarm sounds.
 add_executable(qt_udp_port_tests tests/qt/QtUdpPortTest.cpp)

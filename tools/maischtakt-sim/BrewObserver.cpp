@@ -11,6 +11,7 @@ namespace maischtakt {
 
 void BrewObserver::Begin() {
     rests_.clear();
+    watched_.reset();
     for (int row = 1; row < table_.RowCount(); ++row) {
         RestRecord rest;
         rest.row = row;
@@ -112,8 +113,27 @@ void BrewObserver::FollowEstimate(std::uint64_t ms) {
     }
 }
 
+BrewObserver::Watched BrewObserver::Watch() const {
+    return {brew_.CurrentRest,
+            brew_.ActualTemperature,
+            brew_.RestTimerRunning,
+            brew_.BrewerCallPending,
+            brew_.AlarmHold,
+            brew_.processState,
+            estimate_.Rest(activeRest_).endMs.has_value()};
+}
+
 void BrewObserver::Observe(std::uint64_t ms) {
     step_.clear();
+    // The estimate is sampled on its own beat, whatever else stands still.
+    if (watched_ && *watched_ == Watch() && ms % kEstimateEveryMs != 0) {
+        return;
+    }
+    ObserveChange(ms);
+    watched_ = Watch();
+}
+
+void BrewObserver::ObserveChange(std::uint64_t ms) {
     const int current = brew_.CurrentRest;
     const double actual = static_cast<double>(brew_.ActualTemperature);
     NoteRestEnded(ms, current);

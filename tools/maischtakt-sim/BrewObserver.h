@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ public:
     int ActiveRest() const { return activeRest_; }
 
 private:
+    // Everything of the brew that Observe looks at. Most steps leave it as
+    // it was (a reading comes once a second, the sequencer and the estimate
+    // move every 500 ms), and observing the same again changes nothing.
+    struct Watched {
+        int currentRest = 0;
+        long double actual = 0;
+        bool holding = false;
+        bool brewerCall = false;
+        bool alarm = false;
+        ProcessState state = ProcessState::Stopped;
+        bool activeRestEstimated = false;
+        bool operator==(const Watched&) const = default;
+    };
+    Watched Watch() const;
+    void ObserveChange(std::uint64_t ms);
     RestRecord* Rest(int row);
     std::string CallText(int row) const;
     void NoteRestEnded(std::uint64_t ms, int current);
@@ -64,6 +80,7 @@ private:
     std::vector<EstimateSample> estimates_;
     std::vector<TimelineEntry> timeline_;
     std::vector<BrewEvent> step_;
+    std::optional<Watched> watched_;
     int activeRest_ = 0;
     int previousRest_ = 1;
     bool previousHolding_ = false;

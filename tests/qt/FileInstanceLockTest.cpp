@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "qt/Conversions.h"
-#include "qt/QtInstanceLock.h"
+#include "platform/FileInstanceLock.h"
 
 namespace maischtakt {
 
@@ -35,7 +35,7 @@ int SecondProgram(const QString& folder) { return QProcess::execute(QStringLiter
 
 } // namespace
 
-class QtInstanceLockTest : public QObject {
+class FileInstanceLockTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,10 +48,10 @@ private slots:
         settings.close();
         const std::filesystem::path folder = ToPath(dir.path());
 
-        auto first = std::make_unique<QtInstanceLock>();
+        auto first = std::make_unique<FileInstanceLock>();
         QVERIFY(first->TryLock(folder) == LockOutcome::Taken);
         const QStringList before = Files(dir.path());
-        QtInstanceLock second;
+        FileInstanceLock second;
         QVERIFY(second.TryLock(folder) == LockOutcome::HeldByAnother);
         QCOMPARE(SecondProgram(dir.path()), 1);
         QCOMPARE(Files(dir.path()), before);
@@ -71,13 +71,24 @@ private slots:
         QTemporaryDir dir;
         QCOMPARE(SecondProgram(dir.path()), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Maischtakt.lock"))));
-        QtInstanceLock next;
+        FileInstanceLock next;
+        QVERIFY(next.TryLock(ToPath(dir.path())) == LockOutcome::Taken);
+    }
+
+    // A power cut right after the file was made leaves it empty: it names
+    // no process, and none holds it.
+    void anEmptyLockFileIsTakenOver() {
+        QTemporaryDir dir;
+        QFile lockFile(dir.filePath(QStringLiteral("Maischtakt.lock")));
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        lockFile.close();
+        FileInstanceLock next;
         QVERIFY(next.TryLock(ToPath(dir.path())) == LockOutcome::Taken);
     }
 
     void aFolderThatTakesNoLockFileIsReported() {
         QTemporaryDir dir;
-        QtInstanceLock lock;
+        FileInstanceLock lock;
         const std::filesystem::path missing = ToPath(dir.filePath(QStringLiteral("fehlt")));
         QCOMPARE(lock.TryLock(missing).Error(),
                  "Sperrdatei kann nicht angelegt werden: " + (missing / "Maischtakt.lock").string());
@@ -86,5 +97,5 @@ private slots:
 
 } // namespace maischtakt
 
-QTEST_GUILESS_MAIN(maischtakt::QtInstanceLockTest)
-#include "QtInstanceLockTest.moc"
+QTEST_GUILESS_MAIN(maischtakt::FileInstanceLockTest)
+#include "FileInstanceLockTest.moc"
