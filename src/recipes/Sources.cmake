@@ -1,3 +1,6 @@
 # Recipes of other brewing programs: their readers and the schedule they become.
 list(APPEND DOMAIN_SOURCES
+  src/recipes/RecipeRanges.cpp
+  src/recipes/RecipeSchedule.cpp
+  src/recipes/RecipeFileImport.cpp
 )

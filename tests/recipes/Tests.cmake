@@ -1,0 +1,4 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/recipes/RecipeScheduleTest.cpp
+  tests/recipes/RecipeFileImportTest.cpp
+)
