@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "recipes/BeerXmlReader.h"
 #include "recipes/RecipeLimits.h"
 #include "recipes/RecipeReadError.h"
 #include "settings/FileReader.h"
@@ -11,7 +12,11 @@ namespace maischtakt {
 
 namespace {
 
-std::vector<std::unique_ptr<RecipeReader>> KnownReaders() { return {}; }
+std::vector<std::unique_ptr<RecipeReader>> KnownReaders() {
+    std::vector<std::unique_ptr<RecipeReader>> readers;
+    readers.push_back(std::make_unique<BeerXmlReader>());
+    return readers;
+}
 
 } // namespace
 

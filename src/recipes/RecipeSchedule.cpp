@@ -103,7 +103,8 @@ BoilHops BoilOf(const ImportedRecipe& recipe) {
                 throw RecipeReadError("Hopfen „" + SingleLine(hop.name) + "“ ohne Kochzeit");
             }
             // A hop given longer than the boil goes in at its start.
-            hops.duringBoil.push_back({std::clamp<std::int64_t>(Whole(*hop.minutes), 0, hops.boilMinutes), Addition(hop)});
+            hops.duringBoil.push_back(
+                {std::clamp<std::int64_t>(Whole(*hop.minutes), 0, hops.boilMinutes), Addition(hop)});
             break;
         case ImportedRecipe::HopUse::AfterBoil: afterBoil.push_back(&hop); break;
         case ImportedRecipe::HopUse::Mash:

@@ -102,10 +102,14 @@ TEST(RecipeSchedule, theBoilTakesItsHopsByTheirTimeBeforeTheEndAndTheAromaHopsAt
     ImportedRecipe recipe;
     recipe.boilMinutes = 60;
     recipe.hops = {
-        {"Cascade", 25, Use::Boil, 10},         {"Columbus", 10, Use::FirstWort, 60},
-        {"Centennial", 20, Use::Boil, 10},      {"Magnum", 12.5, Use::Boil, 75},
-        {"Citra", 40, Use::AfterBoil, 15},      {"Mosaic", 30, Use::AfterBoil, 5},
-        {"Amarillo", 50, Use::Dry, 4320},       {"Perle", 12.5, Use::Mash, 60},
+        {"Cascade", 25, Use::Boil, 10},
+        {"Columbus", 10, Use::FirstWort, 60},
+        {"Centennial", 20, Use::Boil, 10},
+        {"Magnum", 12.5, Use::Boil, 75},
+        {"Citra", 40, Use::AfterBoil, 15},
+        {"Mosaic", 30, Use::AfterBoil, 5},
+        {"Amarillo", 50, Use::Dry, 4320},
+        {"Perle", 12.5, Use::Mash, 60},
         {"Simcoe", std::nullopt, Use::AfterBoil, std::nullopt},
     };
     const std::vector<ImportedRow> expected = {
@@ -128,7 +132,8 @@ TEST(RecipeSchedule, theWholeRecipeBoilsAfterTheMashWithTheStirrerChoiceOfEachPa
     RestTable table = Empty();
     ASSERT_TRUE(RecipeSchedule::Write(Dekoktion(), RecipePart::All, options, "98", table).Ok());
     ASSERT_EQ(table.RestCount(), 6);
-    EXPECT_EQ(Rows(table).back(), (ImportedRow{"Restkochzeit", "98", "90", "Heizrast", "Ja", "Restkochzeit abgeschlossen"}));
+    EXPECT_EQ(Rows(table).back(),
+              (ImportedRow{"Restkochzeit", "98", "90", "Heizrast", "Ja", "Restkochzeit abgeschlossen"}));
     for (int row = 1; row <= 6; ++row) {
         EXPECT_EQ(table.Cell(row, RestTable::Number), std::to_string(row));
         EXPECT_EQ(table.Cell(row, RestTable::Stirrer), row < 6 ? "Ja" : "Nein") << row;
@@ -158,7 +163,8 @@ TEST(RecipeSchedule, aRecipeThatLacksWhatThePartNeedsWritesNothingAndSaysWhat) {
          RecipePart::Mash, "keine Einmaischtemperatur"},
         {without([](ImportedRecipe& r) { r.mashSteps[1].temperature.reset(); }), RecipePart::All,
          "Rast „Maltoserast“ ohne Temperatur"},
-        {without([](ImportedRecipe& r) { r.mashSteps[2].minutes.reset(); }), RecipePart::Mash, "Rast „Rast 3“ ohne Dauer"},
+        {without([](ImportedRecipe& r) { r.mashSteps[2].minutes.reset(); }), RecipePart::Mash,
+         "Rast „Rast 3“ ohne Dauer"},
         {without([](ImportedRecipe& r) { r.boilMinutes.reset(); }), RecipePart::All, "keine Kochzeit"},
         {without([](ImportedRecipe& r) { r.hops[0].minutes.reset(); }), RecipePart::Boil,
          "Hopfen „Perle“ ohne Kochzeit"},
