@@ -71,7 +71,8 @@ void RefuseDeclaredEntities(const pugi::xml_document& document) {
         const std::string_view declaration = node.value();
         if (declaration.find("SYSTEM") != std::string_view::npos ||
             declaration.find("PUBLIC") != std::string_view::npos) {
-            throw RecipeReadError("die Datei verweist auf Inhalte außerhalb der Datei (DOCTYPE), die nicht geladen werden");
+            throw RecipeReadError(
+                "die Datei verweist auf Inhalte außerhalb der Datei (DOCTYPE), die nicht geladen werden");
         }
         if (declaration.find("ENTITY") != std::string_view::npos) {
             throw RecipeReadError("die Datei deklariert eigene Entitäten (DOCTYPE), die nicht aufgelöst werden");

@@ -98,7 +98,8 @@ TEST(BeerXmlReader, hostileFilesAreRefusedWithWhatIsWrong) {
         std::string message;
     } cases[] = {
         {"billion-laughs.xml", "die Datei deklariert eigene Entitäten (DOCTYPE), die nicht aufgelöst werden"},
-        {"external-entity.xml", "die Datei verweist auf Inhalte außerhalb der Datei (DOCTYPE), die nicht geladen werden"},
+        {"external-entity.xml",
+         "die Datei verweist auf Inhalte außerhalb der Datei (DOCTYPE), die nicht geladen werden"},
         {"cut-in-the-middle.xml", "die Datei ist kein vollständiges XML (Zeile 26)"},
         {"wrong-encoding.xml", "die Datei ist nicht in UTF-8 geschrieben, wie sie angibt"},
     };
@@ -112,8 +113,7 @@ TEST(BeerXmlReader, aHugeFileIsRefusedAtOnce) {
     TempDir dir;
     WriteBytes(dir.Path() / "huge.xml", "<?xml version=\"1.0\"?>");
     std::filesystem::resize_file(dir.Path() / "huge.xml", 2ull * 1024 * 1024 * 1024);
-    EXPECT_EQ(RecipeFileImport().Read(dir.Path() / "huge.xml").Error(),
-              kCannotRead + "die Datei ist größer als 16 MB");
+    EXPECT_EQ(RecipeFileImport().Read(dir.Path() / "huge.xml").Error(), kCannotRead + "die Datei ist größer als 16 MB");
 }
 
 TEST(BeerXmlReader, valuesThatAreNoRecipesAreRefusedNamingTheField) {
@@ -147,10 +147,10 @@ TEST(BeerXmlReader, fiveHundredStepsAreARecipe) {
 }
 
 TEST(BeerXmlReader, numbersAsExportersWriteThem) {
-    const auto recipes = Read(
-        "<?xml version=\"1.0\"?><RECIPE><NAME> </NAME><BOIL_TIME> 90,5 </BOIL_TIME><MASH><MASH_STEPS>"
-        "<MASH_STEP><NAME>Eiweißrast</NAME><TYPE>decoction</TYPE><STEP_TEMP>52</STEP_TEMP><STEP_TIME></STEP_TIME>"
-        "<INFUSE_TEMP>131 °F</INFUSE_TEMP></MASH_STEP></MASH_STEPS></MASH></RECIPE>");
+    const auto recipes =
+        Read("<?xml version=\"1.0\"?><RECIPE><NAME> </NAME><BOIL_TIME> 90,5 </BOIL_TIME><MASH><MASH_STEPS>"
+             "<MASH_STEP><NAME>Eiweißrast</NAME><TYPE>decoction</TYPE><STEP_TEMP>52</STEP_TEMP><STEP_TIME></STEP_TIME>"
+             "<INFUSE_TEMP>131 °F</INFUSE_TEMP></MASH_STEP></MASH_STEPS></MASH></RECIPE>");
     ASSERT_TRUE(recipes.Ok()) << recipes.Error();
     const ImportedRecipe& recipe = recipes->at(0);
     EXPECT_EQ(recipe.name, "Rezept 1");
