@@ -6,6 +6,7 @@
 
 #include "core/BoilRows.h"
 #include "core/MashRows.h"
+#include "core/RecipeFile.h"
 #include "core/RestTable.h"
 #include "recipes/RecipeReadError.h"
 #include "recipes/RecipeResult.h"
@@ -124,15 +125,21 @@ Result<void> RecipeSchedule::Write(const ImportedRecipe& recipe, RecipePart part
     return RecipeResultOf([&] {
         const bool withMash = part != RecipePart::Boil;
         const bool withBoil = part != RecipePart::Mash;
-        // Both read before a cell is written, so a failure leaves the table as it was.
-        const Mash mash = withMash ? MashOf(recipe) : Mash{};
-        const BoilHops boil = withBoil ? BoilOf(recipe) : BoilHops{};
+        // Built apart, so that a failure leaves the table as it was.
+        RestTable built = table;
         if (withMash) {
-            MashRows::Write(table, mash.mashInTemperature, mash.rests, options);
+            const Mash mash = MashOf(recipe);
+            MashRows::Write(built, mash.mashInTemperature, mash.rests, options);
         }
         if (withBoil) {
-            BoilRows::Write(table, boil, options, boilTemperature);
+            BoilRows::Write(built, BoilOf(recipe), options, boilTemperature);
         }
+        // A schedule that no recipe file can hold could be brewed but never
+        // saved and loaded again.
+        if (built.RestCount() > RecipeFile::kMaxRests) {
+            throw RecipeReadError("mehr als " + std::to_string(RecipeFile::kMaxRests) + " Rasten im Ablauf");
+        }
+        table = std::move(built);
     });
 }
 

@@ -26,8 +26,9 @@ public:
 
     // Into a table that holds the heading row and one empty row. A recipe
     // that lacks what the part needs (a mash-in temperature, a step's
-    // temperature or time, the boil time, a boil hop's time) fails with a
-    // RecipeReadError's words and writes nothing.
+    // temperature or time, the boil time, a boil hop's time), or whose rows
+    // would be more than a recipe file holds, fails with a RecipeReadError's
+    // words and writes nothing.
     static Result<void> Write(const ImportedRecipe& recipe, RecipePart part, const ImportOptions& options,
                               const std::string& boilTemperature, RestTable& table);
 };

@@ -178,6 +178,22 @@ TEST(RecipeSchedule, aRecipeThatLacksWhatThePartNeedsWritesNothingAndSaysWhat) {
     }
 }
 
+// 1 mash-in, 998 steps and the boil's 2 rows: one row more than a recipe
+// file holds.
+TEST(RecipeSchedule, aScheduleLongerThanARecipeFileHoldsIsRefused) {
+    ImportedRecipe recipe;
+    recipe.mashSteps.assign(998, {"Rast", Kind::Temperature, 63, 1});
+    recipe.boilMinutes = 60;
+    recipe.hops = {{"Perle", 12.5, Use::Boil, 30}};
+    RestTable table = Empty();
+    EXPECT_TRUE(RecipeSchedule::Write(recipe, RecipePart::Mash, {}, "99", table).Ok());
+    EXPECT_EQ(table.RestCount(), 999);
+    table = Empty();
+    EXPECT_EQ(RecipeSchedule::Write(recipe, RecipePart::All, {}, "99", table).Error(),
+              "Rezept kann nicht gelesen werden: mehr als 1000 Rasten im Ablauf");
+    EXPECT_EQ(table.RestCount(), 1);
+}
+
 TEST(RecipeSchedule, lineBreaksInTheRecipesNamesBecomeBlanks) {
     ImportedRecipe recipe;
     recipe.mashSteps = {{"Maltose\r\nrast", Kind::Temperature, 63, 30}};
