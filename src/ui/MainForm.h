@@ -19,6 +19,7 @@
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
+#include "ui/RecipeImport.h"
 #include "ui/RegulationView.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
@@ -180,6 +181,7 @@ private:
 
     RestEditor editor_;
     RestTableCommands rows_;
+    RecipeImport recipeImport_;
     RecipeCommands recipes_;
     KbhPage kbhPage_;
     TimedStart timedStart_;

@@ -70,3 +70,7 @@ maischtakt_fuzz_harness(guard_pipe RUNS 20000
   SOURCES tests/fuzz/FuzzGuardPipe.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/guard_pipe
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(beerxml RUNS 20000
+  SOURCES tests/fuzz/FuzzBeerXml.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/beerxml-two-recipes.xml ${CMAKE_SOURCE_DIR}/tests/data/recipes
+  LIBRARIES maischtakt_sim)

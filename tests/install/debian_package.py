@@ -14,9 +14,10 @@ APP_ID = "de.maischtakt.Maischtakt"
 # Libraries the program links, by their Debian package names, and the
 # window's font.
 DEPENDS = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
-           "libqt6multimedia6", "libqt6charts6", "libqt6keychain1", "libsqlite3-0", "fonts-liberation2")
+           "libqt6multimedia6", "libqt6charts6", "libqt6keychain1", "libsqlite3-0", "libpugixml1v5",
+           "fonts-liberation2")
 FILES = ("./usr/bin/maischtakt", "./usr/bin/maischtakt-sim", "./usr/bin/maischtakt-log", "./usr/bin/maischtakt-kbh",
-         "./usr/bin/kettle-emulator",
+         "./usr/bin/maischtakt-import", "./usr/bin/kettle-emulator",
          "./usr/share/maischtakt/Setup/Standard_Setup.txt", "./usr/share/maischtakt/Fonts/LiberationSans-Regular.ttf",
          "./usr/share/applications/%s.desktop" % APP_ID,
          "./usr/share/metainfo/%s.metainfo.xml" % APP_ID,
