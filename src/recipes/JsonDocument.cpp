@@ -63,7 +63,8 @@ private:
         if (std::string_view(error.what()).find("UTF-8") != std::string_view::npos) {
             return "die Datei ist nicht in UTF-8 geschrieben" + at;
         }
-        if (position >= inputBytes_) {
+        // The parser counts the end of the input as one more byte read.
+        if (position > inputBytes_) {
             return "die Datei endet mitten im JSON" + at;
         }
         return "die Datei ist kein gültiges JSON" + at;

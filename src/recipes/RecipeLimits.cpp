@@ -12,8 +12,8 @@ Result<std::optional<double>> InRange(std::optional<double> value, double max, c
     if (!value || (*value >= 0 && *value <= max)) {
         return value;
     }
-    return RecipeFileError(field + " ist " + FormatGeneral(*value) + unit + ", erlaubt sind 0 bis " +
-                           FormatGeneral(max) + unit);
+    return RecipeFileError(field + " ist " + FormatGeneral(static_cast<long double>(*value)) + unit +
+                           ", erlaubt sind 0 bis " + FormatGeneral(static_cast<long double>(max)) + unit);
 }
 
 } // namespace

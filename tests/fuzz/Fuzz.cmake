@@ -70,3 +70,11 @@ maischtakt_fuzz_harness(guard_pipe RUNS 20000
   SOURCES tests/fuzz/FuzzGuardPipe.cpp
   SEEDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/guard_pipe
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(beerjson RUNS 20000
+  SOURCES tests/fuzz/FuzzBeerJson.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/beerjson-pale-ale.json ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/beerjson
+  LIBRARIES maischtakt_domain)
+maischtakt_fuzz_harness(recipe_database_json RUNS 20000
+  SOURCES tests/fuzz/FuzzRecipeDatabaseJson.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/mmum-weizen.json ${MAISCHTAKT_SHARED_DIR}/recipes/mmum-dekoktion.json
+  LIBRARIES maischtakt_domain)

@@ -94,6 +94,7 @@ TEST(JsonRecipeReader, refusesHostileAndBrokenInputWithItsReason) {
     } cases[] = {
         {"empty", "", "die Datei ist leer"},
         {"no JSON", "<RECIPES></RECIPES>", "die Datei ist kein gültiges JSON (Byte 1)"},
+        {"wrong at the last byte", R"({"Name": 1])", "die Datei ist kein gültiges JSON (Byte 11)"},
         {"JSON but no recipe", R"({"Bier": "gut"})", "die Datei ist JSON, enthält aber kein Rezept"},
         {"a list", "[1, 2]", "die Datei ist JSON, enthält aber kein Rezept"},
         {"BeerJSON without recipes", beerjson + "]}}", "die Datei enthält kein Rezept"},

@@ -10,7 +10,9 @@ namespace maischtakt::test {
 
 // An imported recipe as lines of its fields, so that a test shows the whole
 // recipe it expects and a failure shows the field that differs.
-inline std::string Field(const std::optional<double>& value) { return value ? FormatGeneral(*value) : "-"; }
+inline std::string Field(const std::optional<double>& value) {
+    return value ? FormatGeneral(static_cast<long double>(*value)) : "-";
+}
 
 inline std::string KindName(ImportedRecipe::StepKind kind) {
     switch (kind) {
