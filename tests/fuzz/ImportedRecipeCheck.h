@@ -1,6 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "recipes/JsonDocument.h"
 
 #include "recipes/ImportedRecipe.h"
 #include "recipes/RecipeLimits.h"
@@ -19,7 +24,8 @@ inline bool WithinLimits(const ImportedRecipe& recipe) {
         return false;
     }
     for (const ImportedRecipe::MashStep& step : recipe.mashSteps) {
-        if (!InRange(step.temperature, RecipeLimits::MaxTemperature) || !InRange(step.minutes, RecipeLimits::MaxMinutes)) {
+        if (!InRange(step.temperature, RecipeLimits::MaxTemperature) ||
+            !InRange(step.minutes, RecipeLimits::MaxMinutes)) {
             return false;
         }
     }
@@ -29,6 +35,28 @@ inline bool WithinLimits(const ImportedRecipe& recipe) {
         }
     }
     return true;
+}
+
+// Reads the bytes with the reader, which reads them or refuses them; what
+// it reads keeps within the limits, or the run stops.
+template <typename Reader>
+void CheckReading(std::string_view bytes) {
+    const Result<nlohmann::json> document = JsonDocument::Parse(bytes);
+    if (!document) {
+        return;
+    }
+    const Result<std::vector<ImportedRecipe>> recipes = Reader::Read(*document);
+    if (!recipes) {
+        return;
+    }
+    if (recipes->size() > RecipeLimits::MaxRecipes) {
+        RoundTripBroken();
+    }
+    for (const ImportedRecipe& recipe : *recipes) {
+        if (!WithinLimits(recipe)) {
+            RoundTripBroken();
+        }
+    }
 }
 
 } // namespace maischtakt::fuzz
