@@ -98,7 +98,7 @@ void BM_WholeImport(benchmark::State& state) {
         return;
     }
     KbhImport import(browser, dialogs);
-    const KbhImportOptions options;
+    const ImportOptions options;
     RestTable table;
     for (auto _ : state) {
         table.ClearRestTable();

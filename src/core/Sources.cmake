@@ -1,6 +1,9 @@
 list(APPEND DOMAIN_SOURCES
   src/core/RestTable.cpp
   src/core/RestPresets.cpp
+  src/core/ImportedRowCells.cpp
+  src/core/MashRows.cpp
+  src/core/BoilRows.cpp
   src/core/RestHolding.cpp
   src/core/RecipeFile.cpp
   src/core/RunColumns.cpp

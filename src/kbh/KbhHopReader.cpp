@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kbh/KbhNumber.h"
+#include "text/AmountText.h"
 #include "kbh/KbhQuery.h"
 #include "kbh/KbhReadError.h"
 #include "text/NumberText.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kbh/KbhImportOptions.h"
+#include "core/ImportOptions.h"
+#include "core/MashRows.h"
 #include "platform/Result.h"
 
 namespace maischtakt {
@@ -28,33 +29,21 @@ public:
     KbhImport(KbhBrowser& browser, Dialogs& dialogs) : browser_(browser), dialogs_(dialogs) {}
 
     // Into a table that holds the heading row and one empty row.
-    Result<void> ImportMash(RestTable& table, const KbhImportOptions& options);
+    Result<void> ImportMash(RestTable& table, const ImportOptions& options);
     // Into row 1 when the table is empty, else after its last row.
-    Result<void> ImportBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature);
+    Result<void> ImportBoil(RestTable& table, const ImportOptions& options, const std::string& boilTemperature);
 
 private:
     // The imports, throwing what the connection and the queries throw.
-    void ReadMash(RestTable& table, const KbhImportOptions& options);
-    void ReadBoil(RestTable& table, const KbhImportOptions& options, const std::string& boilTemperature);
-    enum class BoilRow { FirstWort, Addition, RemainingBoil, PostBoil, Isomerisation };
-    struct BoilPlan {
-        RestTable& table;
-        std::vector<int> rows;
-        std::vector<BoilRow> kinds;
-        std::vector<std::string> texts;
-    };
-
-    // Column 2 of row 1: the mash-in row's temperature, or the Sud's before 2005.
-    void ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId,
-                    RestTable& table);
-    // One row per rest with its temperature and duration.
-    void ReadRests(const SqliteDb& db, const KbhSchema& schema, std::int64_t sudId, RestTable& table);
+    void ReadMash(RestTable& table, const ImportOptions& options);
+    void ReadBoil(RestTable& table, const ImportOptions& options, const std::string& boilTemperature);
+    // The mash-in row's temperature, or the Sud's before 2005; empty when
+    // it cannot be read.
+    std::string ReadMashIn(const SqliteDb& db, const KbhSchema& schema, const KbhQuery& sud, std::int64_t sudId);
+    // One rest per row with its temperature and duration.
+    std::vector<MashRest> ReadRests(const SqliteDb& db, const KbhSchema& schema, std::int64_t sudId);
     // The rests' names, from a second run of the rest query.
-    void ReadRestNames(const SqliteDb& db, const KbhSchema& schema, std::int64_t sudId, RestTable& table);
-    void AddBoilRow(BoilPlan& plan, BoilRow kind, const std::string& temperature, std::int64_t minutes,
-                    std::string text);
-    static void FinishBoilRows(BoilPlan& plan, const KbhImportOptions& options, std::size_t firstPostBoil,
-                               const std::vector<std::string>& postBoilLists);
+    void ReadRestNames(const SqliteDb& db, const KbhSchema& schema, std::int64_t sudId, std::vector<MashRest>& rests);
 
     KbhBrowser& browser_;
     Dialogs& dialogs_;

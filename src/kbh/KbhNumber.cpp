@@ -1,37 +1,23 @@
 #include "kbh/KbhNumber.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace maischtakt {
 
 namespace {
 
 constexpr int kGeneralDigits = 15;
-// Room for the longest fixed form with one decimal: a sign, the 309 integer
-// digits of the largest double, the point and the decimal.
-constexpr std::size_t kLongestText = 320;
-// From here on a double has no tenths to round to, in grams.
-constexpr double kNoTenthsBeyond = 1e15;
-
-std::string Chars(double value, std::chars_format format, int precision) {
-    char buffer[kLongestText];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-    if (error != std::errc()) {
-        return Chars(value, std::chars_format::general, kGeneralDigits);
-    }
-    return std::string(buffer, end);
-}
+// Room for the longest general form of 15 digits: sign, digits, point and
+// a three-digit exponent.
+constexpr std::size_t kLongestText = 32;
 
 } // namespace
 
-std::string GeneralNumber(double value) { return Chars(value, std::chars_format::general, kGeneralDigits); }
-
-// Rounded in tenths first, so that 31.65 g, which the file holds as a binary
-// a little below, shows as the 31.7 g the brewer typed.
-std::string AmountText(double grams) {
-    const double tenths = std::fabs(grams) < kNoTenthsBeyond ? std::round(grams * 10.0) / 10.0 : grams;
-    return Chars(tenths, std::chars_format::fixed, 1);
+std::string GeneralNumber(double value) {
+    char buffer[kLongestText];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kGeneralDigits);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 } // namespace maischtakt

@@ -8,7 +8,5 @@ namespace maischtakt {
 
 // General form: at most 15 significant digits, no trailing zeros (63.0 is "63").
 std::string GeneralNumber(double value);
-// A hop amount in grams with exactly one decimal (12 is "12.0").
-std::string AmountText(double grams);
 
 } // namespace maischtakt

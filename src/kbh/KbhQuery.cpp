@@ -9,6 +9,7 @@
 #include "kbh/KbhNumber.h"
 #include "kbh/KbhReadError.h"
 #include "text/Cp1252.h"
+#include "text/SingleLine.h"
 
 namespace maischtakt {
 
@@ -91,23 +92,6 @@ std::string KbhQuery::Text(std::string_view name) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
     return SingleLine(Cp1252::ToUtf8(Cp1252::FromUtf8(std::string_view(bytes, size))));
-}
-
-// Each cell of a recipe file is one line, and every text of the page one
-// line of the preview: a line break (CR LF, CR or LF) becomes one blank.
-std::string KbhQuery::SingleLine(const std::string& text) {
-    std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool crLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        if (text[i] == '\r' || text[i] == '\n') {
-            line += ' ';
-            i += crLf ? 1 : 0;
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
 }
 
 bool KbhQuery::TextIs(std::string_view name, const std::string& text) const {

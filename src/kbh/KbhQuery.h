@@ -40,7 +40,6 @@ private:
     int Column(std::string_view name) const;
     void LearnKinds();
     static Kind KindOfDeclared(const std::string& declared, int storedType);
-    static std::string SingleLine(const std::string& text);
 
     SqliteStatement statement_;
     std::vector<Kind> kinds_;

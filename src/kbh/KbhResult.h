@@ -1,9 +1,9 @@
 #pragma once
 
 #include <stdexcept>
-#include <type_traits>
+#include <utility>
 
-#include "platform/Result.h"
+#include "platform/ResultOf.h"
 
 namespace maischtakt {
 
@@ -11,17 +11,8 @@ namespace maischtakt {
 // cannot open, as a std::runtime_error (SqliteError among them); its public
 // operations hand that on as a Result with SQLite's words for the reason.
 template <typename Step>
-auto KbhResultOf(Step&& step) -> Result<std::invoke_result_t<Step>> {
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Step>>) {
-            step();
-            return {};
-        } else {
-            return step();
-        }
-    } catch (const std::runtime_error& failure) {
-        return Failed{failure.what()};
-    }
+auto KbhResultOf(Step&& step) {
+    return ResultOf<std::runtime_error>(std::forward<Step>(step));
 }
 
 } // namespace maischtakt

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "recipes/RecipeFileError.h"
+#include "recipes/RecipeReadError.h"
 
 namespace maischtakt {
 namespace {
@@ -46,71 +46,57 @@ bool IsVolumeUnit(std::string_view unit) {
     return false;
 }
 
-// The quantity's unit and value as they stand, value not set when missing.
-struct RawQuantity {
-    std::string unit;
-    std::optional<double> value;
-};
-
-Result<RawQuantity> ReadRaw(const Json& quantity, const std::string& field) {
+// The quantity's value in its unit, not set when it has none.
+std::optional<double> Value(const Json& quantity, const std::string& field) {
     if (!quantity.is_object()) {
-        return RecipeFileError(field + " ist keine Angabe mit Einheit und Wert");
+        throw RecipeReadError(field + " ist keine Angabe mit Einheit und Wert");
     }
-    RawQuantity raw;
     const auto value = quantity.find("value");
-    if (value != quantity.end() && !value->is_null()) {
-        if (!value->is_number()) {
-            return RecipeFileError("der Wert von " + field + " ist keine Zahl");
-        }
-        raw.value = value->get<double>();
+    if (value == quantity.end() || value->is_null()) {
+        return std::nullopt;
     }
-    const auto unit = quantity.find("unit");
-    if (unit != quantity.end() && unit->is_string()) {
-        raw.unit = unit->get<std::string>();
+    if (!value->is_number()) {
+        throw RecipeReadError("der Wert von " + field + " ist keine Zahl");
     }
-    return raw;
+    return value->get<double>();
 }
 
-Failed WrongUnit(const std::string& field, const std::string& unit, std::string_view kind) {
-    return RecipeFileError("die Einheit „" + unit + "“ von " + field + " ist keine " + std::string(kind));
+std::string Unit(const Json& quantity) {
+    const auto unit = quantity.find("unit");
+    return unit != quantity.end() && unit->is_string() ? unit->get<std::string>() : std::string();
 }
 
 template <std::size_t N>
-Result<std::optional<double>> Convert(const Json* quantity, const std::string& field,
-                                      const std::array<UnitRule, N>& rules, std::string_view kind) {
+std::optional<double> Convert(const Json* quantity, const std::string& field, const std::array<UnitRule, N>& rules,
+                              std::string_view kind) {
     if (quantity == nullptr || quantity->is_null()) {
-        return std::optional<double>();
+        return std::nullopt;
     }
-    Result<RawQuantity> raw = ReadRaw(*quantity, field);
-    if (!raw) {
-        return Failed{raw.Error()};
+    const std::optional<double> value = Value(*quantity, field);
+    if (!value) {
+        return std::nullopt;
     }
-    if (!raw->value) {
-        return std::optional<double>();
-    }
-    const UnitRule* rule = FindUnit(rules, raw->unit);
+    const std::string unit = Unit(*quantity);
+    const UnitRule* rule = FindUnit(rules, unit);
     if (rule == nullptr) {
-        return WrongUnit(field, raw->unit, kind);
+        throw RecipeReadError("die Einheit „" + unit + "“ von " + field + " ist keine " + std::string(kind));
     }
-    return std::optional<double>((*raw->value + rule->offset) * rule->times / rule->per);
+    return (*value + rule->offset) * rule->times / rule->per;
 }
 
 } // namespace
 
-Result<std::optional<double>> BeerJsonQuantity::Celsius(const Json* quantity, const std::string& field) {
+std::optional<double> BeerJsonQuantity::Celsius(const Json* quantity, const std::string& field) {
     return Convert(quantity, field, kTemperatureUnits, "Temperatur");
 }
 
-Result<std::optional<double>> BeerJsonQuantity::Minutes(const Json* quantity, const std::string& field) {
+std::optional<double> BeerJsonQuantity::Minutes(const Json* quantity, const std::string& field) {
     return Convert(quantity, field, kTimeUnits, "Zeit");
 }
 
-Result<std::optional<double>> BeerJsonQuantity::Grams(const Json* quantity, const std::string& field) {
-    if (quantity != nullptr && quantity->is_object()) {
-        const auto unit = quantity->find("unit");
-        if (unit != quantity->end() && unit->is_string() && IsVolumeUnit(unit->get_ref<const std::string&>())) {
-            return std::optional<double>();
-        }
+std::optional<double> BeerJsonQuantity::Grams(const Json* quantity, const std::string& field) {
+    if (quantity != nullptr && quantity->is_object() && IsVolumeUnit(Unit(*quantity))) {
+        return std::nullopt;
     }
     return Convert(quantity, field, kMassUnits, "Masse");
 }

@@ -1,8 +1,10 @@
 #include "recipes/JsonDocument.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
-#include "recipes/RecipeFileError.h"
+#include "recipes/RecipeReadError.h"
 
 namespace maischtakt {
 namespace {
@@ -80,19 +82,26 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 } // namespace
 
+bool JsonDocument::IsJsonFile(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".json";
+}
+
 Result<nlohmann::json> JsonDocument::Parse(std::string_view bytes) {
     // A file saved as UTF-16 starts with its byte order mark; the library
     // would only see a stray byte.
     if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
-        return RecipeFileError("die Datei ist in UTF-16 geschrieben, nicht in UTF-8");
+        return RecipeReadError::Because("die Datei ist in UTF-16 geschrieben, nicht in UTF-8");
     }
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        return RecipeFileError("die Datei ist leer");
+        return RecipeReadError::Because("die Datei ist leer");
     }
     Json root;
     DepthLimitedBuilder builder(root, bytes.size());
     if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder)) {
-        return RecipeFileError(builder.Fault());
+        return RecipeReadError::Because(builder.Fault());
     }
     return root;
 }

@@ -7,8 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "recipes/RecipeFileError.h"
+#include "recipes/JsonDocument.h"
+#include "recipes/RecipeChecks.h"
 #include "recipes/RecipeLimits.h"
+#include "recipes/RecipeRanges.h"
+#include "recipes/RecipeReadError.h"
+#include "recipes/RecipeResult.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
@@ -67,7 +71,7 @@ public:
         std::string word;
     };
 
-    static Result<Value> Read(const Json& document, const std::string& key) {
+    static Value Read(const Json& document, const std::string& key) {
         const auto found = document.find(key);
         if (found == document.end() || found->is_null()) {
             return Value{};
@@ -76,7 +80,7 @@ public:
             return Value{found->get<double>(), {}};
         }
         if (!found->is_string()) {
-            return RecipeFileError(key + " ist keine Zahl");
+            throw RecipeReadError(key + " ist keine Zahl");
         }
         const std::string written = Trimmed(found->get<std::string>());
         std::string text = written;
@@ -92,178 +96,124 @@ public:
         return Value{std::nullopt, written};
     }
 
-    static Result<std::optional<double>> Number(const Json& document, const std::string& key) {
-        Result<Value> value = Read(document, key);
-        if (!value) {
-            return Failed{value.Error()};
+    static std::optional<double> Number(const Json& document, const std::string& key) {
+        const Value value = Read(document, key);
+        if (!value.word.empty()) {
+            throw RecipeReadError(key + " „" + value.word + "“ ist keine Zahl");
         }
-        if (!value->word.empty()) {
-            return RecipeFileError(key + " „" + value->word + "“ ist keine Zahl");
-        }
-        return value->number;
+        return value.number;
     }
 };
 
-Result<std::optional<double>> Temperature(const Json& document, const std::string& key) {
-    Result<std::optional<double>> number = FlatNumber::Number(document, key);
-    return number ? RecipeLimits::Temperature(*number, key) : number;
+std::optional<double> Temperature(const Json& document, const std::string& key) {
+    return Checked(FlatNumber::Number(document, key), RecipeRanges::Temperature, key);
 }
 
-Result<std::optional<double>> Minutes(const Json& document, const std::string& key) {
-    Result<std::optional<double>> number = FlatNumber::Number(document, key);
-    return number ? RecipeLimits::Minutes(*number, key) : number;
+std::optional<double> Minutes(const Json& document, const std::string& key) {
+    return Checked(FlatNumber::Number(document, key), RecipeRanges::Minutes, key);
 }
 
-Result<std::optional<double>> Grams(const Json& document, const std::string& key) {
-    Result<std::optional<double>> number = FlatNumber::Number(document, key);
-    return number ? RecipeLimits::Grams(*number, key) : number;
+std::optional<double> Grams(const Json& document, const std::string& key) {
+    return Checked(FlatNumber::Number(document, key), RecipeRanges::Grams, key);
 }
 
 class FlatRecipeReading {
 public:
     explicit FlatRecipeReading(const Json& document) : document_(document) {}
 
-    Result<ImportedRecipe> Read() {
+    ImportedRecipe Read() {
         recipe_.name = TextOf(document_, "Name").value_or("");
         // The boil time first: the first-wort hops take it as theirs.
-        if (Result<void> boil = ReadBoilTime(); !boil) {
-            return Failed{boil.Error()};
-        }
-        if (Result<void> mash = ReadMashTemperatures(); !mash) {
-            return Failed{mash.Error()};
-        }
-        if (Result<void> rests = ReadRests(); !rests) {
-            return Failed{rests.Error()};
-        }
+        recipe_.boilMinutes = Minutes(document_, "Kochzeit_Wuerze");
+        recipe_.mashInTemperature = Temperature(document_, "Infusion_Einmaischtemperatur");
+        recipe_.mashOutTemperature = Temperature(document_, "Abmaischtemperatur");
+        ReadRests();
         for (const auto& [prefix, use] : kHopKinds) {
-            if (Result<void> hops = ReadHops(prefix, use); !hops) {
-                return Failed{hops.Error()};
-            }
+            ReadHops(prefix, use);
         }
         return std::move(recipe_);
     }
 
 private:
-    Result<void> ReadMashTemperatures() {
-        Result<std::optional<double>> mashIn = Temperature(document_, "Infusion_Einmaischtemperatur");
-        if (!mashIn) {
-            return Failed{mashIn.Error()};
-        }
-        recipe_.mashInTemperature = *mashIn;
-        Result<std::optional<double>> mashOut = Temperature(document_, "Abmaischtemperatur");
-        if (!mashOut) {
-            return Failed{mashOut.Error()};
-        }
-        recipe_.mashOutTemperature = *mashOut;
-        return {};
-    }
-
-    Result<void> ReadRests() {
+    void ReadRests() {
         const bool decoction = Lowered(TextOf(document_, "Maischform").value_or("")) == "dekoktion";
         for (std::size_t n = 1;; ++n) {
             const std::string number = std::to_string(n);
-            Result<std::optional<double>> temperature = Temperature(document_, "Infusion_Rasttemperatur" + number);
+            const std::optional<double> temperature = Temperature(document_, "Infusion_Rasttemperatur" + number);
             if (!temperature) {
-                return Failed{temperature.Error()};
+                return;
             }
-            if (!*temperature) {
-                return {};
-            }
-            if (n > RecipeLimits::MaxMashSteps) {
-                return RecipeFileError("mehr als " + std::to_string(RecipeLimits::MaxMashSteps) + " Rasten");
-            }
-            Result<std::optional<double>> minutes = Minutes(document_, "Infusion_Rastzeit" + number);
-            if (!minutes) {
-                return Failed{minutes.Error()};
+            if (n > RecipeLimits::kMostMashSteps) {
+                throw RecipeReadError("mehr als " + std::to_string(RecipeLimits::kMostMashSteps) + " Rasten");
             }
             ImportedRecipe::MashStep step;
             step.name = (decoction ? "Dekoktion " : "Rast ") + number;
             step.kind = decoction ? ImportedRecipe::StepKind::Decoction : ImportedRecipe::StepKind::Infusion;
-            step.temperature = *temperature;
-            step.minutes = *minutes;
+            step.temperature = temperature;
+            step.minutes = Minutes(document_, "Infusion_Rastzeit" + number);
             recipe_.mashSteps.push_back(std::move(step));
         }
     }
 
-    Result<void> ReadBoilTime() {
-        Result<std::optional<double>> boil = Minutes(document_, "Kochzeit_Wuerze");
-        if (!boil) {
-            return Failed{boil.Error()};
-        }
-        recipe_.boilMinutes = *boil;
-        return {};
-    }
-
     // Hops of one kind, from 1 up to the first N with neither a variety
     // nor an amount.
-    Result<void> ReadHops(std::string_view prefix, HopUse use) {
+    void ReadHops(std::string_view prefix, HopUse use) {
         for (std::size_t n = 1;; ++n) {
             const std::string key = std::string(prefix) + std::to_string(n) + "_";
             ImportedRecipe::Hop hop;
             hop.name = TextOf(document_, key + "Sorte").value_or("");
-            Result<std::optional<double>> grams = Grams(document_, key + "Menge");
-            if (!grams) {
-                return Failed{grams.Error()};
+            hop.grams = Grams(document_, key + "Menge");
+            if (hop.name.empty() && !hop.grams) {
+                return;
             }
-            if (hop.name.empty() && !*grams) {
-                return {};
+            if (n > RecipeLimits::kMostHops) {
+                throw RecipeReadError("mehr als " + std::to_string(RecipeLimits::kMostHops) + " Hopfengaben");
             }
-            if (n > RecipeLimits::MaxHops) {
-                return RecipeFileError("mehr als " + std::to_string(RecipeLimits::MaxHops) + " Hopfengaben");
-            }
-            hop.grams = *grams;
             hop.use = use;
-            if (Result<void> time = ReadHopTime(hop, key + "Kochzeit"); !time) {
-                return time;
-            }
+            ReadHopTime(hop, key + "Kochzeit");
             recipe_.hops.push_back(std::move(hop));
         }
     }
 
-    Result<void> ReadHopTime(ImportedRecipe::Hop& hop, const std::string& key) {
+    void ReadHopTime(ImportedRecipe::Hop& hop, const std::string& key) const {
         if (hop.use == HopUse::FirstWort) {
             hop.minutes = recipe_.boilMinutes;
-            return {};
+        } else if (hop.use == HopUse::Boil) {
+            const FlatNumber::Value time = FlatNumber::Read(document_, key);
+            if (time.word.empty()) {
+                hop.minutes = Checked(time.number, RecipeRanges::Minutes, key);
+            } else {
+                hop.use = HopUse::AfterBoil;
+            }
         }
-        if (hop.use != HopUse::Boil) {
-            return {};
-        }
-        Result<FlatNumber::Value> time = FlatNumber::Read(document_, key);
-        if (!time) {
-            return Failed{time.Error()};
-        }
-        if (!time->word.empty()) {
-            hop.use = HopUse::AfterBoil;
-            return {};
-        }
-        Result<std::optional<double>> minutes = RecipeLimits::Minutes(time->number, key);
-        if (!minutes) {
-            return Failed{minutes.Error()};
-        }
-        hop.minutes = *minutes;
-        return {};
     }
 
     const Json& document_;
     ImportedRecipe recipe_;
 };
 
-} // namespace
-
-bool RecipeDatabaseJsonReader::Recognises(const Json& document) {
-    return document.is_object() && std::any_of(kRecipeMembers.begin(), kRecipeMembers.end(),
-                                               [&](std::string_view key) { return document.contains(key); });
+std::vector<ImportedRecipe> ReadDocument(const Json& document) {
+    const bool recipe =
+        document.is_object() && std::any_of(kRecipeMembers.begin(), kRecipeMembers.end(),
+                                            [&](std::string_view key) { return document.contains(key); });
+    if (!recipe) {
+        throw RecipeReadError("die Datei ist JSON, enthält aber kein Rezept");
+    }
+    return {FlatRecipeReading(document).Read()};
 }
 
-Result<std::vector<ImportedRecipe>> RecipeDatabaseJsonReader::Read(const Json& document) {
-    if (!Recognises(document)) {
-        return RecipeFileError("die Datei enthält kein Rezept");
+} // namespace
+
+bool RecipeDatabaseJsonReader::Recognises(const std::filesystem::path& file, std::string_view) const {
+    return JsonDocument::IsJsonFile(file);
+}
+
+Result<std::vector<ImportedRecipe>> RecipeDatabaseJsonReader::Read(std::string_view bytes) const {
+    const Result<nlohmann::json> document = JsonDocument::Parse(bytes);
+    if (!document) {
+        return Failed{document.Error()};
     }
-    Result<ImportedRecipe> recipe = FlatRecipeReading(document).Read();
-    if (!recipe) {
-        return Failed{recipe.Error()};
-    }
-    return std::vector<ImportedRecipe>{std::move(*recipe)};
+    return RecipeResultOf([&] { return ReadDocument(*document); });
 }
 
 } // namespace maischtakt

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/Result.h"
-#include "recipes/ImportedRecipe.h"
+#include "recipes/RecipeReader.h"
 
 namespace maischtakt {
 
@@ -16,13 +15,12 @@ namespace maischtakt {
 // each a decoction. Hopfen_VWH_<N>_* are first-wort hops, Hopfen_<N>_*
 // boil hops whose Kochzeit counts minutes before the end of the boil, or is
 // a word ("Whirlpool") for a hop after the boil; Stopfhopfen_<N>_* are dry
-// hops.
-class RecipeDatabaseJsonReader {
+// hops. It takes every .json file that is no BeerJSON, so that what is
+// wrong with one is said in JSON's terms.
+class RecipeDatabaseJsonReader : public RecipeReader {
 public:
-    // Whether the value is such an export: an object with one of the mash
-    // or boil members.
-    static bool Recognises(const nlohmann::json& document);
-    static Result<std::vector<ImportedRecipe>> Read(const nlohmann::json& document);
+    bool Recognises(const std::filesystem::path& file, std::string_view start) const override;
+    Result<std::vector<ImportedRecipe>> Read(std::string_view bytes) const override;
 };
 
 } // namespace maischtakt

@@ -208,7 +208,7 @@ void KbhPage::EditChange(ControlId field, const std::string& text) { window_[fie
 
 void KbhPage::EditExit(ControlId) { WriteState(); }
 
-KbhImportOptions KbhPage::Options() const {
+ImportOptions KbhPage::Options() const {
     return {window_[ControlId::KbhStirrerInMashCheck].checked, window_[ControlId::KbhStirrerInBoilCheck].checked,
             window_[ControlId::KbhStirrerOffField].text, window_[ControlId::KbhStirrerOnField].text};
 }
@@ -217,7 +217,7 @@ void KbhPage::Import(ControlId button) {
     // Built apart, with the table's columns, and put in only when it worked.
     RestTable imported = table_;
     imported.ClearRestTable();
-    const KbhImportOptions options = Options();
+    const ImportOptions options = Options();
     Result<void> read;
     if (button != ControlId::KbhBoilImportButton) {
         read = import_.ImportMash(imported, options);

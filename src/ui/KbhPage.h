@@ -67,7 +67,7 @@ private:
     Result<void> ShowSud();
     Result<void> ShowLastSud();
     void Render();
-    KbhImportOptions Options() const;
+    ImportOptions Options() const;
 
     RestTable& table_;
     BrewState& brew_;

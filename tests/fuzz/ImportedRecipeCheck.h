@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "recipes/JsonDocument.h"
-
+#include "core/RestTable.h"
 #include "recipes/ImportedRecipe.h"
 #include "recipes/RecipeLimits.h"
+#include "recipes/RecipeRanges.h"
+#include "recipes/RecipeSchedule.h"
 
 namespace maischtakt::fuzz {
 
@@ -17,20 +18,19 @@ namespace maischtakt::fuzz {
 inline bool InRange(const std::optional<double>& value, double max) { return !value || (*value >= 0 && *value <= max); }
 
 inline bool WithinLimits(const ImportedRecipe& recipe) {
-    if (recipe.mashSteps.size() > RecipeLimits::MaxMashSteps || recipe.hops.size() > 3 * RecipeLimits::MaxHops ||
-        !InRange(recipe.mashInTemperature, RecipeLimits::MaxTemperature) ||
-        !InRange(recipe.mashOutTemperature, RecipeLimits::MaxTemperature) ||
-        !InRange(recipe.boilMinutes, RecipeLimits::MaxMinutes)) {
+    if (recipe.mashSteps.size() > RecipeLimits::kMostMashSteps || recipe.hops.size() > 3 * RecipeLimits::kMostHops ||
+        !InRange(recipe.mashInTemperature, RecipeRanges::kHottest) ||
+        !InRange(recipe.mashOutTemperature, RecipeRanges::kHottest) ||
+        !InRange(recipe.boilMinutes, RecipeRanges::kLongest)) {
         return false;
     }
     for (const ImportedRecipe::MashStep& step : recipe.mashSteps) {
-        if (!InRange(step.temperature, RecipeLimits::MaxTemperature) ||
-            !InRange(step.minutes, RecipeLimits::MaxMinutes)) {
+        if (!InRange(step.temperature, RecipeRanges::kHottest) || !InRange(step.minutes, RecipeRanges::kLongest)) {
             return false;
         }
     }
     for (const ImportedRecipe::Hop& hop : recipe.hops) {
-        if (!InRange(hop.grams, RecipeLimits::MaxGrams) || !InRange(hop.minutes, RecipeLimits::MaxMinutes)) {
+        if (!InRange(hop.grams, RecipeRanges::kMostGrams) || !InRange(hop.minutes, RecipeRanges::kLongest)) {
             return false;
         }
     }
@@ -38,24 +38,24 @@ inline bool WithinLimits(const ImportedRecipe& recipe) {
 }
 
 // Reads the bytes with the reader, which reads them or refuses them; what
-// it reads keeps within the limits, or the run stops.
+// it reads keeps within the limits, or the run stops, and becomes a
+// schedule or is refused as one.
 template <typename Reader>
 void CheckReading(std::string_view bytes) {
-    const Result<nlohmann::json> document = JsonDocument::Parse(bytes);
-    if (!document) {
-        return;
-    }
-    const Result<std::vector<ImportedRecipe>> recipes = Reader::Read(*document);
+    const Result<std::vector<ImportedRecipe>> recipes = Reader().Read(bytes);
     if (!recipes) {
         return;
     }
-    if (recipes->size() > RecipeLimits::MaxRecipes) {
+    if (recipes->size() > RecipeLimits::kMostRecipes) {
         RoundTripBroken();
     }
     for (const ImportedRecipe& recipe : *recipes) {
         if (!WithinLimits(recipe)) {
             RoundTripBroken();
         }
+        RestTable table;
+        table.ClearRestTable();
+        static_cast<void>(RecipeSchedule::Write(recipe, RecipePart::All, {}, "99", table)); // either is fine
     }
 }
 

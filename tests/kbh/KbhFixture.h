@@ -71,7 +71,7 @@ protected:
     ScriptedDialogs dialogs;
     KbhBrowser browser{dialogs};
     KbhImport import{browser, dialogs};
-    KbhImportOptions options;
+    ImportOptions options;
 };
 
 } // namespace maischtakt::test

@@ -6,7 +6,7 @@
 
 #include "KbhFixture.h"
 #include "core/RecipeFile.h"
-#include "kbh/KbhNumber.h"
+#include "text/AmountText.h"
 #include "support/FileBytes.h"
 
 namespace maischtakt::test {

@@ -5,18 +5,12 @@
 
 #include "RecipeSummary.h"
 #include "recipes/BeerJsonReader.h"
-#include "recipes/JsonDocument.h"
 
 namespace maischtakt::test {
 namespace {
 
 Result<std::vector<ImportedRecipe>> ReadRecipes(const std::string& recipes) {
-    const Result<nlohmann::json> document =
-        JsonDocument::Parse(R"({"beerjson": {"version": 1.0, "recipes": [)" + recipes + "]}}");
-    if (!document) {
-        return Failed{document.Error()};
-    }
-    return BeerJsonReader::Read(*document);
+    return BeerJsonReader().Read(R"({"beerjson": {"version": 1.0, "recipes": [)" + recipes + "]}}");
 }
 
 std::string SummaryOf(const std::string& recipe) {
@@ -84,6 +78,13 @@ TEST(BeerJsonReader, placesHopsByTheBoilStepTheyNameAroundTheBoilProper) {
                                  "hop boil Ohne Schritt: 5 g 10 min\n");
 }
 
+TEST(BeerJsonReader, recognisesJsonFilesThatNameBeerJson) {
+    EXPECT_TRUE(BeerJsonReader().Recognises("rezept.json", R"({"beerjson": {})"));
+    EXPECT_TRUE(BeerJsonReader().Recognises("REZEPT.JSON", R"({ "beerjson" : {})"));
+    EXPECT_FALSE(BeerJsonReader().Recognises("rezept.xml", R"({"beerjson": {})"));
+    EXPECT_FALSE(BeerJsonReader().Recognises("rezept.json", R"({"Name": "beerjson"})"));
+}
+
 TEST(BeerJsonReader, readsEveryRecipeOfAFileInItsOrder) {
     const Result<std::vector<ImportedRecipe>> read = ReadRecipes(R"({"name": "Eins"}, {"name": "Zwei"})");
     ASSERT_TRUE(read.Ok()) << read.Error();
@@ -107,9 +108,9 @@ TEST(BeerJsonReader, refusesValuesOfTheWrongKindNamingTheField) {
         {R"({"ingredients": {"hop_additions": [{"name": "H", "timing": {"use": "add_to_kettle"}}]}})",
          "timing.use von Hopfengabe 1 „H“ ist „add_to_kettle“"},
         {R"({"ingredients": {"hop_additions": [{"name": "H", "amount": {"unit": "g", "value": -3}}]}})",
-         "amount von Hopfengabe 1 „H“ ist -3 g, erlaubt sind 0 bis 100000 g"},
+         "amount von Hopfengabe 1 „H“ -3 liegt nicht zwischen 0 und 100000 g"},
         {R"({"ingredients": {"hop_additions": [{"name": "H", "timing": {"time": {"unit": "week", "value": 2}}}]}})",
-         "timing.time von Hopfengabe 1 „H“ ist 20160 min, erlaubt sind 0 bis 9999 min"},
+         "timing.time von Hopfengabe 1 „H“ 20160 liegt nicht zwischen 0 und 9999 min"},
         {"17", "ein Eintrag von recipes ist kein Rezept"},
     };
     for (const auto& c : cases) {

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "RecipeSummary.h"
-#include "recipes/JsonDocument.h"
 #include "recipes/RecipeDatabaseJsonReader.h"
 
 namespace maischtakt::test {
 namespace {
 
 Result<std::vector<ImportedRecipe>> ReadMembers(const std::string& members) {
-    const Result<nlohmann::json> document = JsonDocument::Parse("{" + members + "}");
-    if (!document) {
-        return Failed{document.Error()};
-    }
-    return RecipeDatabaseJsonReader::Read(*document);
+    return RecipeDatabaseJsonReader().Read("{" + members + "}");
 }
 
 std::string SummaryOf(const std::string& members) {
@@ -67,11 +62,11 @@ TEST(RecipeDatabaseJsonReader, refusesWhatIsNoNumberNamingTheField) {
         {R"("Kochzeit_Wuerze": true)", "Kochzeit_Wuerze ist keine Zahl"},
         {R"("Infusion_Rasttemperatur1": [63])", "Infusion_Rasttemperatur1 ist keine Zahl"},
         {R"("Kochzeit_Wuerze": 60, "Hopfen_1_Sorte": "H", "Hopfen_1_Kochzeit": "-5")",
-         "Hopfen_1_Kochzeit ist -5 min, erlaubt sind 0 bis 9999 min"},
+         "Hopfen_1_Kochzeit -5 liegt nicht zwischen 0 und 9999 min"},
         {R"("Kochzeit_Wuerze": 60, "Hopfen_1_Sorte": "H", "Hopfen_1_Menge": "viel")",
          "Hopfen_1_Menge „viel“ ist keine Zahl"},
         {R"("Abmaischtemperatur": 250, "Kochzeit_Wuerze": 60)",
-         "Abmaischtemperatur ist 250 °C, erlaubt sind 0 bis 110 °C"},
+         "Abmaischtemperatur 250 liegt nicht zwischen 0 und 110 °C"},
     };
     for (const auto& c : cases) {
         const Result<std::vector<ImportedRecipe>> read = ReadMembers(c.members);

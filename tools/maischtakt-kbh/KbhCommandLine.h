@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kbh/KbhImportOptions.h"
+#include "core/ImportOptions.h"
 
 namespace maischtakt {
 
@@ -17,7 +17,7 @@ struct KbhToolOptions {
     // 0-based position in the filtered list; none is the last Sud.
     std::optional<int> sud;
     KbhAction action = KbhAction::List;
-    KbhImportOptions import;
+    ImportOptions import;
     // The recipe file to write; none prints the rests.
     std::optional<std::filesystem::path> recipe;
 };

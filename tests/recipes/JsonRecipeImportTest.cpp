@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "RecipeSummary.h"
-#include "recipes/JsonRecipeReader.h"
+#include "core/RecipeFile.h"
+#include "core/RestTable.h"
+#include "recipes/RecipeFileImport.h"
+#include "recipes/RecipeSchedule.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace maischtakt::test {
@@ -14,8 +18,10 @@ namespace {
 
 const std::filesystem::path kSamples = std::filesystem::path(MAISCHTAKT_SHARED_DIR) / "recipes";
 
+const std::filesystem::path kGolden = std::filesystem::path(MAISCHTAKT_TEST_DATA) / "recipes";
+
 std::string OnlyRecipe(const std::filesystem::path& file) {
-    const Result<std::vector<ImportedRecipe>> read = JsonRecipeReader::ReadFile(file);
+    const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(file);
     EXPECT_TRUE(read.Ok()) << read.Error();
     if (!read || read->size() != 1) {
         return "not one recipe";
@@ -23,7 +29,7 @@ std::string OnlyRecipe(const std::filesystem::path& file) {
     return Summary(read->front());
 }
 
-TEST(JsonRecipeReader, readsTheBeerJsonSampleInThisProgramsUnits) {
+TEST(JsonRecipeImport, readsTheBeerJsonSampleInThisProgramsUnits) {
     EXPECT_EQ(OnlyRecipe(kSamples / "beerjson-pale-ale.json"), "name Pale Ale mit Stufen\n"
                                                                "mash-in -\n"
                                                                "step infusion Eiweissrast: 52 °C 10 min\n"
@@ -38,7 +44,7 @@ TEST(JsonRecipeReader, readsTheBeerJsonSampleInThisProgramsUnits) {
                                                                "hop dry Citra: 50 g - min\n");
 }
 
-TEST(JsonRecipeReader, readsTheDatabaseInfusionSampleWithNumbersAsText) {
+TEST(JsonRecipeImport, readsTheDatabaseInfusionSampleWithNumbersAsText) {
     EXPECT_EQ(OnlyRecipe(kSamples / "mmum-weizen.json"), "name Hefeweizen hell\n"
                                                          "mash-in 45\n"
                                                          "step infusion Rast 1: 45 °C 15 min\n"
@@ -52,7 +58,7 @@ TEST(JsonRecipeReader, readsTheDatabaseInfusionSampleWithNumbersAsText) {
                                                          "hop after boil Hallertauer Mittelfrüh: 10 g - min\n");
 }
 
-TEST(JsonRecipeReader, readsTheDatabaseDecoctionSampleAsDecoctionSteps) {
+TEST(JsonRecipeImport, readsTheDatabaseDecoctionSampleAsDecoctionSteps) {
     EXPECT_EQ(OnlyRecipe(kSamples / "mmum-dekoktion.json"), "name Dunkles mit Dekoktion\n"
                                                             "mash-in 37\n"
                                                             "step decoction Dekoktion 1: 50 °C 20 min\n"
@@ -62,6 +68,24 @@ TEST(JsonRecipeReader, readsTheDatabaseDecoctionSampleAsDecoctionSteps) {
                                                             "boil 90 min\n"
                                                             "hop boil Hallertauer Magnum: 20 g 90 min\n"
                                                             "hop boil Tettnanger: 15 g 15 min\n");
+}
+
+// Each sample becomes the rows of the whole recipe, written as the program
+// writes a recipe file, byte for byte as the file beside the test expects.
+TEST(JsonRecipeImport, eachSampleBecomesTheRecipeFileOfItsSchedule) {
+    const TempDir dir;
+    for (const char* sample : {"beerjson-pale-ale", "mmum-weizen", "mmum-dekoktion"}) {
+        const Result<std::vector<ImportedRecipe>> read =
+            RecipeFileImport().Read(kSamples / (std::string(sample) + ".json"));
+        ASSERT_TRUE(read.Ok()) << sample << ": " << read.Error();
+        RestTable table;
+        table.ClearRestTable();
+        const Result<void> scheduled = RecipeSchedule::Write(read->front(), RecipePart::All, {}, "99", table);
+        ASSERT_TRUE(scheduled.Ok()) << sample << ": " << scheduled.Error();
+        const std::filesystem::path written = dir.Path() / (std::string(sample) + ".rzt");
+        ASSERT_TRUE(RecipeFile::WriteRecipeFile(written, table).Ok());
+        EXPECT_EQ(ReadBytes(written), ReadBytes(kGolden / (std::string(sample) + ".rzt"))) << sample;
+    }
 }
 
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -85,7 +109,7 @@ std::string ManyFlatRests(std::size_t rests) {
 }
 
 // Each input is refused with the message that names what is wrong.
-TEST(JsonRecipeReader, refusesHostileAndBrokenInputWithItsReason) {
+TEST(JsonRecipeImport, refusesHostileAndBrokenInputWithItsReason) {
     const std::string beerjson = R"({"beerjson": {"version": 1.0, "recipes": [)";
     const struct {
         const char* what;
@@ -97,6 +121,7 @@ TEST(JsonRecipeReader, refusesHostileAndBrokenInputWithItsReason) {
         {"wrong at the last byte", R"({"Name": 1])", "die Datei ist kein gültiges JSON (Byte 11)"},
         {"JSON but no recipe", R"({"Bier": "gut"})", "die Datei ist JSON, enthält aber kein Rezept"},
         {"a list", "[1, 2]", "die Datei ist JSON, enthält aber kein Rezept"},
+        {"BeerJSON without its object", R"({"beerjson": 1})", "die Datei ist JSON, aber kein BeerJSON-Dokument"},
         {"BeerJSON without recipes", beerjson + "]}}", "die Datei enthält kein Rezept"},
         {"cut in the middle", beerjson + R"({"name": "Pale)", "die Datei endet mitten im JSON"},
         {"cut after a member", R"({"Name": "x", )", "die Datei endet mitten im JSON"},
@@ -104,41 +129,34 @@ TEST(JsonRecipeReader, refusesHostileAndBrokenInputWithItsReason) {
         {"UTF-16", std::string("\xFF\xFE{\0}\0", 6), "die Datei ist in UTF-16 geschrieben, nicht in UTF-8"},
         {"nested 10 000 deep", Nested(10000), "die Datei ist tiefer als 32 Ebenen verschachtelt"},
         {"a number beyond a double", R"({"Kochzeit_Wuerze": 1e400})", "eine Zahl ist zu groß"},
-        {"500 BeerJSON steps", ManySteps(500), "500 Maischschritte, höchstens 50"},
-        {"500 flat rests", ManyFlatRests(500), "mehr als 50 Rasten"},
+        {"1001 BeerJSON steps", ManySteps(1001), "1001 Maischschritte, höchstens 1000"},
+        {"1001 flat rests", ManyFlatRests(1001), "mehr als 1000 Rasten"},
         {"a negative rest temperature", R"({"Infusion_Rasttemperatur1": "-5"})",
-         "Infusion_Rasttemperatur1 ist -5 °C, erlaubt sind 0 bis 110 °C"},
+         "Infusion_Rasttemperatur1 -5 liegt nicht zwischen 0 und 110 °C"},
         {"an absurd rest time", R"({"Infusion_Rasttemperatur1": 63, "Infusion_Rastzeit1": 100000})",
-         "Infusion_Rastzeit1 ist 100000 min, erlaubt sind 0 bis 9999 min"},
+         "Infusion_Rastzeit1 100000 liegt nicht zwischen 0 und 9999 min"},
         {"an absurd step temperature in °F",
          beerjson +
              R"({"mash": {"mash_steps": [{"name": "Rast", "step_temperature": {"unit": "F", "value": 932}}]}}]}})",
-         "step_temperature von Maischschritt 1 „Rast“ ist 500 °C, erlaubt sind 0 bis 110 °C"},
+         "step_temperature von Maischschritt 1 „Rast“ 500 liegt nicht zwischen 0 und 110 °C"},
         {"a negative boil time", beerjson + R"({"boil": {"boil_time": {"unit": "min", "value": -60}}}]}})",
-         "boil_time ist -60 min, erlaubt sind 0 bis 9999 min"},
+         "boil_time -60 liegt nicht zwischen 0 und 9999 min"},
     };
+    const TempDir dir;
+    const std::filesystem::path file = dir.Path() / "rezept.json";
     for (const auto& c : cases) {
-        const Result<std::vector<ImportedRecipe>> read = JsonRecipeReader::Read(c.bytes);
+        WriteBytes(file, c.bytes);
+        const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(file);
         ASSERT_FALSE(read.Ok()) << c.what;
         EXPECT_EQ(read.Error().rfind("Rezept kann nicht gelesen werden: ", 0), 0u) << c.what << ": " << read.Error();
         EXPECT_NE(read.Error().find(c.message), std::string::npos) << c.what << ": " << read.Error();
     }
 }
 
-TEST(JsonRecipeReader, refusesATwoGigabyteFileWithoutReadingIt) {
+TEST(JsonRecipeImport, toleratesAByteOrderMarkAndKeepsUmlauts) {
     const TempDir dir;
-    const std::filesystem::path file = dir.Path() / "huge.json";
-    std::ofstream(file, std::ios::binary).put('{');
-    // Sparse: it takes no room on the disk.
-    std::filesystem::resize_file(file, 2ull * 1024u * 1024u * 1024u);
-    const Result<std::vector<ImportedRecipe>> read = JsonRecipeReader::ReadFile(file);
-    ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Error(), "Rezept kann nicht gelesen werden: die Datei ist 2048 MB groß, erlaubt sind 4 MB");
-}
-
-TEST(JsonRecipeReader, toleratesAByteOrderMarkAndKeepsUmlauts) {
-    const Result<std::vector<ImportedRecipe>> read =
-        JsonRecipeReader::Read("\xEF\xBB\xBF{\"Name\": \"M\xC3\xA4rzen\", \"Kochzeit_Wuerze\": 60}");
+    WriteBytes(dir.Path() / "M.JSON", "\xEF\xBB\xBF{\"Name\": \"M\xC3\xA4rzen\", \"Kochzeit_Wuerze\": 60}");
+    const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(dir.Path() / "M.JSON");
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read->front().name, "Märzen");
 }

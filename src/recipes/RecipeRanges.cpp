@@ -1,0 +1,35 @@
+#include "recipes/RecipeRanges.h"
+
+#include <cmath>
+
+#include "recipes/RecipeReadError.h"
+#include "text/GeneralNumber.h"
+
+namespace maischtakt {
+
+namespace {
+
+double Within(double value, double least, double most, const std::string& field, const std::string& unit) {
+    if (!std::isfinite(value) || value < least || value > most) {
+        const std::string shown = std::isfinite(value) ? FormatGeneral(value) : "keine Zahl";
+        throw RecipeReadError(field + " " + shown + " liegt nicht zwischen " + FormatGeneral(least) + " und " +
+                              FormatGeneral(most) + " " + unit);
+    }
+    return value;
+}
+
+} // namespace
+
+double RecipeRanges::Temperature(double celsius, const std::string& field) {
+    return Within(celsius, kColdest, kHottest, field, "°C");
+}
+
+double RecipeRanges::Minutes(double minutes, const std::string& field) {
+    return Within(minutes, 0.0, kLongest, field, "min");
+}
+
+double RecipeRanges::Grams(double grams, const std::string& field) {
+    return Within(grams, 0.0, kMostGrams, field, "g");
+}
+
+} // namespace maischtakt
