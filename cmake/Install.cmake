@@ -8,7 +8,7 @@ set(MAISCHTAKT_APP_ID "de.maischtakt.Maischtakt")
 set(MAISCHTAKT_SHARE_SUBDIR "${CMAKE_INSTALL_DATADIR}/maischtakt")
 set(MAISCHTAKT_LIB_SUBDIR "${CMAKE_INSTALL_LIBDIR}/maischtakt")
 
-install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh maischtakt-import kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS maischtakt_alarm maischtakt_charts LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The empty folders keep their marker file out; the program fills them.
 install(DIRECTORY data/ DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}" PATTERN ".keep" EXCLUDE)

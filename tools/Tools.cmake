@@ -37,6 +37,12 @@ add_executable(maischtakt-kbh tools/maischtakt-kbh/KbhCommandLine.cpp tools/mais
 target_include_directories(maischtakt-kbh PRIVATE tools)
 target_link_libraries(maischtakt-kbh PRIVATE maischtakt_domain maischtakt_testing maischtakt_warnings)
 set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+# Recipes of other brewing programs on the command line, with the window's
+# own readers and schedule.
+add_executable(maischtakt-import tools/maischtakt-import/ImportCommandLine.cpp tools/maischtakt-import/main.cpp)
+target_include_directories(maischtakt-import PRIVATE tools)
+target_link_libraries(maischtakt-import PRIVATE maischtakt_domain maischtakt_warnings)
+set_target_properties(maischtakt-import PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 # The on-times of a brew log and its charts as a PNG, with the page's own
 # chart model and chart widgets on the offscreen platform.
 add_executable(maischtakt-log

@@ -10,10 +10,11 @@
 #include "recipes/JsonDocument.h"
 #include "recipes/RecipeChecks.h"
 #include "recipes/RecipeLimits.h"
+#include "recipes/RecipeNumber.h"
 #include "recipes/RecipeRanges.h"
 #include "recipes/RecipeReadError.h"
 #include "recipes/RecipeResult.h"
-#include "text/NumberText.h"
+#include "text/Blanks.h"
 
 namespace maischtakt {
 namespace {
@@ -31,29 +32,21 @@ struct HopKind {
 constexpr std::array<HopKind, 3> kHopKinds{
     {{"Hopfen_VWH_", HopUse::FirstWort}, {"Hopfen_", HopUse::Boil}, {"Stopfhopfen_", HopUse::Dry}}};
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-// A member's value as text: numbers too, a name may be one.
+// A member's value as text, without the blanks around it; a name may come
+// as a number too.
 std::optional<std::string> TextOf(const Json& document, const std::string& key) {
     const auto found = document.find(key);
     if (found == document.end()) {
         return std::nullopt;
     }
     if (found->is_string()) {
-        return Trimmed(found->get_ref<const std::string&>());
+        return std::string(WithoutSurroundingBlanks(found->get<std::string>()));
     }
     if (found->is_number()) {
         return found->dump();
@@ -61,47 +54,34 @@ std::optional<std::string> TextOf(const Json& document, const std::string& key) 
     return std::nullopt;
 }
 
-// A number as the export writes it: a number, or text holding one (a
-// German decimal comma too). Missing, null and "" are not set.
+// A number as the export writes it: a number, or text holding one.
+// Missing, null and "" are not set.
 class FlatNumber {
 public:
-    // Either a number, not set, or a word (the text that is no number).
-    struct Value {
-        std::optional<double> number;
-        std::string word;
-    };
-
-    static Value Read(const Json& document, const std::string& key) {
+    static std::optional<double> Number(const Json& document, const std::string& key) {
         const auto found = document.find(key);
         if (found == document.end() || found->is_null()) {
-            return Value{};
+            return std::nullopt;
         }
         if (found->is_number()) {
-            return Value{found->get<double>(), {}};
+            return found->get<double>();
         }
         if (!found->is_string()) {
             throw RecipeReadError(key + " ist keine Zahl");
         }
-        const std::string written = Trimmed(found->get<std::string>());
-        std::string text = written;
-        if (text.find('.') == std::string::npos) {
-            std::replace(text.begin(), text.end(), ',', '.');
-        }
-        if (text.empty()) {
-            return Value{};
-        }
-        if (const std::optional<double> number = ParseDecimal(text)) {
-            return Value{number, {}};
-        }
-        return Value{std::nullopt, written};
+        return RecipeNumber::FromText(found->get<std::string>(), key);
     }
 
-    static std::optional<double> Number(const Json& document, const std::string& key) {
-        const Value value = Read(document, key);
-        if (!value.word.empty()) {
-            throw RecipeReadError(key + " „" + value.word + "“ ist keine Zahl");
+    // A text without a digit ("Whirlpool") is a word, not a malformed
+    // number.
+    static bool IsWord(const Json& document, const std::string& key) {
+        const auto found = document.find(key);
+        if (found == document.end() || !found->is_string()) {
+            return false;
         }
-        return value.number;
+        const std::string text(WithoutSurroundingBlanks(found->get<std::string>()));
+        return !text.empty() &&
+               std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     }
 };
 
@@ -179,11 +159,10 @@ private:
         if (hop.use == HopUse::FirstWort) {
             hop.minutes = recipe_.boilMinutes;
         } else if (hop.use == HopUse::Boil) {
-            const FlatNumber::Value time = FlatNumber::Read(document_, key);
-            if (time.word.empty()) {
-                hop.minutes = Checked(time.number, RecipeRanges::Minutes, key);
-            } else {
+            if (FlatNumber::IsWord(document_, key)) {
                 hop.use = HopUse::AfterBoil;
+            } else {
+                hop.minutes = Minutes(document_, key);
             }
         }
     }

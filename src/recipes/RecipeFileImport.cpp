@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "recipes/BeerJsonReader.h"
+#include "recipes/BeerXmlReader.h"
 #include "recipes/RecipeDatabaseJsonReader.h"
 #include "recipes/RecipeLimits.h"
 #include "recipes/RecipeReadError.h"
@@ -16,6 +17,7 @@ namespace {
 // The flat JSON reader last: it takes every .json file that is no BeerJSON.
 std::vector<std::unique_ptr<RecipeReader>> KnownReaders() {
     std::vector<std::unique_ptr<RecipeReader>> readers;
+    readers.push_back(std::make_unique<BeerXmlReader>());
     readers.push_back(std::make_unique<BeerJsonReader>());
     readers.push_back(std::make_unique<RecipeDatabaseJsonReader>());
     return readers;

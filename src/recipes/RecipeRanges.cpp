@@ -10,10 +10,12 @@ namespace maischtakt {
 namespace {
 
 double Within(double value, double least, double most, const std::string& field, const std::string& unit) {
-    if (!std::isfinite(value) || value < least || value > most) {
-        const std::string shown = std::isfinite(value) ? FormatGeneral(value) : "keine Zahl";
-        throw RecipeReadError(field + " " + shown + " liegt nicht zwischen " + FormatGeneral(least) + " und " +
-                              FormatGeneral(most) + " " + unit);
+    if (!std::isfinite(value)) {
+        throw RecipeReadError(field + " ist keine endliche Zahl");
+    }
+    if (value < least || value > most) {
+        throw RecipeReadError(field + " " + FormatGeneral(value) + " liegt nicht zwischen " + FormatGeneral(least) +
+                              " und " + FormatGeneral(most) + " " + unit);
     }
     return value;
 }

@@ -1,6 +1,9 @@
 # Recipes of other brewing programs: their readers and the schedule they become.
 list(APPEND DOMAIN_SOURCES
   src/recipes/RecipeRanges.cpp
+  src/recipes/RecipeNumber.cpp
+  src/recipes/BeerXmlRecipe.cpp
+  src/recipes/BeerXmlReader.cpp
   src/recipes/RecipeSchedule.cpp
   src/recipes/RecipeFileImport.cpp
   src/recipes/JsonDocument.cpp

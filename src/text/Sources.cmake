@@ -1,5 +1,6 @@
 list(APPEND BASE_SOURCES
   src/text/NumberText.cpp
+  src/text/Utf8.cpp
   src/text/Cp1252.cpp
   src/text/GeneralNumber.cpp
   src/text/AmountText.cpp

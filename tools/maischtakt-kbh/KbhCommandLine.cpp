@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "options/StirrerArguments.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
@@ -19,11 +20,6 @@ std::string ApplyValue(const std::string& name, const std::string& value, KbhToo
     const auto whole = ParseInteger(value);
     if (name == "-o") {
         options.recipe = value;
-    } else if (name == "--stirrer-off" || name == "--stirrer-on") {
-        if (!whole || *whole < 0) {
-            return name + " takes whole seconds, not \"" + value + "\"";
-        }
-        (name == "--stirrer-off" ? options.import.stirrerOff : options.import.stirrerOn) = std::to_string(*whole);
     } else if (!whole || *whole < 0 || (name == "--filter" && *whole > 4)) {
         return name + (name == "--filter" ? " takes 0 to 4" : " takes a position from 0") + ", not \"" + value + "\"";
     } else if (name == "--filter") {
@@ -48,12 +44,11 @@ KbhCommandLine::Parsed KbhCommandLine::Parse(const std::vector<std::string>& arg
         }
         if (const auto action = kActions.find(argument); action != kActions.end()) {
             options.action = action->second;
-        } else if (argument == "--stirrer-mash") {
-            options.import.stirrerMash = true;
-        } else if (argument == "--stirrer-boil") {
-            options.import.stirrerBoil = true;
-        } else if (argument == "--filter" || argument == "--sud" || argument == "--stirrer-off" ||
-                   argument == "--stirrer-on" || argument == "-o") {
+        } else if (TakeStirrerArgument(arguments, i, options.import, parsed.error)) {
+            if (!parsed.error.empty()) {
+                return parsed;
+            }
+        } else if (argument == "--filter" || argument == "--sud" || argument == "-o") {
             if (i + 1 == arguments.size()) {
                 parsed.error = argument + " needs a value";
                 return parsed;

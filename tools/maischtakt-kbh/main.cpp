@@ -10,6 +10,7 @@
 #include "kbh/KbhImport.h"
 #include "kbh/KbhMessages.h"
 #include "maischtakt-kbh/KbhCommandLine.h"
+#include "options/RestRows.h"
 #include "platform/ScriptedDialogs.h"
 
 namespace {
@@ -57,15 +58,6 @@ Result<void> Preview(KbhBrowser& browser, const KbhToolOptions& options) {
     return {};
 }
 
-void PrintRests(const RestTable& table) {
-    for (int row = 1; row < table.RowCount(); ++row) {
-        for (int column = 0; column < RestTable::kStoppedColumns; ++column) {
-            std::cout << (column > 0 ? ";" : "") << table.Cell(row, column);
-        }
-        std::cout << '\n';
-    }
-}
-
 Result<void> Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions& options) {
     if (Result<void> selected = Select(browser, options); !selected) {
         return selected;
@@ -84,7 +76,7 @@ Result<void> Import(KbhBrowser& browser, Dialogs& dialogs, const KbhToolOptions&
         }
     }
     if (!options.recipe) {
-        PrintRests(table);
+        PrintRests(std::cout, table);
         return {};
     }
     if (const Result<void> written = RecipeFile::WriteRecipeFile(*options.recipe, table); !written) {
