@@ -9,13 +9,15 @@ namespace maischtakt {
 
 namespace {
 
+std::string Shown(double value) { return FormatGeneral(static_cast<long double>(value)); }
+
 double Within(double value, double least, double most, const std::string& field, const std::string& unit) {
     if (!std::isfinite(value)) {
         throw RecipeReadError(field + " ist keine endliche Zahl");
     }
     if (value < least || value > most) {
-        throw RecipeReadError(field + " " + FormatGeneral(value) + " liegt nicht zwischen " + FormatGeneral(least) +
-                              " und " + FormatGeneral(most) + " " + unit);
+        throw RecipeReadError(field + " " + Shown(value) + " liegt nicht zwischen " + Shown(least) + " und " +
+                              Shown(most) + " " + unit);
     }
     return value;
 }
