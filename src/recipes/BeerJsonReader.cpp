@@ -11,6 +11,7 @@
 #include "recipes/RecipeRanges.h"
 #include "recipes/RecipeReadError.h"
 #include "recipes/RecipeResult.h"
+#include "text/Blanks.h"
 
 namespace maischtakt {
 namespace {
@@ -31,7 +32,8 @@ const Json* Member(const Json& object, std::string_view key) {
 
 std::string Text(const Json& object, std::string_view key) {
     const Json* value = Member(object, key);
-    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+    return value != nullptr && value->is_string() ? std::string(WithoutSurroundingBlanks(value->get<std::string>()))
+                                                  : std::string();
 }
 
 // A list of the document of at most most entries; missing is empty.
@@ -80,10 +82,14 @@ StepKind KindOf(const std::string& type) {
 
 class RecipeReading {
 public:
-    explicit RecipeReading(const Json& recipe) : recipe_(recipe) {}
+    // number: the recipe's place in the file, from 1, its name when it has none.
+    RecipeReading(const Json& recipe, std::size_t number) : recipe_(recipe), number_(number) {}
 
     ImportedRecipe Read() {
         imported_.name = Text(recipe_, "name");
+        if (imported_.name.empty()) {
+            imported_.name = "Rezept " + std::to_string(number_);
+        }
         if (const Json* mash = Member(recipe_, "mash")) {
             const Json& steps = List(*mash, "mash_steps", RecipeLimits::kMostMashSteps, "Maischschritte");
             for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -176,6 +182,7 @@ private:
     }
 
     const Json& recipe_;
+    std::size_t number_;
     ImportedRecipe imported_;
     // Counted from 1 as timing.step counts; 0 when the boil has no such step.
     std::int64_t boilProperStep_ = 0;
@@ -195,7 +202,7 @@ std::vector<ImportedRecipe> ReadDocument(const Json& document) {
         if (!recipe.is_object()) {
             throw RecipeReadError("ein Eintrag von recipes ist kein Rezept");
         }
-        read.push_back(RecipeReading(recipe).Read());
+        read.push_back(RecipeReading(recipe, read.size() + 1).Read());
     }
     return read;
 }

@@ -103,6 +103,9 @@ public:
 
     ImportedRecipe Read() {
         recipe_.name = TextOf(document_, "Name").value_or("");
+        if (recipe_.name.empty()) {
+            recipe_.name = "Rezept 1";
+        }
         // The boil time first: the first-wort hops take it as theirs.
         recipe_.boilMinutes = Minutes(document_, "Kochzeit_Wuerze");
         recipe_.mashInTemperature = Temperature(document_, "Infusion_Einmaischtemperatur");

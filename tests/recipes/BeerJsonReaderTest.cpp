@@ -85,12 +85,15 @@ TEST(BeerJsonReader, recognisesJsonFilesThatNameBeerJson) {
     EXPECT_FALSE(BeerJsonReader().Recognises("rezept.json", R"({"Name": "beerjson"})"));
 }
 
-TEST(BeerJsonReader, readsEveryRecipeOfAFileInItsOrder) {
-    const Result<std::vector<ImportedRecipe>> read = ReadRecipes(R"({"name": "Eins"}, {"name": "Zwei"})");
+TEST(BeerJsonReader, readsEveryRecipeOfAFileInItsOrderNamingThoseWithoutAName) {
+    const Result<std::vector<ImportedRecipe>> read =
+        ReadRecipes(R"({"name": " Eins "}, {"name": ""}, {"name": "Drei"}, {})");
     ASSERT_TRUE(read.Ok()) << read.Error();
-    ASSERT_EQ(read->size(), 2u);
+    ASSERT_EQ(read->size(), 4u);
     EXPECT_EQ((*read)[0].name, "Eins");
-    EXPECT_EQ((*read)[1].name, "Zwei");
+    EXPECT_EQ((*read)[1].name, "Rezept 2");
+    EXPECT_EQ((*read)[2].name, "Drei");
+    EXPECT_EQ((*read)[3].name, "Rezept 4");
 }
 
 TEST(BeerJsonReader, refusesValuesOfTheWrongKindNamingTheField) {

@@ -44,7 +44,7 @@ TEST(RecipeDatabaseJsonReader, aWordForTheBoilTimeIsAHopAfterTheBoil) {
     EXPECT_EQ(SummaryOf(R"("Kochzeit_Wuerze": 60, "Hopfen_VWH_1_Sorte": "Perle", "Hopfen_VWH_1_Menge": 10,)"
                         R"("Hopfen_1_Sorte": "Citra", "Hopfen_1_Menge": 30, "Hopfen_1_Kochzeit": " Whirlpool ",)"
                         R"("Stopfhopfen_1_Sorte": "Mosaic", "Stopfhopfen_1_Menge": "50")"),
-              "name \n"
+              "name Rezept 1\n"
               "mash-in -\n"
               "mash-out -\n"
               "boil 60 min\n"
