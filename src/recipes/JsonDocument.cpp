@@ -12,21 +12,22 @@ namespace {
 using Json = nlohmann::json;
 using DomBuilder = nlohmann::detail::json_sax_dom_parser<Json>;
 
-// Builds the value as the library's own parser does, but refuses to open a
-// container beyond the depth limit and keeps what went wrong.
-class DepthLimitedBuilder {
+// Builds the value as the library's own parser does, but refuses a value
+// beyond the count limit and a container beyond the depth limit, and keeps
+// what went wrong.
+class LimitedBuilder {
 public:
-    DepthLimitedBuilder(Json& root, std::size_t inputBytes) : builder_(root, false), inputBytes_(inputBytes) {}
+    LimitedBuilder(Json& root, std::size_t inputBytes) : builder_(root, false), inputBytes_(inputBytes) {}
 
-    bool null() { return builder_.null(); }
-    bool boolean(bool value) { return builder_.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return builder_.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return builder_.number_unsigned(value); }
+    bool null() { return Count() && builder_.null(); }
+    bool boolean(bool value) { return Count() && builder_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Count() && builder_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Count() && builder_.number_unsigned(value); }
     bool number_float(Json::number_float_t value, const std::string& text) {
-        return builder_.number_float(value, text);
+        return Count() && builder_.number_float(value, text);
     }
-    bool string(std::string& value) { return builder_.string(value); }
-    bool binary(Json::binary_t& value) { return builder_.binary(value); }
+    bool string(std::string& value) { return Count() && builder_.string(value); }
+    bool binary(Json::binary_t& value) { return Count() && builder_.binary(value); }
     bool key(std::string& value) { return builder_.key(value); }
     bool start_object(std::size_t elements) { return Open() && builder_.start_object(elements); }
     bool end_object() {
@@ -46,7 +47,18 @@ public:
     const std::string& Fault() const { return fault_; }
 
 private:
+    bool Count() {
+        if (++values_ > JsonDocument::MaxValues) {
+            fault_ = "die Datei hat mehr als " + std::to_string(JsonDocument::MaxValues) + " JSON-Werte";
+            return false;
+        }
+        return true;
+    }
+
     bool Open() {
+        if (!Count()) {
+            return false;
+        }
         if (++depth_ > JsonDocument::MaxDepth) {
             fault_ = "die Datei ist tiefer als " + std::to_string(JsonDocument::MaxDepth) + " Ebenen verschachtelt";
             return false;
@@ -75,6 +87,7 @@ private:
     DomBuilder builder_;
     std::size_t inputBytes_;
     std::size_t depth_ = 0;
+    std::size_t values_ = 0;
     std::string fault_;
 };
 
@@ -99,7 +112,7 @@ Result<nlohmann::json> JsonDocument::Parse(std::string_view bytes) {
         return RecipeReadError::Because("die Datei ist leer");
     }
     Json root;
-    DepthLimitedBuilder builder(root, bytes.size());
+    LimitedBuilder builder(root, bytes.size());
     if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder)) {
         return RecipeReadError::Because(builder.Fault());
     }

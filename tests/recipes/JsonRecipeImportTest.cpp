@@ -90,6 +90,15 @@ TEST(JsonRecipeImport, eachSampleBecomesTheRecipeFileOfItsSchedule) {
 
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+// A list of that many zeros, one value more with the list.
+std::string ManyValues(std::size_t count) {
+    std::string list = "[0";
+    for (std::size_t n = 1; n < count; ++n) {
+        list += ",0";
+    }
+    return list + "]";
+}
+
 std::string ManySteps(std::size_t steps) {
     std::string list;
     for (std::size_t n = 0; n < steps; ++n) {
@@ -128,6 +137,7 @@ TEST(JsonRecipeImport, refusesHostileAndBrokenInputWithItsReason) {
         {"Latin-1", "{\"Name\": \"M\xE4rzen\", \"Kochzeit_Wuerze\": 60}", "die Datei ist nicht in UTF-8 geschrieben"},
         {"UTF-16", std::string("\xFF\xFE{\0}\0", 6), "die Datei ist in UTF-16 geschrieben, nicht in UTF-8"},
         {"nested 10 000 deep", Nested(10000), "die Datei ist tiefer als 32 Ebenen verschachtelt"},
+        {"more than half a million values", ManyValues(500000), "die Datei hat mehr als 500000 JSON-Werte"},
         {"a number beyond a double", R"({"Kochzeit_Wuerze": 1e400})", "eine Zahl ist zu groß"},
         {"1001 BeerJSON steps", ManySteps(1001), "1001 Maischschritte, höchstens 1000"},
         {"1001 flat rests", ManyFlatRests(1001), "mehr als 1000 Rasten"},
