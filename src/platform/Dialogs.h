@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace maischtakt {
 
@@ -34,6 +35,10 @@ public:
                                       DialogAnswer defaultButton) = 0;
     virtual std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) = 0;
     virtual std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) = 0;
+    // One of the items, by its position, under the text; none when the
+    // brewer cancels.
+    virtual std::optional<std::size_t> ChooseFromList(const std::string& text,
+                                                      const std::vector<std::string>& items) = 0;
 };
 
 } // namespace maischtakt

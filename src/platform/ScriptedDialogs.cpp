@@ -48,4 +48,15 @@ std::optional<std::filesystem::path> ScriptedDialogs::ChooseSaveFile(const FileC
     return chosen;
 }
 
+std::optional<std::size_t> ScriptedDialogs::ChooseFromList(const std::string& text,
+                                                           const std::vector<std::string>& items) {
+    listRequests.push_back({text, items});
+    if (listChoices.empty()) {
+        return std::nullopt;
+    }
+    const auto chosen = listChoices.front();
+    listChoices.pop_front();
+    return chosen;
+}
+
 } // namespace maischtakt

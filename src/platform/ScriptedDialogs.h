@@ -28,11 +28,14 @@ public:
                               DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
+    std::optional<std::size_t> ChooseFromList(const std::string& text, const std::vector<std::string>& items) override;
 
     std::deque<DialogAnswer> answers;
     DialogAnswer defaultAnswer = DialogAnswer::No;
     std::deque<std::optional<std::filesystem::path>> openChoices;
     std::deque<std::optional<std::filesystem::path>> saveChoices;
+    // Without a scripted choice the list is cancelled.
+    std::deque<std::optional<std::size_t>> listChoices;
     std::function<void()> whileOpen;
 
     struct Place {
@@ -47,6 +50,11 @@ public:
     std::vector<Question> questions;
     std::vector<FileChoice> openRequests;
     std::vector<FileChoice> saveRequests;
+    struct ListRequest {
+        std::string text;
+        std::vector<std::string> items;
+    };
+    std::vector<ListRequest> listRequests;
 };
 
 } // namespace maischtakt

@@ -1,10 +1,15 @@
 #include "qt/QtDialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "qt/Conversions.h"
 #include "qt/LayoutFont.h"
@@ -119,6 +124,40 @@ std::optional<std::filesystem::path> QtDialogs::ChooseFile(const FileChoice& cho
         return std::nullopt;
     }
     return ToPath(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::size_t> QtDialogs::ChooseFromList(const std::string& text, const std::vector<std::string>& items) {
+    QDialog dialog(window_);
+    dialog.setObjectName(QStringLiteral("ListDialog"));
+    dialog.setWindowTitle(QStringLiteral("Auswahl"));
+    dialog.setFont(LayoutFont::At(LayoutFont::kPoints));
+    dialog.setMinimumWidth(kDialogMinimumWidth);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(ToQtLines(text), &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("ListDialogItems"));
+    for (const std::string& item : items) {
+        list->addItem(ToQString(item));
+    }
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (window_ != nullptr) {
+        dialog.move(window_->pos() + QPoint(kMessageLeft, kMessageTop));
+    }
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(list->currentRow());
 }
 
 QString QtDialogs::ToQtFilter(const std::string& filter) {

@@ -22,6 +22,8 @@ public:
                               DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
+    // A list to pick from with "OK" and "Abbrechen"; a double click picks too.
+    std::optional<std::size_t> ChooseFromList(const std::string& text, const std::vector<std::string>& items) override;
 
     // "Rezepte|*.rzt|Alle|*.*" as a Qt name filter list "Rezepte (*.rzt);;Alle (*.*)".
     static QString ToQtFilter(const std::string& filter);

@@ -15,17 +15,13 @@ void RecipeLoader::LoadStandardRecipe() {
     window_.ShowRecipeName();
 }
 
-void RecipeLoader::LoadChosenRecipe() {
-    const auto chosen = dialogs_.ChooseOpenFile(
-        {installDir_.Below("Rezepte"), "test.rzt", "Rezept-Datei|*.rzt|Alle Dateien|*.*", "rzt"});
-    if (chosen) {
-        const bool intact = RecipeFile::ReadRecipeFile(*chosen, table_).Ok();
-        brew_.RecipeName = chosen->stem().string();
-        window_.ShowRecipeName();
-        if (!intact) {
-            dialogs_.ShowNotice("Rezept-Datei ist beschädigt! Lade Standard-Rezept");
-            LoadStandardRecipe();
-        }
+void RecipeLoader::LoadRecipeFile(const std::filesystem::path& file) {
+    const bool intact = RecipeFile::ReadRecipeFile(file, table_).Ok();
+    brew_.RecipeName = file.stem().string();
+    window_.ShowRecipeName();
+    if (!intact) {
+        dialogs_.ShowNotice("Rezept-Datei ist beschädigt! Lade Standard-Rezept");
+        LoadStandardRecipe();
     }
 }
 

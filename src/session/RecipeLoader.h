@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace maischtakt {
 
 class RestTable;
@@ -8,9 +10,9 @@ class Dialogs;
 class InstallDir;
 class SessionWindow;
 
-// Reading a recipe into the rest table: the standard recipe, or the one the
-// brewer chooses in the open dialog. The window learns the recipe's name at
-// once, for its caption.
+// Reading a recipe file into the rest table: the standard recipe, or the one
+// the brewer chose. The window learns the recipe's name at once, for its
+// caption.
 class RecipeLoader {
 public:
     RecipeLoader(RestTable& table, BrewState& brew, Dialogs& dialogs, const InstallDir& installDir,
@@ -19,10 +21,9 @@ public:
 
     // Reads the standard recipe and names it "noname".
     void LoadStandardRecipe();
-    // The recipe chosen in the open dialog, named after its file; a damaged
-    // one is reported and the standard recipe read instead. Nothing when
-    // the brewer cancels the dialog.
-    void LoadChosenRecipe();
+    // The recipe file, named after it; a damaged one is reported and the
+    // standard recipe read instead.
+    void LoadRecipeFile(const std::filesystem::path& file);
 
 private:
     RestTable& table_;

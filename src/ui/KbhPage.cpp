@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsModel.h"
+#include "ui/FileNameSafe.h"
 #include "ui/RecipeCommands.h"
 #include "window/WindowState.h"
 
@@ -18,17 +19,6 @@ namespace maischtakt {
 namespace {
 
 constexpr const char* kFilterItems[] = {"Alle", "ungebraut", "gebraut", "unverbraucht", "verbraucht"};
-
-// Characters that cannot stand in a file name, taken out of the recipe name.
-std::string FileNameSafe(const std::string& name) {
-    std::string safe;
-    for (char c : name) {
-        if (std::string_view("\\/:*?\"<>|").find(c) == std::string_view::npos) {
-            safe += c;
-        }
-    }
-    return safe;
-}
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -208,16 +198,16 @@ void KbhPage::EditChange(ControlId field, const std::string& text) { window_[fie
 
 void KbhPage::EditExit(ControlId) { WriteState(); }
 
-ImportOptions KbhPage::Options() const {
-    return {window_[ControlId::KbhStirrerInMashCheck].checked, window_[ControlId::KbhStirrerInBoilCheck].checked,
-            window_[ControlId::KbhStirrerOffField].text, window_[ControlId::KbhStirrerOnField].text};
+ImportOptions KbhPage::ImportOptionsIn(const WindowState& window) {
+    return {window[ControlId::KbhStirrerInMashCheck].checked, window[ControlId::KbhStirrerInBoilCheck].checked,
+            window[ControlId::KbhStirrerOffField].text, window[ControlId::KbhStirrerOnField].text};
 }
 
 void KbhPage::Import(ControlId button) {
     // Built apart, with the table's columns, and put in only when it worked.
     RestTable imported = table_;
     imported.ClearRestTable();
-    const ImportOptions options = Options();
+    const ImportOptions options = ImportOptionsIn(window_);
     Result<void> read;
     if (button != ControlId::KbhBoilImportButton) {
         read = import_.ImportMash(imported, options);

@@ -55,6 +55,9 @@ public:
     // Enables the three import buttons exactly while a Sud is shown and no
     // brew log is written.
     void ShowImportButtons();
+    // The page's stirrer choices, which every import takes over, recipe
+    // files of other programs too.
+    static ImportOptions ImportOptionsIn(const WindowState& window);
 
 private:
     std::filesystem::path StateFile() const;
@@ -67,7 +70,6 @@ private:
     Result<void> ShowSud();
     Result<void> ShowLastSud();
     void Render();
-    ImportOptions Options() const;
 
     RestTable& table_;
     BrewState& brew_;

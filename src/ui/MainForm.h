@@ -17,6 +17,7 @@
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
+#include "ui/RecipeImport.h"
 #include "ui/RegulationView.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
@@ -173,6 +174,7 @@ private:
 
     RestEditor editor_;
     RestTableCommands rows_;
+    RecipeImport recipeImport_;
     RecipeCommands recipes_;
     KbhPage kbhPage_;
     TimedStart timedStart_;

@@ -8,6 +8,7 @@
 #include "settings/InstallDir.h"
 #include "session/RecipeLoader.h"
 #include "settings/SettingsModel.h"
+#include "ui/RecipeImport.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -42,7 +43,16 @@ void RecipeCommands::SaveRecipe() {
 }
 
 void RecipeCommands::LoadRecipe() {
-    loader_.LoadChosenRecipe();
+    const auto chosen =
+        dialogs_.ChooseOpenFile({installDir_.Below("Rezepte"), "test.rzt",
+                                 "Rezept-Datei|*.rzt|BeerXML|*.xml|Rezept-JSON|*.json|Alle Dateien|*.*", "rzt"});
+    if (chosen && RecipeImport::IsImportFile(*chosen)) {
+        if (import_.Import(*chosen)) {
+            RebuildCaption();
+        }
+    } else if (chosen) {
+        loader_.LoadRecipeFile(*chosen);
+    }
     environment_.LoadSelectedRowIntoEditor();
     window_.ShowHintPanelFor(table_.RowCount());
 }

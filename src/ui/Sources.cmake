@@ -11,6 +11,8 @@ list(APPEND UI_SOURCES
   src/ui/TemperatureDisplay.cpp
   src/ui/EndOfBrewDisplay.cpp
   src/ui/RestTableCommands.cpp
+  src/ui/FileNameSafe.cpp
+  src/ui/RecipeImport.cpp
   src/ui/RecipeCommands.cpp
   src/ui/SettingsEffects.cpp
   src/ui/OperatingModesView.cpp

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -35,6 +36,7 @@ private slots:
     void fileDialogsAreQtsOwnAndSavingAsksNoQuestion();
     void messageBoxesAskInGermanBesideTheWindow();
     void enterPressesTheDefaultButtonOfAQuestion();
+    void aListToChooseFromAnswersWithThePositionChosen();
     void fileFiltersBecomeQtNameFilters_data();
     void fileFiltersBecomeQtNameFilters();
 };
@@ -186,6 +188,47 @@ void GermanDialogsTest::enterPressesTheDefaultButtonOfAQuestion() {
             DialogAnswer::Yes);
 }
 
+void GermanDialogsTest::aListToChooseFromAnswersWithThePositionChosen() {
+    QWidget mainWindow;
+    mainWindow.move(60, 40);
+    mainWindow.show();
+    QtDialogs dialogs;
+    dialogs.SetMainWindow(&mainWindow);
+    QStringList buttons;
+    QStringList items;
+    QPoint position;
+    const auto choose = [&](int row, const QString& button) {
+        WhenModal([&, row, button](QWidget* modal) {
+            auto* list = modal->findChild<QListWidget*>(QStringLiteral("ListDialogItems"));
+            QVERIFY(list != nullptr);
+            items.clear();
+            for (int i = 0; i < list->count(); ++i) {
+                items << list->item(i)->text();
+            }
+            list->setCurrentRow(row);
+            position = modal->pos();
+            buttons.clear();
+            for (QAbstractButton* each : modal->findChildren<QAbstractButton*>()) {
+                buttons << each->text();
+            }
+            for (QAbstractButton* each : modal->findChildren<QAbstractButton*>()) {
+                if (each->text() == button) {
+                    each->click();
+                }
+            }
+        });
+    };
+    const std::vector<std::string> recipes = {"Münchner Hell", "American Pale Ale"};
+    choose(1, QStringLiteral("OK"));
+    QCOMPARE(dialogs.ChooseFromList("Welches Rezept?", recipes), std::optional<std::size_t>(1));
+    QCOMPARE(items, (QStringList{QStringLiteral("Münchner Hell"), QStringLiteral("American Pale Ale")}));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")}));
+    QCOMPARE(position, mainWindow.pos() + QPoint(350, 250));
+    choose(0, QStringLiteral("Abbrechen"));
+    QCOMPARE(dialogs.ChooseFromList("Welches Rezept?", recipes), std::optional<std::size_t>());
+}
+
 void GermanDialogsTest::fileFiltersBecomeQtNameFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
@@ -197,6 +240,8 @@ void GermanDialogsTest::fileFiltersBecomeQtNameFilters_data() {
                                      << "Logs (*.log)";
     QTest::newRow("several patterns") << "Bilder|*.bmp;*.png"
                                       << "Bilder (*.bmp *.png)";
+    QTest::newRow("the recipes") << "Rezept-Datei|*.rzt|BeerXML|*.xml|Rezept-JSON|*.json|Alle Dateien|*.*"
+                                 << "Rezept-Datei (*.rzt);;BeerXML (*.xml);;Rezept-JSON (*.json);;Alle Dateien (*.*)";
     QTest::newRow("empty") << ""
                            << "";
 }

@@ -36,7 +36,7 @@ TEST_F(RecipeCommandsTest, SaveThenLoadNamesTheRecipe) {
     form.Recipes().LoadStandardRecipe();
     dialogs.openChoices = {Recipes() / "Pils.rzt"};
     Click(ControlId::LoadRecipeButton);
-    EXPECT_EQ(dialogs.openRequests[0].filter, "Rezept-Datei|*.rzt|Alle Dateien|*.*");
+    EXPECT_EQ(dialogs.openRequests[0].filter, "Rezept-Datei|*.rzt|BeerXML|*.xml|Rezept-JSON|*.json|Alle Dateien|*.*");
     EXPECT_EQ(dialogs.openRequests[0].proposedName, "test.rzt");
     ASSERT_EQ(form.Table().RestCount(), 2);
     EXPECT_EQ(Cell(1, RestTable::Name), "Kühlrast");

@@ -4,6 +4,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/CellLookTest.cpp
   tests/ui/TimedStartTest.cpp
   tests/ui/RecipeCommandsTest.cpp
+  tests/ui/RecipeImportTest.cpp
   tests/ui/TemperatureDisplayTest.cpp
   tests/ui/MainFormTest.cpp
   tests/ui/InstanceGuardTest.cpp

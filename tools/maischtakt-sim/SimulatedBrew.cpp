@@ -30,8 +30,7 @@ bool SimulatedBrew::StartProgram(bool writeBrewLog, bool keepBrewState) {
 
 bool SimulatedBrew::LoadRecipe(const std::filesystem::path& recipe) {
     dialogs_.notices.clear();
-    dialogs_.openChoices.push_back(recipe);
-    Session().Recipes().LoadChosenRecipe();
+    Session().Recipes().LoadRecipeFile(recipe);
     Session().FollowBrew();
     return std::none_of(dialogs_.notices.begin(), dialogs_.notices.end(),
                         [](const std::string& notice) { return notice.rfind(kDamagedRecipe, 0) == 0; });
