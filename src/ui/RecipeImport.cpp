@@ -34,7 +34,8 @@ bool RecipeImport::Import(const std::filesystem::path& file) {
         for (const ImportedRecipe& recipe : *recipes) {
             names.push_back(recipe.name);
         }
-        const auto answer = dialogs_.ChooseFromList("Die Datei enthält mehrere Rezepte. Welches soll geladen werden?", names);
+        const auto answer =
+            dialogs_.ChooseFromList("Die Datei enthält mehrere Rezepte. Welches soll geladen werden?", names);
         if (!answer || *answer >= names.size()) {
             return false;
         }
