@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "recipes/BeerJsonReader.h"
 #include "recipes/BeerXmlReader.h"
+#include "recipes/RecipeDatabaseJsonReader.h"
 #include "recipes/RecipeLimits.h"
 #include "recipes/RecipeReadError.h"
 #include "settings/FileReader.h"
@@ -12,9 +14,12 @@ namespace maischtakt {
 
 namespace {
 
+// The flat JSON reader last: it takes every .json file that is no BeerJSON.
 std::vector<std::unique_ptr<RecipeReader>> KnownReaders() {
     std::vector<std::unique_ptr<RecipeReader>> readers;
     readers.push_back(std::make_unique<BeerXmlReader>());
+    readers.push_back(std::make_unique<BeerJsonReader>());
+    readers.push_back(std::make_unique<RecipeDatabaseJsonReader>());
     return readers;
 }
 

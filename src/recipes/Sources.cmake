@@ -6,4 +6,8 @@ list(APPEND DOMAIN_SOURCES
   src/recipes/BeerXmlReader.cpp
   src/recipes/RecipeSchedule.cpp
   src/recipes/RecipeFileImport.cpp
+  src/recipes/JsonDocument.cpp
+  src/recipes/BeerJsonQuantity.cpp
+  src/recipes/BeerJsonReader.cpp
+  src/recipes/RecipeDatabaseJsonReader.cpp
 )

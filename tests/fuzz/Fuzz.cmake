@@ -74,3 +74,11 @@ maischtakt_fuzz_harness(beerxml RUNS 20000
   SOURCES tests/fuzz/FuzzBeerXml.cpp
   SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/beerxml-two-recipes.xml ${CMAKE_SOURCE_DIR}/tests/data/recipes
   LIBRARIES maischtakt_sim)
+maischtakt_fuzz_harness(beerjson RUNS 20000
+  SOURCES tests/fuzz/FuzzBeerJson.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/beerjson-pale-ale.json ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/beerjson
+  LIBRARIES maischtakt_domain)
+maischtakt_fuzz_harness(recipe_database_json RUNS 20000
+  SOURCES tests/fuzz/FuzzRecipeDatabaseJson.cpp
+  SEEDS ${MAISCHTAKT_SHARED_DIR}/recipes/mmum-weizen.json ${MAISCHTAKT_SHARED_DIR}/recipes/mmum-dekoktion.json
+  LIBRARIES maischtakt_domain)

@@ -1,6 +1,9 @@
 list(APPEND CORE_TEST_SOURCES
   tests/recipes/RecipeScheduleTest.cpp
   tests/recipes/RecipeFileImportTest.cpp
+  tests/recipes/JsonRecipeImportTest.cpp
+  tests/recipes/BeerJsonReaderTest.cpp
+  tests/recipes/RecipeDatabaseJsonReaderTest.cpp
   tests/recipes/BeerXmlReaderTest.cpp
 )
 
@@ -35,3 +38,26 @@ set_tests_properties(maischtakt-import.hostile PROPERTIES WILL_FAIL TRUE)
 add_test(NAME maischtakt-import.hostile-message COMMAND maischtakt-import ${CMAKE_SOURCE_DIR}/tests/data/recipes/billion-laughs.xml)
 set_tests_properties(maischtakt-import.hostile-message PROPERTIES
   PASS_REGULAR_EXPRESSION "maischtakt-import: Rezept kann nicht gelesen werden: die Datei deklariert eigene Entitäten")
+
+# The JSON samples on the command line: each becomes the recipe file the
+# tests hold, byte for byte, and that file brews in the dry run (every rest
+# ends, every brewer call is answered, no alarm).
+foreach(sample IN ITEMS beerjson-pale-ale:8:5 mmum-weizen:10:7 mmum-dekoktion:8:8)
+  string(REPLACE ":" ";" parts "${sample}")
+  list(GET parts 0 name)
+  list(GET parts 1 rests)
+  list(GET parts 2 calls)
+  add_test(NAME maischtakt-import.${name}.import
+    COMMAND maischtakt-import ${MAISCHTAKT_SHARED_DIR}/recipes/${name}.json -o ${CMAKE_BINARY_DIR}/json-${name}.rzt)
+  add_test(NAME maischtakt-import.${name}.bytes
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${CMAKE_BINARY_DIR}/json-${name}.rzt
+      ${CMAKE_SOURCE_DIR}/tests/data/recipes/${name}.rzt)
+  add_test(NAME maischtakt-import.${name}.brews COMMAND maischtakt-sim --ack-after 10 ${CMAKE_BINARY_DIR}/json-${name}.rzt)
+  set_tests_properties(maischtakt-import.${name}.import PROPERTIES FIXTURES_SETUP Json${name})
+  set_tests_properties(maischtakt-import.${name}.bytes maischtakt-import.${name}.brews PROPERTIES FIXTURES_REQUIRED Json${name})
+  set_tests_properties(maischtakt-import.${name}.brews PROPERTIES
+    PASS_REGULAR_EXPRESSION "${rests} rests, ${calls} brewer calls, 0 alarms; the schedule ended")
+endforeach()
+add_test(NAME maischtakt-import.json-too-deep COMMAND maischtakt-import ${CMAKE_SOURCE_DIR}/tests/data/recipes/nested-too-deep.json)
+set_tests_properties(maischtakt-import.json-too-deep PROPERTIES
+  PASS_REGULAR_EXPRESSION "maischtakt-import: Rezept kann nicht gelesen werden: die Datei ist tiefer als 32 Ebenen verschachtelt")

@@ -1,0 +1,10 @@
+// Any bytes as a BeerJSON document. A file is read or refused; what is read keeps within
+// the limits of an imported recipe.
+#include "ImportedRecipeCheck.h"
+#include "recipes/BeerJsonReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace maischtakt;
+    fuzz::CheckReading<BeerJsonReader>(fuzz::Bytes(data, size));
+    return 0;
+}
