@@ -133,17 +133,17 @@ TEST(BeerXmlReader, valuesThatAreNoRecipesAreRefusedNamingTheField) {
          "AMOUNT von „Perle“ 5000000 liegt nicht zwischen 0 und 100000 g"},
         {Recipe("<HOPS><HOP><NAME>Perle</NAME><USE>Whirlpool</USE></HOP></HOPS>"),
          "USE von „Perle“ ist weder Boil, Dry Hop, Mash, First Wort noch Aroma"},
-        {Recipe(Steps(1001)), "mehr als 1000 Rasten in „Test“"},
+        {Recipe(Steps(500)), "mehr als 99 Rasten in „Test“"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read(c.xml).Error(), kCannotRead + c.message) << c.xml.substr(0, 200);
     }
 }
 
-TEST(BeerXmlReader, fiveHundredStepsAreARecipe) {
-    const auto recipes = Read(Recipe(Steps(500)));
+TEST(BeerXmlReader, ninetyNineStepsAreARecipe) {
+    const auto recipes = Read(Recipe(Steps(99)));
     ASSERT_TRUE(recipes.Ok()) << recipes.Error();
-    EXPECT_EQ(recipes->at(0).mashSteps.size(), 500u);
+    EXPECT_EQ(recipes->at(0).mashSteps.size(), 99u);
 }
 
 TEST(BeerXmlReader, numbersAsExportersWriteThem) {
