@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "remote/HttpRequest.h"
+#include "remote/HttpResponse.h"
+#include "remote/WrongKeyLockOut.h"
+#include "settings/NetworkSettings.h"
+
+namespace maischtakt {
+
+class RemoteCommands;
+class MessageLog;
+
+// What the web view answers to one request: the key rules first, then the
+// page, the brew as JSON, the event stream and the three commands. Only the
+// page built into the program is served; no path reaches a file.
+class WebRoutes {
+public:
+    struct Answer {
+        HttpResponse response;
+        // The request asked for the event stream, and may have it: the
+        // connection stays open and gets every new snapshot.
+        bool opensStream = false;
+    };
+
+    WebRoutes(RemoteCommands& commands, MessageLog& messages) : commands_(commands), messages_(messages) {}
+
+    void Apply(const WebViewSettings& settings) { settings_ = settings; }
+    // The brew as the page reads it, refreshed by the server.
+    void SetSnapshotJson(std::string json) { snapshotJson_ = std::move(json); }
+    const std::string& SnapshotJson() const { return snapshotJson_; }
+
+    Answer Handle(const HttpRequest& request, const std::string& peer, std::int64_t nowMs);
+
+private:
+    enum class Access { Granted, Denied };
+    Access CheckKey(const HttpRequest& request, const std::string& peer, std::int64_t nowMs);
+    Answer Route(const HttpRequest& request);
+    HttpResponse Page(const HttpRequest& request) const;
+    HttpResponse Command(const HttpRequest& request);
+
+    RemoteCommands& commands_;
+    MessageLog& messages_;
+    WebViewSettings settings_;
+    WrongKeyLockOut lockOut_;
+    std::string snapshotJson_;
+};
+
+} // namespace maischtakt
