@@ -7,6 +7,7 @@ list(APPEND BASE_SOURCES
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp
+  src/platform/SystemRandom.cpp
 )
 
 # Stand-ins for the ports and the kettle model: for the tests and the tools,

@@ -60,7 +60,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                   session_.Modes(), installDir_, scheduler}),
       remoteView_(
           {settings_, brew_, table_, session_.KettleThermometer(), session_.Modes(), window_, endOfBrew_, dialogs_}),
-      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }) {
+      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }),
+      network_(installDir_, credentials, window_.messageLog, dialogs_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -97,6 +98,7 @@ bool MainForm::FormCreate() {
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
     session_.Link().ConfigureUdp();
+    network_.StartUp(settings_.Value(Setting::KettleName));
     if (settings_.Checked(Setting::CheckVersionAtStart)) {
         versionCheck_.Run();
     } else {

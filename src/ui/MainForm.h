@@ -6,6 +6,7 @@
 #include "brewlog/LogEvaluation.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
+#include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/BrewSnapshotSource.h"
 #include "ui/DebugPage.h"
@@ -112,6 +113,9 @@ public:
     // do to it.
     BrewSnapshotSource& RemoteView() { return remoteView_; }
     RemoteCommands& Remote() { return remoteCommands_; }
+    // The web view and MQTT settings in effect; the web view and the MQTT
+    // client subscribe to them.
+    CurrentNetworkSettings& Network() { return network_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -197,6 +201,7 @@ private:
     GuardLink guardLink_;
     BrewSnapshotSource remoteView_;
     RemoteCommandRunner remoteCommands_;
+    CurrentNetworkSettings network_;
 };
 
 } // namespace maischtakt
