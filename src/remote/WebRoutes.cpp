@@ -88,17 +88,17 @@ std::optional<RemoteCommand> CommandAt(std::string_view path) {
 
 } // namespace
 
-WebRoutes::Answer WebRoutes::Handle(const HttpRequest& request, const std::string& peer, std::int64_t nowMs) {
+WebRoutes::Answer WebRoutes::Handle(const WebRequest& request, const std::string& peer, std::int64_t nowMs) {
     if (CheckKey(request, peer, nowMs) == Access::Denied) {
-        return {HttpResponse::StatusOnly(403)};
+        return {WebResponse::StatusOnly(403)};
     }
     if (ClimbsUp(request.path)) {
-        return {HttpResponse::Text(400, "Ungültiger Pfad.")};
+        return {WebResponse::Text(400, "Ungültiger Pfad.")};
     }
     return Route(request);
 }
 
-WebRoutes::Access WebRoutes::CheckKey(const HttpRequest& request, const std::string& peer, std::int64_t nowMs) {
+WebRoutes::Access WebRoutes::CheckKey(const WebRequest& request, const std::string& peer, std::int64_t nowMs) {
     if (lockOut_.Locked(peer, nowMs)) {
         return Access::Denied;
     }
@@ -124,28 +124,28 @@ WebRoutes::Access WebRoutes::CheckKey(const HttpRequest& request, const std::str
     return Access::Denied;
 }
 
-WebRoutes::Answer WebRoutes::Route(const HttpRequest& request) {
+WebRoutes::Answer WebRoutes::Route(const WebRequest& request) {
     const bool get = request.method == "GET";
     if (request.path == "/") {
-        return {get ? Page(request) : HttpResponse::StatusOnly(405)};
+        return {get ? Page(request) : WebResponse::StatusOnly(405)};
     }
     if (request.path == "/api/zustand") {
-        return {get ? HttpResponse::Json(200, snapshotJson_) : HttpResponse::StatusOnly(405)};
+        return {get ? WebResponse::Json(200, snapshotJson_) : WebResponse::StatusOnly(405)};
     }
     if (request.path == "/api/ereignisse") {
         if (!get) {
-            return {HttpResponse::StatusOnly(405)};
+            return {WebResponse::StatusOnly(405)};
         }
-        return {HttpResponse::StatusOnly(200), true};
+        return {WebResponse::StatusOnly(200), true};
     }
     if (CommandAt(request.path)) {
-        return {request.method == "POST" ? Command(request) : HttpResponse::StatusOnly(405)};
+        return {request.method == "POST" ? Command(request) : WebResponse::StatusOnly(405)};
     }
-    return {HttpResponse::Text(404, "Nicht gefunden.")};
+    return {WebResponse::Text(404, "Nicht gefunden.")};
 }
 
-HttpResponse WebRoutes::Page(const HttpRequest& request) const {
-    HttpResponse page;
+WebResponse WebRoutes::Page(const WebRequest& request) const {
+    WebResponse page;
     page.contentType = "text/html; charset=utf-8";
     page.body = WebPageHtml(settings_.accessKey);
     page.headers.emplace_back("Content-Security-Policy",
@@ -160,25 +160,25 @@ HttpResponse WebRoutes::Page(const HttpRequest& request) const {
     return page;
 }
 
-HttpResponse WebRoutes::Command(const HttpRequest& request) {
+WebResponse WebRoutes::Command(const WebRequest& request) {
     if (!settings_.allowControl) {
-        return HttpResponse::Text(403, "Bedienung über Web ist nicht erlaubt.");
+        return WebResponse::Text(403, "Bedienung über Web ist nicht erlaubt.");
     }
     // The key must come in the header: a page of another site can make a
     // browser send its cookie with a form, never a header of ours.
     if (request.Header(kKeyHeader).empty()) {
-        return HttpResponse::StatusOnly(403);
+        return WebResponse::StatusOnly(403);
     }
     const std::optional<std::vector<bool>> answers = Answers(request.body);
     if (!answers) {
-        return HttpResponse::Text(400, "Ungültige Antwort: erwartet wird automatik=ja oder automatik=nein.");
+        return WebResponse::Text(400, "Ungültige Antwort: erwartet wird automatik=ja oder automatik=nein.");
     }
     switch (commands_.Run(*CommandAt(request.path), *answers)) {
-    case RemoteOutcome::Done: return HttpResponse::Json(200, "{\"result\":\"ok\"}");
-    case RemoteOutcome::NotAllowed: return HttpResponse::Text(409, "Das ist gerade nicht möglich.");
+    case RemoteOutcome::Done: return WebResponse::Json(200, "{\"result\":\"ok\"}");
+    case RemoteOutcome::NotAllowed: return WebResponse::Text(409, "Das ist gerade nicht möglich.");
     case RemoteOutcome::AnswerMissing: break;
     }
-    return HttpResponse::Text(428, "Die Frage nach dem Automatik-Betrieb ist nicht beantwortet.");
+    return WebResponse::Text(428, "Die Frage nach dem Automatik-Betrieb ist nicht beantwortet.");
 }
 
 } // namespace maischtakt

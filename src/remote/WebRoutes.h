@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "remote/HttpRequest.h"
-#include "remote/HttpResponse.h"
+#include "remote/WebRequest.h"
+#include "remote/WebResponse.h"
 #include "remote/WrongKeyLockOut.h"
 #include "settings/NetworkSettings.h"
 
@@ -19,7 +19,7 @@ class MessageLog;
 class WebRoutes {
 public:
     struct Answer {
-        HttpResponse response;
+        WebResponse response;
         // The request asked for the event stream, and may have it: the
         // connection stays open and gets every new snapshot.
         bool opensStream = false;
@@ -32,14 +32,14 @@ public:
     void SetSnapshotJson(std::string json) { snapshotJson_ = std::move(json); }
     const std::string& SnapshotJson() const { return snapshotJson_; }
 
-    Answer Handle(const HttpRequest& request, const std::string& peer, std::int64_t nowMs);
+    Answer Handle(const WebRequest& request, const std::string& peer, std::int64_t nowMs);
 
 private:
     enum class Access { Granted, Denied };
-    Access CheckKey(const HttpRequest& request, const std::string& peer, std::int64_t nowMs);
-    Answer Route(const HttpRequest& request);
-    HttpResponse Page(const HttpRequest& request) const;
-    HttpResponse Command(const HttpRequest& request);
+    Access CheckKey(const WebRequest& request, const std::string& peer, std::int64_t nowMs);
+    Answer Route(const WebRequest& request);
+    WebResponse Page(const WebRequest& request) const;
+    WebResponse Command(const WebRequest& request);
 
     RemoteCommands& commands_;
     MessageLog& messages_;

@@ -63,7 +63,7 @@ void WebViewServer::ProgramClosing() {
     closing_ = true;
     for (auto& [id, connection] : connections_) {
         if (!connection.answered) {
-            Answer(id, connection, HttpResponse::StatusOnly(503));
+            Answer(id, connection, WebResponse::StatusOnly(503));
         }
     }
     StopListening();
@@ -84,9 +84,9 @@ void WebViewServer::OnConnected(ConnectionId id, const std::string& peer) {
     connection.peer = peer;
     connection.openedMs = p_.clock.TickMs();
     if (closing_) {
-        Answer(id, connection, HttpResponse::StatusOnly(503));
+        Answer(id, connection, WebResponse::StatusOnly(503));
     } else if (connections_.size() > kMaxConnections) {
-        Answer(id, connection, HttpResponse::Text(503, "Zu viele Verbindungen."));
+        Answer(id, connection, WebResponse::Text(503, "Zu viele Verbindungen."));
     }
 }
 
@@ -97,21 +97,21 @@ void WebViewServer::OnReceived(ConnectionId id, std::string_view bytes) {
     }
     Connection& connection = found->second;
     switch (connection.parser.Feed(bytes)) {
-    case HttpRequestParser::State::NeedMore: return;
-    case HttpRequestParser::State::Refused:
-        Answer(id, connection, HttpResponse::StatusOnly(connection.parser.RefusalStatus()));
+    case WebRequestParser::State::NeedMore: return;
+    case WebRequestParser::State::Refused:
+        Answer(id, connection, WebResponse::StatusOnly(connection.parser.RefusalStatus()));
         return;
-    case HttpRequestParser::State::Complete: break;
+    case WebRequestParser::State::Complete: break;
     }
     if (closing_) {
-        Answer(id, connection, HttpResponse::StatusOnly(503));
+        Answer(id, connection, WebResponse::StatusOnly(503));
         return;
     }
     const WebRoutes::Answer answer = routes_.Handle(connection.parser.Request(), connection.peer, p_.clock.TickMs());
     if (!answer.opensStream) {
         Answer(id, connection, answer.response);
     } else if (StreamIds().size() >= kMaxStreams) {
-        Answer(id, connection, HttpResponse::Text(503, "Zu viele offene Seiten."));
+        Answer(id, connection, WebResponse::Text(503, "Zu viele offene Seiten."));
     } else {
         OpenStream(id, connection);
     }
@@ -119,7 +119,7 @@ void WebViewServer::OnReceived(ConnectionId id, std::string_view bytes) {
 
 void WebViewServer::OnDisconnected(ConnectionId id) { connections_.erase(id); }
 
-void WebViewServer::Answer(ConnectionId id, Connection& connection, const HttpResponse& response) {
+void WebViewServer::Answer(ConnectionId id, Connection& connection, const WebResponse& response) {
     connection.answered = true;
     p_.server.Send(id, response.Bytes());
     p_.server.Close(id);
@@ -129,7 +129,7 @@ void WebViewServer::OpenStream(ConnectionId id, Connection& connection) {
     connection.answered = true;
     connection.streaming = true;
     // The browser tries again a second after a cut.
-    p_.server.Send(id, HttpResponse::StreamHead() + "retry: 1000\n\ndata: " + routes_.SnapshotJson() + "\n\n");
+    p_.server.Send(id, WebResponse::StreamHead() + "retry: 1000\n\ndata: " + routes_.SnapshotJson() + "\n\n");
 }
 
 void WebViewServer::SendToStream(ConnectionId id, const std::string& bytes) {
@@ -153,7 +153,7 @@ void WebViewServer::OnTick() {
         }
     }
     for (const ConnectionId id : late) {
-        Answer(id, connections_.at(id), HttpResponse::StatusOnly(408));
+        Answer(id, connections_.at(id), WebResponse::StatusOnly(408));
     }
     // Answered long ago and still not gone: a peer that takes none of its answer.
     for (const ConnectionId id : stuck) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "remote/BrewSnapshot.h"
-#include "remote/HttpRequestParser.h"
+#include "remote/WebRequestParser.h"
 #include "remote/WebRoutes.h"
 #include "remote/WebServerPort.h"
 #include "settings/NetworkSettings.h"
@@ -65,12 +65,12 @@ private:
     struct Connection {
         std::string peer;
         std::int64_t openedMs = 0;
-        HttpRequestParser parser;
+        WebRequestParser parser;
         bool answered = false;
         bool streaming = false;
     };
 
-    void Answer(ConnectionId id, Connection& connection, const HttpResponse& response);
+    void Answer(ConnectionId id, Connection& connection, const WebResponse& response);
     void OpenStream(ConnectionId id, Connection& connection);
     void SendToStream(ConnectionId id, const std::string& bytes);
     void PushSnapshot();

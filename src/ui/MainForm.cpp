@@ -34,7 +34,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
-    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
+    : clock_(clock), diskClock_(diskClock), scheduler_(scheduler), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
       receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
       session_({clock, scheduler, dialogs_, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
                 regulationView_, receivePortWarning_, operatingModesView_},
@@ -123,8 +123,19 @@ bool MainForm::FormCloseQuery() {
 }
 
 void MainForm::ShutDown() {
+    if (webView_) {
+        webView_->ProgramClosing();
+    }
     session_.ShutDown();
     guardLink_.ProgramClosing();
+}
+
+void MainForm::ServeWebView(WebServerPort& server) {
+    webView_ = std::make_unique<WebViewServer>(
+        WebViewServer::Ports{clock_, scheduler_, window_.messageLog, remoteCommands_, server});
+    webView_->ShowSnapshot(remoteView_.Current());
+    remoteView_.Subscribe([this](const BrewSnapshot& snapshot) { webView_->ShowSnapshot(snapshot); });
+    network_.Subscribe([this](const NetworkSettings& settings) { webView_->Apply(settings.web); });
 }
 
 void MainForm::ResetSettings() {

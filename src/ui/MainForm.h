@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "brewlog/LogEvaluation.h"
+#include "remote/WebViewServer.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
 #include "settings/CurrentNetworkSettings.h"
@@ -116,6 +117,10 @@ public:
     // The web view and MQTT settings in effect; the web view and the MQTT
     // client subscribe to them.
     CurrentNetworkSettings& Network() { return network_; }
+    // The web view in the home network, on the server socket the window
+    // gives; it follows the network settings from then on.
+    void ServeWebView(WebServerPort& server);
+    WebViewServer* WebView() { return webView_.get(); }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -165,6 +170,7 @@ private:
 
     const Clock& clock_;
     const Clock& diskClock_;
+    Scheduler& scheduler_;
     RemoteAnswerDialogs dialogs_;
     HttpPort& http_;
     Browser& browser_;
@@ -202,6 +208,8 @@ private:
     BrewSnapshotSource remoteView_;
     RemoteCommandRunner remoteCommands_;
     CurrentNetworkSettings network_;
+    // Only a program with a server socket has one.
+    std::unique_ptr<WebViewServer> webView_;
 };
 
 } // namespace maischtakt

@@ -7,7 +7,7 @@
 namespace maischtakt {
 
 // One request of a browser, as it came over the wire.
-struct HttpRequest {
+struct WebRequest {
     std::string method;
     // The target's path, undecoded, without its query.
     std::string path;

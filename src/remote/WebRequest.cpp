@@ -1,8 +1,8 @@
-#include "remote/HttpRequest.h"
+#include "remote/WebRequest.h"
 
 namespace maischtakt {
 
-const std::string& HttpRequest::Header(const std::string& name) const {
+const std::string& WebRequest::Header(const std::string& name) const {
     static const std::string kNone;
     for (const auto& [key, value] : headers) {
         if (key == name) {

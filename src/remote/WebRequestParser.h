@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "remote/HttpRequest.h"
+#include "remote/WebRequest.h"
 
 namespace maischtakt {
 
@@ -12,7 +12,7 @@ namespace maischtakt {
 // holds no more of it than the limits allow: a browser's request is small,
 // and a peer that sends more is refused with the status that says why
 // before its bytes fill the memory.
-class HttpRequestParser {
+class WebRequestParser {
 public:
     // A request line longer than this: 414.
     static constexpr std::size_t kMaxRequestLine = 2048;
@@ -29,7 +29,7 @@ public:
     State Feed(std::string_view bytes);
     State Current() const { return state_; }
     // Only when Complete.
-    const HttpRequest& Request() const { return request_; }
+    const WebRequest& Request() const { return request_; }
     // Only when Refused: 400, 413, 414, 431, 501 or 505.
     int RefusalStatus() const { return refusal_; }
 
@@ -47,7 +47,7 @@ private:
     std::string pending_;
     std::size_t headerBytes_ = 0;
     std::size_t bodyLength_ = 0;
-    HttpRequest request_;
+    WebRequest request_;
     int refusal_ = 0;
 };
 

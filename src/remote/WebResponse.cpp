@@ -1,4 +1,4 @@
-#include "remote/HttpResponse.h"
+#include "remote/WebResponse.h"
 
 namespace maischtakt {
 
@@ -33,7 +33,7 @@ const char* ReasonPhrase(int status) {
     }
 }
 
-std::string HttpResponse::Bytes() const {
+std::string WebResponse::Bytes() const {
     std::string bytes = "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
     if (!body.empty()) {
         bytes += "Content-Type: " + contentType + "\r\n";
@@ -48,28 +48,28 @@ std::string HttpResponse::Bytes() const {
     return bytes;
 }
 
-HttpResponse HttpResponse::StatusOnly(int status) {
-    HttpResponse response;
+WebResponse WebResponse::StatusOnly(int status) {
+    WebResponse response;
     response.status = status;
     return response;
 }
 
-HttpResponse HttpResponse::Text(int status, std::string text) {
-    HttpResponse response;
+WebResponse WebResponse::Text(int status, std::string text) {
+    WebResponse response;
     response.status = status;
     response.body = std::move(text);
     return response;
 }
 
-HttpResponse HttpResponse::Json(int status, std::string json) {
-    HttpResponse response;
+WebResponse WebResponse::Json(int status, std::string json) {
+    WebResponse response;
     response.status = status;
     response.contentType = "application/json; charset=utf-8";
     response.body = std::move(json);
     return response;
 }
 
-std::string HttpResponse::StreamHead() {
+std::string WebResponse::StreamHead() {
     return std::string("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream; charset=utf-8\r\n") + kCommonHeaders +
            "Connection: close\r\n\r\n";
 }

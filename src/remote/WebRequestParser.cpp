@@ -1,4 +1,4 @@
-#include "remote/HttpRequestParser.h"
+#include "remote/WebRequestParser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,7 +44,7 @@ bool AllDigits(std::string_view text) {
 
 } // namespace
 
-HttpRequestParser::State HttpRequestParser::Feed(std::string_view bytes) {
+WebRequestParser::State WebRequestParser::Feed(std::string_view bytes) {
     if (state_ != State::NeedMore) {
         return state_;
     }
@@ -58,7 +58,7 @@ HttpRequestParser::State HttpRequestParser::Feed(std::string_view bytes) {
     return state_;
 }
 
-void HttpRequestParser::TakeLines() {
+void WebRequestParser::TakeLines() {
     std::size_t start = 0;
     while (state_ == State::NeedMore && part_ != Part::Body) {
         const std::size_t end = pending_.find('\n', start);
@@ -96,7 +96,7 @@ void HttpRequestParser::TakeLines() {
     }
 }
 
-bool HttpRequestParser::TakeRequestLine(std::string_view line) {
+bool WebRequestParser::TakeRequestLine(std::string_view line) {
     // Browsers may send an empty line before a request.
     if (line.empty()) {
         return false;
@@ -127,7 +127,7 @@ bool HttpRequestParser::TakeRequestLine(std::string_view line) {
     return true;
 }
 
-bool HttpRequestParser::TakeHeaderLine(std::string_view line) {
+bool WebRequestParser::TakeHeaderLine(std::string_view line) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) {
         Refuse(400);
@@ -141,7 +141,7 @@ bool HttpRequestParser::TakeHeaderLine(std::string_view line) {
     return true;
 }
 
-void HttpRequestParser::HeadersEnded() {
+void WebRequestParser::HeadersEnded() {
     // A body of unknown length could be any length: none is taken.
     if (!request_.Header("transfer-encoding").empty()) {
         Refuse(501);
@@ -165,7 +165,7 @@ void HttpRequestParser::HeadersEnded() {
     part_ = Part::Body;
 }
 
-void HttpRequestParser::TakeBody() {
+void WebRequestParser::TakeBody() {
     if (pending_.size() < bodyLength_) {
         return;
     }
@@ -174,7 +174,7 @@ void HttpRequestParser::TakeBody() {
     state_ = State::Complete;
 }
 
-void HttpRequestParser::Refuse(int status) {
+void WebRequestParser::Refuse(int status) {
     state_ = State::Refused;
     refusal_ = status;
     pending_.clear();
