@@ -14,8 +14,8 @@ QtWebServerPort::~QtWebServerPort() { StopListening(); }
 void QtWebServerPort::SetEvents(WebConnectionEvents& events) { events_ = &events; }
 
 Result<void> QtWebServerPort::Listen(const std::string& address, int port) {
-    const QHostAddress host = address.empty() ? QHostAddress(QHostAddress::Any)
-                                              : QHostAddress(QString::fromStdString(address));
+    const QHostAddress host =
+        address.empty() ? QHostAddress(QHostAddress::Any) : QHostAddress(QString::fromStdString(address));
     if (host.isNull()) {
         return Failed{"keine Adresse: " + address};
     }

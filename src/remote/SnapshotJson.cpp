@@ -54,9 +54,14 @@ void WriteRests(JsonWriter& json, const std::vector<RestRowSnapshot>& rests) {
         json.Key("number");
         json.Number(r.number);
         const std::pair<const char*, const std::string*> texts[] = {
-            {"name", &r.name},         {"temperature", &r.temperature}, {"duration", &r.duration},
-            {"type", &r.type},         {"brewerCallText", &r.brewerCallText}, {"remaining", &r.remaining},
-            {"startTime", &r.startTime}, {"endTime", &r.endTime},
+            {"name", &r.name},
+            {"temperature", &r.temperature},
+            {"duration", &r.duration},
+            {"type", &r.type},
+            {"brewerCallText", &r.brewerCallText},
+            {"remaining", &r.remaining},
+            {"startTime", &r.startTime},
+            {"endTime", &r.endTime},
         };
         for (const auto& [key, text] : texts) {
             json.Key(key);

@@ -1,6 +1,5 @@
 #include "remote/WebViewServer.h"
 
-
 #include "platform/Clock.h"
 #include "platform/MessageLog.h"
 #include "platform/Scheduler.h"
@@ -61,12 +60,23 @@ void WebViewServer::PushSnapshot() {
 
 void WebViewServer::ProgramClosing() {
     closing_ = true;
-    for (auto& [id, connection] : connections_) {
-        if (!connection.answered) {
-            Answer(id, connection, WebResponse::StatusOnly(503));
+    // The socket keeps listening until the program is gone, so that what
+    // comes in the meantime hears why nothing answers it.
+    std::vector<ConnectionId> open;
+    for (const auto& [id, connection] : connections_) {
+        open.push_back(id);
+    }
+    for (const ConnectionId id : open) {
+        const auto found = connections_.find(id);
+        if (found == connections_.end()) {
+            continue;
+        }
+        if (found->second.streaming) {
+            p_.server.Close(id);
+        } else if (!found->second.answered) {
+            Answer(id, found->second, WebResponse::StatusOnly(503));
         }
     }
-    StopListening();
 }
 
 void WebViewServer::StopListening() {
@@ -153,7 +163,10 @@ void WebViewServer::OnTick() {
         }
     }
     for (const ConnectionId id : late) {
-        Answer(id, connections_.at(id), WebResponse::StatusOnly(408));
+        const auto found = connections_.find(id);
+        if (found != connections_.end()) {
+            Answer(id, found->second, WebResponse::StatusOnly(408));
+        }
     }
     // Answered long ago and still not gone: a peer that takes none of its answer.
     for (const ConnectionId id : stuck) {

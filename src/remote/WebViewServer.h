@@ -52,8 +52,8 @@ public:
     // stops, or listens anew on another address or port.
     void Apply(const WebViewSettings& settings);
     void ShowSnapshot(const BrewSnapshot& snapshot);
-    // The program ends: whatever comes now is answered 503, and the server
-    // stops listening.
+    // The program ends: whatever comes now is answered 503, and the open
+    // pages' streams end.
     void ProgramClosing();
     bool Listening() const { return listening_; }
 

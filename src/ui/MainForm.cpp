@@ -34,8 +34,9 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
-    : clock_(clock), diskClock_(diskClock), scheduler_(scheduler), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
-      receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
+    : clock_(clock), diskClock_(diskClock), scheduler_(scheduler), dialogs_(dialogs), http_(http), browser_(browser),
+      runControlView_(window_), receivePortWarning_(window_), regulationView_(window_), logPageView_(window_),
+      operatingModesView_(window_),
       session_({clock, scheduler, dialogs_, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
                 regulationView_, receivePortWarning_, operatingModesView_},
                std::move(installDir)),
