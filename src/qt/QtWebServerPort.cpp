@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 namespace maischtakt {
 
 QtWebServerPort::QtWebServerPort() {
@@ -90,8 +92,25 @@ void QtWebServerPort::Send(ConnectionId id, const std::string& bytes) {
 }
 
 void QtWebServerPort::Close(ConnectionId id) {
-    if (QTcpSocket* socket = Socket(id)) {
-        socket->disconnectFromHost();
+    QTcpSocket* socket = Socket(id);
+    if (socket == nullptr) {
+        return;
+    }
+    // Only the sending side closes: a socket closed with bytes of the peer
+    // still unread resets the connection, and the peer, still sending an
+    // over-long request, would lose the answer that says why. What it sends
+    // on is read and dropped until it closes its side; the web view drops a
+    // peer that never does.
+    connect(socket, &QTcpSocket::bytesWritten, this, [socket] { EndSending(socket); });
+    // Handed to the kernel now, without waiting: the answer to a request
+    // that came as the program closes goes out before its end.
+    socket->flush();
+    EndSending(socket);
+}
+
+void QtWebServerPort::EndSending(QTcpSocket* socket) {
+    if (socket->bytesToWrite() == 0) {
+        ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
     }
 }
 

@@ -36,6 +36,8 @@ private:
     void TakeConnections();
     void ReadFrom(ConnectionId id, QTcpSocket* socket);
     void Forget(ConnectionId id);
+    // Closes the sending side once everything sent has been written.
+    static void EndSending(QTcpSocket* socket);
     QTcpSocket* Socket(ConnectionId id) const;
 
     QTcpServer server_;

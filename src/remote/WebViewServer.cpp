@@ -1,5 +1,7 @@
 #include "remote/WebViewServer.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/MessageLog.h"
 #include "platform/Scheduler.h"
@@ -95,7 +97,15 @@ void WebViewServer::OnConnected(ConnectionId id, const std::string& peer) {
     connection.openedMs = p_.clock.TickMs();
     if (closing_) {
         Answer(id, connection, WebResponse::StatusOnly(503));
-    } else if (connections_.size() > kMaxConnections) {
+        return;
+    }
+    const std::size_t active =
+        static_cast<std::size_t>(std::count_if(connections_.begin(), connections_.end(),
+                                               [](const auto& c) { return !c.second.answered || c.second.streaming; }));
+    if (connections_.size() > kMaxKeptConnections) {
+        // A flood beyond every bound: not even an answer is buffered for it.
+        Drop(id);
+    } else if (active > kMaxConnections) {
         Answer(id, connection, WebResponse::Text(503, "Zu viele Verbindungen."));
     }
 }

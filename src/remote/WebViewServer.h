@@ -27,8 +27,12 @@ class RemoteCommands;
 // to go out to it; a peer that takes too long is answered and dropped.
 class WebViewServer final : public WebConnectionEvents {
 public:
-    // More connections at once are answered 503 and closed.
+    // More requests at once are answered 503 and closed.
     static constexpr std::size_t kMaxConnections = 32;
+    // Connections that have had their answer and wait for their peer to
+    // close count apart, up to this many, each for at most twice the
+    // request time; beyond it a new connection is dropped unanswered.
+    static constexpr std::size_t kMaxKeptConnections = 512;
     // Open pages; each holds one stream.
     static constexpr std::size_t kMaxStreams = 8;
     // A request not complete by then is answered 408.

@@ -12,3 +12,8 @@ foreach(case IN ITEMS killed hung closed guard)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/guard_process.py ${case} $<TARGET_FILE:maischtakt>
       ${CMAKE_SOURCE_DIR}/tests/support/device_server.py ${MAISCHTAKT_SHARED_DIR})
 endforeach()
+
+# The web view of the real program on a free 127.0.0.1 port: every status,
+# the key rules, the lock-out and the control with and without its setting.
+add_test(NAME WebView
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/web_view.py $<TARGET_FILE:maischtakt>)

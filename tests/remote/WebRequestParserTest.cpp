@@ -31,14 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LineTooLong", "GET " + kLongTarget + " HTTP/1.1\r\n\r\n", 414},
         // Refused before the line ends: a peer that never sends "\n" fills nothing.
         Refusal{"LineTooLongUnfinished", "GET " + kLongTarget, 414},
-        Refusal{"HeadersTooLong", "GET / HTTP/1.1\r\nX-A: " + std::string(WebRequestParser::kMaxHeaderBytes, 'b'),
-                431},
+        Refusal{"HeadersTooLong", "GET / HTTP/1.1\r\nX-A: " + std::string(WebRequestParser::kMaxHeaderBytes, 'b'), 431},
         Refusal{"BodyTooLong", "POST /api/ok HTTP/1.1\r\nContent-Length: 1025\r\n\r\n", 413},
         Refusal{"BodyFarTooLong", "POST /api/ok HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n", 413},
         Refusal{"LengthNoNumber", "POST /api/ok HTTP/1.1\r\nContent-Length: -5\r\n\r\n", 400},
         Refusal{"Chunked", "POST /api/ok HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
-        Refusal{"NoVersion", "GET /\r\n\r\n", 400},
-        Refusal{"OtherVersion", "GET / HTTP/2.0\r\n\r\n", 505},
+        Refusal{"NoVersion", "GET /\r\n\r\n", 400}, Refusal{"OtherVersion", "GET / HTTP/2.0\r\n\r\n", 505},
         Refusal{"TargetNotAPath", "GET http://x/ HTTP/1.1\r\n\r\n", 400},
         Refusal{"ControlCharacterInTarget", std::string("GET /a\x01 HTTP/1.1\r\n\r\n"), 400},
         Refusal{"HeaderWithoutColon", "GET / HTTP/1.1\r\nNoColon\r\n\r\n", 400}));

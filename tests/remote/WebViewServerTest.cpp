@@ -44,7 +44,9 @@ public:
     // As a socket with nothing left to write does, at once.
     void Close(ConnectionId id) override {
         peers[id].closed = true;
-        events_->OnDisconnected(id);
+        if (closeTellsAtOnce) {
+            events_->OnDisconnected(id);
+        }
     }
     void Drop(ConnectionId id) override { peers[id].dropped = true; }
     std::size_t Unsent(ConnectionId id) const override { return peers.contains(id) ? peers.at(id).unsent : 0; }
@@ -67,6 +69,7 @@ public:
     std::vector<std::string> listens;
     bool listening = false;
     bool refuse = false;
+    bool closeTellsAtOnce = true;
     ConnectionId next = 1;
 };
 
@@ -82,9 +85,7 @@ public:
     RemoteOutcome outcome = RemoteOutcome::Done;
 };
 
-int StatusOf(const std::string& response) {
-    return response.size() < 12 ? 0 : std::stoi(response.substr(9, 3));
-}
+int StatusOf(const std::string& response) { return response.size() < 12 ? 0 : std::stoi(response.substr(9, 3)); }
 
 std::string BodyOf(const std::string& response) {
     const std::size_t end = response.find("\r\n\r\n");
@@ -112,7 +113,9 @@ protected:
     int Status(const std::string& request, const std::string& peer = "192.168.1.20") {
         return StatusOf(port.Request(request, peer).sent);
     }
-    std::string WithCookie(const std::string& target) { return Get(target, std::string("Cookie: maischtakt_key=") + kKey + "\r\n"); }
+    std::string WithCookie(const std::string& target) {
+        return Get(target, std::string("Cookie: maischtakt_key=") + kKey + "\r\n");
+    }
 
     VirtualClock clock;
     Scheduler scheduler{clock};
@@ -165,9 +168,12 @@ TEST_F(WebViewServerTest, TheKeyInTheLinkOpensThePageAndPutsItIntoAStrictCookie)
 
 TEST_F(WebViewServerTest, PathsBeyondTheBuiltInPagesAreRefused) {
     const std::pair<std::string, int> cases[] = {
-        {WithCookie("/../Setup/Setup.txt"), 400}, {WithCookie("/%2e%2e/Setup/Setup.txt"), 400},
-        {WithCookie("/Setup/Setup.txt"), 404},    {WithCookie("/index.html"), 404},
-        {Post("/", ""), 405},                     {WithCookie("/api/pause"), 405},
+        {WithCookie("/../Setup/Setup.txt"), 400},
+        {WithCookie("/%2e%2e/Setup/Setup.txt"), 400},
+        {WithCookie("/Setup/Setup.txt"), 404},
+        {WithCookie("/index.html"), 404},
+        {Post("/", ""), 405},
+        {WithCookie("/api/pause"), 405},
     };
     for (const auto& [request, status] : cases) {
         EXPECT_EQ(Status(request), status) << request;
@@ -202,7 +208,7 @@ TEST_F(WebViewServerTest, CommandsNeedTheSettingAndTheKeyInTheirHeader) {
     EXPECT_EQ(Status(Post("/api/start", "automatik=ja,nein")), 200);
     EXPECT_EQ(Status(Post("/api/ok", "")), 200);
     EXPECT_EQ(commands.run, (std::vector<RemoteCommand>{RemoteCommand::Pause, RemoteCommand::Start,
-                                                         RemoteCommand::AcknowledgeBrewerCall}));
+                                                        RemoteCommand::AcknowledgeBrewerCall}));
     EXPECT_EQ(Status(Post("/api/start", "automatik=vielleicht")), 400);
     commands.outcome = RemoteOutcome::NotAllowed;
     EXPECT_EQ(Status(Post("/api/start", "")), 409);
@@ -238,6 +244,22 @@ TEST_F(WebViewServerTest, ThePeersOfTheServerStayBounded) {
     RunSeconds(1);
     EXPECT_EQ(StatusOf(port.peers[slow].sent), 408);
     EXPECT_TRUE(port.peers[slow].closed);
+}
+
+TEST_F(WebViewServerTest, AnsweredPeersThatStayCountApartAndForAWhile) {
+    // As sockets whose peers have not closed yet.
+    port.closeTellsAtOnce = false;
+    std::vector<ConnectionId> answered;
+    for (std::size_t i = 0; i < WebViewServer::kMaxKeptConnections; ++i) {
+        answered.push_back(port.Connect());
+        port.events_->OnReceived(answered.back(), WithCookie("/api/zustand"));
+    }
+    EXPECT_EQ(StatusOf(port.peers[answered.back()].sent), 200);
+    const ConnectionId beyond = port.Connect();
+    EXPECT_TRUE(port.peers[beyond].dropped);
+    RunSeconds(20);
+    EXPECT_TRUE(port.peers[answered.front()].dropped) << "twice the request time";
+    EXPECT_EQ(Status(WithCookie("/api/zustand")), 200);
 }
 
 TEST_F(WebViewServerTest, OpenPagesBeyondTheirNumberAreRefused) {
