@@ -87,6 +87,8 @@ struct BrewSnapshot {
     // The last lines of the message log, oldest first.
     std::vector<std::string> messages;
     RemoteActions allowed;
+    // The brew log being written; empty while none is.
+    std::string brewLogFile;
     // The questions that an OK or a Start would ask now ("Nicht alle Relais
     // auf Automatik-Betrieb! Automatik aktivieren?"), in the order they are
     // asked; a remote caller answers them with its command.

@@ -7,6 +7,7 @@ list(APPEND DOMAIN_SOURCES
   src/remote/WrongKeyLockOut.cpp
   src/remote/JsonWriter.cpp
   src/remote/SnapshotJson.cpp
+  src/remote/BrewHistory.cpp
   src/remote/WebPage.cpp
   src/remote/WebRoutes.cpp
   src/remote/WebViewServer.cpp

@@ -26,7 +26,8 @@ header h1 { font-size: 1.1rem; margin: 0; overflow-wrap: anywhere; }
 #zustand { font-weight: bold; padding: 4px 10px; border-radius: 12px; background: var(--grau); white-space: nowrap; }
 #zustand.running { background: var(--grün); }
 #zustand.paused { background: #ef6c00; }
-main { padding: 12px; display: grid; gap: 12px; grid-template-columns: 1fr; max-width: 1200px; margin: 0 auto; }
+main { padding: 12px; display: grid; gap: 12px; grid-template-columns: minmax(0, 1fr); max-width: 1200px; margin: 0 auto; }
+.tabelle { overflow-x: auto; }
 .karte { background: #fff; border-radius: 10px; padding: 12px 14px; box-shadow: 0 1px 3px rgba(0,0,0,.15); }
 .karte h2 { font-size: .95rem; margin: 0 0 8px; color: #455a64; }
 .banner { border-radius: 10px; padding: 14px; font-size: 1.1rem; font-weight: bold; display: none; }
@@ -54,7 +55,10 @@ th, td { text-align: left; padding: 5px 4px; border-bottom: 1px solid #eceff1; }
 tr.aktuell td { background: #e8f5e9; font-weight: bold; }
 #meldungen { font-family: "Liberation Mono", monospace; font-size: .75rem; max-height: 240px; overflow-y: auto;
              white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; }
-#verlauf { width: 100%; height: 180px; }
+#verlauf { width: 100%; height: 180px; display: block; }
+.legende { font-size: .8rem; color: #607d8b; }
+.legende .ist { color: #c62828; }
+.legende .soll { color: #1565c0; margin-left: 12px; }
 #verbindung { display: none; background: var(--rot); color: #fff; text-align: center; padding: 6px; }
 #verbindung.zeigen { display: block; }
 #frage { position: fixed; inset: 0; background: rgba(0,0,0,.5); display: none; align-items: center;
@@ -63,7 +67,7 @@ tr.aktuell td { background: #e8f5e9; font-weight: bold; }
 #frage .karte { max-width: 420px; }
 #meldung { min-height: 1.2em; text-align: center; color: var(--rot); }
 @media (min-width: 900px) {
-  main { grid-template-columns: 1fr 1fr; }
+  main { grid-template-columns: minmax(0, 1fr) minmax(0, 1fr); }
   .breit { grid-column: 1 / -1; }
 }
 </style>
@@ -103,12 +107,13 @@ tr.aktuell td { background: #e8f5e9; font-weight: bold; }
   </section>
   <section class="karte breit">
     <h2>Verlauf</h2>
-    <svg id="verlauf" viewBox="0 0 600 180" preserveAspectRatio="none" role="img" aria-label="Temperaturverlauf"></svg>
+    <svg id="verlauf" role="img" aria-label="Temperaturverlauf"></svg>
+    <div class="legende"><span class="ist">— IST</span> <span class="soll">- - SOLL</span></div>
   </section>
   <section class="karte breit">
     <h2>Rasten</h2>
-    <table><thead><tr><th>Nr.</th><th>Name</th><th>Temp.</th><th>Dauer</th><th>Typ</th><th>Rest</th><th>%</th></tr></thead>
-    <tbody id="rasten"></tbody></table>
+    <div class="tabelle"><table><thead><tr><th>Nr.</th><th>Name</th><th>Temp.</th><th>Dauer</th><th>Typ</th><th>Rest</th><th>%</th></tr></thead>
+    <tbody id="rasten"></tbody></table></div>
   </section>
   <section class="karte breit">
     <h2>Meldungen</h2>
@@ -135,17 +140,20 @@ function zeichneVerlauf() {
   const svg = $("verlauf");
   const punkte = verlauf.filter((p) => p.ist !== null);
   if (punkte.length < 2) { svg.innerHTML = ""; return; }
+  // Drawn in the pixels it has, so the labels keep their shape.
+  const breite = Math.max(100, svg.clientWidth);
+  svg.setAttribute("viewBox", "0 0 " + breite + " 180");
   const t0 = punkte[0].t, t1 = punkte[punkte.length - 1].t || t0 + 1;
   const werte = punkte.flatMap((p) => p.soll === null ? [p.ist] : [p.ist, p.soll]);
   const lo = Math.floor(Math.min(...werte) - 2), hi = Math.ceil(Math.max(...werte) + 2);
-  const x = (t) => ((t - t0) / Math.max(1, t1 - t0)) * 600;
+  const x = (t) => 40 + ((t - t0) / Math.max(1, t1 - t0)) * (breite - 44);
   const y = (v) => 175 - ((v - lo) / Math.max(1, hi - lo)) * 170;
   const linie = (wert) => punkte.filter((p) => wert(p) !== null)
     .map((p, i) => (i ? "L" : "M") + x(p.t).toFixed(1) + " " + y(wert(p)).toFixed(1)).join(" ");
   svg.innerHTML = '<path d="' + linie((p) => p.soll) + '" fill="none" stroke="#1565c0" stroke-width="2" stroke-dasharray="6 4"/>' +
     '<path d="' + linie((p) => p.ist) + '" fill="none" stroke="#c62828" stroke-width="2"/>' +
-    '<text x="4" y="14" font-size="12" fill="#607d8b">' + hi + ' °C</text>' +
-    '<text x="4" y="176" font-size="12" fill="#607d8b">' + lo + ' °C</text>';
+    '<text x="2" y="14" font-size="12" fill="#607d8b">' + hi + ' °C</text>' +
+    '<text x="2" y="176" font-size="12" fill="#607d8b">' + lo + ' °C</text>';
 }
 
 function zeigeRasten(s) {
@@ -222,13 +230,23 @@ $("ok").onclick = () => befehl("/api/ok", true);
 $("pause").onclick = () => befehl("/api/pause", false);
 $("start").onclick = () => befehl("/api/start", true);
 
+// The brew so far from its log, before what the stream brings.
+async function ladeVerlauf() {
+  const r = await fetch("/api/verlauf", { credentials: "same-origin" });
+  if (!r.ok) { return; }
+  const jetzt = Date.now();
+  const frueher = (await r.json()).points.map((p) => ({ t: jetzt - p[0] * 1000, ist: p[1], soll: p[2] }));
+  verlauf.unshift(...frueher);
+  zeichneVerlauf();
+}
+
 function verbinden() {
   const quelle = new EventSource("/api/ereignisse");
   quelle.onopen = () => zeigen("verbindung", false);
   quelle.onmessage = (e) => zeige(JSON.parse(e.data));
   quelle.onerror = () => zeigen("verbindung", true);
 }
-verbinden();
+ladeVerlauf().finally(verbinden);
 </script>
 </body>
 </html>

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/MessageLog.h"
+#include "remote/BrewHistory.h"
 #include "remote/ConstantTimeEqual.h"
 #include "remote/RemoteCommands.h"
 #include "remote/WebPage.h"
@@ -88,8 +90,8 @@ std::optional<RemoteCommand> CommandAt(std::string_view path) {
 
 } // namespace
 
-WebRoutes::Answer WebRoutes::Handle(const WebRequest& request, const std::string& peer, std::int64_t nowMs) {
-    if (CheckKey(request, peer, nowMs) == Access::Denied) {
+WebRoutes::Answer WebRoutes::Handle(const WebRequest& request, const std::string& peer) {
+    if (CheckKey(request, peer) == Access::Denied) {
         return {WebResponse::StatusOnly(403)};
     }
     if (ClimbsUp(request.path)) {
@@ -98,7 +100,8 @@ WebRoutes::Answer WebRoutes::Handle(const WebRequest& request, const std::string
     return Route(request);
 }
 
-WebRoutes::Access WebRoutes::CheckKey(const WebRequest& request, const std::string& peer, std::int64_t nowMs) {
+WebRoutes::Access WebRoutes::CheckKey(const WebRequest& request, const std::string& peer) {
+    const std::int64_t nowMs = clock_.TickMs();
     if (lockOut_.Locked(peer, nowMs)) {
         return Access::Denied;
     }
@@ -131,6 +134,10 @@ WebRoutes::Answer WebRoutes::Route(const WebRequest& request) {
     }
     if (request.path == "/api/zustand") {
         return {get ? WebResponse::Json(200, snapshotJson_) : WebResponse::StatusOnly(405)};
+    }
+    if (request.path == "/api/verlauf") {
+        return {get ? WebResponse::Json(200, BrewHistory::Json(brewLogFile_, clock_.Now()))
+                    : WebResponse::StatusOnly(405)};
     }
     if (request.path == "/api/ereignisse") {
         if (!get) {

@@ -11,7 +11,7 @@
 namespace maischtakt {
 
 WebViewServer::WebViewServer(Ports ports)
-    : p_(ports), routes_(ports.commands, ports.messages),
+    : p_(ports), routes_(ports.commands, ports.messages, ports.clock),
       tick_(ports.scheduler.AddTimer("WebViewTick", 1000, false, [this] { OnTick(); })) {
     p_.server.SetEvents(*this);
     routes_.SetSnapshotJson(SnapshotJson(snapshot_, false));
@@ -49,6 +49,7 @@ void WebViewServer::Apply(const WebViewSettings& settings) {
 
 void WebViewServer::ShowSnapshot(const BrewSnapshot& snapshot) {
     snapshot_ = snapshot;
+    routes_.SetBrewLog(snapshot.brewLogFile);
     PushSnapshot();
 }
 
@@ -127,7 +128,7 @@ void WebViewServer::OnReceived(ConnectionId id, std::string_view bytes) {
         Answer(id, connection, WebResponse::StatusOnly(503));
         return;
     }
-    const WebRoutes::Answer answer = routes_.Handle(connection.parser.Request(), connection.peer, p_.clock.TickMs());
+    const WebRoutes::Answer answer = routes_.Handle(connection.parser.Request(), connection.peer);
     if (!answer.opensStream) {
         Answer(id, connection, answer.response);
     } else if (StreamIds().size() >= kMaxStreams) {

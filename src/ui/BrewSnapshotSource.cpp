@@ -46,6 +46,7 @@ BrewSnapshot BrewSnapshotSource::Take() const {
     s.alarm = BannerText(ControlId::AlarmBanner, ControlId::AlarmMessage);
     s.messages = TakeMessages();
     s.allowed = TakeAllowedActions();
+    s.brewLogFile = p_.brew.BrewLogFileName;
     s.automaticModeQuestions = p_.modes.AutomaticModeQuestions();
     return s;
 }
