@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "support/BrewFixture.h"
+#include "support/FakeWebServerPort.h"
 
 namespace maischtakt::test {
 namespace {
@@ -167,6 +168,38 @@ TEST_F(RemoteViewTest, NoCommandRunsWhileAWindowDialogIsOpen) {
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     dialogs.whileOpen = nullptr;
     EXPECT_EQ(Run(RemoteCommand::Pause), RemoteOutcome::Done);
+}
+
+// The web view as the program builds it: on the network settings, the
+// brew's snapshot and the window's commands.
+TEST_F(RemoteViewTest, TheWebViewFollowsTheNetworkSettingsAndCommandsTheBrew) {
+    FakeWebServerPort port;
+    form.ServeWebView(port);
+    EXPECT_FALSE(port.listening) << "off by default";
+    NetworkSettings network = form.Network().Values();
+    network.web.enabled = true;
+    network.web.port = 8090;
+    form.Network().Change(network);
+    ASSERT_TRUE(port.listening);
+    EXPECT_EQ(port.listens.back(), ":8090");
+    const std::string key = form.Network().Values().web.accessKey;
+    ASSERT_EQ(key.size(), 32u) << "made when the view was switched on";
+    const std::string header = "X-Maischtakt-Key: " + key + "\r\n";
+
+    BrewIntoTheSecondRest();
+    const std::string& state = port.Request("GET /api/zustand HTTP/1.1\r\n" + header + "\r\n").sent;
+    EXPECT_NE(state.find("\"actualText\":\"63.0 °C\""), std::string::npos) << state;
+    const std::string pause = "POST /api/pause HTTP/1.1\r\n" + header + "Content-Length: 0\r\n\r\n";
+    EXPECT_EQ(port.Request(pause).sent.substr(0, 12), "HTTP/1.1 403") << "control is off";
+    network = form.Network().Values();
+    network.web.allowControl = true;
+    form.Network().Change(network);
+    EXPECT_EQ(port.Request(pause).sent.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(Brew().processState, ProcessState::Paused);
+
+    network.web.enabled = false;
+    form.Network().Change(network);
+    EXPECT_FALSE(port.listening);
 }
 
 } // namespace
