@@ -25,6 +25,7 @@
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
+#include "qt/QtWebServerPort.h"
 #include "qt/TerminationSignals.h"
 #include "settings/InstallDirResolver.h"
 #include "settings/PasswordFile.h"
@@ -115,6 +116,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form.Guard().Attach(guardProcess);
+    // The web view in the home network, while the page "Netzwerk" switches it on.
+    QtWebServerPort webServer;
+    form.ServeWebView(webServer);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});

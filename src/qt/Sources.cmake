@@ -66,6 +66,8 @@ list(APPEND QT_SOURCES
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
   src/qt/QtUdpPort.cpp
+  src/qt/QtWebServerPort.cpp
+  src/qt/QtWebServerPort.h
   src/qt/QtUdpPort.h
   src/qt/RestCellDelegate.cpp
   src/qt/RestCellDelegate.h

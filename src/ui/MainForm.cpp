@@ -34,9 +34,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
 MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, CredentialStore& credentials,
                    UdpPort& udp, SoundPort& sound, HttpPort& http, Browser& browser, std::filesystem::path installDir,
                    const Clock& diskClock)
-    : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
-      receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
-      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
+    : clock_(clock), diskClock_(diskClock), scheduler_(scheduler), dialogs_(dialogs), http_(http), browser_(browser),
+      runControlView_(window_), receivePortWarning_(window_), regulationView_(window_), logPageView_(window_),
+      operatingModesView_(window_),
+      session_({clock, scheduler, dialogs_, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
                 regulationView_, receivePortWarning_, operatingModesView_},
                std::move(installDir)),
       settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
@@ -59,6 +60,9 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
                   session_.Modes(), installDir_, scheduler}),
+      remoteView_(
+          {settings_, brew_, table_, session_.KettleThermometer(), session_.Modes(), window_, endOfBrew_, dialogs_}),
+      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }),
       network_(installDir_, credentials, window_.messageLog, dialogs_), networkPage_(network_, dialogs_) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
@@ -121,8 +125,19 @@ bool MainForm::FormCloseQuery() {
 }
 
 void MainForm::ShutDown() {
+    if (webView_) {
+        webView_->ProgramClosing();
+    }
     session_.ShutDown();
     guardLink_.ProgramClosing();
+}
+
+void MainForm::ServeWebView(WebServerPort& server) {
+    webView_ = std::make_unique<WebViewServer>(
+        WebViewServer::Ports{clock_, scheduler_, window_.messageLog, remoteCommands_, server});
+    webView_->ShowSnapshot(remoteView_.Current());
+    remoteView_.Subscribe([this](const BrewSnapshot& snapshot) { webView_->ShowSnapshot(snapshot); });
+    network_.Subscribe([this](const NetworkSettings& settings) { webView_->Apply(settings.web); });
 }
 
 void MainForm::ResetSettings() {
@@ -146,6 +161,7 @@ void MainForm::ClickButton(ControlId button) {
     }
     session_.FollowBrew();
     endOfBrew_.BrewMovedOn();
+    remoteView_.Refresh();
 }
 
 void MainForm::PressButton(ControlId button) {
@@ -220,12 +236,18 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
+void MainForm::ProcessTicked() {
+    endOfBrew_.ProcessTick();
+    remoteView_.Refresh();
+}
 
 // The guard's word after a hang, before an output could go out on again.
 void MainForm::BeforeOutputsDecided() { guardLink_.TakeInWhatTheGuardWrote(); }
 
-void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature(); }
+void MainForm::ShowActualTemperature() {
+    temperature_.UpdateActualTemperature();
+    remoteView_.Refresh();
+}
 
 void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 

@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "brewlog/LogEvaluation.h"
+#include "remote/WebViewServer.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
+#include "ui/BrewSnapshotSource.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
@@ -21,6 +23,8 @@
 #include "ui/RecipeCommands.h"
 #include "ui/RecipeImport.h"
 #include "ui/RegulationView.h"
+#include "ui/RemoteAnswerDialogs.h"
+#include "ui/RemoteCommandRunner.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
 #include "ui/RunControlView.h"
@@ -108,11 +112,19 @@ public:
     BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
+    // The brew as the web view and the smart home see it, and what they may
+    // do to it.
+    BrewSnapshotSource& RemoteView() { return remoteView_; }
+    RemoteCommands& Remote() { return remoteCommands_; }
     // The web view and MQTT settings in effect; the web view and the MQTT
     // client subscribe to them.
     CurrentNetworkSettings& Network() { return network_; }
     // The settings page "Netzwerk".
     NetworkPage& NetworkFields() { return networkPage_; }
+    // The web view in the home network, on the server socket the window
+    // gives; it follows the network settings from then on.
+    void ServeWebView(WebServerPort& server);
+    WebViewServer* WebView() { return webView_.get(); }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -162,7 +174,8 @@ private:
 
     const Clock& clock_;
     const Clock& diskClock_;
-    Dialogs& dialogs_;
+    Scheduler& scheduler_;
+    RemoteAnswerDialogs dialogs_;
     HttpPort& http_;
     Browser& browser_;
     WindowState window_;
@@ -197,8 +210,12 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
+    BrewSnapshotSource remoteView_;
+    RemoteCommandRunner remoteCommands_;
     CurrentNetworkSettings network_;
     NetworkPage networkPage_;
+    // Only a program with a server socket has one.
+    std::unique_ptr<WebViewServer> webView_;
 };
 
 } // namespace maischtakt

@@ -12,3 +12,15 @@ foreach(case IN ITEMS killed hung closed guard)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/guard_process.py ${case} $<TARGET_FILE:maischtakt>
       ${CMAKE_SOURCE_DIR}/tests/support/device_server.py ${MAISCHTAKT_SHARED_DIR})
 endforeach()
+
+# The web view of the real program on a free 127.0.0.1 port: every status,
+# the key rules, the lock-out and the control with and without its setting.
+add_test(NAME WebView
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/web_view.py $<TARGET_FILE:maischtakt>)
+
+# The web view in Debian's chromium, headless, through its DevTools protocol:
+# loaded with the key, live within 1.5 s, the brewer call shown and answered.
+# Screenshots at phone and desktop size go into build/screenshots.
+add_test(NAME WebViewInBrowser
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/web_view_browser.py $<TARGET_FILE:maischtakt>
+    ${CMAKE_BINARY_DIR}/screenshots)

@@ -1,0 +1,6 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/remote/WebRequestParserTest.cpp
+  tests/remote/WrongKeyLockOutTest.cpp
+  tests/remote/WebViewServerTest.cpp
+  tests/remote/BrewHistoryTest.cpp
+)
