@@ -34,6 +34,12 @@ std::optional<std::filesystem::path> RemoteAnswerDialogs::ChooseSaveFile(const F
     return window_.ChooseSaveFile(choice);
 }
 
+std::optional<std::size_t> RemoteAnswerDialogs::ChooseFromList(const std::string& text,
+                                                               const std::vector<std::string>& items) {
+    const OpenDialog open(openDialogs_);
+    return window_.ChooseFromList(text, items);
+}
+
 RemoteAnswerDialogs::Answering::Answering(RemoteAnswerDialogs& dialogs, const std::vector<bool>& answers)
     : dialogs_(dialogs) {
     dialogs_.answering_ = true;

@@ -22,6 +22,7 @@ public:
                               DialogAnswer defaultButton) override;
     std::optional<std::filesystem::path> ChooseOpenFile(const FileChoice& choice) override;
     std::optional<std::filesystem::path> ChooseSaveFile(const FileChoice& choice) override;
+    std::optional<std::size_t> ChooseFromList(const std::string& text, const std::vector<std::string>& items) override;
 
     bool DialogOpen() const { return openDialogs_ > 0; }
 
