@@ -7,6 +7,7 @@ list(APPEND BASE_SOURCES
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp
+  src/platform/MosquittoClient.cpp
 )
 
 # Stand-ins for the ports and the kettle model: for the tests and the tools,
@@ -17,6 +18,7 @@ list(APPEND TESTING_SOURCES
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
   src/platform/FakeGuardChannel.cpp
+  src/platform/FakeMqttPort.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
   src/platform/KettleModel.cpp

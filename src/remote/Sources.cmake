@@ -1,3 +1,5 @@
 # The brew as seen from outside the window: the web view and the smart home.
 list(APPEND DOMAIN_SOURCES
+  src/remote/ReconnectDelay.cpp
+  src/remote/BrokerConnection.cpp
 )

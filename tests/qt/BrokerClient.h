@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/MosquittoClient.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemClock.h"
+#include "qt/QtMosquittoDriver.h"
+#include "qt/QtTimerDriver.h"
+#include "remote/BrokerConnection.h"
+#include "window/MessageLines.h"
+
+// The program's connection to a broker as the program runs it: libmosquitto
+// on the window's event loop, the scheduler in real time.
+struct BrokerClient {
+    static constexpr std::size_t kMaxPayload = 4096;
+
+    BrokerClient() : timerDriver(scheduler, [] {}), driver(mosquitto) {}
+
+    // Connects to 127.0.0.1:port with the availability topic statusTopic.
+    void Open(quint16 port, const std::string& statusTopic, const std::string& user = {},
+              const std::string& password = {}) {
+        maischtakt::MqttConnectOptions options;
+        options.host = "127.0.0.1";
+        options.port = port;
+        options.clientId = "maischtakt-test";
+        options.user = user;
+        options.password = password;
+        options.willTopic = statusTopic;
+        options.willPayload = maischtakt::BrokerConnection::kOffline;
+        connection.Open(options);
+    }
+
+    maischtakt::SystemClock clock;
+    maischtakt::Scheduler scheduler{clock};
+    maischtakt::QtTimerDriver timerDriver;
+    maischtakt::MosquittoClient mosquitto{kMaxPayload};
+    maischtakt::QtMosquittoDriver driver;
+    maischtakt::MessageLines log;
+    maischtakt::BrokerConnection connection{mosquitto, scheduler, log};
+};

@@ -1,0 +1,3 @@
+list(APPEND CORE_TEST_SOURCES
+  tests/remote/BrokerConnectionTest.cpp
+)
