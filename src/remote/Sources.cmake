@@ -2,4 +2,8 @@
 list(APPEND DOMAIN_SOURCES
   src/remote/ReconnectDelay.cpp
   src/remote/BrokerConnection.cpp
+  src/remote/TemperatureThrottle.cpp
+  src/remote/CommandGate.cpp
+  src/remote/MqttEntity.cpp
+  src/remote/HomeAssistantDiscovery.cpp
 )
