@@ -79,9 +79,24 @@ void OperatingModes::CheckAutomaticModes() {
     if (!AllAutomatic(0, kOutputSwitches)) {
         AskForAutomatic(0, kOutputSwitches, kOutputsQuestion);
     }
-    if (!AllAutomatic(kOutputSwitches, kSwitchCount) && settings_.Checked(Setting::UseExtraFunctions)) {
+    if (ExtraFunctionsToAsk()) {
         AskForAutomatic(kOutputSwitches, kSwitchCount, kExtraFunctionsQuestion);
     }
+}
+
+std::vector<std::string> OperatingModes::AutomaticModeQuestions() const {
+    std::vector<std::string> questions;
+    if (!AllAutomatic(0, kOutputSwitches)) {
+        questions.emplace_back(kOutputsQuestion);
+    }
+    if (ExtraFunctionsToAsk()) {
+        questions.emplace_back(kExtraFunctionsQuestion);
+    }
+    return questions;
+}
+
+bool OperatingModes::ExtraFunctionsToAsk() const {
+    return !AllAutomatic(kOutputSwitches, kSwitchCount) && settings_.Checked(Setting::UseExtraFunctions);
 }
 
 } // namespace maischtakt

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/BrewState.h"
 #include "devices/OperatingModesDisplay.h"
@@ -35,12 +37,15 @@ public:
     // Before a run: offers to put the outputs, and the extra functions when
     // they are used, back to automatic.
     void CheckAutomaticModes();
+    // The questions CheckAutomaticModes would ask now, in its order.
+    std::vector<std::string> AutomaticModeQuestions() const;
 
 private:
     // The forced state of a switch; none while it is automatic.
     std::optional<bool> Forced(std::size_t switchIndex) const;
     void Set(std::size_t switchIndex, OperatingMode mode);
     bool AllAutomatic(std::size_t first, std::size_t end) const;
+    bool ExtraFunctionsToAsk() const;
     void AskForAutomatic(std::size_t first, std::size_t end, const char* question);
 
     OperatingModesDisplay& display_;

@@ -43,6 +43,13 @@ void EndOfBrewDisplay::BrewMovedOn() {
     }
 }
 
+std::optional<DateTime> EndOfBrewDisplay::ShownEnd() const {
+    if (!shown_ || shownMinutes_.empty() || shownMinutes_[0] == kNothing) {
+        return std::nullopt;
+    }
+    return DateTime::FromMilliseconds(shownMinutes_[0] * kMinuteMs);
+}
+
 std::int64_t EndOfBrewDisplay::WallMinute(std::int64_t tickMs, std::int64_t nowTickMs) const {
     const std::int64_t wallMs = clock_.Now().Milliseconds() + (tickMs - nowTickMs);
     return (wallMs + kMinuteMs / 2) / kMinuteMs;

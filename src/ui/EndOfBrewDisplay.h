@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/BrewState.h"
+#include "platform/DateTime.h"
 
 namespace maischtakt {
 
@@ -31,6 +33,8 @@ public:
     // call, a skip, +1/-1), once the estimate has laid the schedule out
     // again: the window shows no estimate made before it.
     void BrewMovedOn();
+    // The end the line shows, to the minute; none while it shows none.
+    std::optional<DateTime> ShownEnd() const;
 
 private:
     // Wall-clock minutes since 1970 of a tick value, to the nearest minute.

@@ -36,7 +36,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                    const Clock& diskClock)
     : clock_(clock), diskClock_(diskClock), dialogs_(dialogs), http_(http), browser_(browser), runControlView_(window_),
       receivePortWarning_(window_), regulationView_(window_), logPageView_(window_), operatingModesView_(window_),
-      session_({clock, scheduler, dialogs, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
+      session_({clock, scheduler, dialogs_, credentials, udp, sound, http, window_.messageLog, *this, runControlView_,
                 regulationView_, receivePortWarning_, operatingModesView_},
                std::move(installDir)),
       settings_(session_.Settings()), installDir_(session_.InstallDir()), table_(session_.Table()),
@@ -57,7 +57,10 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       debugPage_(brew_, window_, clock_, debugTick_),
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
-                  session_.Modes(), installDir_, scheduler}) {
+                  session_.Modes(), installDir_, scheduler}),
+      remoteView_(
+          {settings_, brew_, table_, session_.KettleThermometer(), session_.Modes(), window_, endOfBrew_, dialogs_}),
+      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -143,6 +146,7 @@ void MainForm::ClickButton(ControlId button) {
     }
     session_.FollowBrew();
     endOfBrew_.BrewMovedOn();
+    remoteView_.Refresh();
 }
 
 void MainForm::PressButton(ControlId button) {
@@ -217,12 +221,18 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
+void MainForm::ProcessTicked() {
+    endOfBrew_.ProcessTick();
+    remoteView_.Refresh();
+}
 
 // The guard's word after a hang, before an output could go out on again.
 void MainForm::BeforeOutputsDecided() { guardLink_.TakeInWhatTheGuardWrote(); }
 
-void MainForm::ShowActualTemperature() { temperature_.UpdateActualTemperature(); }
+void MainForm::ShowActualTemperature() {
+    temperature_.UpdateActualTemperature();
+    remoteView_.Refresh();
+}
 
 void MainForm::ShowOutputImages() { outputImages_.ShowOutputImages(); }
 

@@ -7,6 +7,7 @@
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
 #include "settings/SettingsFile.h"
+#include "ui/BrewSnapshotSource.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
@@ -18,6 +19,8 @@
 #include "ui/ReceivePortWarning.h"
 #include "ui/RecipeCommands.h"
 #include "ui/RegulationView.h"
+#include "ui/RemoteAnswerDialogs.h"
+#include "ui/RemoteCommandRunner.h"
 #include "ui/RestEditor.h"
 #include "ui/RestTableCommands.h"
 #include "ui/RunControlView.h"
@@ -105,6 +108,10 @@ public:
     BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
+    // The brew as the web view and the smart home see it, and what they may
+    // do to it.
+    BrewSnapshotSource& RemoteView() { return remoteView_; }
+    RemoteCommands& Remote() { return remoteCommands_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -154,7 +161,7 @@ private:
 
     const Clock& clock_;
     const Clock& diskClock_;
-    Dialogs& dialogs_;
+    RemoteAnswerDialogs dialogs_;
     HttpPort& http_;
     Browser& browser_;
     WindowState window_;
@@ -188,6 +195,8 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
+    BrewSnapshotSource remoteView_;
+    RemoteCommandRunner remoteCommands_;
 };
 
 } // namespace maischtakt

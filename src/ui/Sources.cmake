@@ -24,5 +24,8 @@ list(APPEND UI_SOURCES
   src/ui/VersionCheck.cpp
   src/ui/ClickTable.cpp
   src/ui/GuardLink.cpp
+  src/ui/RemoteAnswerDialogs.cpp
+  src/ui/BrewSnapshotSource.cpp
+  src/ui/RemoteCommandRunner.cpp
   src/ui/MainForm.cpp
 )

@@ -17,4 +17,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/BrewResumeTest.cpp
   tests/ui/EndOfBrewDisplayTest.cpp
   tests/ui/GuardLinkTest.cpp
+  tests/ui/RemoteViewTest.cpp
 )
