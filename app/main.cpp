@@ -21,6 +21,7 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
 #include "qt/QtHttpPort.h"
+#include "qt/QtMosquittoDriver.h"
 #include "qt/QtInstanceLock.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
@@ -29,6 +30,7 @@
 #include "settings/InstallDirResolver.h"
 #include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
+#include "remote/MqttCommandTopic.h"
 #include "ui/MainForm.h"
 
 namespace {
@@ -115,6 +117,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form.Guard().Attach(guardProcess);
+    // The MQTT broker of the page "Netzwerk", on the window's event loop.
+    MosquittoClient mqtt(MqttCommandTopic::kMaxPayloadBytes);
+    QtMosquittoDriver mqttDriver(mqtt);
+    form.Mqtt().Attach(mqtt);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
@@ -128,6 +134,8 @@ int main(int argc, char* argv[]) {
     // What the device's datagrams changed shows within a moment, rendered
     // once for many datagrams.
     QObject::connect(&udp, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);
+    // So does what a command on the broker changed.
+    QObject::connect(&mqttDriver, &QtMosquittoDriver::Handled, &window, &MainWindow::SyncSoon);
     window.show();
     return QApplication::exec();
 }

@@ -25,6 +25,8 @@ struct MqttConnectOptions {
     // The broker counts the connection as dead after one and a half times
     // this without a packet, in seconds.
     int keepAliveSeconds = 30;
+
+    bool operator==(const MqttConnectOptions&) const = default;
 };
 
 // How a connection, or the attempt to open one, ended.

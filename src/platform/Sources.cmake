@@ -8,6 +8,7 @@ list(APPEND BASE_SOURCES
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp
   src/platform/MosquittoClient.cpp
+  src/platform/UtcOffset.cpp
 )
 
 # Stand-ins for the ports and the kettle model: for the tests and the tools,

@@ -41,6 +41,7 @@ public:
     // Says "offline" and closes properly; no further attempts until Open.
     void Close();
     bool IsOpen() const { return open_; }
+    const MqttConnectOptions& Options() const { return options_; }
     bool IsConnected() const { return connected_; }
 
     // Fails while not connected: what matters is published again on the

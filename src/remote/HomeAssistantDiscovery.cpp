@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "remote/MqttEntity.h"
@@ -25,18 +24,6 @@ constexpr std::array kButtons{
     Button{"pause", "Pause", "Pause", "mdi:pause"},
 };
 
-std::string NodeOf(std::string_view prefix) {
-    std::string node;
-    for (const char c : prefix) {
-        const auto byte = static_cast<unsigned char>(c);
-        node += std::isalnum(byte) != 0 || c == '-' ? c : '_';
-    }
-    while (!node.empty() && node.back() == '_') {
-        node.pop_back();
-    }
-    return node;
-}
-
 void PutIfSet(nlohmann::json& config, const char* key, std::string_view value) {
     if (!value.empty()) {
         config[key] = value;
@@ -47,7 +34,7 @@ void PutIfSet(nlohmann::json& config, const char* key, std::string_view value) {
 
 HomeAssistantDiscovery::HomeAssistantDiscovery(std::string prefix, std::string kettleName, std::string version)
     : prefix_(std::move(prefix)), kettleName_(std::move(kettleName)), version_(std::move(version)),
-      node_(NodeOf(prefix_)) {}
+      node_(MqttTopics(prefix_).Node()) {}
 
 std::vector<MqttMessage> HomeAssistantDiscovery::Configuration(bool commandsAllowed) const {
     const MqttTopics topics(prefix_);

@@ -26,8 +26,7 @@ public:
     // Empty payloads for every configuration topic.
     std::vector<MqttMessage> Removal() const;
 
-    // The node id of the topics: the prefix with every character Home
-    // Assistant does not take there as "_".
+    // The node id of the configuration topics.
     const std::string& Node() const { return node_; }
 
 private:

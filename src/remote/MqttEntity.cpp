@@ -18,7 +18,7 @@ constexpr std::array kEntities{
     MqttEntity{"rast_nummer", "rast/nummer", "sensor", "Rast", "", "", "", "mdi:format-list-numbered"},
     MqttEntity{"rast_name", "rast/name", "sensor", "Rastname", "", "", "", "mdi:text"},
     MqttEntity{"rast_typ", "rast/typ", "sensor", "Rasttyp", "", "", "", "mdi:shape"},
-    MqttEntity{"rast_restzeit", "rast/restzeit", "sensor", "Restzeit", "duration", "s", "", ""},
+    MqttEntity{"rast_restzeit", "rast/restzeit", "sensor", "Restzeit", "duration", "min", "", ""},
     MqttEntity{"fertig", "fertig", "sensor", "Fertig ca.", "timestamp", "", "", ""},
     MqttEntity{"brauerruf", "brauerruf", "sensor", "Brauerruf", "", "", "", "mdi:account-alert"},
     MqttEntity{"ueberwachung", "ueberwachung", "sensor", "Überwachung", "", "", "", "mdi:alert"},

@@ -17,6 +17,10 @@ public:
     // "OK" answers a brewer call, "Pause" pauses; nothing else is taken.
     std::string Command() const { return prefix_ + "befehl"; }
     std::string Of(const char* entityTopic) const { return prefix_ + entityTopic; }
+    // The prefix as one id, for Home Assistant's node and the client id:
+    // every character but letters, digits and "-" as "_", none at the end
+    // ("maischtakt/kessel-1/" -> "maischtakt_kessel-1").
+    std::string Node() const;
 
 private:
     std::string prefix_;

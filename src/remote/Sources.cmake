@@ -5,5 +5,10 @@ list(APPEND DOMAIN_SOURCES
   src/remote/TemperatureThrottle.cpp
   src/remote/CommandGate.cpp
   src/remote/MqttEntity.cpp
+  src/remote/MqttTopics.cpp
   src/remote/HomeAssistantDiscovery.cpp
+  src/remote/IsoTime.cpp
+  src/remote/BrewPayloads.cpp
+  src/remote/MqttPublisher.cpp
+  src/remote/MqttCommandTopic.cpp
 )

@@ -60,7 +60,8 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
                   session_.Modes(), installDir_, scheduler}),
       remoteView_(
           {settings_, brew_, table_, session_.KettleThermometer(), session_.Modes(), window_, endOfBrew_, dialogs_}),
-      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }) {
+      remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }),
+      mqtt_({remoteView_, remoteCommands_, scheduler, window_.messageLog}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
     InitialiseWindowState();
 }
@@ -123,6 +124,7 @@ bool MainForm::FormCloseQuery() {
 void MainForm::ShutDown() {
     session_.ShutDown();
     guardLink_.ProgramClosing();
+    mqtt_.ProgramClosing();
 }
 
 void MainForm::ResetSettings() {

@@ -14,6 +14,7 @@
 #include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
+#include "ui/MqttLink.h"
 #include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
@@ -112,6 +113,8 @@ public:
     // do to it.
     BrewSnapshotSource& RemoteView() { return remoteView_; }
     RemoteCommands& Remote() { return remoteCommands_; }
+    // The brew on the MQTT broker of the page "Netzwerk".
+    MqttLink& Mqtt() { return mqtt_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -197,6 +200,7 @@ private:
     GuardLink guardLink_;
     BrewSnapshotSource remoteView_;
     RemoteCommandRunner remoteCommands_;
+    MqttLink mqtt_;
 };
 
 } // namespace maischtakt

@@ -54,7 +54,7 @@ TEST(HomeAssistantDiscovery, TheValuesCarryTheirUnitsAndClasses) {
     EXPECT_EQ(config("homeassistant/sensor/maischtakt_kessel/fertig/config").at("device_class"), "timestamp");
     const nlohmann::json left = config("homeassistant/sensor/maischtakt_kessel/rast_restzeit/config");
     EXPECT_EQ(left.at("device_class"), "duration");
-    EXPECT_EQ(left.at("unit_of_measurement"), "s");
+    EXPECT_EQ(left.at("unit_of_measurement"), "min");
 }
 
 TEST(HomeAssistantDiscovery, ButtonsComeWithCommandsAndEverythingGoesWithDiscovery) {
