@@ -9,6 +9,7 @@ list(APPEND BASE_SOURCES
   src/platform/UdpPortHolder.cpp
   src/platform/MosquittoClient.cpp
   src/platform/UtcOffset.cpp
+  src/platform/SystemRandom.cpp
 )
 
 # Stand-ins for the ports and the kettle model: for the tests and the tools,

@@ -11,10 +11,12 @@
 #include "settings/FieldSplitter.h"
 #include "settings/FileReader.h"
 #include "settings/InstallDir.h"
+#include "settings/QuotedValue.h"
 #include "settings/SettingDefs.h"
 #include "settings/SettingsFollowUp.h"
 #include "settings/SettingsModel.h"
 #include "settings/WholeNumber.h"
+#include "text/ReplaceAll.h"
 
 namespace maischtakt {
 namespace {
@@ -29,19 +31,6 @@ constexpr int kPeriodMinimum = 10;
 constexpr int kPeriodMaximum = 60;
 constexpr std::string_view kPeriodFallback = "20";
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
-        result.append(text.substr(start, found - start));
-        result.append(to);
-        start = found + from.size();
-    }
-    result.append(text.substr(start));
-    return result;
-}
-
 // A period that the PID loop cannot use (it divides by it and times by it)
 // becomes the nearest usable one.
 std::string PeriodWithinRange(const std::string& text) {
@@ -50,22 +39,6 @@ std::string PeriodWithinRange(const std::string& text) {
         return std::string(kPeriodFallback);
     }
     return std::to_string(std::clamp(*seconds, kPeriodMinimum, kPeriodMaximum));
-}
-
-// Reading keeps only the last field of a line, and a blank or a control
-// character ends a field; a value written bare with one of them, or
-// beginning with '"', would come back cut ("ab cd" as "cd": an Edimax user
-// name would then fail at the plug). Such a value is written in double
-// quotes, which reading takes whole; every other value stays bare. (The
-// model holds no ';', which would end a field too.)
-std::string QuotedWhereNeeded(std::string value) {
-    const bool needsQuotes =
-        (!value.empty() && value.front() == '"') ||
-        std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
-    if (!needsQuotes) {
-        return value;
-    }
-    return '"' + ReplaceAll(value, "\"", "\"\"") + '"';
 }
 
 std::string WrittenValue(const SettingDef& def, const SettingsModel& model) {

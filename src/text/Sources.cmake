@@ -4,4 +4,5 @@ list(APPEND BASE_SOURCES
   src/text/GeneralNumber.cpp
   src/text/Ipv4Address.cpp
   src/text/Blanks.cpp
+  src/text/ReplaceAll.cpp
 )

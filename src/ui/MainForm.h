@@ -6,6 +6,7 @@
 #include "brewlog/LogEvaluation.h"
 #include "session/BrewSession.h"
 #include "session/SessionWindow.h"
+#include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/BrewSnapshotSource.h"
 #include "ui/DebugPage.h"
@@ -113,6 +114,9 @@ public:
     // do to it.
     BrewSnapshotSource& RemoteView() { return remoteView_; }
     RemoteCommands& Remote() { return remoteCommands_; }
+    // The web view and MQTT settings in effect; the web view and the MQTT
+    // client subscribe to them.
+    CurrentNetworkSettings& Network() { return network_; }
     // The brew on the MQTT broker of the page "Netzwerk".
     MqttLink& Mqtt() { return mqtt_; }
 
@@ -198,6 +202,7 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
+    CurrentNetworkSettings network_;
     BrewSnapshotSource remoteView_;
     RemoteCommandRunner remoteCommands_;
     MqttLink mqtt_;

@@ -1,37 +1,15 @@
 #include "ui/MqttLink.h"
 
-#include <cctype>
-
 #include "platform/Scheduler.h"
 #include "platform/UtcOffset.h"
 #include "remote/BrokerConnection.h"
 #include "remote/MqttCommandTopic.h"
 #include "remote/MqttPublisher.h"
 #include "remote/MqttTopics.h"
+#include "settings/TopicPrefix.h"
 #include "ui/BrewSnapshotSource.h"
 
 namespace maischtakt {
-
-namespace {
-
-// A topic level as the broker takes it from a name typed by the brewer: no
-// wildcards, no blanks, lower case.
-std::string TopicLevel(std::string_view text) {
-    std::string level;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == ' ') {
-            level += '-';
-        } else if (c == '+' || c == '#' || byte < 0x20 || byte == 0x7f) {
-            level += '_';
-        } else {
-            level += static_cast<char>(std::tolower(byte));
-        }
-    }
-    return level;
-}
-
-} // namespace
 
 MqttLink::MqttLink(MqttLinkContext context) : c_(context) {
     c_.snapshots.Subscribe([this](const BrewSnapshot& snapshot) {
@@ -70,12 +48,7 @@ void MqttLink::ProgramClosing() {
 }
 
 std::string MqttLink::TopicPrefix(const MqttSettings& settings, const std::string& kettleName) {
-    std::string prefix =
-        settings.topicPrefix.empty() ? "maischtakt/" + TopicLevel(kettleName) : TopicLevel(settings.topicPrefix);
-    if (prefix.empty() || prefix.back() != '/') {
-        prefix += '/';
-    }
-    return prefix;
+    return maischtakt::TopicPrefix::Usable(settings.topicPrefix).value_or(maischtakt::TopicPrefix::ForKettle(kettleName));
 }
 
 void MqttLink::Follow() {

@@ -44,8 +44,8 @@ public:
     // A proper close: "offline" goes out before the program ends.
     void ProgramClosing();
 
-    // What the broker hears under, "maischtakt/" and the kettle's name
-    // unless the settings give a prefix of their own; never a wildcard.
+    // What the broker hears under: the settings' prefix, or, where that is
+    // not usable, "maischtakt/" and the kettle's name.
     static std::string TopicPrefix(const MqttSettings& settings, const std::string& kettleName);
 
 private:

@@ -1,4 +1,5 @@
 list(APPEND CORE_TEST_SOURCES
+  tests/settings/CurrentNetworkSettingsTest.cpp
   tests/settings/FieldSplitterTest.cpp
   tests/settings/InstallDirTest.cpp
   tests/settings/PasswordFileTest.cpp
@@ -6,4 +7,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/settings/SettingsModelTest.cpp
   tests/settings/SettingsSaveScheduleTest.cpp
   tests/settings/StartUpRecoveryTest.cpp
+  tests/settings/TopicPrefixTest.cpp
 )

@@ -93,6 +93,30 @@ TEST_F(StartUp, SettingsFromTheFileTakeEffectBeforeTheWindowShows) {
     EXPECT_TRUE(form.Window()[ControlId::PidGroup].visible);
 }
 
+TEST_F(StartUp, TheNetworkSettingsAreToldOnceAtStartFollowingTheKettleNameThenOnEveryChange) {
+    std::string bytes = ReadBytes(dir.Path() / "Setup" / "Standard_Setup.txt");
+    const std::string kettleLine = "Kessel-Name;Kessel\x80\x80\x80"
+                                   "1";
+    ASSERT_NE(bytes.find(kettleLine), std::string::npos);
+    bytes.replace(bytes.find(kettleLine), kettleLine.size(), "Kessel-Name;Sudhaus\x80\x80\x80West");
+    WriteBytes(dir.Path() / "Setup" / "Setup.txt", bytes);
+    WriteBytes(dir.Path() / "Setup" / "Netzwerk.txt", "MQTT;1\r\nMQTT-Broker;brauhaus\r\n");
+    std::vector<NetworkSettings> told;
+    form.Network().Subscribe([&told](const NetworkSettings& values) { told.push_back(values); });
+    ASSERT_TRUE(form.FormCreate());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].mqtt.enabled);
+    EXPECT_EQ(told[0].mqtt.host, "brauhaus");
+    EXPECT_EQ(told[0].mqtt.topicPrefix, "maischtakt/sudhaus-west/");
+
+    NetworkSettings changed = form.Network().Values();
+    changed.web.enabled = true;
+    form.Network().Change(changed);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[1].web.enabled);
+    EXPECT_EQ(told[1].web.accessKey.size(), 32u);
+}
+
 TEST_F(StartUp, TheVersionCheckRunsOnlyWhenSwitchedOnAndStartUpNeverWaitsForIt) {
     for (const bool on : {false, true}) {
         std::string bytes = ReadBytes(dir.Path() / "Setup" / "Standard_Setup.txt");
