@@ -48,7 +48,8 @@ void MqttLink::ProgramClosing() {
 }
 
 std::string MqttLink::TopicPrefix(const MqttSettings& settings, const std::string& kettleName) {
-    return maischtakt::TopicPrefix::Usable(settings.topicPrefix).value_or(maischtakt::TopicPrefix::ForKettle(kettleName));
+    return maischtakt::TopicPrefix::Usable(settings.topicPrefix)
+        .value_or(maischtakt::TopicPrefix::ForKettle(kettleName));
 }
 
 void MqttLink::Follow() {
