@@ -12,3 +12,10 @@ foreach(case IN ITEMS killed hung closed guard)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/guard_process.py ${case} $<TARGET_FILE:maischtakt>
       ${CMAKE_SOURCE_DIR}/tests/support/device_server.py ${MAISCHTAKT_SHARED_DIR})
 endforeach()
+
+# The real program with MQTT against a real mosquitto, watched by
+# mosquitto_sub: discovery, the device's temperature, the brewer call and
+# the OK on the command topic with and without the setting, the broker
+# restarted, the program killed and ended.
+add_test(NAME MqttBroker
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/mqtt_broker.py $<TARGET_FILE:maischtakt>)
