@@ -122,6 +122,27 @@ private slots:
         QVERIFY(!client.connection.IsConnected());
     }
 
+    void aBrokerThatNeverAnswersIsDroppedAfterTheWait() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        connect(&silent, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* socket = silent.nextPendingConnection()) {
+                held.emplace_back(socket);
+            }
+        });
+        BrokerClient client;
+        client.Open(silent.serverPort(), kStatus);
+        QTRY_COMPARE_WITH_TIMEOUT(held.size(), std::size_t{1}, kGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client.log.Lines().size(), std::size_t{1},
+                                  static_cast<int>(BrokerConnection::kAnswerWaitMs) + kGuardMs);
+        QCOMPARE(QString::fromStdString(client.log.Lines().front()),
+                 QStringLiteral("MQTT: keine Verbindung zu 127.0.0.1:%1 (Der Broker antwortet nicht.)")
+                     .arg(silent.serverPort()));
+        // Dropped, and tried again a second later.
+        QTRY_COMPARE_WITH_TIMEOUT(held.size(), std::size_t{2}, kGuardMs);
+    }
+
     void aMessageBeyondTheLimitArrivesWithoutItsPayload() {
         MosquittoBroker broker;
         QVERIFY(broker.Running());
