@@ -283,6 +283,8 @@ def commands_allowed(program_path):
             finally:
                 late.stop()
             program.end(signal.SIGTERM)
+            if program.process.returncode != 0:
+                fail("the program ended with %s after SIGTERM:\n%s" % (program.process.returncode, program.output()))
             subscriber.wait_for(PREFIX + "status", "offline", "the program's own offline at its end")
             # A proper close, not the will: mosquitto tells the two apart.
             with open(broker.log) as log:
