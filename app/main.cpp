@@ -20,6 +20,7 @@
 #include "qt/PictureFile.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
+#include "qt/QtHostLookup.h"
 #include "qt/QtHttpPort.h"
 #include "qt/QtMosquittoDriver.h"
 #include "qt/QtInstanceLock.h"
@@ -120,7 +121,8 @@ int main(int argc, char* argv[]) {
     // The MQTT broker of the page "Netzwerk", on the window's event loop.
     MosquittoClient mqtt(MqttCommandTopic::kMaxPayloadBytes);
     QtMosquittoDriver mqttDriver(mqtt);
-    form.Mqtt().Attach(mqtt);
+    QtHostLookup brokerLookup;
+    form.Mqtt().Attach(mqtt, brokerLookup);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});

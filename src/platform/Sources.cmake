@@ -21,6 +21,7 @@ list(APPEND TESTING_SOURCES
   src/platform/FakeHttpPort.cpp
   src/platform/FakeGuardChannel.cpp
   src/platform/FakeMqttPort.cpp
+  src/platform/FakeHostLookup.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
   src/platform/KettleModel.cpp

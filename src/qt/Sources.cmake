@@ -57,6 +57,8 @@ list(APPEND QT_SOURCES
   src/qt/QtHttpPort.h
   src/qt/QtInstanceLock.cpp
   src/qt/QtInstanceLock.h
+  src/qt/QtHostLookup.cpp
+  src/qt/QtHostLookup.h
   src/qt/QtMosquittoDriver.cpp
   src/qt/QtMosquittoDriver.h
   src/qt/QtSoundPort.cpp

@@ -1,16 +1,17 @@
 #include "remote/BrokerConnection.h"
 
+#include "platform/HostLookup.h"
 #include "platform/MessageLog.h"
 #include "platform/Scheduler.h"
 
 namespace maischtakt {
 
-BrokerConnection::BrokerConnection(MqttPort& port, Scheduler& scheduler, MessageLog& log)
-    : port_(port), log_(log), retry_(scheduler.AddTimer("mqttRetry", ReconnectDelay::kFirstMs, false,
-                                                        [this] {
-                                                            retry_.SetEnabled(false);
-                                                            Attempt();
-                                                        })),
+BrokerConnection::BrokerConnection(MqttPort& port, HostLookup& lookup, Scheduler& scheduler, MessageLog& log)
+    : port_(port), lookup_(lookup), log_(log), retry_(scheduler.AddTimer("mqttRetry", ReconnectDelay::kFirstMs, false,
+                                                                         [this] {
+                                                                             retry_.SetEnabled(false);
+                                                                             Attempt();
+                                                                         })),
       answerWait_(scheduler.AddTimer("mqttAnswerWait", kAnswerWaitMs, false, [this] { OnAnswerOverdue(); })) {
     MqttPort::Handlers handlers;
     handlers.connected = [this] { OnConnected(); };
@@ -30,6 +31,7 @@ BrokerConnection::BrokerConnection(MqttPort& port, Scheduler& scheduler, Message
 
 void BrokerConnection::Open(MqttConnectOptions options) {
     if (open_) {
+        lookup_.Forget();
         port_.Abort();
     }
     options_ = std::move(options);
@@ -48,6 +50,7 @@ void BrokerConnection::Close() {
     open_ = false;
     retry_.SetEnabled(false);
     answerWait_.SetEnabled(false);
+    lookup_.Forget();
     if (connected_) {
         static_cast<void>(
             port_.Publish(options_.willTopic, kOffline, true)); // gone with the connection: the will says the same
@@ -73,14 +76,28 @@ Result<void> BrokerConnection::Subscribe(const std::string& topic) {
 }
 
 void BrokerConnection::Attempt() {
-    const Result<void> started = port_.Connect(options_);
-    if (!started) {
-        ReportOnce("MQTT: keine Verbindung zu " + Broker() + " (" + started.Error() + ")");
-        RetryAfter(delay_.Next());
-        return;
-    }
     answerWait_.SetEnabled(false);
     answerWait_.SetEnabled(true);
+    lookup_.Find(options_.host, [this](const Result<std::string>& address) {
+        if (!address) {
+            answerWait_.SetEnabled(false);
+            ReportOnce("MQTT: keine Verbindung zu " + Broker() + " (" + address.Error() + ")");
+            RetryAfter(delay_.Next());
+            return;
+        }
+        Connect(*address);
+    });
+}
+
+void BrokerConnection::Connect(const std::string& address) {
+    MqttConnectOptions options = options_;
+    options.host = address;
+    const Result<void> started = port_.Connect(options);
+    if (!started) {
+        answerWait_.SetEnabled(false);
+        ReportOnce("MQTT: keine Verbindung zu " + Broker() + " (" + started.Error() + ")");
+        RetryAfter(delay_.Next());
+    }
 }
 
 void BrokerConnection::OnConnected() {
@@ -117,6 +134,7 @@ void BrokerConnection::OnDropped(const MqttDrop& drop) {
 
 void BrokerConnection::OnAnswerOverdue() {
     answerWait_.SetEnabled(false);
+    lookup_.Forget();
     port_.Abort();
     ReportOnce("MQTT: keine Verbindung zu " + Broker() + " (Der Broker antwortet nicht.)");
     RetryAfter(delay_.Next());

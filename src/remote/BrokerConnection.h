@@ -12,6 +12,7 @@
 
 namespace maischtakt {
 
+class HostLookup;
 class MessageLog;
 class Scheduler;
 class Timer;
@@ -19,7 +20,8 @@ class Timer;
 // The one connection of the program to its MQTT broker, kept up on the
 // scheduler's clock: after a failure or a lost connection it tries again
 // with a growing delay, after a refused login only every 60 s, and it drops
-// an attempt that the broker leaves unanswered. The availability topic (the
+// an attempt that the broker leaves unanswered. The broker's name is looked
+// up before each attempt without holding the window up. The availability topic (the
 // connection's last will) says "online" while connected and "offline" after
 // a proper close, or, from the broker, after the connection died. Each streak
 // of failures gives one line in the message log, so a broker that is away
@@ -31,7 +33,7 @@ public:
     // How long an attempt may wait for the broker's answer, in ms.
     static constexpr std::uint32_t kAnswerWaitMs = 10'000;
 
-    BrokerConnection(MqttPort& port, Scheduler& scheduler, MessageLog& log);
+    BrokerConnection(MqttPort& port, HostLookup& lookup, Scheduler& scheduler, MessageLog& log);
     BrokerConnection(const BrokerConnection&) = delete;
     BrokerConnection& operator=(const BrokerConnection&) = delete;
 
@@ -59,7 +61,10 @@ public:
     }
 
 private:
+    // Looks the broker's name up first, so the window never waits for the
+    // resolver; the answer wait covers the lookup too.
     void Attempt();
+    void Connect(const std::string& address);
     void OnConnected();
     void OnDropped(const MqttDrop& drop);
     void OnAnswerOverdue();
@@ -69,6 +74,7 @@ private:
     std::string Broker() const;
 
     MqttPort& port_;
+    HostLookup& lookup_;
     MessageLog& log_;
     Timer& retry_;
     Timer& answerWait_;

@@ -21,8 +21,8 @@ MqttLink::MqttLink(MqttLinkContext context) : c_(context) {
 
 MqttLink::~MqttLink() = default;
 
-void MqttLink::Attach(MqttPort& port) {
-    broker_ = std::make_unique<BrokerConnection>(port, c_.scheduler, c_.messages);
+void MqttLink::Attach(MqttPort& port, HostLookup& lookup) {
+    broker_ = std::make_unique<BrokerConnection>(port, lookup, c_.scheduler, c_.messages);
     publisher_ = std::make_unique<MqttPublisher>(*broker_, c_.scheduler, &UtcOffsetMinutesAt);
     commandTopic_ = std::make_unique<MqttCommandTopic>(c_.commands, c_.scheduler.GetClock(), c_.messages);
     broker_->SetOnConnected([this] { OnConnected(); });

@@ -11,6 +11,7 @@ namespace maischtakt {
 
 class BrewSnapshotSource;
 class BrokerConnection;
+class HostLookup;
 class MessageLog;
 class MqttCommandTopic;
 class MqttPublisher;
@@ -37,8 +38,9 @@ public:
     MqttLink(const MqttLink&) = delete;
     MqttLink& operator=(const MqttLink&) = delete;
 
-    // The client the program runs; until then nothing is published.
-    void Attach(MqttPort& port);
+    // The client the program runs and its resolver of the broker's name;
+    // until then nothing is published.
+    void Attach(MqttPort& port, HostLookup& lookup);
     // At start and on every change of the settings.
     void Apply(const MqttSettings& settings);
     // A proper close: "offline" goes out before the program ends.

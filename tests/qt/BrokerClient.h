@@ -5,6 +5,7 @@
 #include "platform/MosquittoClient.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
+#include "qt/QtHostLookup.h"
 #include "qt/QtMosquittoDriver.h"
 #include "qt/QtTimerDriver.h"
 #include "remote/BrokerConnection.h"
@@ -17,11 +18,11 @@ struct BrokerClient {
 
     BrokerClient() : timerDriver(scheduler, [] {}), driver(mosquitto) {}
 
-    // Connects to 127.0.0.1:port with the availability topic statusTopic.
+    // Connects to host:port with the availability topic statusTopic.
     void Open(quint16 port, const std::string& statusTopic, const std::string& user = {},
-              const std::string& password = {}) {
+              const std::string& password = {}, const std::string& host = "127.0.0.1") {
         maischtakt::MqttConnectOptions options;
-        options.host = "127.0.0.1";
+        options.host = host;
         options.port = port;
         options.clientId = "maischtakt-test";
         options.user = user;
@@ -36,6 +37,7 @@ struct BrokerClient {
     maischtakt::QtTimerDriver timerDriver;
     maischtakt::MosquittoClient mosquitto{kMaxPayload};
     maischtakt::QtMosquittoDriver driver;
+    maischtakt::QtHostLookup lookup;
     maischtakt::MessageLines log;
-    maischtakt::BrokerConnection connection{mosquitto, scheduler, log};
+    maischtakt::BrokerConnection connection{mosquitto, lookup, scheduler, log};
 };

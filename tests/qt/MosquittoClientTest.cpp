@@ -40,6 +40,17 @@ private slots:
         QVERIFY(late.WaitFor(kStatus, "online"));
     }
 
+    void aBrokerGivenByNameIsFoundWithoutHoldingTheWindow() {
+        MosquittoBroker broker;
+        QVERIFY(broker.Running());
+        BrokerClient client;
+        client.Open(broker.Port(), kStatus, {}, {}, "localhost");
+        QVERIFY(!client.connection.IsConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(client.connection.IsConnected(), kGuardMs);
+        QCOMPARE(QString::fromStdString(client.log.Lines().front()),
+                 QStringLiteral("MQTT: verbunden mit localhost:%1").arg(broker.Port()));
+    }
+
     void aCloseSaysOfflineAndTheWillOfAKilledProgramSaysItToo() {
         MosquittoBroker broker;
         QVERIFY(broker.Running());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FakeHostLookup.h"
 #include "platform/FakeMqttPort.h"
 #include "platform/Scheduler.h"
 #include "platform/VirtualClock.h"
@@ -24,8 +25,9 @@ protected:
     VirtualClock clock_;
     Scheduler scheduler_{clock_};
     FakeMqttPort port_;
+    FakeHostLookup lookup_;
     MessageLines log_;
-    BrokerConnection connection_{port_, scheduler_, log_};
+    BrokerConnection connection_{port_, lookup_, scheduler_, log_};
 };
 
 TEST_F(BrokerConnectionTest, RetriesWithADelayThatDoublesFromOneSecondUpToSixty) {
@@ -112,6 +114,37 @@ TEST_F(BrokerConnectionTest, ALostConnectionIsReportedOnceEachTime) {
         "MQTT: Verbindung zu 127.0.0.1:1883 getrennt (Verbindung vom Broker getrennt.)",
     };
     EXPECT_EQ(std::vector<std::string>(log_.Lines().begin(), log_.Lines().end()), expected);
+}
+
+TEST_F(BrokerConnectionTest, TheBrokersNameIsLookedUpWithoutWaitingForTheAnswer) {
+    options_.host = "brauhaus.local";
+    lookup_.answerLater = true;
+    Open();
+    EXPECT_EQ(lookup_.asked, (std::vector<std::string>{"brauhaus.local"}));
+    EXPECT_TRUE(port_.attempts.empty()) << "no connection before the address is known";
+    lookup_.Answer("192.168.178.20");
+    ASSERT_EQ(Attempts(), 1u);
+    EXPECT_EQ(port_.attempts[0].host, "192.168.178.20");
+    port_.Accept();
+    EXPECT_EQ(log_.Lines().back(), "MQTT: verbunden mit brauhaus.local:1883");
+}
+
+TEST_F(BrokerConnectionTest, ANameNotFoundOrNeverAnsweredIsAFailedAttempt) {
+    options_.host = "brauhaus.local";
+    lookup_.answerLater = true;
+    Open();
+    lookup_.Answer("");
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_EQ(log_.Lines().front(), "MQTT: keine Verbindung zu brauhaus.local:1883 (Adresse unbekannt.)");
+    RunFor(ReconnectDelay::kFirstMs);
+    ASSERT_EQ(lookup_.asked.size(), 2u);
+    // A resolver that hangs is given up with the answer wait; its late
+    // answer is forgotten.
+    RunFor(BrokerConnection::kAnswerWaitMs);
+    lookup_.Answer("192.168.178.20");
+    EXPECT_TRUE(port_.attempts.empty());
+    RunFor(2 * ReconnectDelay::kFirstMs);
+    EXPECT_EQ(lookup_.asked.size(), 3u);
 }
 
 TEST_F(BrokerConnectionTest, ACloseSaysOfflineAndEndsTheRetries) {

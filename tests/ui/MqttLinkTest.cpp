@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/FakeHostLookup.h"
 #include "platform/FakeMqttPort.h"
 #include "support/BrewFixture.h"
 
@@ -18,7 +19,7 @@ protected:
         ScriptTheTemperature();
         SetRests({MakeRest("Einmaischen", 20, 0, "Zeitrast", "Ja", "Malz einfüllen!"),
                   MakeRest("Maltoserast", 63, 40, "Heizrast")});
-        form.Mqtt().Attach(port);
+        form.Mqtt().Attach(port, lookup);
     }
 
     void SwitchOn(bool allowCommands) {
@@ -50,6 +51,7 @@ protected:
     }
 
     FakeMqttPort port;
+    FakeHostLookup lookup;
 };
 
 TEST_F(MqttLinkTest, AConnectionGetsTheWholeBrewRetainedWithItsDiscovery) {
