@@ -17,11 +17,9 @@ MqttPublisher::MqttPublisher(BrokerConnection& broker, Scheduler& scheduler, Utc
 void MqttPublisher::Configure(Options options) {
     const Options before = options_;
     options_ = std::move(options);
-    if (!broker_.IsConnected()) {
-        return;
-    }
-    if (options_.prefix != before.prefix) {
-        PublishEverything();
+    // A new prefix comes with a new connection (its will is under the
+    // prefix), which publishes everything anew.
+    if (!broker_.IsConnected() || options_.prefix != before.prefix) {
         return;
     }
     if (options_.discovery != before.discovery || options_.commandsAllowed != before.commandsAllowed) {

@@ -37,8 +37,8 @@ public:
     MqttPublisher(const MqttPublisher&) = delete;
     MqttPublisher& operator=(const MqttPublisher&) = delete;
 
-    // On a running connection, a change of discovery or of the buttons
-    // goes out at once.
+    // On a running connection under the same prefix, a change of discovery
+    // or of the buttons goes out at once.
     void Configure(Options options);
     void Show(const BrewSnapshot& snapshot);
     // After each new connection.
