@@ -20,8 +20,10 @@
 #include "qt/PictureFile.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
+#include "qt/QtHostLookup.h"
 #include "qt/QtHttpPort.h"
 #include "platform/FileInstanceLock.h"
+#include "qt/QtMosquittoDriver.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
@@ -30,6 +32,7 @@
 #include "settings/InstallDirResolver.h"
 #include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
+#include "remote/MqttCommandTopic.h"
 #include "ui/MainForm.h"
 
 namespace {
@@ -119,6 +122,11 @@ int main(int argc, char* argv[]) {
     // The web view in the home network, while the page "Netzwerk" switches it on.
     QtWebServerPort webServer;
     form.ServeWebView(webServer);
+    // The MQTT broker of the page "Netzwerk", on the window's event loop.
+    MosquittoClient mqtt(MqttCommandTopic::kMaxPayloadBytes);
+    QtMosquittoDriver mqttDriver(mqtt);
+    QtHostLookup brokerLookup;
+    form.Mqtt().Attach(mqtt, brokerLookup);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
@@ -132,6 +140,8 @@ int main(int argc, char* argv[]) {
     // What the device's datagrams changed shows within a moment, rendered
     // once for many datagrams.
     QObject::connect(&udp, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);
+    // So does what a command on the broker changed.
+    QObject::connect(&mqttDriver, &QtMosquittoDriver::Handled, &window, &MainWindow::SyncSoon);
     window.show();
     return QApplication::exec();
 }

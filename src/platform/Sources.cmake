@@ -8,6 +8,8 @@ list(APPEND BASE_SOURCES
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp
+  src/platform/MosquittoClient.cpp
+  src/platform/UtcOffset.cpp
   src/platform/SystemRandom.cpp
 )
 
@@ -19,6 +21,8 @@ list(APPEND TESTING_SOURCES
   src/platform/FakeUdpPort.cpp
   src/platform/FakeHttpPort.cpp
   src/platform/FakeGuardChannel.cpp
+  src/platform/FakeMqttPort.cpp
+  src/platform/FakeHostLookup.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
   src/platform/KettleModel.cpp

@@ -61,6 +61,10 @@ list(APPEND QT_SOURCES
   src/qt/QrCode.h
   src/qt/QtLocalAddresses.cpp
   src/qt/QtLocalAddresses.h
+  src/qt/QtHostLookup.cpp
+  src/qt/QtHostLookup.h
+  src/qt/QtMosquittoDriver.cpp
+  src/qt/QtMosquittoDriver.h
   src/qt/QtSoundPort.cpp
   src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp

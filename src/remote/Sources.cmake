@@ -11,4 +11,15 @@ list(APPEND DOMAIN_SOURCES
   src/remote/WebPage.cpp
   src/remote/WebRoutes.cpp
   src/remote/WebViewServer.cpp
+  src/remote/ReconnectDelay.cpp
+  src/remote/BrokerConnection.cpp
+  src/remote/TemperatureThrottle.cpp
+  src/remote/CommandGate.cpp
+  src/remote/MqttEntity.cpp
+  src/remote/MqttTopics.cpp
+  src/remote/HomeAssistantDiscovery.cpp
+  src/remote/IsoTime.cpp
+  src/remote/BrewPayloads.cpp
+  src/remote/MqttPublisher.cpp
+  src/remote/MqttCommandTopic.cpp
 )

@@ -60,11 +60,13 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       versionCheck_(http_, dialogs_, browser_, window_, MAISCHTAKT_WEB_SERVER),
       guardLink_({brew_, window_, window_.messageLog, session_.Link(), session_.Relays(), session_.Plugs(), runControl_,
                   session_.Modes(), installDir_, scheduler}),
+      network_(installDir_, credentials, window_.messageLog, dialogs_), networkPage_(network_, dialogs_),
       remoteView_(
           {settings_, brew_, table_, session_.KettleThermometer(), session_.Modes(), window_, endOfBrew_, dialogs_}),
       remoteCommands_(remoteView_, dialogs_, [this](ControlId button) { ClickButton(button); }),
-      network_(installDir_, credentials, window_.messageLog, dialogs_), networkPage_(network_, dialogs_) {
+      mqtt_({remoteView_, remoteCommands_, scheduler, window_.messageLog}) {
     settingsFile_.SetSaveFailureReport([this](const std::string& line) { AppendMessage(line); });
+    network_.Subscribe([this](const NetworkSettings& values) { mqtt_.Apply(values.mqtt); });
     InitialiseWindowState();
 }
 
@@ -130,6 +132,7 @@ void MainForm::ShutDown() {
     }
     session_.ShutDown();
     guardLink_.ProgramClosing();
+    mqtt_.ProgramClosing();
 }
 
 void MainForm::ServeWebView(WebServerPort& server) {

@@ -17,6 +17,7 @@
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
 #include "ui/NetworkPage.h"
+#include "ui/MqttLink.h"
 #include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
@@ -125,6 +126,8 @@ public:
     // gives; it follows the network settings from then on.
     void ServeWebView(WebServerPort& server);
     WebViewServer* WebView() { return webView_.get(); }
+    // The brew on the MQTT broker of the page "Netzwerk".
+    MqttLink& Mqtt() { return mqtt_; }
 
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
@@ -210,10 +213,11 @@ private:
     DebugPage debugPage_;
     VersionCheck versionCheck_;
     GuardLink guardLink_;
-    BrewSnapshotSource remoteView_;
-    RemoteCommandRunner remoteCommands_;
     CurrentNetworkSettings network_;
     NetworkPage networkPage_;
+    BrewSnapshotSource remoteView_;
+    RemoteCommandRunner remoteCommands_;
+    MqttLink mqtt_;
     // Only a program with a server socket has one.
     std::unique_ptr<WebViewServer> webView_;
 };

@@ -1,4 +1,5 @@
 list(APPEND UI_SOURCES
+  src/ui/MqttLink.cpp
   src/ui/FieldValidation.cpp
   src/ui/NetworkPage.cpp
   src/ui/KeyAction.cpp

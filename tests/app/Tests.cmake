@@ -24,3 +24,10 @@ add_test(NAME WebView
 add_test(NAME WebViewInBrowser
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/web_view_browser.py $<TARGET_FILE:maischtakt>
     ${CMAKE_BINARY_DIR}/screenshots)
+
+# The real program with MQTT against a real mosquitto, watched by
+# mosquitto_sub: discovery, the device's temperature, the brewer call and
+# the OK on the command topic with and without the setting, the broker
+# restarted, the program killed and ended.
+add_test(NAME MqttBroker
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/mqtt_broker.py $<TARGET_FILE:maischtakt>)

@@ -169,3 +169,15 @@ find_file(MAISCHTAKT_WIDER_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/d
   DOC "DejaVu Sans, wider than the window's font, for the test that every page still fits")
 set_property(SOURCE tests/qt/WindowLayoutTest.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS MAISCHTAKT_WIDER_FONT="${MAISCHTAKT_WIDER_FONT}")
+
+# The MQTT client on the event loop against a real mosquitto on a free port of
+# 127.0.0.1, watched by mosquitto_sub; a second process holds a connection
+# and is killed, for the last will.
+add_executable(mqtt_will_holder tests/qt/MqttWillHolder.cpp)
+target_link_libraries(mqtt_will_holder PRIVATE maischtakt_qt maischtakt_warnings)
+add_executable(mosquitto_client_tests tests/qt/MosquittoClientTest.cpp tests/qt/MosquittoBroker.cpp
+  tests/qt/MqttSubscriber.cpp)
+target_link_libraries(mosquitto_client_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(mosquitto_client_tests PRIVATE MAISCHTAKT_WILL_HOLDER="$<TARGET_FILE:mqtt_will_holder>")
+add_dependencies(mosquitto_client_tests mqtt_will_holder)
+add_test(NAME MosquittoClient COMMAND mosquitto_client_tests)

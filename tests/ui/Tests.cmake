@@ -20,4 +20,5 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/EndOfBrewDisplayTest.cpp
   tests/ui/GuardLinkTest.cpp
   tests/ui/RemoteViewTest.cpp
+  tests/ui/MqttLinkTest.cpp
 )
