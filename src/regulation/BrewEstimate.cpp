@@ -35,8 +35,13 @@ std::int64_t FirstTickAfter(std::int64_t dueMs, std::int64_t tickMs) {
 
 void BrewEstimate::Begin() {
     rates_.Reset();
+    rates_.Seed(profile_);
     approach_ = Approach();
     approaches_.clear();
+    for (const KettleProfile::Approach& seen : profile_.Approaches()) {
+        approaches_.push_back({seen.middleC, seen.kelvin, seen.minutes, seen.coasted, seen.weight});
+    }
+    seededApproaches_ = approaches_.size();
     coastingResidual_.reset();
     stallingResidual_.reset();
     residualsFrom_.reset();
@@ -44,6 +49,56 @@ void BrewEstimate::Begin() {
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
+}
+
+void BrewEstimate::DropProfile() {
+    profile_ = KettleProfile();
+    rates_.DropSeed();
+    approaches_.erase(approaches_.begin(), approaches_.begin() + static_cast<std::ptrdiff_t>(seededApproaches_));
+    seededApproaches_ = 0;
+    residualsFrom_.reset();
+    ahead_.reset();
+}
+
+KettleProfile BrewEstimate::Learned() const {
+    KettleProfile learned = rates_.Learned();
+    for (std::size_t i = seededApproaches_; i < approaches_.size(); ++i) {
+        const ApproachRecord& own = approaches_[i];
+        learned.AddApproach({own.middleC, own.kelvin, own.minutes, own.coasted, 1.0});
+    }
+    return learned;
+}
+
+std::optional<double> BrewEstimate::MinutesToFirstRest(double waterC) {
+    inputs_.Refresh();
+    heater_.Refresh();
+    LearnApproachResiduals();
+    const std::optional<double> minutes = MinutesToStart(inputs_[1], waterC, 0, false);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    // The sequencer sees the start condition on its next tick.
+    return *minutes + static_cast<double>(kProcessTickMs) / kMsPerMinute;
+}
+
+std::vector<BrewEstimate::CoursePoint> BrewEstimate::Course() const {
+    std::vector<CoursePoint> course;
+    const int current = brew_.CurrentRest;
+    if (current < 1 || current >= static_cast<int>(rests_.size()) || !rests_[static_cast<std::size_t>(current)].endMs) {
+        return course;
+    }
+    course.push_back({lastTickMs_, static_cast<double>(brew_.ActualTemperature)});
+    for (std::size_t row = static_cast<std::size_t>(current); row < rests_.size(); ++row) {
+        const RestTimes& times = rests_[row];
+        if (!times.beginMs || !times.endMs) {
+            break;
+        }
+        if (!times.holding) {
+            course.push_back({*times.beginMs, times.beginC});
+        }
+        course.push_back({*times.endMs, times.endC});
+    }
+    return course;
 }
 
 const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
@@ -151,7 +206,7 @@ void BrewEstimate::LearnApproachResiduals() {
     }
     residualsFrom_ = inputs;
     std::array<double, 2> residual{}; // stalled, coasted
-    std::array<int, 2> counted{};
+    std::array<double, 2> counted{};  // weights
     for (const ApproachRecord& approach : approaches_) {
         const double entryC = approach.middleC - approach.kelvin / 2;
         // A stall is held against the model's stall, even where the model
@@ -161,11 +216,11 @@ void BrewEstimate::LearnApproachResiduals() {
         if (const std::optional<ModelledApproach> modelled =
                 ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0, !approach.coasted)) {
             const std::size_t kind = approach.coasted ? 1 : 0;
-            residual[kind] += approach.minutes - modelled->minutes;
-            ++counted[kind];
+            residual[kind] += approach.weight * (approach.minutes - modelled->minutes);
+            counted[kind] += approach.weight;
         }
     }
-    const int all = counted[0] + counted[1];
+    const double all = counted[0] + counted[1];
     const std::optional<double> any = all > 0 ? std::optional<double>((residual[0] + residual[1]) / all) : std::nullopt;
     const auto mean = [&](std::size_t kind) {
         return counted[kind] > 0 ? std::optional<double>(residual[kind] / counted[kind]) : any;
@@ -381,7 +436,8 @@ void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
     for (std::size_t i = 0; i < ahead.rests.size(); ++i) {
         const RestTimes& times = ahead.rests[i];
         if (times.beginMs) {
-            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false};
+            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false,
+                                                                 times.beginC,        times.endC};
         }
     }
     coolingUnforeseen_ = ahead.coolingUnforeseen;
@@ -402,8 +458,9 @@ bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, 
         brew_.RestEndRequested
             ? tickGridMs
             : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
-    times = {brew_.RestStartTick, end, false, true};
+    const double nowC = kettleC;
     kettleC = AfterHolding(kettleC, rest.setC, static_cast<double>(end - tickMs) / kMsPerMinute);
+    times = {brew_.RestStartTick, end, false, true, nowC, kettleC};
     atMs = end;
     return true;
 }
@@ -421,10 +478,11 @@ bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<
     const std::int64_t begin = atMs + Ms(*toStart);
     // The holding time is over on a tick; the sequencer sees it on the next.
     const std::int64_t end = begin + std::int64_t{*rest.minutes} * std::int64_t{60'000} + kProcessTickMs;
+    const double beginC = AtBegin(rest, kettleC);
+    kettleC = AfterHolding(beginC, rest.setC, *rest.minutes);
     if (!coolingUnforeseen) {
-        times = {begin, end, false, false};
+        times = {begin, end, false, false, beginC, kettleC};
     }
-    kettleC = AfterHolding(AtBegin(rest, kettleC), rest.setC, *rest.minutes);
     atMs = end;
     return true;
 }

@@ -26,13 +26,38 @@ public:
         std::optional<std::int64_t> endMs;
         bool ended = false;
         bool holding = false; // beginMs is the real begin
+        // The kettle's temperature at beginMs and at endMs, in °C.
+        double beginC = 0;
+        double endC = 0;
+    };
+    // A point of the kettle's estimated course: a tick value and °C.
+    struct CoursePoint {
+        std::int64_t tickMs = 0;
+        double temperatureC = 0;
+        bool operator==(const CoursePoint&) const = default;
     };
 
     BrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings)
         : table_(table), brew_(brew), inputs_(table), heater_(settings) {}
 
-    // A fresh start: nothing is known of this kettle yet.
+    // A fresh start from what the kettle profile holds, which may be nothing.
     void Begin();
+    // The profile that the next Begin starts from.
+    void UseProfile(const KettleProfile& profile) { profile_ = profile; }
+    // Leaves out what Begin took from the profile: the brew goes on from its
+    // own readings alone.
+    void DropProfile();
+    // What this brew's own readings taught since Begin, as a profile of one
+    // brew (uncounted: the caller counts it).
+    KettleProfile Learned() const;
+    // Minutes from pressing Start until the first rest begins with the
+    // kettle at waterC, from what is known of the kettle now (between brews:
+    // the profile); none where that cannot be foreseen.
+    std::optional<double> MinutesToFirstRest(double waterC);
+    // The kettle's estimated course from the last observed tick to the end
+    // of the last rest that can be foreseen: the reading now, then each
+    // rest's begin and end. Empty while nothing is estimated.
+    std::vector<CoursePoint> Course() const;
     // After each sequencer tick of the running process: learns from the
     // reading and the outputs, then lays out the schedule from now.
     // heatDemand: the heater regulation wants heat, so its switching
@@ -74,6 +99,8 @@ private:
         double kelvin = 0;
         double minutes = 0;
         bool coasted = false; // the probe reached the set temperature without another pulse
+        // 1 for this brew's own; less for an earlier brew's, from the profile.
+        double weight = 1;
     };
 
     void LearnApproach(std::int64_t tickMs);
@@ -121,9 +148,12 @@ private:
     const BrewState& brew_;
     EstimateRests inputs_;
     ApproachSettings heater_;
+    KettleProfile profile_;
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;
+    // The first approaches_ came from the profile.
+    std::size_t seededApproaches_ = 0;
     // Of this tick, from approaches_: those the probe coasted through, and
     // those it stalled in.
     std::optional<double> coastingResidual_;

@@ -1,21 +1,39 @@
 #include "regulation/EndOfBrewEstimate.h"
 
+#include <cmath>
+
 #include "platform/Clock.h"
 #include "regulation/HeaterControl.h"
 
 namespace maischtakt {
 
+void EndOfBrewEstimate::LoadKettleProfile() {
+    profile_.Load();
+    estimate_.UseProfile(profile_.Profile());
+    estimate_.Begin();
+}
+
 void EndOfBrewEstimate::ProcessTick() {
     const ProcessState state = brew_.processState;
+    if (state == ProcessState::Stopped && previousState_ != ProcessState::Stopped) {
+        EndBrew();
+    }
     if (state != ProcessState::Running) {
         previousState_ = state;
         return;
     }
+    const std::int64_t now = clock_.TickMs();
     if (previousState_ == ProcessState::Stopped) {
         estimate_.Begin();
+        savedAtMs_ = now;
     }
     previousState_ = state;
-    estimate_.Observe(clock_.TickMs(), heater_.HeatDemand());
+    estimate_.Observe(now, heater_.HeatDemand());
+    if (now - savedAtMs_ >= kSaveEveryMs && LearnedMinutes() >= kLeastLearnedMinutes) {
+        savedAtMs_ = now;
+        // A failed write is in the message log; the next minute tries again.
+        static_cast<void>(profile_.SaveProgress(ProfileWithBrew()));
+    }
 }
 
 void EndOfBrewEstimate::BrewMovedOn() {
@@ -24,6 +42,49 @@ void EndOfBrewEstimate::BrewMovedOn() {
         return;
     }
     estimate_.Relayout(clock_.TickMs(), heater_.HeatDemand());
+}
+
+double EndOfBrewEstimate::LearnedMinutes() const {
+    double minutes = 0;
+    const KettleProfile learned = estimate_.Learned();
+    for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
+        for (const KettleProfile::Bin& bin : learned.RateBins(static_cast<KettleProfile::Rate>(r))) {
+            minutes += bin.minutes;
+        }
+    }
+    return minutes;
+}
+
+KettleProfile EndOfBrewEstimate::ProfileWithBrew() const {
+    KettleProfile brew = estimate_.Learned();
+    brew.CountBrew(LearnedMinutes());
+    return profile_.Profile().WithBrew(brew);
+}
+
+void EndOfBrewEstimate::EndBrew() {
+    if (LearnedMinutes() >= kLeastLearnedMinutes) {
+        // A failed write is in the message log; the profile is kept for the next brew all the same.
+        static_cast<void>(profile_.Save(ProfileWithBrew()));
+    }
+    estimate_.UseProfile(profile_.Profile());
+    estimate_.Begin();
+}
+
+Result<void> EndOfBrewEstimate::ForgetKettleProfile() {
+    Result<void> removed = profile_.Forget();
+    estimate_.DropProfile();
+    return removed;
+}
+
+std::optional<DateTime> EndOfBrewEstimate::SwitchOnTime(DateTime mashInAt, double waterC) {
+    if (!profile_.HasProfile()) {
+        return std::nullopt;
+    }
+    const std::optional<double> minutes = estimate_.MinutesToFirstRest(waterC);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return mashInAt.PlusMilliseconds(-static_cast<std::int64_t>(std::llround(*minutes * 60'000.0)));
 }
 
 } // namespace maischtakt

@@ -6,6 +6,7 @@
 #include <optional>
 #include <cstddef>
 
+#include "regulation/KettleProfile.h"
 #include "regulation/LineFit.h"
 #include "regulation/ReadingSteps.h"
 
@@ -34,6 +35,16 @@ public:
         *this = KettleRateEstimator();
         revision_ = next;
     }
+
+    // Starts from what earlier brews on this kettle taught: their pieces
+    // count as some minutes of readings each regime, which fade as this
+    // brew's own pieces come in.
+    void Seed(const KettleProfile& profile);
+    // What this brew's own readings taught since the last Reset, for the
+    // kettle profile: the finished pieces and the lags, not the seed.
+    const KettleProfile& Learned() const { return learned_; }
+    // Leaves out the seed again: the rates rest on this brew's own readings.
+    void DropSeed();
 
     // Rise with the heater on and the cooling off, at a temperature in °C.
     // Learned over a few kelvins only, it slows as the loss to the air grows,
@@ -103,8 +114,12 @@ private:
     static constexpr double kRoomC = 20.0;
     // Nearer the room than this, a loss is too small to scale by.
     static constexpr double kLeastAboveRoomK = 10.0;
+    // A profile's pieces weigh as many minutes of readings as this at most,
+    // each regime: the brew's own readings take over within half an hour.
+    static constexpr double kSeedMinutes = 30.0;
 
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    static KettleProfile::Rate ProfileRate(Regime regime);
     // The loss to the air was learned far enough above the room to be
     // scaled to any temperature.
     bool LossScales() const { return lossPerKelvin_ > 0; }
@@ -145,6 +160,7 @@ private:
     ReadingSteps pieceSteps_;
     // The warmest reading of a heating piece.
     double heatedToC_ = 0;
+    KettleProfile learned_;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "maischtakt-sim/DryRun.h"
+#include "maischtakt-sim/SimulatedBrew.h"
+#include "maischtakt-sim/TempInstallDir.h"
+#include "platform/AtomicFile.h"
+#include "regulation/KettleProfileFile.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+
+namespace maischtakt {
+namespace {
+
+const std::filesystem::path kRecipe = std::filesystem::path(MAISCHTAKT_DATA_DIR) / "Rezepte" / "Helles.rzt";
+constexpr std::uint64_t kMinuteMs = 60'000;
+
+// A brew in the folder, to its end, in a dry run of its own.
+void BrewOnce(const std::filesystem::path& installDir) {
+    SimOptions options;
+    options.recipe = kRecipe;
+    options.installDir = installDir;
+    ASSERT_EQ(DryRun(options).Run(nullptr).outcome, DryRunOutcome::Finished);
+}
+
+class KettleProfileBrew : public testing::Test {
+protected:
+    // The program started on the folder with the recipe loaded, not yet brewing.
+    SimulatedBrew& Program() {
+        TempInstallDir::CreateFolders(dir.Path());
+        EXPECT_TRUE(
+            AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())).Ok());
+        program_.emplace(dir.Path(), KettleParameters());
+        EXPECT_TRUE(program_->StartProgram(false, false) && program_->LoadRecipe(kRecipe));
+        return *program_;
+    }
+    std::filesystem::path ProfileFile() const { return dir.Path() / "Setup" / "Kessel.txt"; }
+    // Without a profile: no timed start to the mash-in, and a minute into
+    // the brew no end and no course, the heating being barely seen.
+    static void ExpectNothingForeseenInTheFirstMinute(SimulatedBrew& program) {
+        EndOfBrewEstimate& estimate = program.Session().Estimate();
+        EXPECT_FALSE(estimate.HasKettleProfile());
+        EXPECT_FALSE(estimate.SwitchOnTime(SimulatedBrew::kDefaultStart, 20).has_value());
+        ASSERT_TRUE(program.StartBrew());
+        while (program.Ms() < kMinuteMs) {
+            program.Step();
+        }
+        EXPECT_FALSE(estimate.Estimate().EndMs().has_value());
+        EXPECT_TRUE(estimate.EstimatedCourse().empty());
+    }
+
+    TempInstallDir dir;
+
+private:
+    std::optional<SimulatedBrew> program_;
+};
+
+TEST_F(KettleProfileBrew, AFreshInstallationEstimatesOnlyWhatItHasSeen) {
+    ExpectNothingForeseenInTheFirstMinute(Program());
+}
+
+// The first brew leaves its profile; the next one estimates from its first
+// minute on, and the time to switch on for the mash-in follows the water.
+TEST_F(KettleProfileBrew, TheSecondBrewEstimatesFromTheFirstMinuteWithTheFirstOnesProfile) {
+    BrewOnce(dir.Path());
+    const Result<KettleProfile> written = KettleProfileFile::Read(ProfileFile());
+    ASSERT_TRUE(written.Ok()) << written.Error();
+    EXPECT_EQ(written->Brews(), 1);
+    EXPECT_GT(written->Minutes(), 30);
+
+    SimulatedBrew& program = Program();
+    EndOfBrewEstimate& estimate = program.Session().Estimate();
+    ASSERT_TRUE(estimate.HasKettleProfile());
+    const DateTime mashIn = SimulatedBrew::kDefaultStart.PlusMilliseconds(3'600'000);
+    const std::optional<DateTime> fromCold = estimate.SwitchOnTime(mashIn, 12);
+    const std::optional<DateTime> fromWarm = estimate.SwitchOnTime(mashIn, 40);
+    ASSERT_TRUE(fromCold && fromWarm);
+    EXPECT_LT(*fromCold, *fromWarm);
+    EXPECT_LT(*fromWarm, mashIn);
+
+    ASSERT_TRUE(program.StartBrew());
+    while (program.Ms() < kMinuteMs) {
+        program.Step();
+    }
+    const std::optional<std::int64_t> end = estimate.Estimate().EndMs();
+    ASSERT_TRUE(end.has_value());
+    const std::vector<BrewEstimate::CoursePoint> course = estimate.EstimatedCourse();
+    ASSERT_GE(course.size(), 3U);
+    EXPECT_EQ(course.back().tickMs, *end);
+    for (std::size_t i = 1; i < course.size(); ++i) {
+        EXPECT_LE(course[i - 1].tickMs, course[i].tickMs) << "point " << i;
+    }
+}
+
+TEST_F(KettleProfileBrew, ForgettingTheKettleRemovesItsProfileAndTheTimedStartFromIt) {
+    BrewOnce(dir.Path());
+    SimulatedBrew& program = Program();
+    EndOfBrewEstimate& estimate = program.Session().Estimate();
+    ASSERT_TRUE(estimate.SwitchOnTime(SimulatedBrew::kDefaultStart, 20).has_value());
+    EXPECT_TRUE(estimate.ForgetKettleProfile().Ok());
+    EXPECT_FALSE(std::filesystem::exists(ProfileFile()));
+    ExpectNothingForeseenInTheFirstMinute(program);
+}
+
+} // namespace
+} // namespace maischtakt
