@@ -14,6 +14,11 @@ constexpr double kMsPerMinute = 60'000;
 constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
 // An approach of less than this says too little of the zone's rate.
 constexpr double kShortestApproachK = 0.5;
+// An approach seen before stands for one to the same set temperature, the
+// readings' tenths apart, from about the same start or after a rise as long.
+constexpr double kSameSetK = 0.5;
+constexpr double kSameStartK = 2.0;
+constexpr double kSteadyRiseK = 5.0;
 // The sequencer's tick: a rest ends on the first tick after its holding
 // time is over.
 constexpr std::int64_t kProcessTickMs = 500;
@@ -43,7 +48,7 @@ void BrewEstimate::Begin() {
     approach_ = Approach();
     approaches_.clear();
     for (const KettleProfile::Approach& seen : profile_.Approaches()) {
-        approaches_.push_back({seen.middleC, seen.kelvin, seen.minutes, seen.coasted, seen.weight});
+        approaches_.push_back({seen.middleC, seen.kelvin, seen.minutes, seen.coasted, seen.weight, seen.heatedFromC});
     }
     seededApproaches_ = approaches_.size();
     coastingResidual_.reset();
@@ -68,7 +73,7 @@ KettleProfile BrewEstimate::Learned() const {
     KettleProfile learned = rates_.Learned();
     for (std::size_t i = seededApproaches_; i < approaches_.size(); ++i) {
         const ApproachRecord& own = approaches_[i];
-        learned.AddApproach({own.middleC, own.kelvin, own.minutes, own.coasted, 1.0});
+        learned.AddApproach({own.middleC, own.kelvin, own.minutes, own.coasted, 1.0, own.heatedFromC});
     }
     return learned;
 }
@@ -150,6 +155,7 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     const int row = brew_.CurrentRest;
     if (approach_.row != row) {
         approach_ = Approach{row, std::nullopt, 0};
+        approach_.waitBeganC = static_cast<double>(brew_.ActualTemperature);
     }
     const EstimateRests::Rest& rest = inputs_[row];
     if (rest.kind != EstimateRests::Kind::Heizrast) {
@@ -176,7 +182,7 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
         const double kelvin = set - approach_.enteredC;
         const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
         if (kelvin >= kShortestApproachK && minutes > 0) {
-            approaches_.push_back({set - kelvin / 2, kelvin, minutes, !approach_.pulsed});
+            approaches_.push_back({set - kelvin / 2, kelvin, minutes, !approach_.pulsed, 1.0, approach_.waitBeganC});
         }
         approach_.enteredMs.reset();
     }
@@ -328,6 +334,24 @@ std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, dou
     return std::max(0.0, modelled->minutes + residual);
 }
 
+std::optional<double> BrewEstimate::SeenApproachMinutes(int setC, double fromC) const {
+    const double zoneStart = setC - heater_.Zone();
+    double minutes = 0;
+    double weight = 0;
+    for (const ApproachRecord& seen : approaches_) {
+        const double seenSetC = seen.middleC + seen.kelvin / 2;
+        const bool sameSet = std::fabs(seenSetC - setC) <= kSameSetK;
+        // After a rise of some kelvins the water runs ahead of the probe as
+        // far as it will; before that, the rise counts.
+        const bool bothRose = zoneStart - fromC >= kSteadyRiseK && zoneStart - seen.heatedFromC >= kSteadyRiseK;
+        if (sameSet && (bothRose || std::fabs(seen.heatedFromC - fromC) <= kSameStartK)) {
+            minutes += seen.weight * seen.minutes;
+            weight += seen.weight;
+        }
+    }
+    return weight > 0 ? std::optional<double>(minutes / weight) : std::nullopt;
+}
+
 std::optional<double> BrewEstimate::LossRate(double atC) const {
     if (const std::optional<double> loss = rates_.LossRate(atC)) {
         return loss;
@@ -381,7 +405,10 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
         return ApproachMinutes(set - fromC, rest.setC, spentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
-    const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
+    std::optional<double> approach = SeenApproachMinutes(rest.setC, fromC);
+    if (!approach) {
+        approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
+    }
     if (!heating || !approach) {
         return std::nullopt;
     }

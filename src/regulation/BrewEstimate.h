@@ -96,6 +96,8 @@ private:
         // The heater came on again after its cut: the probe stalled below
         // the set temperature.
         bool pulsed = false;
+        // The reading when the rest took up its set temperature, in °C.
+        double waitBeganC = 0;
     };
     // A finished approach: its middle in °C, its kelvins and minutes.
     struct ApproachRecord {
@@ -105,6 +107,8 @@ private:
         bool coasted = false; // the probe reached the set temperature without another pulse
         // 1 for this brew's own; less for an earlier brew's, from the profile.
         double weight = 1;
+        // Where the kettle stood when the rest took up its set temperature.
+        double heatedFromC = 0;
     };
 
     void LearnApproach(std::int64_t tickMs);
@@ -138,6 +142,11 @@ private:
                                                             double spentMinutes, bool stalled = false) const;
     double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
     std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
+    // What the approaches seen before took to setC, heated from about fromC
+    // (their weighted mean, in minutes); none where none was seen so. The
+    // model's coast or stall misses most there, and a brewer brews the same
+    // schedule on the same kettle again and again.
+    std::optional<double> SeenApproachMinutes(int setC, double fromC) const;
     // heaterRunning: the heater is on already, the reading follows it.
     std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
                                          bool heaterRunning) const;

@@ -44,6 +44,8 @@ public:
         double minutes = 0;
         bool coasted = false;
         double weight = 1;
+        // Where the kettle stood when the rest took up its set temperature.
+        double heatedFromC = 0;
         bool operator==(const Approach&) const = default;
     };
     using Bins = std::array<Bin, kBins>;

@@ -91,9 +91,9 @@ public:
             return numbers && (*numbers)[1] >= 0;
         }
         if (Suffix(key, kApproach)) {
-            const auto n = ParseNumbers(value, 5);
+            const auto n = ParseNumbers(value, 6);
             if (n) {
-                profile_.AddApproach({(*n)[0], (*n)[1], (*n)[2], (*n)[3] != 0, (*n)[4]});
+                profile_.AddApproach({(*n)[0], (*n)[1], (*n)[2], (*n)[3] != 0, (*n)[4], (*n)[5]});
             }
             return n.has_value();
         }
@@ -148,7 +148,7 @@ std::string KettleProfileFile::Bytes(const KettleProfile& profile) {
     int number = 0;
     for (const KettleProfile::Approach& a : profile.Approaches()) {
         line(std::string(kApproach) + std::to_string(++number),
-             Numbers({a.middleC, a.kelvin, a.minutes, a.coasted ? 1.0 : 0.0, a.weight}));
+             Numbers({a.middleC, a.kelvin, a.minutes, a.coasted ? 1.0 : 0.0, a.weight, a.heatedFromC}));
     }
     return Cp1252::FromUtf8(text);
 }

@@ -19,7 +19,8 @@ namespace maischtakt {
 //   Heizen 60;12.5 62.3 1.234      the bin from 60 °C: minutes, mean °C, K/min
 //   Verlust 75 / Kühlen 65         the same for the loss to the air and the cooling
 //   Fühlerverzug;0.41 2.6          the probe's lag in minutes, its weight
-//   Annäherung 1;62.5 1.5 2.25 0 0.87   middle °C, K, minutes, coasted, weight
+//   Annäherung 1;62.5 1.5 2.25 0 0.87 55   middle °C, K, minutes, coasted,
+//                                          weight, °C where the rest began
 class KettleProfileFile {
 public:
     static Result<KettleProfile> Read(const std::filesystem::path& file);

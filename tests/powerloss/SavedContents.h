@@ -34,7 +34,7 @@ inline KettleProfile Profile(int variant) {
     const int pieces = variant == 0 ? 2 : 20;
     for (int piece = 0; piece < pieces; ++piece) {
         profile.AddRate(KettleProfile::Rate::Heating, 20.5 + 4 * piece, 1.5 - 0.01 * piece, 5);
-        profile.AddApproach({50.5 + piece, 2, 3.25, piece % 2 == 0, 0.5});
+        profile.AddApproach({50.5 + piece, 2, 3.25, piece % 2 == 0, 0.5, 40.0 + piece});
     }
     profile.AddLag(0.25, 1);
     profile.CountBrew(10.0 * pieces);

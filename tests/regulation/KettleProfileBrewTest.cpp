@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
 #include "maischtakt-sim/DryRun.h"
+#include "maischtakt-sim/EstimateAccuracy.h"
 #include "maischtakt-sim/SimulatedBrew.h"
 #include "maischtakt-sim/TempInstallDir.h"
 #include "maischtakt-sim/Timeline.h"
@@ -19,11 +21,14 @@ const std::filesystem::path kRecipe = std::filesystem::path(MAISCHTAKT_DATA_DIR)
 constexpr std::uint64_t kMinuteMs = 60'000;
 
 // A brew in the folder, to its end, in a dry run of its own.
-void BrewOnce(const std::filesystem::path& installDir) {
+DryRunResult BrewOnce(const std::filesystem::path& installDir, const KettleParameters& kettle = {}) {
     SimOptions options;
     options.recipe = kRecipe;
     options.installDir = installDir;
-    ASSERT_EQ(DryRun(options).Run(nullptr).outcome, DryRunOutcome::Finished);
+    options.kettle = kettle;
+    DryRunResult result = DryRun(options).Run(nullptr);
+    EXPECT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+    return result;
 }
 
 class KettleProfileBrew : public testing::Test {
@@ -112,6 +117,25 @@ TEST_F(KettleProfileBrew, ForgettingTheKettleRemovesItsProfileAndTheTimedStartFr
     EXPECT_TRUE(estimate.ForgetKettleProfile().Ok());
     EXPECT_FALSE(std::filesystem::exists(ProfileFile()));
     ExpectNothingForeseenInTheFirstMinute(program);
+}
+
+// A strong heater on a small kettle: the probe coasts the last kelvins to
+// the first rest on what the water has ahead, where other rests stall and
+// wait for the pulses. The second brew takes the first one's approach to the
+// same temperature from the same start, not the model's stall.
+TEST_F(KettleProfileBrew, TheSecondBrewForeseesTheApproachToEachRestAsTheFirstMadeIt) {
+    KettleParameters kettle;
+    kettle.volumeLitres = 10;
+    kettle.heaterPowerW = 9000;
+    kettle.startC = 40;
+    BrewOnce(dir.Path(), kettle);
+    const DryRunResult second = BrewOnce(dir.Path(), kettle);
+    for (const RestRecord& rest : second.rests) {
+        const std::optional<double> error = EstimateAccuracy::RestError(rest);
+        ASSERT_TRUE(error.has_value()) << "rest " << rest.row;
+        EXPECT_LE(std::fabs(*error), 0.05) << "rest " << rest.row << " " << rest.name;
+    }
+    EXPECT_LE(*second.rests.front().estimatedAt, 1000U) << "the first rest was estimated from the first second";
 }
 
 // The dry run's timed start: the program presses Start when the profile says,

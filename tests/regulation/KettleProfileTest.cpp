@@ -22,7 +22,7 @@ KettleProfile OneBrew() {
     profile.AddRate(KettleProfile::Rate::Losing, 64.5, 0.125, 10);
     profile.AddRate(KettleProfile::Rate::Cooling, 40.0, 2.5, 3);
     profile.AddLag(0.375, 1);
-    profile.AddApproach({62.5, 1.5, 2.25, false, 1});
+    profile.AddApproach({62.5, 1.5, 2.25, false, 1, 55});
     profile.CountBrew(22);
     return profile;
 }
@@ -32,7 +32,7 @@ TEST(KettleProfileFile, WritesKeyValueLinesWithCrLfInWindows1252AndReadsThemBack
     EXPECT_EQ(bytes.substr(0, 17), "Brauvorg\xE4nge;1\r\nM");
     EXPECT_NE(bytes.find("\r\nHeizen 60;5 63 1.05\r\n"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("\r\nF\xFChlerverzug;0.375 1\r\n"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("\r\nAnn\xE4herung 1;62.5 1.5 2.25 0 1\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\nAnn\xE4herung 1;62.5 1.5 2.25 0 1 55\r\n"), std::string::npos) << bytes;
     const Result<KettleProfile> read = KettleProfileFile::Parse(bytes);
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(*read, OneBrew());
