@@ -19,6 +19,8 @@ constexpr double kShortestApproachK = 0.5;
 constexpr double kSameSetK = 0.5;
 constexpr double kSameStartK = 2.0;
 constexpr double kSteadyRiseK = 5.0;
+// A reheat quicker than this is taken as this long.
+constexpr double kShortestReheatMinutes = 0.01;
 // The sequencer's tick: a rest ends on the first tick after its holding
 // time is over.
 constexpr std::int64_t kProcessTickMs = 500;
@@ -458,6 +460,32 @@ double BrewEstimate::AtBegin(const EstimateRests::Rest& rest, double fromC) {
     return fromC;
 }
 
+// A Heizrast holds on the switching hysteresis: the heater off at the set
+// temperature, the kettle loses heat down to the lower edge, the heater on
+// again up to the set temperature. A weak heater on a big kettle ends a rest
+// anywhere in between, and the next rest heats from there.
+std::optional<double> BrewEstimate::AfterHysteresis(const EstimateRests::Rest& rest, double fromC,
+                                                    double minutes) const {
+    const double set = rest.setC;
+    const double lower = set - heater_.Hysteresis();
+    const std::optional<double> loss = LossRate((set + lower) / 2);
+    const std::optional<double> reheat = MinutesToStart(rest, lower, 0, false);
+    if (rest.kind != EstimateRests::Kind::Heizrast || heater_.Hysteresis() <= 0 || fromC < set || !loss || !reheat) {
+        return std::nullopt;
+    }
+    const double cycle = heater_.Hysteresis() / *loss + *reheat;
+    // The first cooling starts from fromC, at or above the set temperature.
+    const double firstCooling = (fromC - lower) / *loss;
+    if (minutes <= firstCooling) {
+        return fromC - *loss * minutes;
+    }
+    const double inCycle = cycle > 0 ? std::fmod(minutes - firstCooling, cycle) : 0;
+    if (inCycle < *reheat) {
+        return lower + (set - lower) * inCycle / std::max(*reheat, kShortestReheatMinutes);
+    }
+    return set - *loss * (inCycle - *reheat);
+}
+
 double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const {
     const double set = setC;
     if (fromC < set) {
@@ -466,6 +494,10 @@ double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const 
     }
     const std::optional<double> fall = FallRate(fromC);
     return fall ? std::max(set, fromC - *fall * minutes) : set;
+}
+
+double BrewEstimate::AfterRest(const EstimateRests::Rest& rest, double fromC, double minutes) const {
+    return AfterHysteresis(rest, fromC, minutes).value_or(AfterHolding(fromC, rest.setC, minutes));
 }
 
 void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
@@ -485,7 +517,9 @@ void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
     if (!ProjectCurrent(tickMs, tickGridMs, kettleC, at)) {
         return;
     }
-    const LayoutAhead& ahead = Ahead(current + 1, kettleC);
+    // The rests ahead follow from the kettle to the readings' tenth: while a
+    // rest holds on the hysteresis its end moves by a hair each tick.
+    const LayoutAhead& ahead = Ahead(current + 1, std::nearbyint(kettleC * 10) / 10);
     for (std::size_t i = 0; i < ahead.rests.size(); ++i) {
         const RestTimes& times = ahead.rests[i];
         if (times.beginMs) {
@@ -512,7 +546,7 @@ bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, 
             ? tickGridMs
             : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
     const double nowC = kettleC;
-    kettleC = AfterHolding(kettleC, rest.setC, static_cast<double>(end - tickMs) / kMsPerMinute);
+    kettleC = AfterRest(rest, kettleC, static_cast<double>(end - tickMs) / kMsPerMinute);
     times = {brew_.RestStartTick, end, false, true, nowC, kettleC};
     atMs = end;
     return true;
@@ -532,7 +566,7 @@ bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<
     // The holding time is over on a tick; the sequencer sees it on the next.
     const std::int64_t end = begin + std::int64_t{*rest.minutes} * std::int64_t{60'000} + kProcessTickMs;
     const double beginC = AtBegin(rest, kettleC);
-    kettleC = AfterHolding(beginC, rest.setC, *rest.minutes);
+    kettleC = AfterRest(rest, beginC, *rest.minutes);
     if (!coolingUnforeseen) {
         times = {begin, end, false, false, beginC, kettleC};
     }

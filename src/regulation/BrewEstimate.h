@@ -159,6 +159,12 @@ private:
     static double AtBegin(const EstimateRests::Rest& rest, double fromC);
     // Where the kettle stands after holding from fromC for minutes.
     double AfterHolding(double fromC, int setC, double minutes) const;
+    // Where a Heizrast that holds on the switching hysteresis leaves the
+    // kettle after minutes from fromC; none without a hysteresis or the
+    // rates for it.
+    std::optional<double> AfterHysteresis(const EstimateRests::Rest& rest, double fromC, double minutes) const;
+    // Where the rest leaves the kettle after holding for minutes from fromC.
+    double AfterRest(const EstimateRests::Rest& rest, double fromC, double minutes) const;
     std::optional<double> FallRate(double atC) const;
 
     const RestTable& table_;
