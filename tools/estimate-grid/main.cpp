@@ -191,7 +191,7 @@ void BrewCase(const std::string& name, SimOptions options, bool listMisses, Tall
 
 void Summarise(const Tally& tally) {
     std::cout << "\nfirst brew, shown rest starts within 5 %: " << tally.firstWithin << " of " << tally.firstShown
-              << " (" << tally.firstUnshown << " rests had no estimate at their start)\n"
+              << " (" << tally.firstUnshown << " rests never had one)\n"
               << "second brew, rest starts within 5 %: " << tally.secondWithin << " of " << tally.secondRests
               << "; worst " << Percent(tally.worstSecond) << ", " << tally.worstSecondWhere << '\n'
               << "second brew, halfway within 5 %: " << tally.halfwayWithin << " of " << tally.halfways << '\n'
