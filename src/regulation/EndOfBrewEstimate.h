@@ -63,7 +63,6 @@ public:
     std::vector<BrewEstimate::CoursePoint> EstimatedCourse() const { return estimate_.Course(); }
 
     const BrewEstimate& Estimate() const { return estimate_; }
-    const KettleProfileStore& Profile() const { return profile_; }
 
 private:
     // Minutes of readings a brew's profile rests on.
