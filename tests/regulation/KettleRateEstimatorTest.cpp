@@ -311,5 +311,25 @@ TEST(KettleRateEstimator, APieceBegunSecondsAgoDoesNotTiltTheLine) {
     }
 }
 
+// A strong heater's stretches are over before they teach much: the profile
+// holds its heating near 50 °C only, but the loss to the air over a spread of
+// temperatures. The rise is known far above 50 °C then, slowing as the loss
+// grows, 0.01 K/min per kelvin.
+TEST(KettleRateEstimator, AProfilesLossOverTemperatureCarriesAFlatHeatingRateFarAboveIt) {
+    KettleProfile profile;
+    profile.AddRate(KettleProfile::Rate::Heating, 50, 2.0, 2);
+    for (const double celsius : {45.0, 60.0, 75.0}) {
+        profile.AddRate(KettleProfile::Rate::Losing, celsius, 0.01 * (celsius - 20), 10);
+    }
+    profile.CountBrew(32);
+    KettleRateEstimator rates;
+    rates.Seed(profile);
+    EXPECT_TRUE(rates.HeatingForeseenAt(78));
+    ASSERT_TRUE(rates.HeatingRate(80).has_value());
+    EXPECT_NEAR(*rates.HeatingRate(80), 1.7, 1e-9);
+    ASSERT_TRUE(rates.LossRate(70).has_value());
+    EXPECT_NEAR(*rates.LossRate(70), 0.5, 1e-9);
+}
+
 } // namespace
 } // namespace maischtakt
