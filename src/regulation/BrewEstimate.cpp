@@ -14,9 +14,20 @@ constexpr double kMsPerMinute = 60'000;
 constexpr double kGradientMinutes = ApproachSettings::kGradientMinutes;
 // An approach of less than this says too little of the zone's rate.
 constexpr double kShortestApproachK = 0.5;
+// An approach seen before stands for one to the same set temperature, the
+// readings' tenths apart, from about the same start or after a rise as long.
+constexpr double kSameSetK = 0.5;
+constexpr double kSameStartK = 2.0;
+constexpr double kSteadyRiseK = 5.0;
+// A reheat quicker than this is taken as this long.
+constexpr double kShortestReheatMinutes = 0.01;
 // The sequencer's tick: a rest ends on the first tick after its holding
 // time is over.
 constexpr std::int64_t kProcessTickMs = 500;
+// The kettle stands in a room of about this temperature, in °C; its loss to
+// the air is known far above it.
+constexpr double kRoomC = 20.0;
+constexpr double kLossProbeC = 60.0;
 
 const BrewEstimate::RestTimes kNoTimes;
 
@@ -35,8 +46,13 @@ std::int64_t FirstTickAfter(std::int64_t dueMs, std::int64_t tickMs) {
 
 void BrewEstimate::Begin() {
     rates_.Reset();
+    rates_.Seed(profile_);
     approach_ = Approach();
     approaches_.clear();
+    for (const KettleProfile::Approach& seen : profile_.Approaches()) {
+        approaches_.push_back({seen.middleC, seen.kelvin, seen.minutes, seen.coasted, seen.weight, seen.heatedFromC});
+    }
+    seededApproaches_ = approaches_.size();
     coastingResidual_.reset();
     stallingResidual_.reset();
     residualsFrom_.reset();
@@ -44,6 +60,71 @@ void BrewEstimate::Begin() {
     endMs_.reset();
     coolingUnforeseen_ = false;
     rests_.clear();
+}
+
+void BrewEstimate::DropProfile() {
+    profile_ = KettleProfile();
+    rates_.DropSeed();
+    approaches_.erase(approaches_.begin(), approaches_.begin() + static_cast<std::ptrdiff_t>(seededApproaches_));
+    seededApproaches_ = 0;
+    residualsFrom_.reset();
+    ahead_.reset();
+}
+
+KettleProfile BrewEstimate::Learned() const {
+    KettleProfile learned = rates_.Learned();
+    for (std::size_t i = seededApproaches_; i < approaches_.size(); ++i) {
+        const ApproachRecord& own = approaches_[i];
+        learned.AddApproach({own.middleC, own.kelvin, own.minutes, own.coasted, 1.0, own.heatedFromC});
+    }
+    return learned;
+}
+
+std::optional<double> BrewEstimate::MinutesToFirstRest(double waterC) {
+    inputs_.Refresh();
+    heater_.Refresh();
+    LearnApproachResiduals();
+    // A process that starts just below the set temperature wants no heat
+    // yet: the switching hysteresis holds the heater off.
+    const EstimateRests::Rest& first = inputs_[1];
+    const std::optional<double> minutes =
+        HeldOff(first, waterC) ? MinutesHeldOff(first, waterC) : MinutesToStart(first, waterC, 0, false);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    // The sequencer sees the start condition on its next tick.
+    return *minutes + static_cast<double>(kProcessTickMs) / kMsPerMinute;
+}
+
+double BrewEstimate::StandingAfter(double waterC, double minutes) const {
+    // The loss is proportional to the kelvins above the room: the water
+    // nears the room's temperature exponentially, from below as from above.
+    const std::optional<double> loss = LossRate(kLossProbeC);
+    if (!loss || minutes <= 0) {
+        return waterC;
+    }
+    const double perKelvin = *loss / (kLossProbeC - kRoomC);
+    return kRoomC + (waterC - kRoomC) * std::exp(-perKelvin * minutes);
+}
+
+std::vector<BrewEstimate::CoursePoint> BrewEstimate::Course() const {
+    std::vector<CoursePoint> course;
+    const int current = brew_.CurrentRest;
+    if (current < 1 || current >= static_cast<int>(rests_.size()) || !rests_[static_cast<std::size_t>(current)].endMs) {
+        return course;
+    }
+    course.push_back({lastTickMs_, static_cast<double>(brew_.ActualTemperature)});
+    for (std::size_t row = static_cast<std::size_t>(current); row < rests_.size(); ++row) {
+        const RestTimes& times = rests_[row];
+        if (!times.beginMs || !times.endMs) {
+            break;
+        }
+        if (!times.holding) {
+            course.push_back({*times.beginMs, times.beginC});
+        }
+        course.push_back({*times.endMs, times.endC});
+    }
+    return course;
 }
 
 const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
@@ -76,6 +157,7 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
     const int row = brew_.CurrentRest;
     if (approach_.row != row) {
         approach_ = Approach{row, std::nullopt, 0};
+        approach_.waitBeganC = static_cast<double>(brew_.ActualTemperature);
     }
     const EstimateRests::Rest& rest = inputs_[row];
     if (rest.kind != EstimateRests::Kind::Heizrast) {
@@ -102,7 +184,7 @@ void BrewEstimate::LearnApproach(std::int64_t tickMs) {
         const double kelvin = set - approach_.enteredC;
         const double minutes = static_cast<double>(tickMs - *approach_.enteredMs) / kMsPerMinute;
         if (kelvin >= kShortestApproachK && minutes > 0) {
-            approaches_.push_back({set - kelvin / 2, kelvin, minutes, !approach_.pulsed});
+            approaches_.push_back({set - kelvin / 2, kelvin, minutes, !approach_.pulsed, 1.0, approach_.waitBeganC});
         }
         approach_.enteredMs.reset();
     }
@@ -151,7 +233,7 @@ void BrewEstimate::LearnApproachResiduals() {
     }
     residualsFrom_ = inputs;
     std::array<double, 2> residual{}; // stalled, coasted
-    std::array<int, 2> counted{};
+    std::array<double, 2> counted{};  // weights
     for (const ApproachRecord& approach : approaches_) {
         const double entryC = approach.middleC - approach.kelvin / 2;
         // A stall is held against the model's stall, even where the model
@@ -161,11 +243,11 @@ void BrewEstimate::LearnApproachResiduals() {
         if (const std::optional<ModelledApproach> modelled =
                 ModelledApproachMinutes(approach.kelvin, approach.middleC, entryC, 0, !approach.coasted)) {
             const std::size_t kind = approach.coasted ? 1 : 0;
-            residual[kind] += approach.minutes - modelled->minutes;
-            ++counted[kind];
+            residual[kind] += approach.weight * (approach.minutes - modelled->minutes);
+            counted[kind] += approach.weight;
         }
     }
-    const int all = counted[0] + counted[1];
+    const double all = counted[0] + counted[1];
     const std::optional<double> any = all > 0 ? std::optional<double>((residual[0] + residual[1]) / all) : std::nullopt;
     const auto mean = [&](std::size_t kind) {
         return counted[kind] > 0 ? std::optional<double>(residual[kind] / counted[kind]) : any;
@@ -254,6 +336,24 @@ std::optional<double> BrewEstimate::ApproachMinutes(double kelvin, int setC, dou
     return std::max(0.0, modelled->minutes + residual);
 }
 
+std::optional<double> BrewEstimate::SeenApproachMinutes(int setC, double fromC) const {
+    const double zoneStart = setC - heater_.Zone();
+    double minutes = 0;
+    double weight = 0;
+    for (const ApproachRecord& seen : approaches_) {
+        const double seenSetC = seen.middleC + seen.kelvin / 2;
+        const bool sameSet = std::fabs(seenSetC - setC) <= kSameSetK;
+        // After a rise of some kelvins the water runs ahead of the probe as
+        // far as it will; before that, the rise counts.
+        const bool bothRose = zoneStart - fromC >= kSteadyRiseK && zoneStart - seen.heatedFromC >= kSteadyRiseK;
+        if (sameSet && (bothRose || std::fabs(seen.heatedFromC - fromC) <= kSameStartK)) {
+            minutes += seen.weight * seen.minutes;
+            weight += seen.weight;
+        }
+    }
+    return weight > 0 ? std::optional<double>(minutes / weight) : std::nullopt;
+}
+
 std::optional<double> BrewEstimate::LossRate(double atC) const {
     if (const std::optional<double> loss = rates_.LossRate(atC)) {
         return loss;
@@ -307,7 +407,10 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
         return ApproachMinutes(set - fromC, rest.setC, spentMinutes);
     }
     const std::optional<double> heating = rates_.HeatingRate((fromC + zoneStart) / 2);
-    const std::optional<double> approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
+    std::optional<double> approach = SeenApproachMinutes(rest.setC, fromC);
+    if (!approach) {
+        approach = ApproachMinutes(set - zoneStart, rest.setC, 0);
+    }
     if (!heating || !approach) {
         return std::nullopt;
     }
@@ -323,13 +426,20 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
 // an hour so on the last tenth of a kelvin.
 std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest& rest, double fromC,
                                                       std::int64_t tickMs) const {
-    const double lower = rest.setC - heater_.Hysteresis();
-    const bool heldOff = rest.kind == EstimateRests::Kind::Heizrast && !heatDemand_ && fromC < rest.setC &&
-                         fromC >= lower && heater_.Hysteresis() > 0;
-    if (!heldOff) {
+    if (heatDemand_ || !HeldOff(rest, fromC)) {
         const bool heaterOn = brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0;
         return MinutesToStart(rest, fromC, ApproachSpentMinutes(brew_.CurrentRest, tickMs), heaterOn);
     }
+    return MinutesHeldOff(rest, fromC);
+}
+
+bool BrewEstimate::HeldOff(const EstimateRests::Rest& rest, double fromC) const {
+    return rest.kind == EstimateRests::Kind::Heizrast && fromC < rest.setC &&
+           fromC >= rest.setC - heater_.Hysteresis() && heater_.Hysteresis() > 0;
+}
+
+std::optional<double> BrewEstimate::MinutesHeldOff(const EstimateRests::Rest& rest, double fromC) const {
+    const double lower = rest.setC - heater_.Hysteresis();
     const std::optional<double> loss = LossRate((fromC + lower) / 2);
     const std::optional<double> heating = MinutesToStart(rest, lower, 0, false);
     if (!loss || !heating) {
@@ -350,6 +460,32 @@ double BrewEstimate::AtBegin(const EstimateRests::Rest& rest, double fromC) {
     return fromC;
 }
 
+// A Heizrast holds on the switching hysteresis: the heater off at the set
+// temperature, the kettle loses heat down to the lower edge, the heater on
+// again up to the set temperature. A weak heater on a big kettle ends a rest
+// anywhere in between, and the next rest heats from there.
+std::optional<double> BrewEstimate::AfterHysteresis(const EstimateRests::Rest& rest, double fromC,
+                                                    double minutes) const {
+    const double set = rest.setC;
+    const double lower = set - heater_.Hysteresis();
+    const std::optional<double> loss = LossRate((set + lower) / 2);
+    const std::optional<double> reheat = MinutesToStart(rest, lower, 0, false);
+    if (rest.kind != EstimateRests::Kind::Heizrast || heater_.Hysteresis() <= 0 || fromC < set || !loss || !reheat) {
+        return std::nullopt;
+    }
+    const double cycle = heater_.Hysteresis() / *loss + *reheat;
+    // The first cooling starts from fromC, at or above the set temperature.
+    const double firstCooling = (fromC - lower) / *loss;
+    if (minutes <= firstCooling) {
+        return fromC - *loss * minutes;
+    }
+    const double inCycle = cycle > 0 ? std::fmod(minutes - firstCooling, cycle) : 0;
+    if (inCycle < *reheat) {
+        return lower + (set - lower) * inCycle / std::max(*reheat, kShortestReheatMinutes);
+    }
+    return set - *loss * (inCycle - *reheat);
+}
+
 double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const {
     const double set = setC;
     if (fromC < set) {
@@ -358,6 +494,10 @@ double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const 
     }
     const std::optional<double> fall = FallRate(fromC);
     return fall ? std::max(set, fromC - *fall * minutes) : set;
+}
+
+double BrewEstimate::AfterRest(const EstimateRests::Rest& rest, double fromC, double minutes) const {
+    return AfterHysteresis(rest, fromC, minutes).value_or(AfterHolding(fromC, rest.setC, minutes));
 }
 
 void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
@@ -377,11 +517,14 @@ void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
     if (!ProjectCurrent(tickMs, tickGridMs, kettleC, at)) {
         return;
     }
-    const LayoutAhead& ahead = Ahead(current + 1, kettleC);
+    // The rests ahead follow from the kettle to the readings' tenth: while a
+    // rest holds on the hysteresis its end moves by a hair each tick.
+    const LayoutAhead& ahead = Ahead(current + 1, std::nearbyint(kettleC * 10) / 10);
     for (std::size_t i = 0; i < ahead.rests.size(); ++i) {
         const RestTimes& times = ahead.rests[i];
         if (times.beginMs) {
-            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false};
+            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false,
+                                                                 times.beginC,        times.endC};
         }
     }
     coolingUnforeseen_ = ahead.coolingUnforeseen;
@@ -402,8 +545,9 @@ bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, 
         brew_.RestEndRequested
             ? tickGridMs
             : FirstTickAfter(brew_.RestStartTick + brew_.RestDurationMs + brew_.PauseTotal, tickGridMs);
-    times = {brew_.RestStartTick, end, false, true};
-    kettleC = AfterHolding(kettleC, rest.setC, static_cast<double>(end - tickMs) / kMsPerMinute);
+    const double nowC = kettleC;
+    kettleC = AfterRest(rest, kettleC, static_cast<double>(end - tickMs) / kMsPerMinute);
+    times = {brew_.RestStartTick, end, false, true, nowC, kettleC};
     atMs = end;
     return true;
 }
@@ -421,10 +565,11 @@ bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<
     const std::int64_t begin = atMs + Ms(*toStart);
     // The holding time is over on a tick; the sequencer sees it on the next.
     const std::int64_t end = begin + std::int64_t{*rest.minutes} * std::int64_t{60'000} + kProcessTickMs;
+    const double beginC = AtBegin(rest, kettleC);
+    kettleC = AfterRest(rest, beginC, *rest.minutes);
     if (!coolingUnforeseen) {
-        times = {begin, end, false, false};
+        times = {begin, end, false, false, beginC, kettleC};
     }
-    kettleC = AfterHolding(AtBegin(rest, kettleC), rest.setC, *rest.minutes);
     atMs = end;
     return true;
 }

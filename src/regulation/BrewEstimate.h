@@ -26,13 +26,42 @@ public:
         std::optional<std::int64_t> endMs;
         bool ended = false;
         bool holding = false; // beginMs is the real begin
+        // The kettle's temperature at beginMs and at endMs, in °C.
+        double beginC = 0;
+        double endC = 0;
+    };
+    // A point of the kettle's estimated course: a tick value and °C.
+    struct CoursePoint {
+        std::int64_t tickMs = 0;
+        double temperatureC = 0;
+        bool operator==(const CoursePoint&) const = default;
     };
 
     BrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings)
         : table_(table), brew_(brew), inputs_(table), heater_(settings) {}
 
-    // A fresh start: nothing is known of this kettle yet.
+    // A fresh start from what the kettle profile holds, which may be nothing.
     void Begin();
+    // The profile that the next Begin starts from.
+    void UseProfile(const KettleProfile& profile) { profile_ = profile; }
+    // Leaves out what Begin took from the profile: the brew goes on from its
+    // own readings alone.
+    void DropProfile();
+    // What this brew's own readings taught since Begin, as a profile of one
+    // brew (uncounted: the caller counts it).
+    KettleProfile Learned() const;
+    // Minutes from pressing Start until the first rest begins with the
+    // kettle at waterC, from what is known of the kettle now (between brews:
+    // the profile); none where that cannot be foreseen.
+    std::optional<double> MinutesToFirstRest(double waterC);
+    // Where water standing at waterC will stand after minutes with both
+    // outputs off, as the loss to the air takes it toward the room; waterC
+    // where that loss is not known.
+    double StandingAfter(double waterC, double minutes) const;
+    // The kettle's estimated course from the last observed tick to the end
+    // of the last rest that can be foreseen: the reading now, then each
+    // rest's begin and end. Empty while nothing is estimated.
+    std::vector<CoursePoint> Course() const;
     // After each sequencer tick of the running process: learns from the
     // reading and the outputs, then lays out the schedule from now.
     // heatDemand: the heater regulation wants heat, so its switching
@@ -67,6 +96,8 @@ private:
         // The heater came on again after its cut: the probe stalled below
         // the set temperature.
         bool pulsed = false;
+        // The reading when the rest took up its set temperature, in °C.
+        double waitBeganC = 0;
     };
     // A finished approach: its middle in °C, its kelvins and minutes.
     struct ApproachRecord {
@@ -74,6 +105,10 @@ private:
         double kelvin = 0;
         double minutes = 0;
         bool coasted = false; // the probe reached the set temperature without another pulse
+        // 1 for this brew's own; less for an earlier brew's, from the profile.
+        double weight = 1;
+        // Where the kettle stood when the rest took up its set temperature.
+        double heatedFromC = 0;
     };
 
     void LearnApproach(std::int64_t tickMs);
@@ -107,23 +142,41 @@ private:
                                                             double spentMinutes, bool stalled = false) const;
     double ApproachSpentMinutes(int row, std::int64_t tickMs) const;
     std::optional<double> ApproachMinutes(double kelvin, int setC, double spentMinutes) const;
+    // What the approaches seen before took to setC, heated from about fromC
+    // (their weighted mean, in minutes); none where none was seen so. The
+    // model's coast or stall misses most there, and a brewer brews the same
+    // schedule on the same kettle again and again.
+    std::optional<double> SeenApproachMinutes(int setC, double fromC) const;
     // heaterRunning: the heater is on already, the reading follows it.
     std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
                                          bool heaterRunning) const;
     std::optional<double> MinutesToStartNow(const EstimateRests::Rest& rest, double fromC, std::int64_t tickMs) const;
+    // Just below a Heizrast's set temperature the switching hysteresis holds
+    // a heater that was off off until the kettle has cooled to its lower edge.
+    bool HeldOff(const EstimateRests::Rest& rest, double fromC) const;
+    std::optional<double> MinutesHeldOff(const EstimateRests::Rest& rest, double fromC) const;
     std::optional<double> LossRate(double atC) const;
     static double AtBegin(const EstimateRests::Rest& rest, double fromC);
     // Where the kettle stands after holding from fromC for minutes.
     double AfterHolding(double fromC, int setC, double minutes) const;
+    // Where a Heizrast that holds on the switching hysteresis leaves the
+    // kettle after minutes from fromC; none without a hysteresis or the
+    // rates for it.
+    std::optional<double> AfterHysteresis(const EstimateRests::Rest& rest, double fromC, double minutes) const;
+    // Where the rest leaves the kettle after holding for minutes from fromC.
+    double AfterRest(const EstimateRests::Rest& rest, double fromC, double minutes) const;
     std::optional<double> FallRate(double atC) const;
 
     const RestTable& table_;
     const BrewState& brew_;
     EstimateRests inputs_;
     ApproachSettings heater_;
+    KettleProfile profile_;
     KettleRateEstimator rates_;
     Approach approach_;
     std::vector<ApproachRecord> approaches_;
+    // The first approaches_ came from the profile.
+    std::size_t seededApproaches_ = 0;
     // Of this tick, from approaches_: those the probe coasted through, and
     // those it stalled in.
     std::optional<double> coastingResidual_;

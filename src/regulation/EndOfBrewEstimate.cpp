@@ -1,21 +1,51 @@
 #include "regulation/EndOfBrewEstimate.h"
 
+#include <cmath>
+
 #include "platform/Clock.h"
 #include "regulation/HeaterControl.h"
 
 namespace maischtakt {
 
+void EndOfBrewEstimate::LoadKettleProfile() {
+    profile_.Load();
+    estimate_.UseProfile(profile_.Profile());
+    estimate_.Begin();
+}
+
 void EndOfBrewEstimate::ProcessTick() {
     const ProcessState state = brew_.processState;
+    if (state == ProcessState::Stopped && previousState_ != ProcessState::Stopped) {
+        EndBrew();
+    }
     if (state != ProcessState::Running) {
         previousState_ = state;
         return;
     }
+    const std::int64_t now = clock_.TickMs();
     if (previousState_ == ProcessState::Stopped) {
         estimate_.Begin();
+        savedAtMs_ = now;
+        savedLearned_ = KettleProfile();
     }
     previousState_ = state;
-    estimate_.Observe(clock_.TickMs(), heater_.HeatDemand());
+    estimate_.Observe(now, heater_.HeatDemand());
+    if (now - savedAtMs_ >= kSaveEveryMs) {
+        SaveProgress(now);
+    }
+}
+
+// Only what the brew has learned anew goes to the disk: a rest that holds
+// for an hour closes a piece every few minutes.
+void EndOfBrewEstimate::SaveProgress(std::int64_t nowMs) {
+    savedAtMs_ = nowMs;
+    KettleProfile learned = estimate_.Learned();
+    if (learned == savedLearned_ || LearnedMinutes(learned) < kLeastLearnedMinutes) {
+        return;
+    }
+    savedLearned_ = std::move(learned);
+    // A failed write is in the message log; the next minute tries again.
+    static_cast<void>(profile_.SaveProgress(ProfileWith(savedLearned_)));
 }
 
 void EndOfBrewEstimate::BrewMovedOn() {
@@ -24,6 +54,73 @@ void EndOfBrewEstimate::BrewMovedOn() {
         return;
     }
     estimate_.Relayout(clock_.TickMs(), heater_.HeatDemand());
+}
+
+double EndOfBrewEstimate::LearnedMinutes(const KettleProfile& learned) {
+    double minutes = 0;
+    for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
+        for (const KettleProfile::Bin& bin : learned.RateBins(static_cast<KettleProfile::Rate>(r))) {
+            minutes += bin.minutes;
+        }
+    }
+    return minutes;
+}
+
+KettleProfile EndOfBrewEstimate::ProfileWith(KettleProfile learned) const {
+    learned.CountBrew(LearnedMinutes(learned));
+    return profile_.Profile().WithBrew(learned);
+}
+
+void EndOfBrewEstimate::EndBrew() {
+    const KettleProfile learned = estimate_.Learned();
+    if (LearnedMinutes(learned) >= kLeastLearnedMinutes) {
+        // A failed write is in the message log; the profile is kept for the next brew all the same.
+        static_cast<void>(profile_.Save(ProfileWith(learned)));
+    }
+    estimate_.UseProfile(profile_.Profile());
+    estimate_.Begin();
+}
+
+Result<void> EndOfBrewEstimate::ForgetKettleProfile() {
+    Result<void> removed = profile_.Forget();
+    estimate_.DropProfile();
+    return removed;
+}
+
+std::optional<DateTime> EndOfBrewEstimate::SwitchOnTime(DateTime mashInAt, double waterC) {
+    if (!profile_.HasProfile()) {
+        return std::nullopt;
+    }
+    // Until the switch-on the water cools (or warms) toward the room, so the
+    // time to heat is worked out from where it will stand then. The later
+    // the switch-on, the later the mash-in: the wait that meets mashInAt is
+    // found by halving the range it lies in.
+    const DateTime now = clock_.Now();
+    const double untilMinutes = static_cast<double>(mashInAt.Milliseconds() - now.Milliseconds()) / 60'000.0;
+    const auto lateBy = [&](double waitMinutes) -> std::optional<double> {
+        const std::optional<double> heating =
+            estimate_.MinutesToFirstRest(estimate_.StandingAfter(waterC, waitMinutes));
+        return heating ? std::optional<double>(waitMinutes + *heating - untilMinutes) : std::nullopt;
+    };
+    const std::optional<double> atOnce = lateBy(0);
+    if (!atOnce) {
+        return std::nullopt;
+    }
+    if (*atOnce >= 0) {
+        // Too late already: the first rest begins *atOnce minutes after the time asked.
+        return mashInAt.PlusMilliseconds(-static_cast<std::int64_t>(std::llround((untilMinutes + *atOnce) * 60'000.0)));
+    }
+    double early = 0;
+    double late = untilMinutes;
+    for (int round = 0; round < kSwitchOnRounds; ++round) {
+        const double middle = (early + late) / 2;
+        const std::optional<double> off = lateBy(middle);
+        if (!off) {
+            return std::nullopt;
+        }
+        (*off < 0 ? early : late) = middle;
+    }
+    return now.PlusMilliseconds(static_cast<std::int64_t>(std::llround(early * 60'000.0)));
 }
 
 } // namespace maischtakt

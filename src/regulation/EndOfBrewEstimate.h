@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/BrewState.h"
+#include "platform/DateTime.h"
+#include "platform/Result.h"
 #include "regulation/BrewEstimate.h"
+#include "regulation/KettleProfileStore.h"
 
 namespace maischtakt {
 
@@ -9,17 +16,30 @@ class RestTable;
 class RegulationSettings;
 class HeaterControl;
 class Clock;
+class InstallDir;
+class MessageLog;
 
-// The end-of-brew estimate as it follows the brew: each new brew starts
-// learning anew, every sequencer tick of a running process is observed, and
-// a click that moved the brew on lays the schedule out again from that
-// moment. While no process runs nothing is estimated.
+// The end-of-brew estimate as it follows the brew: each new brew starts from
+// the kettle profile of the installation, every sequencer tick of a running
+// process is observed, and a click that moved the brew on lays the schedule
+// out again from that moment. While no process runs nothing is estimated.
+// What a brew teaches goes into the profile at its end, and at most once a
+// minute into the file while it runs, so a crash loses a minute of it.
 class EndOfBrewEstimate {
 public:
-    EndOfBrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings,
-                      const HeaterControl& heater, const Clock& clock)
-        : brew_(brew), heater_(heater), clock_(clock), estimate_(table, brew, settings) {}
+    struct Ports {
+        const Clock& clock;
+        const InstallDir& installDir;
+        MessageLog& messages;
+    };
 
+    EndOfBrewEstimate(const RestTable& table, const BrewState& brew, const RegulationSettings& settings,
+                      const HeaterControl& heater, Ports ports)
+        : brew_(brew), heater_(heater), clock_(ports.clock), estimate_(table, brew, settings),
+          profile_(ports.installDir, ports.messages) {}
+
+    // At start-up, once the installation folder is settled.
+    void LoadKettleProfile();
     // After each sequencer tick.
     void ProcessTick();
     // After a click that may have moved the brew on (the OK of a brewer
@@ -30,14 +50,44 @@ public:
         return brew_.processState == ProcessState::Running && previousState_ == ProcessState::Running;
     }
 
+    // Whether earlier brews left a kettle profile.
+    bool HasKettleProfile() const { return profile_.HasProfile(); }
+    // Removes Setup/Kessel.txt, and from the estimate what it had from it; a
+    // running brew goes on from its own readings alone.
+    Result<void> ForgetKettleProfile();
+    // When to press Start, with the water at waterC now, for the first rest
+    // (mash-in) to begin at mashInAt; none without a profile or where the
+    // first rest cannot be foreseen. Asked again as the reading changes.
+    std::optional<DateTime> SwitchOnTime(DateTime mashInAt, double waterC);
+    // The estimated course of the rest of the schedule, as tick values and °C.
+    std::vector<BrewEstimate::CoursePoint> EstimatedCourse() const { return estimate_.Course(); }
+
     const BrewEstimate& Estimate() const { return estimate_; }
 
 private:
+    // Minutes of readings a brew's profile rests on.
+    static double LearnedMinutes(const KettleProfile& learned);
+    // The installation's profile with a brew that learned this added.
+    KettleProfile ProfileWith(KettleProfile learned) const;
+    void SaveProgress(std::int64_t nowMs);
+    void EndBrew();
+
+    // The profile file is written at most this often while a brew runs.
+    static constexpr std::int64_t kSaveEveryMs = 60'000;
+    // Halvings of the wait until the switch-on: a day to some seconds.
+    static constexpr int kSwitchOnRounds = 20;
+    // A brew that taught less than this counts as none.
+    static constexpr double kLeastLearnedMinutes = 1.0;
+
     const BrewState& brew_;
     const HeaterControl& heater_;
     const Clock& clock_;
     BrewEstimate estimate_;
+    KettleProfileStore profile_;
     ProcessState previousState_ = ProcessState::Stopped;
+    std::int64_t savedAtMs_ = 0;
+    // What the brew had learned at the last write during it.
+    KettleProfile savedLearned_;
 };
 
 } // namespace maischtakt

@@ -51,12 +51,25 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
     if (regime == Regime::Heating && temperatureC >= kNearBoilC) {
         regime = Regime::Mixed;
     }
+    if (!sampled_) {
+        // A seed fades from this brew's first reading on.
+        for (RateMemory& memory : memory_) {
+            memory.fadedAtMs = tickMs;
+        }
+    }
+    // The answers are worked out again only where this reading may change
+    // them: a new stretch, a step of the reading, a piece or lag taken.
+    // Between the device's steps of a tenth the readings repeat, and the
+    // rates stand as the last step left them.
+    bool refit = !sampled_ || temperatureC != lastC_;
     if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
         ClosePiece(lastSampleMs_);
         BeginStretch(tickMs, regime, temperatureC);
+        refit = true;
     }
     sampled_ = true;
     lastSampleMs_ = tickMs;
+    lastC_ = temperatureC;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
         const double minute = static_cast<double>(tickMs) / kMinuteMs;
         piece_.Add(minute, temperatureC);
@@ -65,11 +78,16 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
             heatedToC_ = std::max(heatedToC_, temperatureC);
             if (LagShown()) {
                 TakeLag();
+                refit = true;
             }
         }
         if (piece_.Span() >= kLongestPieceMinutes) {
             ClosePiece(tickMs);
+            refit = true;
         }
+    }
+    if (!refit) {
+        return;
     }
     RefreshLines();
     probeLag_ = LearnedLag();
@@ -123,6 +141,59 @@ void KettleRateEstimator::ClosePiece(std::int64_t tickMs) {
     memory.byTemperature.Fade(std::exp(-static_cast<double>(tickMs - memory.fadedAtMs) / kMinuteMs / kFadeMinutes));
     memory.byTemperature.Add(meanC, *rate, minutes);
     memory.fadedAtMs = tickMs;
+    learned_.AddRate(ProfileRate(regime_), meanC, *rate, minutes);
+}
+
+KettleProfile::Rate KettleRateEstimator::ProfileRate(Regime regime) {
+    switch (regime) {
+    case Regime::Cooling: return KettleProfile::Rate::Cooling;
+    case Regime::Losing: return KettleProfile::Rate::Losing;
+    default: return KettleProfile::Rate::Heating;
+    }
+}
+
+void KettleRateEstimator::DropSeed() {
+    for (std::size_t r = 0; r < kRegimes; ++r) {
+        memory_[r].byTemperature.Clear();
+        for (const KettleProfile::Bin& bin : learned_.RateBins(ProfileRate(static_cast<Regime>(r)))) {
+            if (bin.minutes > 0) {
+                memory_[r].byTemperature.Add(bin.meanC, bin.ratePerMinute, bin.minutes);
+            }
+        }
+    }
+    lags_ = learned_.LagWeight() > 0 ? static_cast<int>(std::lround(learned_.LagWeight())) : 0;
+    lagSumMinutes_ = learned_.LagMinutes() * lags_;
+    heatedToC_ = 0;
+    RefreshLines();
+    probeLag_ = LearnedLag();
+    ++revision_;
+}
+
+void KettleRateEstimator::Seed(const KettleProfile& profile) {
+    for (std::size_t r = 0; r < kRegimes; ++r) {
+        const KettleProfile::Bins& bins = profile.RateBins(ProfileRate(static_cast<Regime>(r)));
+        double minutes = 0;
+        for (const KettleProfile::Bin& bin : bins) {
+            minutes += bin.minutes;
+        }
+        const double scale = minutes > kSeedMinutes ? kSeedMinutes / minutes : 1.0;
+        for (const KettleProfile::Bin& bin : bins) {
+            if (bin.minutes > 0) {
+                memory_[r].byTemperature.Add(bin.meanC, bin.ratePerMinute, bin.minutes * scale);
+                if (static_cast<Regime>(r) == Regime::Heating) {
+                    heatedToC_ = std::max(heatedToC_, bin.meanC);
+                }
+            }
+        }
+    }
+    if (profile.LagWeight() > 0) {
+        // The profile's lag counts as one start of heating seen.
+        lagSumMinutes_ += profile.LagMinutes();
+        ++lags_;
+    }
+    RefreshLines();
+    probeLag_ = LearnedLag();
+    ++revision_;
 }
 
 // The rise slows as the loss to the air grows: a line through a strong
@@ -139,6 +210,7 @@ void KettleRateEstimator::TakeLag() {
         if (const std::optional<double> lag = LagOfPiece(*rate)) {
             lagSumMinutes_ += *lag;
             ++lags_;
+            learned_.AddLag(*lag, 1);
         }
     }
     lagPending_ = false;

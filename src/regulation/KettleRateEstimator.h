@@ -6,6 +6,7 @@
 #include <optional>
 #include <cstddef>
 
+#include "regulation/KettleProfile.h"
 #include "regulation/LineFit.h"
 #include "regulation/ReadingSteps.h"
 
@@ -35,9 +36,20 @@ public:
         revision_ = next;
     }
 
+    // Starts from what earlier brews on this kettle taught: their pieces
+    // count as some minutes of readings each regime, which fade as this
+    // brew's own pieces come in.
+    void Seed(const KettleProfile& profile);
+    // What this brew's own readings taught since the last Reset, for the
+    // kettle profile: the finished pieces and the lags, not the seed.
+    const KettleProfile& Learned() const { return learned_; }
+    // Leaves out the seed again: the rates rest on this brew's own readings.
+    void DropSeed();
+
     // Rise with the heater on and the cooling off, at a temperature in °C.
     // Learned over a few kelvins only, it slows as the loss to the air grows,
-    // once that loss is known.
+    // once that loss is known: scaled from far above the room, or learned
+    // over a spread of temperatures itself.
     std::optional<double> HeatingRate(double atC) const;
     // Fall with the cooling on and the heater off; while learned over a few
     // kelvins only, it follows the loss to the air that the heating tells.
@@ -55,8 +67,8 @@ public:
     // much of its rise ahead of the reading. None before such a start.
     std::optional<double> ProbeLagMinutes() const { return probeLag_; }
     // Whether the heating rate is known as far as atC: everywhere once it
-    // or the loss to the air follows the temperature, else only a little
-    // above where it was learned.
+    // or the loss to the air follows the temperature (or scales with it),
+    // else only a little above where it was learned.
     bool HeatingForeseenAt(double atC) const;
     // Counts up whenever a reading changed any of the answers above, so
     // that what is worked out from them can be kept while it does not.
@@ -103,8 +115,12 @@ private:
     static constexpr double kRoomC = 20.0;
     // Nearer the room than this, a loss is too small to scale by.
     static constexpr double kLeastAboveRoomK = 10.0;
+    // A profile's pieces weigh as many minutes of readings as this at most,
+    // each regime: the brew's own readings take over within half an hour.
+    static constexpr double kSeedMinutes = 30.0;
 
     static Regime RegimeOf(bool heaterOn, bool coolingOn);
+    static KettleProfile::Rate ProfileRate(Regime regime);
     // The loss to the air was learned far enough above the room to be
     // scaled to any temperature.
     bool LossScales() const { return lossPerKelvin_ > 0; }
@@ -140,11 +156,13 @@ private:
     // 0 otherwise.
     double lossPerKelvin_ = 0;
     std::int64_t lastSampleMs_ = 0;
+    double lastC_ = 0;
     bool sampled_ = false;
     LineFit piece_; // minutes against °C
     ReadingSteps pieceSteps_;
     // The warmest reading of a heating piece.
     double heatedToC_ = 0;
+    KettleProfile learned_;
     std::uint64_t revision_ = 0;
 };
 
@@ -179,12 +197,14 @@ inline std::optional<double> KettleRateEstimator::LossRate(double atC) const {
 inline std::optional<double> KettleRateEstimator::HeatingRate(double atC) const {
     const std::optional<double> rate = Rate(Regime::Heating, atC);
     const RateLine& heating = lines_[static_cast<std::size_t>(Regime::Heating)];
-    if (!rate || heating.followsTemperature || !LossScales()) {
+    const RateLine& losing = lines_[static_cast<std::size_t>(Regime::Losing)];
+    if (!rate || heating.followsTemperature || (!LossScales() && !losing.followsTemperature)) {
         return rate;
     }
     // The heater's power is the same at every temperature: the rise slows
     // by as much as the loss grows.
-    const double grows = lossPerKelvin_ * (std::max(atC, kRoomC) - std::max(heating.meanC, kRoomC));
+    const double grows = LossScales() ? lossPerKelvin_ * (std::max(atC, kRoomC) - std::max(heating.meanC, kRoomC))
+                                      : losing.slope * (atC - heating.meanC);
     return std::max(*rate - grows, *rate * kLeastShareOfMean);
 }
 
@@ -202,7 +222,8 @@ inline std::optional<double> KettleRateEstimator::CoolingRate(double atC) const 
 
 inline bool KettleRateEstimator::HeatingForeseenAt(double atC) const {
     const RateLine& line = lines_[static_cast<std::size_t>(Regime::Heating)];
-    return line.known && (line.followsTemperature || LossScales() || atC - heatedToC_ <= kFlatReachK);
+    const bool lossKnown = LossScales() || lines_[static_cast<std::size_t>(Regime::Losing)].followsTemperature;
+    return line.known && (line.followsTemperature || lossKnown || atC - heatedToC_ <= kFlatReachK);
 }
 
 } // namespace maischtakt

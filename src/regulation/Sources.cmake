@@ -15,5 +15,8 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/ApproachSettings.cpp
   src/regulation/EstimateRests.cpp
   src/regulation/BrewEstimate.cpp
+  src/regulation/KettleProfile.cpp
+  src/regulation/KettleProfileFile.cpp
+  src/regulation/KettleProfileStore.cpp
   src/regulation/EndOfBrewEstimate.cpp
 )

@@ -97,6 +97,8 @@ public:
     OutputRegulation& Regulation() { return regulation_; }
     const RegulationSettings& RegulationSetup() const { return regulationSettings_; }
     const EndOfBrewEstimate& Estimate() const { return estimate_; }
+    // The estimate and the kettle profile it learns into.
+    EndOfBrewEstimate& Estimate() { return estimate_; }
     OperatingModes& Modes() { return operatingModes_; }
     OutputDispatch& Dispatch() { return outputDispatch_; }
     DeviceLink& Link() { return deviceLink_; }

@@ -23,6 +23,7 @@ bool HeadlessSession::StartUp() {
     if (recovery.Run() == StartUpOutcome::EndProgram) {
         return false;
     }
+    session_.Estimate().LoadKettleProfile();
     session_.Recipes().LoadStandardRecipe();
     session_.Link().ConfigureUdp();
     SelectRow(1);

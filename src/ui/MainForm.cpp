@@ -99,6 +99,7 @@ bool MainForm::FormCreate() {
     }
     table_.SetColumnWidth(RestTable::Stirrer, 58);
     table_.SetColumnWidth(RestTable::BrewerCall, 58);
+    session_.Estimate().LoadKettleProfile();
     recipes_.LoadStandardRecipe();
     window_.applicationTitle = settings_.Value(Setting::KettleName) + " - 0°C - Start";
     session_.Link().ConfigureUdp();

@@ -124,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                     NextRest{"DurationNoWholeNumber", 70, "1,5", "Heizrast", std::nullopt, std::nullopt}),
     [](const testing::TestParamInfo<NextRest>& rest) { return std::string(rest.param.what); });
 
+// A Heizrast holds on the switching hysteresis of 2 K: the heater off at
+// 60 °C, the kettle loses 0.5 K/min for 4 min down to 58 °C, the heater takes
+// it back up in 1 min, and a minute later the rest of 6 min ends at 59.5 °C,
+// from where the next rest heats.
+TEST_F(BrewEstimateTest, AHeizrastOnTheHysteresisEndsWhereItsCycleLeavesTheKettle) {
+    AddRest(60, "6", "Heizrast");
+    AddRest(70, "15", "Heizrast");
+    LearnTheKettle();
+    const std::int64_t firstEnd = tick + 27 * kMinute / 2;
+    ExpectTimes(1, tick + 15 * kMinute / 2, firstEnd);
+    const std::int64_t secondBegin = firstEnd + 21 * kMinute / 4;
+    ExpectTimes(2, secondBegin, secondBegin + 15 * kMinute);
+}
+
 // A Kühlrast runs the pump/cooling output: the loss to the air says nothing
 // of how fast that cools, so until the kettle has been cooled the end leaves
 // the cooling out and the rests from the Kühlrast on have no times.

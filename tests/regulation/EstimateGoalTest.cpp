@@ -109,5 +109,32 @@ TEST(EstimateWindow, TheCoolingIsLeftOutUntilTheKettleHasBeenCooled) {
     EXPECT_TRUE(foreseen) << "no time for the Kühlrast once it cooled";
 }
 
+// With the kettle profile of an earlier brew in the folder, the line and
+// every row's tool tip show from the first second, the closing Kühlrast's
+// too: the profile knows how fast this kettle cools.
+TEST(EstimateWindow, AKettleProfileShowsTheWholeScheduleFromTheStart) {
+    TempInstallDir dir;
+    SimOptions options;
+    options.recipe = kData / "regulation" / "pils_kuehlrast.rzt";
+    options.installDir = dir.Path();
+    options.kettle.volumeLitres = 10;
+    options.kettle.heaterPowerW = 9000;
+    ASSERT_EQ(DryRun(options).Run(nullptr).outcome, DryRunOutcome::Finished);
+    ASSERT_TRUE(AtomicFile::Replace(dir.Path() / "Setup" / "Setup.txt", SettingsFile::FileBytes(SettingsModel())).Ok());
+    WindowedBrew brew(dir.Path(), options.kettle);
+    ASSERT_TRUE(brew.StartProgram() && brew.LoadRecipe(options.recipe) && brew.StartBrew());
+    while (brew.Ms() < 1000) {
+        brew.Step();
+    }
+    const WindowState& window = brew.Form().Window();
+    const ControlState& line = window[ControlId::EstimateLabel];
+    EXPECT_TRUE(line.visible);
+    EXPECT_TRUE(line.text.starts_with("Fertig ca. ") && !line.text.ends_with(" + Kühlen")) << line.text;
+    ASSERT_EQ(window.restRowHints.size(), 9U);
+    for (std::size_t row = 1; row < window.restRowHints.size(); ++row) {
+        EXPECT_TRUE(window.restRowHints[row].starts_with("Beginn ")) << "row " << row;
+    }
+}
+
 } // namespace
 } // namespace maischtakt

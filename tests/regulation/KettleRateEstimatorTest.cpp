@@ -54,8 +54,8 @@ TEST(KettleRateEstimator, PulsedHeatingAndTheFirstHalfMinuteTeachNothing) {
 }
 
 // What the estimate keeps from tick to tick stands while the revision does:
-// pulses teach nothing, a steady heating changes the rate with each reading,
-// and a new kettle never takes the old one's revision.
+// pulses teach nothing, a steady heating changes the rate with each step of
+// the reading, and a new kettle never takes the old one's revision.
 TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
     KettleRateEstimator rates;
     double water = 50;
@@ -75,6 +75,10 @@ TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
         rates.AddSample(tick, Reading(water), true, false);
     }
     const std::uint64_t heated = rates.Revision();
+    // The same tenth again: between the reading's steps the rates stand.
+    rates.AddSample(tick, Reading(water), true, false);
+    tick += kTickMs;
+    EXPECT_EQ(rates.Revision(), heated);
     const std::optional<double> rate = rates.HeatingRate(water);
     ASSERT_TRUE(rate.has_value());
     water += 2.0 * kTickMs / 60'000.0;
@@ -305,6 +309,26 @@ TEST(KettleRateEstimator, APieceBegunSecondsAgoDoesNotTiltTheLine) {
             ASSERT_NEAR(loss, heating.TrueLoss(54), 0.05) << reading << " readings into the second piece";
         }
     }
+}
+
+// A strong heater's stretches are over before they teach much: the profile
+// holds its heating near 50 °C only, but the loss to the air over a spread of
+// temperatures. The rise is known far above 50 °C then, slowing as the loss
+// grows, 0.01 K/min per kelvin.
+TEST(KettleRateEstimator, AProfilesLossOverTemperatureCarriesAFlatHeatingRateFarAboveIt) {
+    KettleProfile profile;
+    profile.AddRate(KettleProfile::Rate::Heating, 50, 2.0, 2);
+    for (const double celsius : {45.0, 60.0, 75.0}) {
+        profile.AddRate(KettleProfile::Rate::Losing, celsius, 0.01 * (celsius - 20), 10);
+    }
+    profile.CountBrew(32);
+    KettleRateEstimator rates;
+    rates.Seed(profile);
+    EXPECT_TRUE(rates.HeatingForeseenAt(78));
+    ASSERT_TRUE(rates.HeatingRate(80).has_value());
+    EXPECT_NEAR(*rates.HeatingRate(80), 1.7, 1e-9);
+    ASSERT_TRUE(rates.LossRate(70).has_value());
+    EXPECT_NEAR(*rates.LossRate(70), 0.5, 1e-9);
 }
 
 } // namespace

@@ -9,6 +9,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/regulation/KettleRateEstimatorTest.cpp
   tests/regulation/ReadingStepsTest.cpp
   tests/regulation/BrewEstimateTest.cpp
+  tests/regulation/KettleProfileTest.cpp
 )
 
 # The dry-run tool: its classes, and the program itself on the command line.
@@ -17,6 +18,7 @@ add_executable(maischtakt_sim_tests
   tests/regulation/DryRunTest.cpp
   tests/regulation/EstimateGoalTest.cpp
   tests/regulation/HeadlessSessionTest.cpp
+  tests/regulation/KettleProfileBrewTest.cpp
 )
 target_include_directories(maischtakt_sim_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(maischtakt_sim_tests PRIVATE maischtakt_sim maischtakt_ui GTest::gtest GTest::gtest_main maischtakt_warnings)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Result.h"
+#include "regulation/KettleProfile.h"
+
+namespace maischtakt {
+
+class InstallDir;
+class MessageLog;
+
+// The kettle profile of the installation, Setup/Kessel.txt, as the program
+// holds it: read at start-up, written at the end of each brew and while one
+// runs, removed when the brewer has the program forget the kettle. A damaged
+// or implausible file is ignored with one line in the message log; the next
+// write replaces it with what is learned from then on.
+class KettleProfileStore {
+public:
+    KettleProfileStore(const InstallDir& installDir, MessageLog& messages)
+        : installDir_(installDir), messages_(messages) {}
+
+    void Load();
+    bool HasProfile() const { return !profile_.Empty(); }
+    const KettleProfile& Profile() const { return profile_; }
+    // Writes profile and keeps it as the installation's. A failure goes to
+    // the message log once until a write succeeds again.
+    Result<void> Save(const KettleProfile& profile);
+    // Writes what a brew has learned so far beside the profile kept, which
+    // stays as it is until the brew ends.
+    Result<void> SaveProgress(const KettleProfile& withBrew);
+    // Removes the file; nothing is kept.
+    Result<void> Forget();
+
+    std::filesystem::path File() const;
+
+private:
+    Result<void> Write(const KettleProfile& profile);
+
+    const InstallDir& installDir_;
+    MessageLog& messages_;
+    KettleProfile profile_;
+    bool failureReported_ = false;
+};
+
+} // namespace maischtakt
