@@ -22,6 +22,7 @@ class LazyTabPages;
 class HelpPage;
 class MessageMemo;
 class SettingsBinder;
+class TimedStartDialog;
 
 class MainForm;
 class ProcessPage;
@@ -80,6 +81,7 @@ private:
     void Handle(Handler handler);
     void OnClick(ControlId button);
     void RunTimedStartDialog();
+    void RenderTimedStartDialog();
     void ShowGridMenu(const QPoint& globalPosition);
     void RenderGrid();
     void PaintBackground(QWidget& sheet, const QColor& background) const;
@@ -101,6 +103,8 @@ private:
     MessageMemo* memo_ = nullptr;
     KbhImportPage* kbhPage_ = nullptr;
     HelpPage* helpPage_ = nullptr;
+    // The timed-start dialog while it is open.
+    TimedStartDialog* timedStartDialog_ = nullptr;
     int debugTab_ = -1;
     std::uint64_t renderedHelpReloads_ = 0;
     // The selected row and the row kept in view below it, as last scrolled to.

@@ -44,14 +44,18 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       rows_(table_, brew_, window_, settings_, dialogs_, editor_, *this),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_, session_.Recipes()),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
-      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
+      mashInReady_(session_.Estimate(), session_.KettleThermometer(), clock_),
+      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this, mashInReady_),
+      forgetKettleProfile_(session_.Estimate(), window_, dialogs_),
       temperature_(brew_, window_, table_, session_.KettleThermometer()),
       settingsEffects_(settings_, table_, brew_, window_, session_.SettingsOnBrew(), editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
       outputImages_(brew_, window_, session_.RegulationSetup()),
       deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
-      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTick()}),
+      courseEstimate_(session_.Estimate(), clock_),
+      logEvaluation_({logPageView_, session_.LiveLog(), courseEstimate_, settings_, dialogs_, installDir_,
+                      session_.LogUpdateTick()}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
       debugPage_(brew_, window_, clock_, debugTick_),
@@ -74,6 +78,7 @@ void MainForm::InitialiseWindowState() {
     logPageView_.Initialise();
     logEvaluation_.Initialise();
     debugPage_.Initialise();
+    forgetKettleProfile_.Show();
 }
 
 bool MainForm::FormCreate() {
@@ -104,6 +109,7 @@ bool MainForm::FormCreate() {
     settingsEffects_.OnExtraFunctionNameChanged();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
+    forgetKettleProfile_.Show();
     session_.Resume().OfferResume();
     return true;
 }
@@ -218,7 +224,11 @@ void MainForm::SaveSettings() {
     }
 }
 
-void MainForm::ProcessTicked() { endOfBrew_.ProcessTick(); }
+void MainForm::ProcessTicked() {
+    endOfBrew_.ProcessTick();
+    // The end of a brew leaves a profile to forget.
+    forgetKettleProfile_.Show();
+}
 
 // The guard's word after a hang, before an output could go out on again.
 void MainForm::BeforeOutputsDecided() { guardLink_.TakeInWhatTheGuardWrote(); }
