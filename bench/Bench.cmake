@@ -52,8 +52,3 @@ target_compile_definitions(log_evaluation_bench PRIVATE MAISCHTAKT_DATA_DIR="${C
 add_executable(estimate_bench bench/EstimateBench.cpp bench/EightRests.cpp)
 target_link_libraries(estimate_bench PRIVATE maischtakt_domain benchmark::benchmark maischtakt_warnings)
 
-# How well the end-of-brew estimate meets its goal on a grid of kettles and
-# heaters, in dry runs; run by hand, it prints a table.
-add_executable(estimate_grid bench/EstimateGrid.cpp)
-target_link_libraries(estimate_grid PRIVATE maischtakt_sim maischtakt_warnings)
-target_compile_definitions(estimate_grid PRIVATE MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

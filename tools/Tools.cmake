@@ -18,6 +18,14 @@ add_executable(maischtakt-sim tools/maischtakt-sim/main.cpp)
 target_link_libraries(maischtakt-sim PRIVATE maischtakt_sim maischtakt_warnings)
 set_target_properties(maischtakt-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 
+# How well the end-of-brew estimate meets its goals on a grid of kettles and
+# heaters, first and second brew and a timed start, in dry runs; run by hand,
+# it prints a table.
+add_executable(estimate-grid tools/estimate-grid/main.cpp)
+target_link_libraries(estimate-grid PRIVATE maischtakt_sim maischtakt_warnings)
+target_compile_definitions(estimate-grid PRIVATE MAISCHTAKT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+set_target_properties(estimate-grid PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+
 # A controller device on UDP for brewing without hardware: the program's own
 # status datagram parser and kettle model behind a plain POSIX socket.
 add_library(kettle_emulator STATIC

@@ -26,14 +26,26 @@ void EndOfBrewEstimate::ProcessTick() {
     if (previousState_ == ProcessState::Stopped) {
         estimate_.Begin();
         savedAtMs_ = now;
+        savedLearned_ = KettleProfile();
     }
     previousState_ = state;
     estimate_.Observe(now, heater_.HeatDemand());
-    if (now - savedAtMs_ >= kSaveEveryMs && LearnedMinutes() >= kLeastLearnedMinutes) {
-        savedAtMs_ = now;
-        // A failed write is in the message log; the next minute tries again.
-        static_cast<void>(profile_.SaveProgress(ProfileWithBrew()));
+    if (now - savedAtMs_ >= kSaveEveryMs) {
+        SaveProgress(now);
     }
+}
+
+// Only what the brew has learned anew goes to the disk: a rest that holds
+// for an hour closes a piece every few minutes.
+void EndOfBrewEstimate::SaveProgress(std::int64_t nowMs) {
+    savedAtMs_ = nowMs;
+    KettleProfile learned = estimate_.Learned();
+    if (learned == savedLearned_ || LearnedMinutes(learned) < kLeastLearnedMinutes) {
+        return;
+    }
+    savedLearned_ = std::move(learned);
+    // A failed write is in the message log; the next minute tries again.
+    static_cast<void>(profile_.SaveProgress(ProfileWith(savedLearned_)));
 }
 
 void EndOfBrewEstimate::BrewMovedOn() {
@@ -44,9 +56,8 @@ void EndOfBrewEstimate::BrewMovedOn() {
     estimate_.Relayout(clock_.TickMs(), heater_.HeatDemand());
 }
 
-double EndOfBrewEstimate::LearnedMinutes() const {
+double EndOfBrewEstimate::LearnedMinutes(const KettleProfile& learned) {
     double minutes = 0;
-    const KettleProfile learned = estimate_.Learned();
     for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
         for (const KettleProfile::Bin& bin : learned.RateBins(static_cast<KettleProfile::Rate>(r))) {
             minutes += bin.minutes;
@@ -55,16 +66,16 @@ double EndOfBrewEstimate::LearnedMinutes() const {
     return minutes;
 }
 
-KettleProfile EndOfBrewEstimate::ProfileWithBrew() const {
-    KettleProfile brew = estimate_.Learned();
-    brew.CountBrew(LearnedMinutes());
-    return profile_.Profile().WithBrew(brew);
+KettleProfile EndOfBrewEstimate::ProfileWith(KettleProfile learned) const {
+    learned.CountBrew(LearnedMinutes(learned));
+    return profile_.Profile().WithBrew(learned);
 }
 
 void EndOfBrewEstimate::EndBrew() {
-    if (LearnedMinutes() >= kLeastLearnedMinutes) {
+    const KettleProfile learned = estimate_.Learned();
+    if (LearnedMinutes(learned) >= kLeastLearnedMinutes) {
         // A failed write is in the message log; the profile is kept for the next brew all the same.
-        static_cast<void>(profile_.Save(ProfileWithBrew()));
+        static_cast<void>(profile_.Save(ProfileWith(learned)));
     }
     estimate_.UseProfile(profile_.Profile());
     estimate_.Begin();

@@ -66,9 +66,11 @@ public:
     const KettleProfileStore& Profile() const { return profile_; }
 
 private:
-    // Minutes of readings this brew's profile rests on.
-    double LearnedMinutes() const;
-    KettleProfile ProfileWithBrew() const;
+    // Minutes of readings a brew's profile rests on.
+    static double LearnedMinutes(const KettleProfile& learned);
+    // The installation's profile with a brew that learned this added.
+    KettleProfile ProfileWith(KettleProfile learned) const;
+    void SaveProgress(std::int64_t nowMs);
     void EndBrew();
 
     // The profile file is written at most this often while a brew runs.
@@ -83,6 +85,8 @@ private:
     KettleProfileStore profile_;
     ProcessState previousState_ = ProcessState::Stopped;
     std::int64_t savedAtMs_ = 0;
+    // What the brew had learned at the last write during it.
+    KettleProfile savedLearned_;
 };
 
 } // namespace maischtakt

@@ -23,8 +23,9 @@ bool BinPlausible(const KettleProfile::Bin& bin, std::size_t index) {
         return true;
     }
     const double lowC = KettleProfile::kLowestC + KettleProfile::kBinK * static_cast<double>(index);
-    return bin.meanC >= lowC && bin.meanC <= lowC + KettleProfile::kBinK && bin.ratePerMinute > 0 &&
-           bin.ratePerMinute <= kFastestRate;
+    // A piece that stood still may have moved a tenth against its regime.
+    return bin.meanC >= lowC && bin.meanC <= lowC + KettleProfile::kBinK &&
+           std::fabs(bin.ratePerMinute) <= kFastestRate;
 }
 
 bool ApproachPlausible(const KettleProfile::Approach& approach) {
@@ -72,6 +73,9 @@ void KettleProfile::Fade(double factor) {
     for (Bins& bins : rates_) {
         for (Bin& bin : bins) {
             bin.minutes *= factor;
+            if (bin.minutes < kLeastBinMinutes) {
+                bin = Bin{};
+            }
         }
     }
     lagWeight_ *= factor;

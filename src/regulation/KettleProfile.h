@@ -23,11 +23,14 @@ public:
     static constexpr std::size_t kBins = 24;
     // A brew's weight halves over this many brews after it.
     static constexpr double kHalfLifeBrews = 5.0;
+    // Bins weighing less than this many minutes are forgotten.
+    static constexpr double kLeastBinMinutes = 0.01;
     // Approaches weighing less than this are forgotten.
     static constexpr double kLeastApproachWeight = 0.05;
 
     // Minutes of readings at about meanC that rose or fell at ratePerMinute
-    // (K/min, positive in the regime's direction).
+    // (K/min, positive in the regime's direction; a little below 0 where the
+    // pieces stood still).
     struct Bin {
         double minutes = 0;
         double meanC = 0;

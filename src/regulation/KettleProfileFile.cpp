@@ -1,6 +1,8 @@
 #include "regulation/KettleProfileFile.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,7 +10,6 @@
 #include "platform/AtomicFile.h"
 #include "settings/FileReader.h"
 #include "text/Cp1252.h"
-#include "text/GeneralNumber.h"
 #include "text/NumberText.h"
 
 namespace maischtakt {
@@ -22,10 +23,21 @@ constexpr std::array<std::string_view, KettleProfile::kRates> kRateNames{"Heizen
 // A profile holds some hundred lines; anything longer is no profile.
 constexpr std::uintmax_t kLargestFile = 64 * 1024;
 
+constexpr double kSmallest = 1e-4;
+
+// Six significant digits say more than the readings' tenths do; the profile
+// is written once a minute during a brew, so the numbers take the quick way.
 std::string Numbers(std::initializer_list<double> values) {
     std::string text;
-    for (const double value : values) {
-        text += (text.empty() ? "" : " ") + FormatGeneral(static_cast<long double>(value));
+    for (double value : values) {
+        // Nothing of a kettle is this small; the file holds no exponents.
+        if (std::fabs(value) < kSmallest) {
+            value = 0;
+        }
+        std::array<char, 32> digits{};
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, 6);
+        text.append(text.empty() ? "" : " ").append(digits.data(), error == std::errc() ? end : digits.data());
     }
     return text;
 }
@@ -118,7 +130,7 @@ std::string KettleProfileFile::Bytes(const KettleProfile& profile) {
         text.append(key).append(";").append(value).append("\r\n");
     };
     line(kBrews, std::to_string(profile.Brews()));
-    line(kMinutes, FormatGeneral(static_cast<long double>(profile.Minutes())));
+    line(kMinutes, Numbers({profile.Minutes()}));
     for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
         const KettleProfile::Bins& bins = profile.RateBins(static_cast<KettleProfile::Rate>(r));
         for (std::size_t i = 0; i < bins.size(); ++i) {

@@ -57,12 +57,19 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
             memory.fadedAtMs = tickMs;
         }
     }
+    // The answers are worked out again only where this reading may change
+    // them: a new stretch, a step of the reading, a piece or lag taken.
+    // Between the device's steps of a tenth the readings repeat, and the
+    // rates stand as the last step left them.
+    bool refit = !sampled_ || temperatureC != lastC_;
     if (!sampled_ || regime != regime_ || tickMs - lastSampleMs_ > kLargestGapMs) {
         ClosePiece(lastSampleMs_);
         BeginStretch(tickMs, regime, temperatureC);
+        refit = true;
     }
     sampled_ = true;
     lastSampleMs_ = tickMs;
+    lastC_ = temperatureC;
     if (regime_ != Regime::Mixed && tickMs - stretchBeganMs_ >= kSettleMs) {
         const double minute = static_cast<double>(tickMs) / kMinuteMs;
         piece_.Add(minute, temperatureC);
@@ -71,11 +78,16 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
             heatedToC_ = std::max(heatedToC_, temperatureC);
             if (LagShown()) {
                 TakeLag();
+                refit = true;
             }
         }
         if (piece_.Span() >= kLongestPieceMinutes) {
             ClosePiece(tickMs);
+            refit = true;
         }
+    }
+    if (!refit) {
+        return;
     }
     RefreshLines();
     probeLag_ = LearnedLag();

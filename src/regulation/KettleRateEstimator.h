@@ -155,6 +155,7 @@ private:
     // 0 otherwise.
     double lossPerKelvin_ = 0;
     std::int64_t lastSampleMs_ = 0;
+    double lastC_ = 0;
     bool sampled_ = false;
     LineFit piece_; // minutes against °C
     ReadingSteps pieceSteps_;

@@ -15,6 +15,7 @@
 #include "SavedContents.h"
 #include "brewlog/LogTable.h"
 #include "core/RecipeFile.h"
+#include "regulation/KettleProfileFile.h"
 #include "settings/SettingsFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Kills per kind of file; with three kinds, over 300 in the test run.
+// Kills per kind of file; with four kinds, over 400 in the test run.
 constexpr int kKills = 120;
 
 // Runs the save loop until its kill; returns how many saves it completed.
@@ -88,6 +89,15 @@ TEST(KillDuringSave, TheKbhStateFileIsAlwaysWhole) {
         whole.insert(ReadBytes(file));
     }
     ExpectOnlyWholeFiles("kbh-state", powerloss::kImportStateName, whole);
+}
+
+TEST(KillDuringSave, TheKettleProfileIsAlwaysWhole) {
+    std::set<std::string> whole;
+    for (int variant = 0; variant < 2; ++variant) {
+        whole.insert(KettleProfileFile::Bytes(powerloss::Profile(variant)));
+        ASSERT_TRUE(KettleProfileFile::Parse(KettleProfileFile::Bytes(powerloss::Profile(variant))).Ok());
+    }
+    ExpectOnlyWholeFiles("kettle-profile", powerloss::kKettleProfileName, whole);
 }
 
 // The brew log is appended to, not replaced: after a kill every line but the

@@ -3,7 +3,7 @@
 // after each save. A timer of the kernel's sends it SIGKILL after the given
 // number of microseconds, wherever it is in a save then.
 // The brew log is not replaced but appended to, one line per record.
-//   save-loop settings|recipe|kbh-state|brew-log FOLDER MICROSECONDS
+//   save-loop settings|recipe|kbh-state|kettle-profile|brew-log FOLDER MICROSECONDS
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +20,13 @@
 #include "core/BrewState.h"
 #include "core/RecipeFile.h"
 #include "platform/VirtualClock.h"
+#include "regulation/KettleProfileStore.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "support/NoWindowFollowUp.h"
+#include "window/MessageLines.h"
 
 namespace maischtakt {
 namespace {
@@ -85,6 +87,19 @@ void Progress() {
     }
 }
 
+// As the end of each brew and the minutes during one write it.
+[[noreturn]] void SaveKettleProfileForever(const std::filesystem::path& folder) {
+    InstallDir installDir(folder);
+    MessageLines messages;
+    KettleProfileStore store(installDir, messages);
+    for (int round = 0;; ++round) {
+        if (!store.Save(powerloss::Profile(round % 2))) {
+            std::_Exit(3);
+        }
+        Progress();
+    }
+}
+
 // A brew of many hours, written as fast as the writer can: one record per
 // 5 s log tick on the virtual clock.
 [[noreturn]] void WriteBrewLogForever(const std::filesystem::path& folder) {
@@ -109,7 +124,7 @@ void Progress() {
 int main(int argc, char* argv[]) {
     using namespace maischtakt;
     if (argc != 4) {
-        std::fputs("usage: save-loop settings|recipe|kbh-state|brew-log FOLDER MICROSECONDS\n", stderr);
+        std::fputs("usage: save-loop settings|recipe|kbh-state|kettle-profile|brew-log FOLDER MICROSECONDS\n", stderr);
         return 1;
     }
     const std::filesystem::path folder = argv[2];
@@ -122,6 +137,9 @@ int main(int argc, char* argv[]) {
     }
     if (std::strcmp(argv[1], "kbh-state") == 0) {
         SaveImportStateForever(folder);
+    }
+    if (std::strcmp(argv[1], "kettle-profile") == 0) {
+        SaveKettleProfileForever(folder);
     }
     if (std::strcmp(argv[1], "brew-log") == 0) {
         WriteBrewLogForever(folder);

@@ -6,6 +6,7 @@
 #include "maischtakt-sim/DryRun.h"
 #include "maischtakt-sim/SimulatedBrew.h"
 #include "maischtakt-sim/TempInstallDir.h"
+#include "maischtakt-sim/Timeline.h"
 #include "platform/AtomicFile.h"
 #include "regulation/KettleProfileFile.h"
 #include "settings/SettingsFile.h"
@@ -102,6 +103,48 @@ TEST_F(KettleProfileBrew, ForgettingTheKettleRemovesItsProfileAndTheTimedStartFr
     EXPECT_TRUE(estimate.ForgetKettleProfile().Ok());
     EXPECT_FALSE(std::filesystem::exists(ProfileFile()));
     ExpectNothingForeseenInTheFirstMinute(program);
+}
+
+// The dry run's timed start: the program presses Start when the profile says,
+// and the first rest begins within a minute of the time asked; without a
+// profile it refuses.
+TEST_F(KettleProfileBrew, ADryRunStartsInTimeForTheMashInItWasAskedFor) {
+    SimOptions options;
+    options.recipe = kRecipe;
+    options.installDir = dir.Path();
+    options.readyAtMinuteOfDay = 10 * 60;
+    const DryRunResult refused = DryRun(options).Run(nullptr);
+    EXPECT_EQ(refused.outcome, DryRunOutcome::BadInput);
+    EXPECT_NE(refused.message.find("needs a kettle profile"), std::string::npos) << refused.message;
+
+    BrewOnce(dir.Path());
+    options.kettle.startC = 12;
+    const DryRunResult result = DryRun(options).Run(nullptr);
+    ASSERT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+    ASSERT_TRUE(result.startedAt && result.firstRestAt && result.readyAt);
+    EXPECT_GT(*result.startedAt, SimulatedBrew::kDefaultStart);
+    EXPECT_EQ(*result.readyAt, SimulatedBrew::kDefaultStart.PlusMilliseconds(2 * 3'600'000));
+    EXPECT_NEAR(static_cast<double>(result.firstRestAt->Milliseconds() - result.readyAt->Milliseconds()), 0, kMinuteMs);
+    const std::string timeline = Timeline::Format(options, result);
+    EXPECT_NE(timeline.find("Start um " + result.startedAt->FormatTime() + "\n"), std::string::npos) << timeline;
+    EXPECT_NE(timeline.find("rest 1 reached at " + result.firstRestAt->FormatTime() + ", asked for 10:00: "),
+              std::string::npos)
+        << timeline;
+}
+
+// --forget removes the profile before the brew, which then learns a new one.
+TEST_F(KettleProfileBrew, ADryRunForgetsTheKettleFirstWhenAsked) {
+    BrewOnce(dir.Path());
+    BrewOnce(dir.Path());
+    ASSERT_EQ(KettleProfileFile::Read(ProfileFile())->Brews(), 2);
+    SimOptions options;
+    options.recipe = kRecipe;
+    options.installDir = dir.Path();
+    options.forget = true;
+    const DryRunResult result = DryRun(options).Run(nullptr);
+    ASSERT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+    EXPECT_EQ(KettleProfileFile::Read(ProfileFile())->Brews(), 1);
+    EXPECT_GT(*result.rests.front().estimatedAt, 0U) << "the first rest was estimated at once";
 }
 
 } // namespace

@@ -58,7 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenProfile{"UnknownKey", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nTemperatur;5\r\n"},
                     BrokenProfile{"BinOffItsGrid", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nHeizen 62;5 63 1\r\n"},
                     BrokenProfile{"MeanOutsideItsBin", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nHeizen 60;5 75 1\r\n"},
-                    BrokenProfile{"NoRise", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nHeizen 60;5 63 0\r\n"},
                     BrokenProfile{"RiseNoKettleHas", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nHeizen 60;5 63 500\r\n"},
                     BrokenProfile{"LagNoProbeHas", "Brauvorg\xE4nge;1\r\nMinuten;5\r\nF\xFChlerverzug;9 1\r\n"},
                     BrokenProfile{"NotANumber", "Brauvorg\xE4nge;1\r\nMinuten;nan\r\n"}),

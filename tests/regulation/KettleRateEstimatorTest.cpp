@@ -54,8 +54,8 @@ TEST(KettleRateEstimator, PulsedHeatingAndTheFirstHalfMinuteTeachNothing) {
 }
 
 // What the estimate keeps from tick to tick stands while the revision does:
-// pulses teach nothing, a steady heating changes the rate with each reading,
-// and a new kettle never takes the old one's revision.
+// pulses teach nothing, a steady heating changes the rate with each step of
+// the reading, and a new kettle never takes the old one's revision.
 TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
     KettleRateEstimator rates;
     double water = 50;
@@ -75,6 +75,10 @@ TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
         rates.AddSample(tick, Reading(water), true, false);
     }
     const std::uint64_t heated = rates.Revision();
+    // The same tenth again: between the reading's steps the rates stand.
+    rates.AddSample(tick, Reading(water), true, false);
+    tick += kTickMs;
+    EXPECT_EQ(rates.Revision(), heated);
     const std::optional<double> rate = rates.HeatingRate(water);
     ASSERT_TRUE(rate.has_value());
     water += 2.0 * kTickMs / 60'000.0;

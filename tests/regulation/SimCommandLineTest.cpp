@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--kill-at", "30", "a.rzt"}, "need --install-dir"},
                       BadLine{{"--resume"}, "need --install-dir"},
                       BadLine{{"--install-dir", "d", "--resume", "a.rzt"}, "takes the recipe from"},
-                      BadLine{{"--install-dir", "d", "--resume", "--kill-at", "3"}, "two runs"}));
+                      BadLine{{"--install-dir", "d", "--resume", "--kill-at", "3"}, "two runs"},
+                      BadLine{{"--forget", "a.rzt"}, "--forget needs --install-dir"},
+                      BadLine{{"--ready-at", "7:30", "a.rzt"}, "as HH:MM"},
+                      BadLine{{"--ready-at", "24:00", "a.rzt"}, "as HH:MM"},
+                      BadLine{{"--ready-at", "06:60", "a.rzt"}, "as HH:MM"},
+                      BadLine{{"--install-dir", "d", "--resume", "--ready-at", "06:00"}, "starts a new brew"}));
 
 TEST(SimCommandLine, KillsAndResumesInAFolderOfItsOwn) {
     const auto killed = SimCommandLine::Parse({"--install-dir", "brew", "--kill-at=42.5", "a.rzt"});
@@ -76,6 +81,13 @@ TEST(SimCommandLine, KillsAndResumesInAFolderOfItsOwn) {
     ASSERT_TRUE(resumed.options) << resumed.error;
     EXPECT_TRUE(resumed.options->resume);
     EXPECT_EQ(resumed.options->offMinutes, 90);
+}
+
+TEST(SimCommandLine, TakesATimedStartAndTheForgettingOfTheKettle) {
+    const auto parsed = SimCommandLine::Parse({"--install-dir", "brew", "--forget", "--ready-at=23:05", "a.rzt"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->forget);
+    EXPECT_EQ(parsed.options->readyAtMinuteOfDay, 23 * 60 + 5);
 }
 
 TEST(SimCommandLine, AsksForHelpWithEitherSpelling) {

@@ -38,6 +38,12 @@ DryRunResult Failure(DryRunOutcome outcome, std::string message) {
     return result;
 }
 
+// The next time the simulated clock shows that minute of the day.
+DateTime ReadyAt(DateTime now, int minuteOfDay) {
+    const DateTime today = now.DatePart().PlusMilliseconds(std::int64_t{minuteOfDay} * 60'000);
+    return today > now ? today : today.PlusMilliseconds(24 * 3'600'000LL);
+}
+
 std::string Where(const RestRecord& rest, double actual) {
     return "rest " + std::to_string(rest.row) + " \"" + rest.name + "\" (" + rest.type + " " +
            std::to_string(rest.setTemperature) + " °C) at " + FormatFixed(actual, 1) + " °C";
@@ -96,10 +102,41 @@ DryRunResult DryRun::Run(std::ostream* trace) const {
     if (!brew.StartProgram(options_.brewLog.has_value() || options_.killAtMinutes.has_value(), keepBrewState)) {
         return Failure(DryRunOutcome::BadInput, "settings file is damaged: " + options_.settings->string());
     }
+    if (options_.forget) {
+        if (const Result<void> forgotten = brew.Session().Estimate().ForgetKettleProfile(); !forgotten) {
+            return Failure(DryRunOutcome::BadInput, forgotten.Error());
+        }
+    }
     if (!brew.LoadRecipe(options_.recipe)) {
         return Failure(DryRunOutcome::BadInput, "recipe file is damaged: " + options_.recipe.string());
     }
+    if (options_.readyAtMinuteOfDay) {
+        return StartAtAndBrew(brew, ReadyAt(brew.Now(), *options_.readyAtMinuteOfDay), trace);
+    }
     return StartAndBrew(brew, trace);
+}
+
+DryRunResult DryRun::StartAtAndBrew(SimulatedBrew& brew, DateTime readyAt, std::ostream* trace) const {
+    for (;;) {
+        const std::optional<DateTime> switchOn = brew.Session().Estimate().SwitchOnTime(
+            readyAt, static_cast<double>(brew.Session().Brew().ActualTemperature));
+        if (!switchOn) {
+            return Failure(DryRunOutcome::BadInput, "--ready-at needs a kettle profile: brew once in " +
+                                                        options_.installDir.value_or("").string() + " first");
+        }
+        if (brew.Now() >= *switchOn) {
+            break;
+        }
+        brew.Step();
+    }
+    const DateTime startedAt = brew.Now();
+    DryRunResult result = StartAndBrew(brew, trace);
+    result.readyAt = readyAt;
+    result.startedAt = startedAt;
+    if (!result.rests.empty() && result.rests.front().heldFrom) {
+        result.firstRestAt = startedAt.PlusMilliseconds(static_cast<std::int64_t>(*result.rests.front().heldFrom));
+    }
+    return result;
 }
 
 // The program starts again on the folder of a killed run, some minutes

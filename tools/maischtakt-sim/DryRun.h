@@ -10,6 +10,7 @@
 #include "maischtakt-sim/RestRecord.h"
 #include "maischtakt-sim/SimOptions.h"
 #include "maischtakt-sim/TimelineEntry.h"
+#include "platform/DateTime.h"
 
 namespace maischtakt {
 
@@ -32,6 +33,11 @@ struct DryRunResult {
     std::vector<EstimateSample> estimates;
     // What the program asked at a resume, which the brewer answered Yes.
     std::string resumeQuestion;
+    // With --ready-at: the time asked for, when Start was pressed and when
+    // the first rest began, on the simulated clock.
+    std::optional<DateTime> readyAt;
+    std::optional<DateTime> startedAt;
+    std::optional<DateTime> firstRestAt;
 };
 
 // One dry run of a recipe: the program brews it on the kettle model, and the
@@ -55,6 +61,10 @@ private:
     bool CopyBrewLog(const std::filesystem::path& written) const;
     DryRunResult Resume(std::ostream* trace) const;
     DryRunResult StartAndBrew(SimulatedBrew& brew, std::ostream* trace) const;
+    // The brew of a timed start to readyAt: the program waits until the
+    // switch-on time it works out from the kettle profile and the water,
+    // corrected as the reading changes, then presses Start.
+    DryRunResult StartAtAndBrew(SimulatedBrew& brew, DateTime readyAt, std::ostream* trace) const;
     DryRunResult Brew(SimulatedBrew& brew, std::ostream* trace) const;
     [[noreturn]] static void KillNow(std::ostream* trace);
     static void PressDueOks(std::uint64_t ms, SimulatedBrew& brew, BrewObserver& observer,

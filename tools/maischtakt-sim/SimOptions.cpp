@@ -1,8 +1,10 @@
 #include "maischtakt-sim/SimOptions.h"
 
+#include <cctype>
 #include <functional>
 #include <string_view>
 
+#include "maischtakt-sim/SimulatedBrew.h"
 #include "options/NumberOption.h"
 
 namespace maischtakt {
@@ -25,8 +27,25 @@ const std::vector<SimNumberOption>& NumberOptions() {
     return options;
 }
 
-bool TakesPath(std::string_view name) {
-    return name == "--settings" || name == "--trace" || name == "--brew-log" || name == "--install-dir";
+bool TakesValue(std::string_view name) {
+    return name == "--settings" || name == "--trace" || name == "--brew-log" || name == "--install-dir" ||
+           name == "--ready-at";
+}
+
+// "HH:MM" as minutes of the day.
+std::optional<int> MinuteOfDay(const std::string& text) {
+    const auto digits = [&](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(text[at])) != 0 ? text[at] - '0' : -100;
+    };
+    if (text.size() != 5 || text[2] != ':') {
+        return std::nullopt;
+    }
+    const int hour = digits(0) * 10 + digits(1);
+    const int minute = digits(3) * 10 + digits(4);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return std::nullopt;
+    }
+    return hour * 60 + minute;
 }
 
 SimCommandLine::Parsed Failure(std::string message) {
@@ -46,6 +65,10 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
             options.resume = true;
             continue;
         }
+        if (name == "--forget") {
+            options.forget = true;
+            continue;
+        }
         if (name == "--help" || name == "-h") {
             Parsed parsed;
             parsed.help = true;
@@ -61,7 +84,7 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
         auto [option, value] = SplitOption(name);
         name = option;
         const SimNumberOption* number = FindNumberOption(NumberOptions(), name);
-        if (number == nullptr && !TakesPath(name)) {
+        if (number == nullptr && !TakesValue(name)) {
             return Failure("unknown option " + name);
         }
         if (!value) {
@@ -80,12 +103,23 @@ SimCommandLine::Parsed SimCommandLine::Parse(const std::vector<std::string>& arg
             options.brewLog = *value;
         } else if (name == "--install-dir") {
             options.installDir = *value;
+        } else if (name == "--ready-at") {
+            options.readyAtMinuteOfDay = MinuteOfDay(*value);
+            if (!options.readyAtMinuteOfDay) {
+                return Failure("--ready-at takes a time of day as HH:MM, not \"" + *value + "\"");
+            }
         } else {
             options.trace = *value;
         }
     }
     if ((options.killAtMinutes || options.resume) && !options.installDir) {
         return Failure("--kill-at and --resume need --install-dir");
+    }
+    if (options.forget && !options.installDir) {
+        return Failure("--forget needs --install-dir: a temporary folder has no kettle profile");
+    }
+    if (options.resume && options.readyAtMinuteOfDay) {
+        return Failure("--ready-at starts a new brew, --resume goes on with one");
     }
     if (options.resume && options.killAtMinutes) {
         return Failure("--kill-at and --resume are two runs");
@@ -109,7 +143,8 @@ std::string SimCommandLine::Help() {
            "                      [--ack-after SECONDS] [--longest HOURS]\n"
            "                      [--volume LITRES] [--power WATTS] [--cooling-power WATTS]\n"
            "                      [--start-temp C] [--ambient C]\n"
-           "                      [--install-dir DIR [--kill-at MINUTES]] RECIPE.rzt\n"
+           "                      [--install-dir DIR [--kill-at MINUTES] [--forget]]\n"
+           "                      [--ready-at HH:MM] RECIPE.rzt\n"
            "       maischtakt-sim --install-dir DIR --resume [--off MINUTES] [options]\n"
            "\n"
            "A dry run of a brewing schedule: Maischtakt's own sequencer, run control and\n"
@@ -170,7 +205,20 @@ std::string SimCommandLine::Help() {
            FormatFixed(kettle.heatLossWPerK, 0) +
            " W per kelvin above it\n"
            "  --install-dir DIR    brew in this installation folder and keep it (default:\n"
-           "                       a temporary folder, removed at the end)\n"
+           "                       a temporary folder, removed at the end). Its kettle\n"
+           "                       profile Setup/Kessel.txt is what earlier brews there\n"
+           "                       learned of the kettle: a second brew in DIR estimates\n"
+           "                       from the first minute, and learns into it in turn\n"
+           "  --forget             remove the kettle profile of DIR before the brew, as the\n"
+           "                       button \"Kesseldaten vergessen\" does\n"
+           "  --ready-at HH:MM     a timed start: the first rest (mash-in) is to begin at\n"
+           "                       HH:MM of the simulated clock, which starts at " +
+           SimulatedBrew::kDefaultStart.FormatTime().substr(0, 5) +
+           ";\n"
+           "                       from the kettle profile and the water's temperature the\n"
+           "                       program works out when to press Start, prints \"Start um\n"
+           "                       HH:MM:SS\" and, after the brew, when rest 1 was reached.\n"
+           "                       Needs a kettle profile (a brew in DIR before)\n"
            "  --kill-at MINUTES    kill the program with SIGKILL this many minutes into the\n"
            "                       brew, as a power cut would; the brew state file stays in\n"
            "                       DIR/log\n"

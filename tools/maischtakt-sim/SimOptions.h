@@ -26,6 +26,11 @@ struct SimOptions {
     // Goes on with the brew interrupted in installDir instead of a recipe.
     bool resume = false;
     double offMinutes = 10; // how long the program was off before --resume
+    // A timed start for the first rest to begin at this minute of the day on
+    // the simulated clock: the program works out when to press Start.
+    std::optional<int> readyAtMinuteOfDay;
+    // The kettle profile of installDir is removed before the brew.
+    bool forget = false;
     KettleParameters kettle;
 };
 

@@ -45,6 +45,8 @@ public:
     void Step();
     // Milliseconds of virtual time since StartBrew.
     std::uint64_t Ms() const { return clock_.ElapsedMs() - startMs_; }
+    // The simulated clock's date and time.
+    DateTime Now() const { return clock_.Now(); }
     // The program's tick value when Start was pressed.
     std::uint64_t StartTickMs() const { return startMs_; }
 

@@ -67,6 +67,18 @@ std::string EventText(const DryRunResult& result, const TimelineEntry& entry) {
     return {};
 }
 
+// When a timed start's first rest began against the time asked for.
+std::string FirstRestText(const DryRunResult& result) {
+    const std::string asked = result.readyAt->FormatTime().substr(0, 5);
+    if (!result.firstRestAt) {
+        return "rest 1 was not reached (asked for " + asked + ")";
+    }
+    const double minutes =
+        static_cast<double>(result.firstRestAt->Milliseconds() - result.readyAt->Milliseconds()) / 60'000.0;
+    return "rest 1 reached at " + result.firstRestAt->FormatTime() + ", asked for " + asked + ": " +
+           (minutes >= 0 ? "+" : "") + FormatFixed(minutes, 1) + " min";
+}
+
 void WriteRestTable(std::ostringstream& out, const DryRunResult& result) {
     out << "\nrest  " << Padded("name", 22)
         << "set     reached   held from  ended     to reach  overshoot  largest deviation holding\n";
@@ -100,6 +112,9 @@ std::string Timeline::Format(const SimOptions& options, const DryRunResult& resu
     out << "Dry run of " << brewed << ": " << FormatFixed(k.volumeLitres, 1) << " l kettle, heater "
         << FormatFixed(k.heaterPowerW, 0) << " W, cooling " << FormatFixed(k.coolingPowerW, 0) << " W, water "
         << FormatFixed(k.startC, 1) << " °C, air " << FormatFixed(k.ambientC, 1) << " °C\n\n";
+    if (result.startedAt) {
+        out << "Start um " << result.startedAt->FormatTime() << "\n\n";
+    }
     if (!result.resumeQuestion.empty()) {
         out << "The program asks \"" << result.resumeQuestion << "\" and the brewer answers Yes.\n\n";
     }
@@ -118,6 +133,9 @@ std::string Timeline::Format(const SimOptions& options, const DryRunResult& resu
         out << ClockText(halfway->ms) << "  halfway: estimated end " << ClockText(halfway->estimated) << cooling
             << ", real " << ClockText(halfway->real) << cooling << ", " << Percent(halfway->error)
             << " of the remaining time\n";
+    }
+    if (result.readyAt) {
+        out << FirstRestText(result) << '\n';
     }
     WriteRestTable(out, result);
     out << '\n'
