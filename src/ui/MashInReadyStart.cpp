@@ -26,7 +26,10 @@ DateTime MashInReadyStart::NextReadyAt(DateTime timeOfDay) const {
     const DateTime now = clock_.Now();
     const std::int64_t minuteOfDay = timeOfDay.TimeOfDayMs() / kMillisecondsPerMinute * kMillisecondsPerMinute;
     const DateTime today = now.DatePart().PlusMilliseconds(minuteOfDay);
-    return today >= now ? today : today.PlusMilliseconds(kMillisecondsPerDay);
+    // The minute now is still today's: the dialog presets it, and it tells
+    // the brewer how long heating takes from now.
+    const bool passed = today.PlusMilliseconds(kMillisecondsPerMinute) <= now;
+    return passed ? today.PlusMilliseconds(kMillisecondsPerDay) : today;
 }
 
 std::optional<DateTime> MashInReadyStart::SwitchOnFor(DateTime readyAt) {

@@ -24,8 +24,8 @@ public:
         : estimate_(estimate), thermometer_(thermometer), clock_(clock) {}
 
     bool Available() const;
-    // The next moment from now on at the time of day of timeOfDay (to the
-    // minute): today while it is still ahead, else tomorrow.
+    // The next moment at the time of day of timeOfDay, to the minute: today
+    // while that minute has not passed, else tomorrow.
     DateTime NextReadyAt(DateTime timeOfDay) const;
     // When to switch on for readyAt with the water as it reads now; none
     // without a profile, without a reading, or where the first rest cannot

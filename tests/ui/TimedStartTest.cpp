@@ -119,16 +119,17 @@ TEST_F(TimedStartTest, ReopeningAfterCancelPresetsNow) {
 }
 
 // The mash-in comes at the next time of day to come, to the minute: today
-// while it is ahead (or now), else tomorrow.
+// while that minute has not passed (the one now included), else tomorrow.
 TEST_F(TimedStartTest, TheMashInTimeIsTheNextOneToCome) {
     MashInReadyStart ready(form.Session().Estimate(), form.KettleThermometer(), clock);
-    ASSERT_EQ(clock.Now().FormatDateTime(), "14.03.2026 09:00:00");
+    RunSeconds(30);
+    ASSERT_EQ(clock.Now().FormatDateTime(), "14.03.2026 09:00:30");
     const struct {
         DateTime asked;
         const char* readyAt;
     } cases[] = {
         {DateTime::FromCivil(2026, 3, 1, 9, 30, 0), "14.03.2026 09:30:00"},
-        {DateTime::FromCivil(2026, 3, 20, 9, 0, 0), "14.03.2026 09:00:00"},
+        {DateTime::FromCivil(2026, 3, 20, 9, 0, 59), "14.03.2026 09:00:00"},
         {DateTime::FromCivil(2026, 3, 14, 8, 59, 0), "15.03.2026 08:59:00"},
         {DateTime::FromCivil(2026, 3, 14, 6, 30, 0), "15.03.2026 06:30:00"},
         {DateTime::FromCivil(2026, 3, 14, 10, 15, 42), "14.03.2026 10:15:00"},
