@@ -17,6 +17,10 @@ constexpr double kShortestApproachK = 0.5;
 // The sequencer's tick: a rest ends on the first tick after its holding
 // time is over.
 constexpr std::int64_t kProcessTickMs = 500;
+// The kettle stands in a room of about this temperature, in °C; its loss to
+// the air is known far above it.
+constexpr double kRoomC = 20.0;
+constexpr double kLossProbeC = 60.0;
 
 const BrewEstimate::RestTimes kNoTimes;
 
@@ -73,12 +77,27 @@ std::optional<double> BrewEstimate::MinutesToFirstRest(double waterC) {
     inputs_.Refresh();
     heater_.Refresh();
     LearnApproachResiduals();
-    const std::optional<double> minutes = MinutesToStart(inputs_[1], waterC, 0, false);
+    // A process that starts just below the set temperature wants no heat
+    // yet: the switching hysteresis holds the heater off.
+    const EstimateRests::Rest& first = inputs_[1];
+    const std::optional<double> minutes =
+        HeldOff(first, waterC) ? MinutesHeldOff(first, waterC) : MinutesToStart(first, waterC, 0, false);
     if (!minutes) {
         return std::nullopt;
     }
     // The sequencer sees the start condition on its next tick.
     return *minutes + static_cast<double>(kProcessTickMs) / kMsPerMinute;
+}
+
+double BrewEstimate::StandingAfter(double waterC, double minutes) const {
+    // The loss is proportional to the kelvins above the room: the water
+    // nears the room's temperature exponentially, from below as from above.
+    const std::optional<double> loss = LossRate(kLossProbeC);
+    if (!loss || minutes <= 0) {
+        return waterC;
+    }
+    const double perKelvin = *loss / (kLossProbeC - kRoomC);
+    return kRoomC + (waterC - kRoomC) * std::exp(-perKelvin * minutes);
 }
 
 std::vector<BrewEstimate::CoursePoint> BrewEstimate::Course() const {
@@ -378,13 +397,20 @@ std::optional<double> BrewEstimate::MinutesToStart(const EstimateRests::Rest& re
 // an hour so on the last tenth of a kelvin.
 std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest& rest, double fromC,
                                                       std::int64_t tickMs) const {
-    const double lower = rest.setC - heater_.Hysteresis();
-    const bool heldOff = rest.kind == EstimateRests::Kind::Heizrast && !heatDemand_ && fromC < rest.setC &&
-                         fromC >= lower && heater_.Hysteresis() > 0;
-    if (!heldOff) {
+    if (heatDemand_ || !HeldOff(rest, fromC)) {
         const bool heaterOn = brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0;
         return MinutesToStart(rest, fromC, ApproachSpentMinutes(brew_.CurrentRest, tickMs), heaterOn);
     }
+    return MinutesHeldOff(rest, fromC);
+}
+
+bool BrewEstimate::HeldOff(const EstimateRests::Rest& rest, double fromC) const {
+    return rest.kind == EstimateRests::Kind::Heizrast && fromC < rest.setC &&
+           fromC >= rest.setC - heater_.Hysteresis() && heater_.Hysteresis() > 0;
+}
+
+std::optional<double> BrewEstimate::MinutesHeldOff(const EstimateRests::Rest& rest, double fromC) const {
+    const double lower = rest.setC - heater_.Hysteresis();
     const std::optional<double> loss = LossRate((fromC + lower) / 2);
     const std::optional<double> heating = MinutesToStart(rest, lower, 0, false);
     if (!loss || !heating) {

@@ -54,6 +54,10 @@ public:
     // kettle at waterC, from what is known of the kettle now (between brews:
     // the profile); none where that cannot be foreseen.
     std::optional<double> MinutesToFirstRest(double waterC);
+    // Where water standing at waterC will stand after minutes with both
+    // outputs off, as the loss to the air takes it toward the room; waterC
+    // where that loss is not known.
+    double StandingAfter(double waterC, double minutes) const;
     // The kettle's estimated course from the last observed tick to the end
     // of the last rest that can be foreseen: the reading now, then each
     // rest's begin and end. Empty while nothing is estimated.
@@ -138,6 +142,10 @@ private:
     std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
                                          bool heaterRunning) const;
     std::optional<double> MinutesToStartNow(const EstimateRests::Rest& rest, double fromC, std::int64_t tickMs) const;
+    // Just below a Heizrast's set temperature the switching hysteresis holds
+    // a heater that was off off until the kettle has cooled to its lower edge.
+    bool HeldOff(const EstimateRests::Rest& rest, double fromC) const;
+    std::optional<double> MinutesHeldOff(const EstimateRests::Rest& rest, double fromC) const;
     std::optional<double> LossRate(double atC) const;
     static double AtBegin(const EstimateRests::Rest& rest, double fromC);
     // Where the kettle stands after holding from fromC for minutes.

@@ -91,11 +91,36 @@ std::optional<DateTime> EndOfBrewEstimate::SwitchOnTime(DateTime mashInAt, doubl
     if (!profile_.HasProfile()) {
         return std::nullopt;
     }
-    const std::optional<double> minutes = estimate_.MinutesToFirstRest(waterC);
-    if (!minutes) {
+    // Until the switch-on the water cools (or warms) toward the room, so the
+    // time to heat is worked out from where it will stand then. The later
+    // the switch-on, the later the mash-in: the wait that meets mashInAt is
+    // found by halving the range it lies in.
+    const DateTime now = clock_.Now();
+    const double untilMinutes = static_cast<double>(mashInAt.Milliseconds() - now.Milliseconds()) / 60'000.0;
+    const auto lateBy = [&](double waitMinutes) -> std::optional<double> {
+        const std::optional<double> heating =
+            estimate_.MinutesToFirstRest(estimate_.StandingAfter(waterC, waitMinutes));
+        return heating ? std::optional<double>(waitMinutes + *heating - untilMinutes) : std::nullopt;
+    };
+    const std::optional<double> atOnce = lateBy(0);
+    if (!atOnce) {
         return std::nullopt;
     }
-    return mashInAt.PlusMilliseconds(-static_cast<std::int64_t>(std::llround(*minutes * 60'000.0)));
+    if (*atOnce >= 0) {
+        // Too late already: the first rest begins *atOnce minutes after the time asked.
+        return mashInAt.PlusMilliseconds(-static_cast<std::int64_t>(std::llround((untilMinutes + *atOnce) * 60'000.0)));
+    }
+    double early = 0;
+    double late = untilMinutes;
+    for (int round = 0; round < kSwitchOnRounds; ++round) {
+        const double middle = (early + late) / 2;
+        const std::optional<double> off = lateBy(middle);
+        if (!off) {
+            return std::nullopt;
+        }
+        (*off < 0 ? early : late) = middle;
+    }
+    return now.PlusMilliseconds(static_cast<std::int64_t>(std::llround(early * 60'000.0)));
 }
 
 } // namespace maischtakt

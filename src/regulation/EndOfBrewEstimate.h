@@ -75,6 +75,8 @@ private:
 
     // The profile file is written at most this often while a brew runs.
     static constexpr std::int64_t kSaveEveryMs = 60'000;
+    // Halvings of the wait until the switch-on: a day to some seconds.
+    static constexpr int kSwitchOnRounds = 20;
     // A brew that taught less than this counts as none.
     static constexpr double kLeastLearnedMinutes = 1.0;
 

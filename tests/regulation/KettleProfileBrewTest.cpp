@@ -81,6 +81,15 @@ TEST_F(KettleProfileBrew, TheSecondBrewEstimatesFromTheFirstMinuteWithTheFirstOn
     EXPECT_LT(*fromCold, *fromWarm);
     EXPECT_LT(*fromWarm, mashIn);
 
+    // Just below the first rest's 55 °C the switching hysteresis of 2 K holds
+    // the heater off until the water has cooled to 53 °C: from 54.9 °C that
+    // takes longer than heating from 52.5 °C.
+    const DateTime now = program.Now();
+    const std::optional<DateTime> heldOff = estimate.SwitchOnTime(now, 54.9);
+    const std::optional<DateTime> heating = estimate.SwitchOnTime(now, 52.5);
+    ASSERT_TRUE(heldOff && heating);
+    EXPECT_LT(*heldOff, *heating);
+
     ASSERT_TRUE(program.StartBrew());
     while (program.Ms() < kMinuteMs) {
         program.Step();

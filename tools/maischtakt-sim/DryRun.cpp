@@ -117,17 +117,24 @@ DryRunResult DryRun::Run(std::ostream* trace) const {
 }
 
 DryRunResult DryRun::StartAtAndBrew(SimulatedBrew& brew, DateTime readyAt, std::ostream* trace) const {
-    for (;;) {
-        const std::optional<DateTime> switchOn = brew.Session().Estimate().SwitchOnTime(
-            readyAt, static_cast<double>(brew.Session().Brew().ActualTemperature));
+    EndOfBrewEstimate& estimate = brew.Session().Estimate();
+    if (!estimate.HasKettleProfile()) {
+        return Failure(DryRunOutcome::BadInput, "--ready-at needs a kettle profile: brew once in " +
+                                                    options_.installDir.value_or("").string() + " first");
+    }
+    // The switch-on time follows the reading, from the first one on.
+    for (;; brew.Step()) {
+        const std::optional<long double>& water = brew.Session().KettleThermometer().Actual();
+        if (!water) {
+            continue;
+        }
+        const std::optional<DateTime> switchOn = estimate.SwitchOnTime(readyAt, static_cast<double>(*water));
         if (!switchOn) {
-            return Failure(DryRunOutcome::BadInput, "--ready-at needs a kettle profile: brew once in " +
-                                                        options_.installDir.value_or("").string() + " first");
+            return Failure(DryRunOutcome::BadInput, "the kettle profile cannot foresee the first rest");
         }
         if (brew.Now() >= *switchOn) {
             break;
         }
-        brew.Step();
     }
     const DateTime startedAt = brew.Now();
     DryRunResult result = StartAndBrew(brew, trace);
