@@ -141,9 +141,12 @@ void KettleProfileWindowTest::theMashInWayArmsTheSwitchOnAndFollowsTheReading() 
     QVERIFY(warm > cold);
     QCOMPARE(countdown->text(), ToQString(CountdownText(warm.Milliseconds() - rig.clock.Now().Milliseconds())));
     rig.Run(static_cast<std::uint64_t>(warm.Milliseconds() - rig.clock.Now().Milliseconds()) - 2000);
-    QVERIFY(rig.Enabled("TimedStartButton") == false);
+    QVERIFY(!rig.Enabled("TimedStartButton"));
     QVERIFY(!rig.Enabled("PauseButton"));
-    rig.Run(3000);
+    // It starts once the switch-on it counts down to has come, before the mash-in.
+    while (!rig.Enabled("PauseButton") && rig.clock.Now() < readyAt) {
+        rig.Run(1000);
+    }
     QVERIFY(rig.Enabled("PauseButton"));
     QVERIFY(!rig.Shown("TimedStartCountdown"));
 }

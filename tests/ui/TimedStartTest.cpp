@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "support/BrewFixture.h"
 #include "support/KnownKettle.h"
 #include "ui/MashInReadyStart.h"
@@ -202,7 +204,7 @@ TEST_F(MashInReadyTest, OkArmsTheSwitchOnTheKettleProfileGives) {
 
 // Water that warms (or cools) while the start waits moves the switch-on: the
 // countdown follows the reading every second, and the brew starts at the
-// switch-on as the last reading gave it, not before.
+// switch-on as the last readings gave it, not before.
 TEST_F(MashInReadyTest, WhileWaitingTheSwitchOnFollowsTheReading) {
     SetTemperature(12);
     ChooseMashInAt(13, 30);
@@ -220,9 +222,15 @@ TEST_F(MashInReadyTest, WhileWaitingTheSwitchOnFollowsTheReading) {
     // Past the cold water's switch-on the kettle still waits.
     RunSeconds(static_cast<double>(cold.Milliseconds() - clock.Now().Milliseconds()) / 1000.0 + 60);
     EXPECT_EQ(Brew().processState, ProcessState::Stopped);
-    RunSeconds(static_cast<double>(warm.Milliseconds() - clock.Now().Milliseconds()) / 1000.0 + 1);
+    DateTime shown = Timed().DateField();
+    while (Brew().processState == ProcessState::Stopped && clock.Now() < readyAt) {
+        shown = Timed().DateField();
+        RunSeconds(1);
+    }
     EXPECT_EQ(Brew().processState, ProcessState::Running);
     EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
+    EXPECT_GE(clock.Now(), warm);
+    EXPECT_LE(std::abs(clock.Now().Milliseconds() - shown.Milliseconds()), 2000) << "at the switch-on it showed";
 }
 
 TEST_F(MashInReadyTest, TooLittleTimeLeftStartsAtOnceAndSaysWhenItWillBeReady) {
