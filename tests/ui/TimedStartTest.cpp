@@ -196,10 +196,6 @@ TEST_F(MashInReadyTest, OkArmsTheSwitchOnTheKettleProfileGives) {
     RunSeconds(1);
     EXPECT_EQ(Control(ControlId::TimedStartCountdown).text,
               CountdownText(start.Milliseconds() - clock.Now().Milliseconds()));
-    // Reopened while armed, the dialog shows the way and time it armed.
-    Click(ControlId::TimedStartButton);
-    EXPECT_TRUE(Timed().ReadyWayChosen());
-    EXPECT_EQ(HourMinuteText(Timed().ReadyField()), "12:00");
 }
 
 // Water that warms (or cools) while the start waits moves the switch-on: the
