@@ -17,7 +17,7 @@ constexpr int kFirstOutputColumn = 2;
 } // namespace
 
 LogChartModel::LogChartModel() {
-    temperature_.series.resize(2);
+    temperature_.series.resize(3);
     temperature_.low = kEmptyLow;
     temperature_.high = kEmptyHigh;
     for (LogChart& strip : strips_) {
@@ -32,6 +32,11 @@ const std::array<std::string, 2>& LogChartModel::TemperatureTitles() {
     return titles;
 }
 
+const std::string& LogChartModel::EstimateTitle() {
+    static const std::string title = "Schätzung";
+    return title;
+}
+
 const std::array<std::string, LogChartModel::kStrips>& LogChartModel::StripTitles() {
     static const std::array<std::string, kStrips> titles = {"Heizung       ", "Rührwerk    ", "Kühlung       ",
                                                             "Alarm        "};
@@ -40,21 +45,23 @@ const std::array<std::string, LogChartModel::kStrips>& LogChartModel::StripTitle
 
 void LogChartModel::SetPixelColumns(int columns) { pixelColumns_ = std::max(1, columns); }
 
-bool LogChartModel::SetTimeRange(const LogTable& table, LogChart& chart, int start, int end) {
+bool LogChartModel::SetTimeRange(const LogTable& table, LogChart& chart, int start, int end) const {
     const auto from = table.Time(start);
     const auto to = table.Time(end - 1);
     if (!from || !to) {
         return false;
     }
     chart.from = *from;
-    chart.to = *to;
+    chart.to = estimateEnd_ ? std::max(*to, *estimateEnd_) : *to;
     return true;
 }
 
-void LogChartModel::Draw(const LogTable& table, int start, int end) {
+void LogChartModel::Draw(const LogTable& table, int start, int end, const ChartSeries& estimate) {
     ++revision_;
+    // An estimate drawn after no row of the log has no "now" to follow.
+    estimateEnd_ = estimate.empty() || end <= start ? std::nullopt : std::optional(estimate.back().x);
     FindGaps(table, start, end);
-    if (!DrawTemperature(table, start, end) || !DrawStrip(table, 0, start, end)) {
+    if (!DrawTemperature(table, start, end, estimate) || !DrawStrip(table, 0, start, end)) {
         return;
     }
     const auto from = table.Time(start);
@@ -83,7 +90,7 @@ void LogChartModel::FindGaps(const LogTable& table, int start, int end) {
     }
 }
 
-bool LogChartModel::DrawTemperature(const LogTable& table, int start, int end) {
+bool LogChartModel::DrawTemperature(const LogTable& table, int start, int end, const ChartSeries& estimate) {
     for (ChartSeries& series : temperature_.series) {
         series.clear();
     }
@@ -92,14 +99,28 @@ bool LogChartModel::DrawTemperature(const LogTable& table, int start, int end) {
     }
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    if (!DrawTemperatureSeries(table, kMeasuredColumn, start, end, temperature_.series[0], low, high) ||
-        !DrawTemperatureSeries(table, kSetColumn, start, end, temperature_.series[1], low, high)) {
+    if (!DrawTemperatureSeries(table, kMeasuredColumn, start, end, temperature_.series[kMeasuredSeries], low, high) ||
+        !DrawTemperatureSeries(table, kSetColumn, start, end, temperature_.series[kSetSeries], low, high)) {
         return false;
+    }
+    if (estimateEnd_) {
+        DrawEstimate(estimate, low, high);
     }
     const bool any = low <= high;
     temperature_.low = any ? low - kTemperatureMargin : kEmptyLow;
     temperature_.high = any ? high + kTemperatureMargin : kEmptyHigh;
     return true;
+}
+
+void LogChartModel::DrawEstimate(const ChartSeries& estimate, double& low, double& high) {
+    LineReducer line(PixelColumns(temperature_.from, temperature_.to, pixelColumns_),
+                     temperature_.series[kEstimateSeries]);
+    for (const ChartPoint& point : estimate) {
+        line.Add(point);
+        low = std::min(low, point.y);
+        high = std::max(high, point.y);
+    }
+    line.Finish();
 }
 
 bool LogChartModel::DrawTemperatureSeries(const LogTable& table, int column, int start, int end, ChartSeries& out,

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "brewlog/EstimatedCourse.h"
 #include "brewlog/LiveLog.h"
 #include "brewlog/LogPageDisplay.h"
 #include "platform/Dialogs.h"
@@ -25,7 +26,12 @@ void LogEvaluation::LoadLiveCopy() {
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
     std::filesystem::copy_file(ctx_.liveLog.FileName(), copy, std::filesystem::copy_options::none, ignored);
-    static_cast<void>(table_.Load(copy));
+    liveCopyLoaded_ = static_cast<bool>(table_.Load(copy));
+}
+
+ChartSeries LogEvaluation::CourseInView() const {
+    const bool wholeLog = range_.Start() == 1 && range_.End() == table_.RowCount() - 1;
+    return liveCopyLoaded_ && wholeLog && LiveLogShown() ? ctx_.estimate.Course() : ChartSeries{};
 }
 
 void LogEvaluation::RefreshLogView() {
@@ -38,7 +44,9 @@ void LogEvaluation::RefreshLogView() {
     }
     if (table_.RowCount() < kLoadedRows) {
         // Without the sample log the charts stay empty.
-        static_cast<void>(table_.Load(ctx_.installDir.Below("log/Test-Log.log")));
+        if (table_.Load(ctx_.installDir.Below("log/Test-Log.log"))) {
+            liveCopyLoaded_ = false;
+        }
     }
     DrawAll();
 }
@@ -48,9 +56,8 @@ void LogEvaluation::LoadLog() {
     ShowButtons();
     const auto chosen =
         ctx_.dialogs.ChooseOpenFile({ctx_.installDir.Below("log"), "", "Log-Datei|*.log|Alle Dateien|*.*", "log"});
-    if (chosen) {
-        // A log that cannot be read leaves the charts as they were.
-        static_cast<void>(table_.Load(*chosen));
+    if (chosen && table_.Load(*chosen)) {
+        liveCopyLoaded_ = false;
     }
     DrawAll();
 }
@@ -104,6 +111,6 @@ void LogEvaluation::SetPixelColumns(int columns) {
     }
 }
 
-void LogEvaluation::DrawLogCharts() { charts_.Draw(table_, range_.Start(), range_.End()); }
+void LogEvaluation::DrawLogCharts() { charts_.Draw(table_, range_.Start(), range_.End(), CourseInView()); }
 
 } // namespace maischtakt

@@ -10,6 +10,7 @@
 namespace maischtakt {
 
 class Dialogs;
+class EstimatedCourse;
 class InstallDir;
 class LiveLog;
 class SettingsModel;
@@ -17,13 +18,15 @@ class Timer;
 class LogPageDisplay;
 
 // The page "Log Auswertung": which log is shown, the drawn range with its
-// zoom and scroll buttons, the live view of the log being written, and the
-// on-times notice.
+// zoom and scroll buttons, the live view of the log being written with the
+// estimated course of the rest of the brew after it, and the on-times
+// notice.
 class LogEvaluation {
 public:
     struct Context {
         LogPageDisplay& display;
         const LiveLog& liveLog;
+        const EstimatedCourse& estimate;
         const SettingsModel& settings;
         Dialogs& dialogs;
         const InstallDir& installDir;
@@ -70,6 +73,9 @@ public:
 
 private:
     bool LiveLogShown() const;
+    // The estimated course while the whole live log is in view: a zoomed
+    // range looks at the past.
+    ChartSeries CourseInView() const;
     void LoadLiveCopy();
     void DrawAll();
     // After a zoom or scroll step: draws when the range moved.
@@ -81,6 +87,8 @@ private:
     LogTable table_;
     LogRange range_;
     LogChartModel charts_;
+    // The table holds the copy of the live log, not a file the brewer chose.
+    bool liveCopyLoaded_ = false;
 };
 
 } // namespace maischtakt

@@ -115,11 +115,15 @@ ControlParametersPage::ControlParametersPage(QWidget* parent) : QWidget(parent) 
     right->addWidget(SettingsGroup("Rührwerkparameter", kStirrer, this));
     right->addWidget(SettingsGroup("Kochparameter", kBoiling, this));
     right->addStretch(1);
+    auto* forget = new QPushButton(QStringLiteral("Kesseldaten vergessen"), this);
+    forget->setObjectName(ObjectName(ControlId::ForgetKettleButton));
+    forget->setMinimumHeight(30);
     auto* reset = new QPushButton(QStringLiteral("Einstellungen zurücksetzen"), this);
     reset->setObjectName(ObjectName(ControlId::ResetSettingsButton));
     reset->setMinimumHeight(30);
     auto* resetRow = new QHBoxLayout;
     resetRow->addStretch(1);
+    resetRow->addWidget(forget);
     resetRow->addWidget(reset);
     right->addLayout(resetRow);
     columns->addLayout(right, 1);

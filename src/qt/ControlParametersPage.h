@@ -8,7 +8,8 @@ namespace maischtakt {
 
 // The settings page "Steuerungsparameter": the heating by pulses, gradient
 // and hysteresis, or by the PID regulator in the same place; the stirrer,
-// boiling and alarm parameters; and the reset of all settings.
+// boiling and alarm parameters; the button that forgets the kettle data; and
+// the reset of all settings.
 class ControlParametersPage : public QWidget {
     Q_OBJECT
 public:

@@ -51,6 +51,9 @@ constexpr qreal kGapsZ = 5;
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
+// The estimate continues the measured temperature: the same red, dashed.
+constexpr Qt::PenStyle kEstimateStyle = Qt::DashLine;
+constexpr int kEstimateWidth = 2;
 
 // The model counts civil time as if it had no zone; the time axis counts
 // milliseconds since the epoch and shows them in local time. One offset per
@@ -78,22 +81,51 @@ QLineSeries* Line(const std::string& title, const QColor& colour, QObject* paren
 struct LegendEntry {
     std::string title;
     QColor colour;
+    // A square of the colour for a solid line, a dash for a dashed one.
+    bool dashed = false;
 };
 
-// The series titles beside a chart, each after a square of its colour. The
-// titles keep their trailing blanks.
-QLabel* Legend(std::initializer_list<LegendEntry> entries, QWidget* parent) {
-    QString html;
-    for (const LegendEntry& entry : entries) {
-        html += QStringLiteral("<div style=\"white-space:pre\"><span style=\"color:%1\">&#9632;</span> %2</div>")
-                    .arg(entry.colour.name(), ToQString(entry.title).toHtmlEscaped());
-    }
+QString LegendHtml(const LegendEntry& entry) {
+    return QStringLiteral("<div style=\"white-space:pre\"><span style=\"color:%1\">%2</span> %3</div>")
+        .arg(entry.colour.name(), entry.dashed ? QStringLiteral("- -") : QStringLiteral("&#9632;"),
+             ToQString(entry.title).toHtmlEscaped());
+}
+
+QLabel* LegendLabel(const QString& html, QWidget* parent) {
     auto* label = new QLabel(html, parent);
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFixedWidth(kLegendWidth);
     label->setContentsMargins(4, 4, 0, 0);
     return label;
+}
+
+// The series titles beside a chart, each after a mark of its colour. The
+// titles keep their trailing blanks.
+QLabel* Legend(std::initializer_list<LegendEntry> entries, QWidget* parent) {
+    QString html;
+    for (const LegendEntry& entry : entries) {
+        html += LegendHtml(entry);
+    }
+    return LegendLabel(html, parent);
+}
+
+// The temperature chart's legend: its two series, and below them the
+// estimate's, shown only while there is one.
+QWidget* TemperatureLegend(QLabel*& estimateLegend, QWidget* parent) {
+    const auto& titles = LogChartModel::TemperatureTitles();
+    auto* legend = new QWidget(parent);
+    legend->setFixedWidth(kLegendWidth);
+    auto* column = new QVBoxLayout(legend);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Legend({{titles[0], kRed}, {titles[1], kGreen}}, legend));
+    estimateLegend = LegendLabel(LegendHtml({LogChartModel::EstimateTitle(), kRed, true}), legend);
+    estimateLegend->setObjectName(QStringLiteral("EstimateLegend"));
+    estimateLegend->hide();
+    column->addWidget(estimateLegend);
+    column->addStretch(1);
+    return legend;
 }
 
 } // namespace
@@ -111,7 +143,7 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
         row->setSpacing(0);
         row->addWidget(views_[static_cast<std::size_t>(index)], 1);
         const auto strip = static_cast<std::size_t>(index - 1);
-        row->addWidget(index == 0 ? Legend({{titles[0], kRed}, {titles[1], kGreen}}, this)
+        row->addWidget(index == 0 ? TemperatureLegend(estimateLegend_, this)
                                   : Legend({{stripTitles[strip], strip + 1 == kStrips ? kRed : kGreen}}, this));
         layout->addLayout(row, index == 0 ? kTemperatureStretch : 1);
     }
@@ -121,6 +153,13 @@ LogCharts::LogCharts(QWidget* parent) : QWidget(parent) {
         temperatures_[i]->attachAxis(charts_[0].time);
         temperatures_[i]->attachAxis(charts_[0].values);
     }
+    estimate_ = Line(LogChartModel::EstimateTitle(), kRed, charts_[0].chart);
+    estimate_->setObjectName(QStringLiteral("EstimateSeries"));
+    QPen dashed(kRed, kEstimateWidth, kEstimateStyle);
+    estimate_->setPen(dashed);
+    charts_[0].chart->addSeries(estimate_);
+    estimate_->attachAxis(charts_[0].time);
+    estimate_->attachAxis(charts_[0].values);
     for (std::size_t i = 0; i < kStrips; ++i) {
         TimeChart& strip = charts_[i + 1];
         const QColor colour = i + 1 == kStrips ? kRed : kGreen;
@@ -204,6 +243,7 @@ void LogCharts::ShowTemperature(const LogChart& chart) {
     for (QLineSeries* series : temperatures_) {
         series->clear();
     }
+    estimate_->clear();
     ShowRange(charts_[0], chart);
     // The ticks first: a range laid out with the ticks of the one before
     // may be what a picture taken at once shows.
@@ -213,6 +253,9 @@ void LogCharts::ShowTemperature(const LogChart& chart) {
     for (std::size_t i = 0; i < temperatures_.size(); ++i) {
         temperatures_[i]->replace(Points(chart.series[i], offset));
     }
+    const ChartSeries& estimate = chart.series[LogChartModel::kEstimateSeries];
+    estimate_->replace(Points(estimate, offset));
+    estimateLegend_->setVisible(!estimate.empty());
 }
 
 void LogCharts::ShowStrip(int output, const LogChart& chart) {

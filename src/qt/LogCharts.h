@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QChart;
+class QLabel;
 class QChartView;
 class QDateTimeAxis;
 class QLineSeries;
@@ -26,6 +27,9 @@ struct LogChart;
 // paint what a LogChartModel decided, each series fed in one call, and share
 // one plot column so their time axes line up. The on-times button
 // ("OnTimesButton") sits in the top-left corner of the temperature chart.
+// The estimated course of a running brew is a dashed line after the
+// measured one ("EstimateSeries"), named in the legend only while there is
+// one.
 class LogCharts : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +72,8 @@ private:
     std::array<QChartView*, kStrips + 1> views_{};
     std::array<TimeChart, kStrips + 1> charts_{};
     std::array<QLineSeries*, 2> temperatures_{};
+    QLineSeries* estimate_ = nullptr;
+    QLabel* estimateLegend_ = nullptr;
     std::array<StripSteps*, kStrips> stripSteps_{};
     std::array<GapBands*, kStrips + 1> gapBands_{};
     QToolButton* onTimesButton_ = nullptr;

@@ -333,8 +333,22 @@ void MainWindow::RunTimedStartDialog() {
     TimedStart& timed = form_.Timed();
     dialog.SetDate(ToQDateTime(timed.DateField()).date());
     dialog.SetTime(ToQDateTime(timed.TimeField()).time());
+    dialog.SetReadyTime(ToQDateTime(timed.ReadyField()).time());
+    dialog.ChooseReadyWay(timed.ReadyWayChosen());
+    dialog.OfferReadyWay(timed.ReadyWayAvailable(), ToQString(timed.ReadyWayHint()));
+    timedStartDialog_ = &dialog;
+    const auto takeReadyWay = [this, &dialog, &timed] {
+        timed.ChooseReadyWay(dialog.ReadyWayChosen());
+        // Only its time of day counts: the mash-in comes at the next one.
+        timed.SetReadyField(ToDateTime(ToQDateTime(timed.ReadyField()).date(), dialog.ReadyTime()));
+        RenderTimedStartDialog();
+    };
+    connect(&dialog, &TimedStartDialog::ReadyWayChanged, this, takeReadyWay);
+    // A way that is not offered is not chosen.
+    takeReadyWay();
     Sync();
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    timedStartDialog_ = nullptr;
     if (!accepted) {
         timed.Cancel();
         return;
@@ -345,6 +359,15 @@ void MainWindow::RunTimedStartDialog() {
     timed.SetDateField(ToDateTime(dialog.Date(), ToQDateTime(timed.DateField()).time()));
     timed.SetTimeField(ToDateTime(ToQDateTime(timed.TimeField()).date(), dialog.Time()));
     timed.Ok();
+}
+
+// The planned start follows the reading while the dialog is open.
+void MainWindow::RenderTimedStartDialog() {
+    if (timedStartDialog_ == nullptr) {
+        return;
+    }
+    TimedStart& timed = form_.Timed();
+    timedStartDialog_->ShowPlannedStart(ToQString(timed.PlannedStartText()), timed.OkAllowed());
 }
 
 void MainWindow::ShowGridMenu(const QPoint& globalPosition) {
@@ -422,6 +445,7 @@ void MainWindow::Sync() {
     }
     renderer_.Render(window);
     binder_->Render();
+    RenderTimedStartDialog();
     if (memo_ != nullptr) {
         memo_->Show(window.messageLog);
     }

@@ -23,6 +23,7 @@ class LazyTabPages;
 class HelpPage;
 class MessageMemo;
 class SettingsBinder;
+class TimedStartDialog;
 
 class MainForm;
 class ProcessPage;
@@ -81,6 +82,7 @@ private:
     void Handle(Handler handler);
     void OnClick(ControlId button);
     void RunTimedStartDialog();
+    void RenderTimedStartDialog();
     void ShowGridMenu(const QPoint& globalPosition);
     void RenderGrid();
     void PaintBackground(QWidget& sheet, const QColor& background) const;
@@ -103,6 +105,8 @@ private:
     KbhImportPage* kbhPage_ = nullptr;
     SettingsTab* settingsTab_ = nullptr;
     HelpPage* helpPage_ = nullptr;
+    // The timed-start dialog while it is open.
+    TimedStartDialog* timedStartDialog_ = nullptr;
     int debugTab_ = -1;
     std::uint64_t renderedHelpReloads_ = 0;
     // The selected row and the row kept in view below it, as last scrolled to.

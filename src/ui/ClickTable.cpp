@@ -42,6 +42,7 @@ constexpr ClickTable::Entry kEntries[] = {
     {ControlId::KbhRecipeImportButton, ImportFromKbh, false},
     // The settings and the hidden debug page.
     {ControlId::ResetSettingsButton, [](MainForm& form, ControlId) { form.ResetSettings(); }, true},
+    {ControlId::ForgetKettleButton, [](MainForm& form, ControlId) { form.KettleProfileButton().Forget(); }, false},
     {ControlId::DebugFreezeButton, [](MainForm& form, ControlId) { form.Debug().OnFreezeClicked(); }, true},
     // The page "Log Auswertung".
     {ControlId::LoadLogButton, [](MainForm& form, ControlId) { form.Logs().LoadLog(); }, true},

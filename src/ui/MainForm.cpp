@@ -46,14 +46,18 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       recipeImport_(table_, brew_, window_, settings_, dialogs_),
       recipes_(table_, brew_, window_, settings_, dialogs_, *this, installDir_, session_.Recipes(), recipeImport_),
       kbhPage_(table_, brew_, window_, settings_, dialogs_, *this, recipes_, installDir_, session_.BrewLog()),
-      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this),
+      mashInReady_(session_.Estimate(), session_.KettleThermometer(), clock_),
+      timedStart_(brew_, window_, clock_, session_.TimedStartTimer(), runControl_, *this, mashInReady_),
+      forgetKettleProfile_(session_.Estimate(), window_, dialogs_),
       temperature_(brew_, window_, table_, session_.KettleThermometer()),
       settingsEffects_(settings_, table_, brew_, window_, session_.SettingsOnBrew(), editor_),
       settingsFile_(settings_, installDir_, settingsEffects_),
       endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
       outputImages_(brew_, window_, session_.RegulationSetup()),
       deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
-      logEvaluation_({logPageView_, session_.LiveLog(), settings_, dialogs_, installDir_, session_.LogUpdateTick()}),
+      courseEstimate_(session_.Estimate(), clock_),
+      logEvaluation_({logPageView_, session_.LiveLog(), courseEstimate_, settings_, dialogs_, installDir_,
+                      session_.LogUpdateTick()}),
       settingsFields_(settings_, settingsEffects_, deviceLinkFields_, dialogs_),
       debugTick_(scheduler.AddTimer("DebugTick", 1000, false, [this] { debugPage_.OnDebugTick(); })),
       debugPage_(brew_, window_, clock_, debugTick_),
@@ -82,6 +86,7 @@ void MainForm::InitialiseWindowState() {
     logPageView_.Initialise();
     logEvaluation_.Initialise();
     debugPage_.Initialise();
+    forgetKettleProfile_.Show();
 }
 
 bool MainForm::FormCreate() {
@@ -113,6 +118,7 @@ bool MainForm::FormCreate() {
     settingsEffects_.OnExtraFunctionNameChanged();
     window_.ShowHintPanelFor(table_.RowCount());
     SelectRow(1);
+    forgetKettleProfile_.Show();
     session_.Resume().OfferResume();
     return true;
 }
@@ -243,6 +249,8 @@ void MainForm::SaveSettings() {
 void MainForm::ProcessTicked() {
     endOfBrew_.ProcessTick();
     remoteView_.Refresh();
+    // The end of a brew leaves a profile to forget.
+    forgetKettleProfile_.Show();
 }
 
 // The guard's word after a hang, before an output could go out on again.

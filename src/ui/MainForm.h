@@ -10,14 +10,17 @@
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/BrewSnapshotSource.h"
+#include "ui/BrewCourseEstimate.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
+#include "ui/ForgetKettleProfile.h"
 #include "ui/GuardLink.h"
 #include "ui/KbhPage.h"
 #include "ui/LogPageView.h"
 #include "ui/NetworkPage.h"
 #include "ui/MqttLink.h"
+#include "ui/MashInReadyStart.h"
 #include "ui/OperatingModesView.h"
 #include "ui/OutputImages.h"
 #include "ui/ReceivePortWarning.h"
@@ -97,6 +100,8 @@ public:
     RestTableCommands& Rows() { return rows_; }
     RecipeCommands& Recipes() { return recipes_; }
     TimedStart& Timed() { return timedStart_; }
+    // "Kesseldaten vergessen" on the page "Steuerungsparameter".
+    ForgetKettleProfile& KettleProfileButton() { return forgetKettleProfile_; }
     TemperatureDisplay& Temperature() { return temperature_; }
     // Where every reading of the kettle goes in, corrected as it arrives.
     Thermometer& KettleThermometer() { return session_.KettleThermometer(); }
@@ -200,13 +205,16 @@ private:
     RecipeImport recipeImport_;
     RecipeCommands recipes_;
     KbhPage kbhPage_;
+    MashInReadyStart mashInReady_;
     TimedStart timedStart_;
+    ForgetKettleProfile forgetKettleProfile_;
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
     DeviceLinkFields deviceLinkFields_;
+    BrewCourseEstimate courseEstimate_;
     LogEvaluation logEvaluation_;
     SettingsFields settingsFields_;
     Timer& debugTick_;

@@ -10,6 +10,9 @@ list(APPEND UI_SOURCES
   src/ui/ReceivePortWarning.cpp
   src/ui/RegulationView.cpp
   src/ui/TimedStart.cpp
+  src/ui/MashInReadyStart.cpp
+  src/ui/ForgetKettleProfile.cpp
+  src/ui/BrewCourseEstimate.cpp
   src/ui/TemperatureDisplay.cpp
   src/ui/EndOfBrewDisplay.cpp
   src/ui/RestTableCommands.cpp

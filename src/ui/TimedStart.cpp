@@ -8,6 +8,7 @@
 #include "core/RunControl.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
+#include "ui/MashInReadyStart.h"
 #include "window/WindowState.h"
 
 namespace maischtakt {
@@ -40,12 +41,51 @@ void TimedStart::OpenDialog() {
     if (!brew_.TimedStartArmed) {
         dateField_ = clock_.Now();
         timeField_ = clock_.Now();
+        readyField_ = clock_.Now();
+        readyWayChosen_ = false;
+        readyAt_.reset();
     }
     dialogVisible_ = true;
     window_.mainWindowEnabled = false;
 }
 
+bool TimedStart::ReadyWayAvailable() const { return mashInReady_.Available(); }
+
+std::string TimedStart::ReadyWayHint() const { return ReadyWayAvailable() ? "" : MashInReadyStart::kNoProfile; }
+
+std::string TimedStart::PlannedStartText() {
+    return readyWayChosen_ && ReadyWayAvailable() ? mashInReady_.PlannedStartText(mashInReady_.NextReadyAt(readyField_))
+                                                  : "";
+}
+
+bool TimedStart::OkAllowed() {
+    return !readyWayChosen_ || mashInReady_.SwitchOnFor(mashInReady_.NextReadyAt(readyField_)).has_value();
+}
+
+void TimedStart::FollowReading() {
+    const auto start = mashInReady_.SwitchOnFor(*readyAt_);
+    if (start) {
+        dateField_ = *start;
+        timeField_ = *start;
+    }
+    window_[ControlId::TimedStartCountdown].hint =
+        "Einmaischtemperatur um " + HourMinuteText(*readyAt_) + ": Start um " + HourMinuteText(dateField_);
+}
+
 void TimedStart::Ok() {
+    readyAt_.reset();
+    window_[ControlId::TimedStartCountdown].hint.clear();
+    if (readyWayChosen_) {
+        const DateTime readyAt = mashInReady_.NextReadyAt(readyField_);
+        if (!mashInReady_.SwitchOnFor(readyAt)) {
+            // No start can be planned (the dialog's OK was disabled for
+            // that): nothing is armed.
+            Cancel();
+            return;
+        }
+        readyAt_ = readyAt;
+        FollowReading();
+    }
     dialogVisible_ = false;
     window_.mainWindowEnabled = true;
     runControl_.Allow(RunAction::Stop, true);
@@ -72,6 +112,9 @@ void TimedStart::ArmTimedStart() {
 }
 
 void TimedStart::TimedStartTick() {
+    if (readyAt_) {
+        FollowReading();
+    }
     const DateTime now = clock_.Now();
     timeField_ = now.WithTimeOf(timeField_);
     // The start waits for the target and for today's time of day, so a
@@ -84,6 +127,7 @@ void TimedStart::TimedStartTick() {
         runControl_.StartProcess();
         window_[ControlId::TimedStartCountdown].visible = false;
         brew_.TimedStartArmed = false;
+        readyAt_.reset();
     }
 }
 

@@ -45,7 +45,7 @@ namespace maischtakt {
     /* controls on other pages that the brewing process switches */                                    \
     X(UseExtraFunctions) X(RefreshLogButton) X(AutoUpdateButton) X(KbhMashImportButton)                \
     X(KbhBoilImportButton) X(KbhRecipeImportButton) X(PidGroup) X(MessageLogMemo)                      \
-    X(ResetSettingsButton)                                                                             \
+    X(ResetSettingsButton) X(ForgetKettleButton)                                                      \
     /* the KBH import page */                                                                          \
     X(KbhDatabaseField) X(KbhPositionField) X(KbhSudIdField) X(KbhSudNameField) X(KbhFilterList)       \
     X(KbhOpenButton) X(KbhSudScrollBar) X(KbhMashPlan) X(KbhStirrerInMashCheck)                        \

@@ -148,6 +148,36 @@ TEST_F(LogChartModelTest, TheTemperatureAxisSpansBothSeriesWithTwoKelvinAround) 
     EXPECT_EQ(model.Temperature().high, 66);
 }
 
+// The estimated course goes on after the last drawn row: every chart's time
+// axis reaches to its end, so the five still line up, and the temperature
+// axis takes in its values; the on-times count the log alone.
+TEST_F(LogChartModelTest, TheEstimatedCourseStretchesEveryChartToItsEnd) {
+    const std::string text = LogText({{0, "50"}, {1, "51"}, {1, "52"}, {1, "53"}, {0, "54"}});
+    const ChartSeries estimate = {{At("10:00:20"), 53}, {At("10:30:00"), 78}, {At("11:00:00"), 78}};
+    table.Assign(text);
+    model.Draw(table, 1, table.RowCount() - 1, estimate);
+    EXPECT_EQ(model.Temperature().series[LogChartModel::kEstimateSeries], estimate);
+    EXPECT_EQ(model.Temperature().from, At("10:00:05"));
+    for (int output = 0; output < LogChartModel::kStrips; ++output) {
+        EXPECT_EQ(model.Strip(output).to, At("11:00:00")) << output;
+        EXPECT_EQ(model.Strip(output).from, At("10:00:05")) << output;
+    }
+    EXPECT_EQ(model.Temperature().to, At("11:00:00"));
+    EXPECT_EQ(model.Temperature().high, 80);
+    EXPECT_EQ(model.Temperature().low, 49);
+    EXPECT_EQ(model.Totals().outputs[0], 10'000);
+    EXPECT_EQ(model.Totals().whole, 10'000);
+
+    // Without an estimate, and after no drawn row, none is drawn and the
+    // axes end with the log.
+    for (const auto& [rows, course] : {std::pair{text, ChartSeries{}}, std::pair{LogText({{0}, {0}}), estimate}}) {
+        table.Assign(rows);
+        model.Draw(table, 1, table.RowCount() - 1, course);
+        EXPECT_TRUE(model.Temperature().series[LogChartModel::kEstimateSeries].empty());
+        EXPECT_LT(model.Strip(0).to, At("10:01:00"));
+    }
+}
+
 TEST_F(LogChartModelTest, ABadNumberStopsTheDrawingWhereItIs) {
     Draw(LogText({{1}, {1}, {1}, {1}, {1}, {1}}));
     const LogChart before = model.Strip(1);

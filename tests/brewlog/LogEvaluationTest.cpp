@@ -4,6 +4,7 @@
 
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
+#include "support/KnownKettle.h"
 
 namespace maischtakt {
 namespace {
@@ -130,6 +131,56 @@ TEST_F(LogEvaluationTest, TheLiveLogIsReadThroughItsCopyAndAutoUpdateFollowsIt) 
     EXPECT_EQ(Control(ControlId::AutoUpdateButton).text, "AutoUpdate Ein");
     RunSeconds(60);
     EXPECT_EQ(Logs().Table().RowCount(), 36);
+}
+
+// While a logging brew runs, the whole live log is drawn with the estimated
+// course after it; a zoomed range, a log the brewer chose and a paused brew
+// show the log alone.
+TEST_F(LogEvaluationTest, TheLiveLogInFullViewShowsTheEstimatedCourseAfterIt) {
+    const auto course = [this] { return Logs().Charts().Temperature().series[LogChartModel::kEstimateSeries]; };
+    ASSERT_TRUE(test::GiveKnownKettle(form, dir.Path()));
+    ScriptTheTemperature();
+    SetRests({test::MakeRest("Einmaischen", 45, 10, "Heizrast"), test::MakeRest("Rast", 63, 30, "Heizrast")});
+    SetTemperature(40);
+    Start();
+    // Rows enough for a zoom.
+    RunSeconds(180);
+    Click(ControlId::RefreshLogButton);
+    ASSERT_FALSE(course().empty());
+    const LogChart& chart = Logs().Charts().Temperature();
+    const std::int64_t lastDrawn = Logs().Table().Time(Logs().Range().End() - 1).value();
+    EXPECT_GE(course().front().x, lastDrawn);
+    EXPECT_LE(course().front().x, clock.Now().Milliseconds());
+    EXPECT_EQ(chart.to, course().back().x);
+    EXPECT_GE(chart.high, 63 + LogChartModel::kTemperatureMargin);
+
+    Click(ControlId::ZoomInButton);
+    EXPECT_TRUE(course().empty());
+    Click(ControlId::ZoomOutButton);
+    EXPECT_FALSE(course().empty());
+
+    WriteBytes(LogDir() / "brew.log", SampleLog(40));
+    dialogs.openChoices.push_back(LogDir() / "brew.log");
+    Click(ControlId::LoadLogButton);
+    EXPECT_TRUE(course().empty());
+
+    Click(ControlId::RefreshLogButton);
+    EXPECT_FALSE(course().empty());
+    Click(ControlId::PauseButton);
+    Click(ControlId::RefreshLogButton);
+    EXPECT_TRUE(course().empty());
+}
+
+TEST_F(LogEvaluationTest, WithoutAnEstimateTheLiveLogIsDrawnAlone) {
+    ScriptTheTemperature();
+    SetRests({test::MakeRest("Rast", 63, 60, "Heizrast")});
+    SetTemperature(40);
+    Start();
+    RunSeconds(60);
+    Click(ControlId::RefreshLogButton);
+    ASSERT_GT(Logs().Table().RowCount(), 2);
+    EXPECT_TRUE(Logs().Charts().Temperature().series[LogChartModel::kEstimateSeries].empty());
+    EXPECT_EQ(Logs().Charts().Temperature().to, Logs().Table().Time(Logs().Range().End() - 1).value());
 }
 
 TEST_F(LogEvaluationTest, AutoUpdateSwitchesItsTimerAndNamesTheNextAction) {

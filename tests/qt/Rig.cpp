@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -111,10 +112,12 @@ void Rig::Screenshot(const char* file) const {
 namespace {
 
 // The insides of a scrolling widget (its viewport, scroll bars and headers),
-// which scroll instead of being cut, and the edit inside an editable list.
+// which scroll instead of being cut, and the edit inside an editable list or
+// a date or time field, which the field sizes itself.
 bool ScrollsItself(const QWidget* widget, const QWidget* page) {
     for (const QWidget* w = widget; w != nullptr && w != page; w = w->parentWidget()) {
-        const bool insideList = w != widget && qobject_cast<const QComboBox*>(w) != nullptr;
+        const bool insideList = w != widget && (qobject_cast<const QComboBox*>(w) != nullptr ||
+                                                qobject_cast<const QAbstractSpinBox*>(w) != nullptr);
         if (insideList || qobject_cast<const QScrollBar*>(w) != nullptr ||
             qobject_cast<const QHeaderView*>(w) != nullptr ||
             w->objectName().startsWith(QStringLiteral("qt_scrollarea"))) {

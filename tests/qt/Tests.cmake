@@ -11,16 +11,20 @@ add_executable(main_window_tests
   tests/qt/RenderingTest.cpp
   tests/qt/GermanDialogsTest.cpp
   tests/qt/GermanDesktopTest.cpp
+  tests/qt/KettleProfileWindowTest.cpp
   tests/qt/Rig.cpp
   tests/qt/VirtualTimeWindow.cpp
   tests/qt/WidgetEventLog.cpp
 )
-target_link_libraries(main_window_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_include_directories(main_window_tests PRIVATE tests)
+target_link_libraries(main_window_tests PRIVATE maischtakt_chart_page maischtakt_testing maischtakt_sim Qt6::Test
+  maischtakt_warnings)
 target_compile_definitions(main_window_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
 set(MAISCHTAKT_WINDOW_TESTS)
-foreach(group BrewRun RestEditing OutputsAndDevice SettingsInWindow WindowLayout Rendering GermanDialogs)
+foreach(group BrewRun RestEditing OutputsAndDevice SettingsInWindow WindowLayout Rendering GermanDialogs
+    KettleProfile)
   add_test(NAME MainWindow.${group} COMMAND main_window_tests ${group})
   list(APPEND MAISCHTAKT_WINDOW_TESTS MainWindow.${group})
 endforeach()

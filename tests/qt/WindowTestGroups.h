@@ -13,3 +13,4 @@ std::unique_ptr<QObject> MakeSettingsInWindowTest();
 std::unique_ptr<QObject> MakeWindowLayoutTest();
 std::unique_ptr<QObject> MakeRenderingTest();
 std::unique_ptr<QObject> MakeGermanDialogsTest();
+std::unique_ptr<QObject> MakeKettleProfileWindowTest();

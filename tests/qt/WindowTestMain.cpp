@@ -23,6 +23,7 @@ const Group kGroups[] = {
     {"WindowLayout", MakeWindowLayoutTest},
     {"Rendering", MakeRenderingTest},
     {"GermanDialogs", MakeGermanDialogsTest},
+    {"KettleProfile", MakeKettleProfileWindowTest},
 };
 
 int Usage(std::FILE* to) {

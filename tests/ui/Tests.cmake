@@ -3,6 +3,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/ui/RestEditorTest.cpp
   tests/ui/CellLookTest.cpp
   tests/ui/TimedStartTest.cpp
+  tests/ui/ForgetKettleProfileTest.cpp
   tests/ui/RecipeCommandsTest.cpp
   tests/ui/RecipeImportTest.cpp
   tests/ui/TemperatureDisplayTest.cpp

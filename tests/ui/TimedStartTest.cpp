@@ -1,4 +1,8 @@
+#include <cstdlib>
+
 #include "support/BrewFixture.h"
+#include "support/KnownKettle.h"
+#include "ui/MashInReadyStart.h"
 
 namespace maischtakt::test {
 namespace {
@@ -114,6 +118,135 @@ TEST_F(TimedStartTest, ReopeningAfterCancelPresetsNow) {
     RunMinutes(5);
     Click(ControlId::TimedStartButton);
     EXPECT_EQ(Timed().TimeField(), clock.Now());
+}
+
+// The mash-in comes at the next time of day to come, to the minute: today
+// while that minute has not passed (the one now included), else tomorrow.
+TEST_F(TimedStartTest, TheMashInTimeIsTheNextOneToCome) {
+    MashInReadyStart ready(form.Session().Estimate(), form.KettleThermometer(), clock);
+    RunSeconds(30);
+    ASSERT_EQ(clock.Now().FormatDateTime(), "14.03.2026 09:00:30");
+    const struct {
+        DateTime asked;
+        const char* readyAt;
+    } cases[] = {
+        {DateTime::FromCivil(2026, 3, 1, 9, 30, 0), "14.03.2026 09:30:00"},
+        {DateTime::FromCivil(2026, 3, 20, 9, 0, 59), "14.03.2026 09:00:00"},
+        {DateTime::FromCivil(2026, 3, 14, 8, 59, 0), "15.03.2026 08:59:00"},
+        {DateTime::FromCivil(2026, 3, 14, 6, 30, 0), "15.03.2026 06:30:00"},
+        {DateTime::FromCivil(2026, 3, 14, 10, 15, 42), "14.03.2026 10:15:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ready.NextReadyAt(c.asked).FormatDateTime(), c.readyAt) << c.asked.FormatDateTime();
+    }
+}
+
+TEST_F(TimedStartTest, WithoutAKettleProfileTheMashInWayIsNotOffered) {
+    SetTemperature(15);
+    Click(ControlId::TimedStartButton);
+    EXPECT_FALSE(Timed().ReadyWayAvailable());
+    EXPECT_EQ(Timed().ReadyWayHint(), "Erst nach dem ersten Sud verfügbar: das Programm kennt den Kessel noch nicht.");
+    // Chosen regardless, it arms nothing: no start is known.
+    Timed().ChooseReadyWay(true);
+    Timed().SetReadyField(DateTime::FromCivil(2026, 3, 14, 11, 0, 0));
+    EXPECT_FALSE(Timed().OkAllowed());
+    Timed().Ok();
+    EXPECT_STREQ(Timed().ArmedText(), "false");
+    EXPECT_TRUE(form.Window().mainWindowEnabled);
+    RunMinutes(5);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    EXPECT_TRUE(Control(ControlId::StartButton).enabled);
+}
+
+class MashInReadyTest : public TimedStartTest {
+protected:
+    void SetUp() override {
+        TimedStartTest::SetUp();
+        ASSERT_TRUE(GiveKnownKettle(form, dir.Path()));
+    }
+    // When the estimate would switch on for the mash-in at readyAt with the
+    // water at waterC.
+    DateTime SwitchOn(DateTime readyAt, double waterC) {
+        return form.Session().Estimate().SwitchOnTime(readyAt, waterC).value();
+    }
+    // The dialog's second way, for the mash-in at that time of day.
+    void ChooseMashInAt(int hour, int minute) {
+        Click(ControlId::TimedStartButton);
+        Timed().ChooseReadyWay(true);
+        Timed().SetReadyField(DateTime::FromCivil(2026, 3, 14, hour, minute, 0));
+    }
+};
+
+TEST_F(MashInReadyTest, OkArmsTheSwitchOnTheKettleProfileGives) {
+    SetTemperature(15);
+    ChooseMashInAt(12, 0);
+    ASSERT_TRUE(Timed().ReadyWayAvailable());
+    EXPECT_EQ(Timed().ReadyWayHint(), "");
+    const DateTime readyAt = DateTime::FromCivil(2026, 3, 14, 12, 0, 0);
+    const DateTime start = SwitchOn(readyAt, 15);
+    ASSERT_LT(clock.Now(), start);
+    ASSERT_LT(start, readyAt);
+    EXPECT_EQ(Timed().PlannedStartText(), "Start um " + HourMinuteText(start));
+    EXPECT_TRUE(Timed().OkAllowed());
+    Timed().Ok();
+    EXPECT_STREQ(Timed().ArmedText(), "true");
+    EXPECT_EQ(Timed().DateField(), start);
+    EXPECT_EQ(Control(ControlId::TimedStartCountdown).hint,
+              "Einmaischtemperatur um 12:00: Start um " + HourMinuteText(start));
+    RunSeconds(1);
+    EXPECT_EQ(Control(ControlId::TimedStartCountdown).text,
+              CountdownText(start.Milliseconds() - clock.Now().Milliseconds()));
+}
+
+// Water that warms (or cools) while the start waits moves the switch-on: the
+// countdown follows the reading every second, and the brew starts at the
+// switch-on as the last readings gave it, not before.
+TEST_F(MashInReadyTest, WhileWaitingTheSwitchOnFollowsTheReading) {
+    SetTemperature(12);
+    ChooseMashInAt(13, 30);
+    Timed().Ok();
+    const DateTime readyAt = DateTime::FromCivil(2026, 3, 14, 13, 30, 0);
+    const DateTime cold = SwitchOn(readyAt, 12);
+    EXPECT_EQ(Timed().DateField(), cold);
+    SetTemperature(30);
+    RunSeconds(1);
+    const DateTime warm = SwitchOn(readyAt, 30);
+    ASSERT_GT(warm, cold) << "warmer water needs less time";
+    EXPECT_EQ(Timed().DateField(), warm);
+    EXPECT_EQ(Control(ControlId::TimedStartCountdown).text,
+              CountdownText(warm.Milliseconds() - clock.Now().Milliseconds()));
+    // Past the cold water's switch-on the kettle still waits.
+    RunSeconds(static_cast<double>(cold.Milliseconds() - clock.Now().Milliseconds()) / 1000.0 + 60);
+    EXPECT_EQ(Brew().processState, ProcessState::Stopped);
+    DateTime shown = Timed().DateField();
+    while (Brew().processState == ProcessState::Stopped && clock.Now() < readyAt) {
+        shown = Timed().DateField();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+    EXPECT_FALSE(Control(ControlId::TimedStartCountdown).visible);
+    EXPECT_GE(clock.Now(), warm);
+    EXPECT_LE(std::abs(clock.Now().Milliseconds() - shown.Milliseconds()), 2000) << "at the switch-on it showed";
+}
+
+TEST_F(MashInReadyTest, TooLittleTimeLeftStartsAtOnceAndSaysWhenItWillBeReady) {
+    SetTemperature(12);
+    ChooseMashInAt(9, 5);
+    const DateTime readyAt = DateTime::FromCivil(2026, 3, 14, 9, 5, 0);
+    const DateTime start = SwitchOn(readyAt, 12);
+    ASSERT_LT(start, clock.Now());
+    const DateTime reached = clock.Now().PlusMilliseconds(readyAt.Milliseconds() - start.Milliseconds());
+    EXPECT_EQ(Timed().PlannedStartText(), "Start sofort, Einmaischtemperatur ca. " + HourMinuteText(reached));
+    Timed().Ok();
+    RunSeconds(1);
+    EXPECT_EQ(Brew().processState, ProcessState::Running);
+}
+
+TEST_F(MashInReadyTest, WithoutAReadingNoStartCanBePlanned) {
+    ChooseMashInAt(12, 0);
+    EXPECT_TRUE(Timed().ReadyWayAvailable());
+    EXPECT_EQ(Timed().PlannedStartText(), "Ohne Temperaturmessung ist kein Start zu planen.");
+    EXPECT_FALSE(Timed().OkAllowed());
 }
 
 } // namespace
