@@ -143,4 +143,16 @@ Result<void> RecipeSchedule::Write(const ImportedRecipe& recipe, RecipePart part
     });
 }
 
+RecipePart RecipeSchedule::PartsIn(const ImportedRecipe& recipe) {
+    const bool mash = !recipe.mashSteps.empty() || recipe.mashInTemperature;
+    const bool boil = recipe.boilMinutes.has_value();
+    if (mash && !boil) {
+        return RecipePart::Mash;
+    }
+    if (boil && !mash) {
+        return RecipePart::Boil;
+    }
+    return RecipePart::All;
+}
+
 } // namespace maischtakt

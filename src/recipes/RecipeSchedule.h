@@ -31,6 +31,12 @@ public:
     // words and writes nothing.
     static Result<void> Write(const ImportedRecipe& recipe, RecipePart part, const ImportOptions& options,
                               const std::string& boilTemperature, RestTable& table);
+
+    // What a recipe has of a schedule: a mash plan (steps or a mash-in
+    // temperature), a boil (its time), or both. An extract brew has no mash
+    // and a mash plan alone no boil; a recipe with neither is taken as whole,
+    // so that its import says what it lacks.
+    static RecipePart PartsIn(const ImportedRecipe& recipe);
 };
 
 } // namespace maischtakt

@@ -45,8 +45,9 @@ bool RecipeImport::Import(const std::filesystem::path& file) {
     RestTable imported = table_;
     imported.ClearRestTable();
     const ImportedRecipe& recipe = recipes->at(chosen);
-    const Result<void> written = RecipeSchedule::Write(recipe, RecipePart::All, KbhPage::ImportOptionsIn(window_),
-                                                       settings_.Value(Setting::BoilTemperature), imported);
+    const Result<void> written =
+        RecipeSchedule::Write(recipe, RecipeSchedule::PartsIn(recipe), KbhPage::ImportOptionsIn(window_),
+                              settings_.Value(Setting::BoilTemperature), imported);
     if (!written) {
         dialogs_.ShowNotice(written.Error());
         return false;

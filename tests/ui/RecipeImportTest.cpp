@@ -81,12 +81,31 @@ TEST_F(RecipeImportTest, aCancelledChoiceOrAFailedImportLeavesTheTableAndItsName
     ExpectTableAsBefore();
 
     dialogs.notices.clear();
+    WriteBytes(dir.Path() / "nothing.xml", "<?xml version=\"1.0\"?><RECIPE><NAME>Leer</NAME></RECIPE>");
+    Load(dir.Path() / "nothing.xml");
+    EXPECT_EQ(dialogs.notices,
+              (std::vector<std::string>{"Rezept kann nicht gelesen werden: keine Einmaischtemperatur"}));
+    ExpectTableAsBefore();
+}
+
+TEST_F(RecipeImportTest, aRecipeWithoutBoilOrWithoutMashImportsWhatItHas) {
     WriteBytes(dir.Path() / "no-boil.xml",
                "<?xml version=\"1.0\"?><RECIPE><NAME>Ohne Kochen</NAME><MASH><MASH_STEPS><MASH_STEP><STEP_TEMP>67"
                "</STEP_TEMP><STEP_TIME>60</STEP_TIME></MASH_STEP></MASH_STEPS></MASH></RECIPE>");
     Load(dir.Path() / "no-boil.xml");
-    EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"Rezept kann nicht gelesen werden: keine Kochzeit"}));
-    ExpectTableAsBefore();
+    EXPECT_TRUE(dialogs.notices.empty());
+    ASSERT_EQ(form.Table().RestCount(), 2);
+    EXPECT_EQ(Cell(1, RestTable::Name), "Einmaischen");
+    EXPECT_EQ(form.Brew().RecipeName, "Import - Ohne Kochen");
+
+    WriteBytes(dir.Path() / "extract.xml",
+               "<?xml version=\"1.0\"?><RECIPE><NAME>Extrakt</NAME><BOIL_TIME>60</BOIL_TIME><HOPS><HOP><NAME>Perle"
+               "</NAME><AMOUNT>0.02</AMOUNT><USE>Boil</USE><TIME>60</TIME></HOP></HOPS></RECIPE>");
+    Load(dir.Path() / "extract.xml");
+    EXPECT_TRUE(dialogs.notices.empty());
+    ASSERT_GE(form.Table().RestCount(), 1);
+    EXPECT_NE(Cell(1, RestTable::Name), "Einmaischen");
+    EXPECT_EQ(form.Brew().RecipeName, "Import - Extrakt");
 }
 
 } // namespace
