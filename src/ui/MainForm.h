@@ -8,6 +8,7 @@
 #include "session/SessionWindow.h"
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
+#include "settings/StartUpPasswordMove.h"
 #include "ui/DebugPage.h"
 #include "ui/DeviceLinkFields.h"
 #include "ui/EndOfBrewDisplay.h"
@@ -108,6 +109,8 @@ public:
     BrewStateKeeper& StateKeeper() { return session_.StateKeeper(); }
     // The guard process that switches every output off when the program dies.
     GuardLink& Guard() { return guardLink_; }
+    // The passwords of Setup.txt, moved into their store after the window shows.
+    StartUpPasswordMove& PasswordMove() { return passwordMove_; }
     // The web view and MQTT settings in effect; the web view and the MQTT
     // client subscribe to them.
     CurrentNetworkSettings& Network() { return network_; }
@@ -188,6 +191,7 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
+    StartUpPasswordMove passwordMove_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
     DeviceLinkFields deviceLinkFields_;
