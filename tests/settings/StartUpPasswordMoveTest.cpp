@@ -81,9 +81,7 @@ TEST_F(StartUpPasswordMoveTest, PasswordsWaitInTheFileUntilTheMoveAndThenOnlyInT
 }
 
 TEST_F(StartUpPasswordMoveTest, AKillBeforeTheMoveLeavesThePasswordsForTheNextStart) {
-    {
-        const Start killed(installDir, store);
-    }
+    { const Start killed(installDir, store); }
     InMemoryCredentialStore nextStore;
     Start next(installDir, nextStore);
     EXPECT_EQ(next.model.Value(Setting::EdimaxHeaterPassword), "geheim");
