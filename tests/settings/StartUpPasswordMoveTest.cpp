@@ -90,6 +90,27 @@ TEST_F(StartUpPasswordMoveTest, AKillBeforeTheMoveLeavesThePasswordsForTheNextSt
     EXPECT_EQ(ReadBytes(installDir.SettingsFile()), SettingsWith(""));
 }
 
+// The restore replaces Setup.txt at once, so what it read of the passwords
+// before the damage goes into the store first.
+TEST_F(StartUpPasswordMoveTest, ARestoreOfDamagedSettingsStoresThePasswordsReadAtOnce) {
+    std::string damaged = SettingsWith("geheim");
+    const std::string slider = "AlarmPulsDauer;";
+    damaged.insert(damaged.find(slider) + slider.size(), "x");
+    WriteBytes(installDir.SettingsFile(), damaged);
+    WriteBytes(installDir.SafeCopyFile(), SettingsWith(""));
+    DeferredCredentialStore held(store);
+    SettingsModel model(held);
+    RecordingFollowUp followUp;
+    SettingsFile file(model, installDir, followUp);
+    ScriptedDialogs dialogs;
+    dialogs.answers = {DialogAnswer::Yes};
+
+    EXPECT_EQ(StartUpRecovery(file, installDir, dialogs, &held).Run(), StartUpOutcome::Continue);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(Stored(), "geheim");
+    EXPECT_EQ(ReadBytes(installDir.SettingsFile()), SettingsWith(""));
+}
+
 TEST_F(StartUpPasswordMoveTest, PasswordsSetAfterTheMoveGoStraightToTheStore) {
     Start start(installDir, store);
     start.move.Finish();
