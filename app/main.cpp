@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
@@ -29,6 +30,7 @@
 #include "qt/QtUdpPort.h"
 #include "qt/QtWebServerPort.h"
 #include "qt/TerminationSignals.h"
+#include "settings/DeferredCredentialStore.h"
 #include "settings/InstallDirResolver.h"
 #include "settings/PasswordFile.h"
 #include "ui/InstanceGuard.h"
@@ -95,6 +97,9 @@ int main(int argc, char* argv[]) {
     // reached when a password is first needed, not at every start.
     PasswordFile passwordFile(installDir.Path() / PasswordFile::kFileName);
     KeychainStore credentials(QStringLiteral("Maischtakt"), passwordFile);
+    // Passwords that the start reads from Setup.txt wait here, and in the
+    // file, until the window shows: the start loads no store for them.
+    DeferredCredentialStore heldPasswords(credentials);
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
     QtSoundPort sound({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
@@ -104,9 +109,11 @@ int main(int argc, char* argv[]) {
     QtBrowser browser;
     // The guard process that switches every output off behind a program that died or hangs.
     QtGuardProcess guardProcess(ToPath(QCoreApplication::applicationFilePath()));
-    MainForm form(clock, scheduler, dialogs, credentials, udp, sound, http, browser, installDir.Path());
-    // Said when the store is first needed: a password in the settings file,
-    // the settings page that shows one, or an Edimax plug in use.
+    MainForm form(clock, scheduler, dialogs, heldPasswords, udp, sound, http, browser, installDir.Path());
+    form.PasswordMove().HoldIn(heldPasswords);
+    // Said when the store is first needed: a password in the settings file
+    // moved after the window shows, the settings page that shows one, or an
+    // Edimax plug in use.
     credentials.SetFallbackReport([&form, &passwordFile] {
         form.AppendMessage("Kein Passwortspeicher erreichbar: Passwörter liegen in " + passwordFile.Path().string() +
                            ", nur für diesen Benutzer lesbar.");
@@ -143,5 +150,6 @@ int main(int argc, char* argv[]) {
     // So does what a command on the broker changed.
     QObject::connect(&mqttDriver, &QtMosquittoDriver::Handled, &window, &MainWindow::SyncSoon);
     window.show();
+    QTimer::singleShot(0, &window, [&form] { form.PasswordMove().Finish(); });
     return QApplication::exec();
 }

@@ -24,6 +24,11 @@ public:
     virtual std::string WithoutSecrets(std::string_view bytes) const = 0;
     // Asked with Yes and No after a damaged reading; Yes restores.
     virtual std::string CorruptQuestion() const = 0;
+    // Whether secrets read from File() wait for their store still, so that
+    // File() must keep them for now.
+    virtual bool SecretsOnlyInFile() const { return false; }
+    // Puts secrets that wait for their store into it at once.
+    virtual void StoreSecretsNow() {}
 };
 
 } // namespace maischtakt

@@ -56,6 +56,8 @@ StartUpOutcome SafeCopyRecovery::Secure() {
         if (answer == DialogAnswer::No) {
             return StartUpOutcome::EndProgram;
         }
+        // The restore replaces the file, and with it the secrets read from it.
+        file_.StoreSecretsNow();
     } else if (!SafeCopyIsCurrent()) {
         Delete(safeCopy);
         // Replacing the file by a copy that is not there would delete the
@@ -64,10 +66,22 @@ StartUpOutcome SafeCopyRecovery::Secure() {
             return StartUpOutcome::Continue;
         }
     }
+    if (!file_.ReadFailed() && file_.SecretsOnlyInFile()) {
+        // A kill before they reach their store must leave them where the
+        // next start reads them. The safe copy is current either way.
+        return StartUpOutcome::Continue;
+    }
     ReplaceByCopy(safeCopy, settings);
     // What still cannot be read keeps its value; the brewer was asked already.
     file_.Read();
     return StartUpOutcome::Continue;
+}
+
+void SafeCopyRecovery::ReplaceByExistingCopy(const std::filesystem::path& safeCopy, const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(safeCopy, error)) {
+        ReplaceByCopy(safeCopy, file);
+    }
 }
 
 bool SafeCopyRecovery::SafeCopyIsCurrent() const {

@@ -30,8 +30,13 @@ public:
     // every file as it is. After a good one, the file becomes the new safe
     // copy, and stays as it was read when no safe copy can be written. Then
     // the file is replaced by the safe copy and read again (its outcome is
-    // not looked at).
+    // not looked at), unless the file's secrets are not in their store yet:
+    // then the file keeps them until ReplaceByExistingCopy.
     StartUpOutcome Secure();
+
+    // Writes the bytes of the safe copy over the file, through it, unless the
+    // file holds them already; without a safe copy the file stays.
+    static void ReplaceByExistingCopy(const std::filesystem::path& safeCopy, const std::filesystem::path& file);
 
     // Copies the bytes of from, filtered, to a target that must not exist yet.
     static Result<void> CopyFiltered(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -1,6 +1,7 @@
 list(APPEND DOMAIN_SOURCES
   src/settings/AccessKey.cpp
   src/settings/CurrentNetworkSettings.cpp
+  src/settings/DeferredCredentialStore.cpp
   src/settings/FieldSplitter.cpp
   src/settings/FileReader.cpp
   src/settings/InstallDir.cpp
@@ -15,6 +16,7 @@ list(APPEND DOMAIN_SOURCES
   src/settings/SettingsModel.cpp
   src/settings/SettingsReset.cpp
   src/settings/StaleTemporaries.cpp
+  src/settings/StartUpPasswordMove.cpp
   src/settings/StartUpRecovery.cpp
   src/settings/TopicPrefix.cpp
   src/settings/WholeNumber.cpp

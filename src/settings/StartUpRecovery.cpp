@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "settings/DeferredCredentialStore.h"
 #include "settings/InstallDir.h"
 #include "settings/SettingDefs.h"
 #include "settings/SettingsFile.h"
@@ -22,8 +23,9 @@ std::size_t LineEndLength(std::string_view bytes, std::size_t position) {
 
 } // namespace
 
-StartUpRecovery::StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs)
-    : settingsFile_(settingsFile), installDir_(installDir), recovery_(*this, dialogs) {}
+StartUpRecovery::StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs,
+                                 DeferredCredentialStore* heldPasswords)
+    : settingsFile_(settingsFile), installDir_(installDir), heldPasswords_(heldPasswords), recovery_(*this, dialogs) {}
 
 StartUpOutcome StartUpRecovery::Run() { return recovery_.Run(); }
 
@@ -32,13 +34,26 @@ std::filesystem::path StartUpRecovery::File() const { return installDir_.Setting
 std::filesystem::path StartUpRecovery::SafeCopy() const { return installDir_.SafeCopyFile(); }
 
 // Damaged settings are asked about in Secure.
-void StartUpRecovery::Read() { static_cast<void>(settingsFile_.LoadSettings(installDir_.SettingsFile())); }
+void StartUpRecovery::Read() {
+    lastRead_ = installDir_.SettingsFile();
+    static_cast<void>(settingsFile_.LoadSettings(lastRead_));
+}
 
 bool StartUpRecovery::ReadFailed() const { return settingsFile_.SettingsCorrupt(); }
 
 std::string StartUpRecovery::WithoutSecrets(std::string_view bytes) const { return WithoutPasswords(bytes); }
 
 std::string StartUpRecovery::CorruptQuestion() const { return std::string(kCorruptQuestion); }
+
+bool StartUpRecovery::SecretsOnlyInFile() const {
+    return heldPasswords_ != nullptr && heldPasswords_->HoldsSecrets() && installDir_.SettingsFile() == lastRead_;
+}
+
+void StartUpRecovery::StoreSecretsNow() {
+    if (heldPasswords_ != nullptr) {
+        static_cast<void>(heldPasswords_->WriteHeld());
+    }
+}
 
 Result<void> StartUpRecovery::CopyWithoutPasswords(const std::filesystem::path& from, const std::filesystem::path& to) {
     return SafeCopyRecovery::CopyFiltered(from, to, WithoutPasswords);

@@ -10,6 +10,7 @@
 
 namespace maischtakt {
 
+class DeferredCredentialStore;
 class Dialogs;
 class InstallDir;
 class SettingsFile;
@@ -21,8 +22,11 @@ public:
     static constexpr std::string_view kCorruptQuestion =
         "Einstellungen korrupt, letzter sicherer Stand wieder herstellen?";
 
-    // All three must outlive this object.
-    StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs);
+    // All three must outlive this object, and heldPasswords too when given:
+    // the store that the settings' passwords go to and that keeps them until
+    // the window shows. Setup.txt keeps them as long.
+    StartUpRecovery(SettingsFile& settingsFile, const InstallDir& installDir, Dialogs& dialogs,
+                    DeferredCredentialStore* heldPasswords = nullptr);
 
     // Reads Setup/Setup.txt; after a damaged reading asks whether to
     // restore, and No ends the program. After a good one, Setup.txt becomes
@@ -43,9 +47,15 @@ private:
     bool ReadFailed() const override;
     std::string WithoutSecrets(std::string_view bytes) const override;
     std::string CorruptQuestion() const override;
+    bool SecretsOnlyInFile() const override;
+    void StoreSecretsNow() override;
 
     SettingsFile& settingsFile_;
     const InstallDir& installDir_;
+    DeferredCredentialStore* heldPasswords_ = nullptr;
+    // The settings file last read: line 1 may move the folder, and then the
+    // file of the new folder is read again.
+    std::filesystem::path lastRead_;
     SafeCopyRecovery recovery_;
 };
 

@@ -51,7 +51,7 @@ MainForm::MainForm(const Clock& clock, Scheduler& scheduler, Dialogs& dialogs, C
       forgetKettleProfile_(session_.Estimate(), window_, dialogs_),
       temperature_(brew_, window_, table_, session_.KettleThermometer()),
       settingsEffects_(settings_, table_, brew_, window_, session_.SettingsOnBrew(), editor_),
-      settingsFile_(settings_, installDir_, settingsEffects_),
+      settingsFile_(settings_, installDir_, settingsEffects_), passwordMove_(installDir_),
       endOfBrew_(table_, brew_, window_, session_.Estimate(), clock_),
       outputImages_(brew_, window_, session_.RegulationSetup()),
       deviceLinkFields_(settings_, session_.Link(), session_.SendTick(), dialogs_),
@@ -92,7 +92,7 @@ void MainForm::InitialiseWindowState() {
 bool MainForm::FormCreate() {
     StaleTemporaries::RemoveFrom(installDir_);
     kbhPage_.StartUp();
-    StartUpRecovery recovery(settingsFile_, installDir_, dialogs_);
+    StartUpRecovery recovery(settingsFile_, installDir_, dialogs_, passwordMove_.HeldPasswords());
     if (recovery.Run() == StartUpOutcome::EndProgram) {
         return false;
     }
@@ -240,6 +240,8 @@ void MainForm::BrewLogOpenedOrClosed() { kbhPage_.ShowImportButtons(); }
 void MainForm::ApplyColumnWidthSettings() { settingsEffects_.OnColumnWidthChanged(std::nullopt); }
 
 void MainForm::SaveSettings() {
+    // A save writes Setup.txt without passwords: they go into their store first.
+    passwordMove_.Finish();
     if (settingsFile_.SaveIsDue(diskClock_.ElapsedMs())) {
         // A failed save is in the message log already, and the next one tries again.
         static_cast<void>(settingsFile_.SaveSettings(installDir_.SettingsFile()));

@@ -9,6 +9,7 @@
 #include "session/SessionWindow.h"
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/SettingsFile.h"
+#include "settings/StartUpPasswordMove.h"
 #include "ui/BrewSnapshotSource.h"
 #include "ui/BrewCourseEstimate.h"
 #include "ui/DebugPage.h"
@@ -122,6 +123,8 @@ public:
     // do to it.
     BrewSnapshotSource& RemoteView() { return remoteView_; }
     RemoteCommands& Remote() { return remoteCommands_; }
+    // The passwords of Setup.txt, moved into their store after the window shows.
+    StartUpPasswordMove& PasswordMove() { return passwordMove_; }
     // The web view and MQTT settings in effect; the web view and the MQTT
     // client subscribe to them.
     CurrentNetworkSettings& Network() { return network_; }
@@ -211,6 +214,7 @@ private:
     TemperatureDisplay temperature_;
     SettingsEffects settingsEffects_;
     SettingsFile settingsFile_;
+    StartUpPasswordMove passwordMove_;
     EndOfBrewDisplay endOfBrew_;
     OutputImages outputImages_;
     DeviceLinkFields deviceLinkFields_;

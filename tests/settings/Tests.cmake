@@ -6,6 +6,7 @@ list(APPEND CORE_TEST_SOURCES
   tests/settings/SettingsFileTest.cpp
   tests/settings/SettingsModelTest.cpp
   tests/settings/SettingsSaveScheduleTest.cpp
+  tests/settings/StartUpPasswordMoveTest.cpp
   tests/settings/StartUpRecoveryTest.cpp
   tests/settings/TopicPrefixTest.cpp
 )

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "core/BrewStateFile.h"
+#include "settings/DeferredCredentialStore.h"
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
 
@@ -158,6 +159,30 @@ TEST(DiskClock, TheSettingsFileIsLookedAtOnTheWallClock) {
     wallClock.Advance(1000);
     ports.scheduler.RunFor(ports.clock, 500);
     EXPECT_TRUE(std::filesystem::exists(settings)) << "a second on the wall looks again";
+}
+
+// The window's start holds the passwords of Setup.txt back until it shows;
+// the first save of the settings, which writes the file without them, puts
+// them into the store first when nothing did.
+TEST(PasswordMove, TheFirstSaveMovesThePasswordsOfSetupTxtIntoTheStoreFirst) {
+    FakePorts ports;
+    TempDir dir;
+    std::filesystem::copy(MAISCHTAKT_DATA_DIR, dir.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path settings = dir.Path() / "Setup" / "Setup.txt";
+    std::filesystem::copy_file(dir.Path() / "Setup" / "Standard_Setup.txt", settings);
+    DeferredCredentialStore held(ports.credentials);
+    MainForm form{ports.clock, ports.scheduler, ports.dialogs, held,      ports.udp,
+                  ports.sound, ports.http,      ports.browser, dir.Path()};
+    form.PasswordMove().HoldIn(held);
+    ASSERT_TRUE(form.FormCreate());
+    EXPECT_FALSE(ports.credentials.ReadSecret("Password-Heizung")) << "the start reaches no store";
+    EXPECT_NE(ReadBytes(settings).find("Password-Heizung;9073"), std::string::npos);
+
+    ports.scheduler.RunFor(ports.clock, 500);
+    const Result<std::string> stored = ports.credentials.ReadSecret("Password-Heizung");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, "9073");
+    EXPECT_EQ(ReadBytes(settings).find("9073"), std::string::npos);
 }
 
 using MainFormTest = BrewFixture;
