@@ -50,7 +50,10 @@ std::string MashInReadyStart::PlannedStartText(DateTime readyAt) {
     }
     const DateTime now = clock_.Now();
     if (*start > now) {
-        return "Start um " + HourMinuteText(*start);
+        // A time of day already past today is tomorrow's: say so, or the
+        // brewer reads a start that seems to lie in the past.
+        const bool tomorrow = start->DatePart() > now.DatePart();
+        return (tomorrow ? "Start morgen um " : "Start um ") + HourMinuteText(*start);
     }
     // Heating takes longer than is left: at once, and later than asked.
     const DateTime reached = now.PlusMilliseconds(readyAt.Milliseconds() - start->Milliseconds());

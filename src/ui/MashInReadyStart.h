@@ -31,7 +31,8 @@ public:
     // without a profile, without a reading, or where the first rest cannot
     // be foreseen.
     std::optional<DateTime> SwitchOnFor(DateTime readyAt);
-    // What the dialog shows for readyAt: "Start um 06:12", "Start sofort"
+    // What the dialog shows for readyAt: "Start um 06:12", "Start morgen um
+    // 06:12", "Start sofort"
     // with when the temperature will be reached, or why no start is known.
     std::string PlannedStartText(DateTime readyAt);
 

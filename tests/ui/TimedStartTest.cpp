@@ -198,6 +198,21 @@ TEST_F(MashInReadyTest, OkArmsTheSwitchOnTheKettleProfileGives) {
               CountdownText(start.Milliseconds() - clock.Now().Milliseconds()));
 }
 
+// A mash-in at a time of day already past is tomorrow's, and the dialog says
+// the start is tomorrow rather than showing a time that seems to be past.
+TEST_F(MashInReadyTest, AMashInAtATimeAlreadyPastStartsTomorrow) {
+    SetTemperature(15);
+    const DateTime now = clock.Now();
+    ASSERT_GE(now.Hour(), 2) << "two hours earlier must still be today";
+    const DateTime earlier = now.PlusMilliseconds(-2 * 3600 * 1000);
+    ChooseMashInAt(earlier.Hour(), earlier.Minute());
+    const DateTime readyAt = DateTime::FromCivil(2026, 3, 15, earlier.Hour(), earlier.Minute(), 0);
+    ASSERT_EQ(now.DatePart().PlusMilliseconds(kMillisecondsPerDay), readyAt.DatePart());
+    const DateTime start = SwitchOn(readyAt, 15);
+    ASSERT_GT(start.DatePart(), now.DatePart());
+    EXPECT_EQ(Timed().PlannedStartText(), "Start morgen um " + HourMinuteText(start));
+}
+
 // Water that warms (or cools) while the start waits moves the switch-on: the
 // countdown follows the reading every second, and the brew starts at the
 // switch-on as the last readings gave it, not before.
