@@ -94,7 +94,11 @@ std::optional<DateTime> EndOfBrewEstimate::SwitchOnTime(DateTime mashInAt, doubl
     // Until the switch-on the water cools (or warms) toward the room, so the
     // time to heat is worked out from where it will stand then. The later
     // the switch-on, the later the mash-in: the wait that meets mashInAt is
-    // found by halving the range it lies in.
+    // found by halving the range it lies in. The mash-in need not move
+    // steadily with the wait: water that cools through the first rest's
+    // temperature starts it at once before the crossing and only after the
+    // hysteresis hold-off behind it, so the halving ends on a jump and the
+    // side whose mash-in lies nearer mashInAt is taken.
     const DateTime now = clock_.Now();
     const double untilMinutes = static_cast<double>(mashInAt.Milliseconds() - now.Milliseconds()) / 60'000.0;
     const auto lateBy = [&](double waitMinutes) -> std::optional<double> {
@@ -111,16 +115,28 @@ std::optional<DateTime> EndOfBrewEstimate::SwitchOnTime(DateTime mashInAt, doubl
         return mashInAt.PlusMilliseconds(-static_cast<std::int64_t>(std::llround((untilMinutes + *atOnce) * 60'000.0)));
     }
     double early = 0;
+    double earlyOff = *atOnce;
     double late = untilMinutes;
+    std::optional<double> lateOff = lateBy(late);
+    if (!lateOff) {
+        return std::nullopt;
+    }
     for (int round = 0; round < kSwitchOnRounds; ++round) {
         const double middle = (early + late) / 2;
         const std::optional<double> off = lateBy(middle);
         if (!off) {
             return std::nullopt;
         }
-        (*off < 0 ? early : late) = middle;
+        if (*off < 0) {
+            early = middle;
+            earlyOff = *off;
+        } else {
+            late = middle;
+            lateOff = off;
+        }
     }
-    return now.PlusMilliseconds(static_cast<std::int64_t>(std::llround(early * 60'000.0)));
+    const double wait = std::abs(*lateOff) < std::abs(earlyOff) ? late : early;
+    return now.PlusMilliseconds(static_cast<std::int64_t>(std::llround(wait * 60'000.0)));
 }
 
 } // namespace maischtakt

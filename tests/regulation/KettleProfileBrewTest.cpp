@@ -165,6 +165,28 @@ TEST_F(KettleProfileBrew, ADryRunStartsInTimeForTheMashInItWasAskedFor) {
         << timeline;
 }
 
+// Water above the first rest's 55 °C cools through it while the program
+// waits: switched on before the crossing the rest begins at once, just after
+// it only once the hysteresis hold-off has let the water cool to 53 °C. The
+// program takes the switch-on that reaches nearest the time asked, not the
+// early side of that jump.
+TEST_F(KettleProfileBrew, ADryRunFromWaterAboveTheMashInStartsForTheMashInNearestTheTimeAsked) {
+    BrewOnce(dir.Path());
+    SimOptions options;
+    options.recipe = kRecipe;
+    options.installDir = dir.Path();
+    options.kettle.startC = 56;
+    for (const int askedMinutes : {8 * 60 + 8, 8 * 60 + 20}) {
+        options.readyAtMinuteOfDay = askedMinutes;
+        const DryRunResult result = DryRun(options).Run(nullptr);
+        ASSERT_EQ(result.outcome, DryRunOutcome::Finished) << result.message;
+        ASSERT_TRUE(result.firstRestAt && result.readyAt);
+        EXPECT_NEAR(static_cast<double>(result.firstRestAt->Milliseconds() - result.readyAt->Milliseconds()), 0,
+                    3 * kMinuteMs)
+            << "asked for " << result.readyAt->FormatTime() << ", reached at " << result.firstRestAt->FormatTime();
+    }
+}
+
 // --forget removes the profile before the brew, which then learns a new one.
 TEST_F(KettleProfileBrew, ADryRunForgetsTheKettleFirstWhenAsked) {
     BrewOnce(dir.Path());
