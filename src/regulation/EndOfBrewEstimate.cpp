@@ -1,6 +1,7 @@
 #include "regulation/EndOfBrewEstimate.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/Clock.h"
 #include "regulation/HeaterControl.h"
@@ -18,6 +19,10 @@ void EndOfBrewEstimate::ProcessTick() {
     if (state == ProcessState::Stopped && previousState_ != ProcessState::Stopped) {
         EndBrew();
     }
+    // A brew resumed after a kill comes back paused, never straight from a stop to running.
+    if (state == ProcessState::Paused && previousState_ == ProcessState::Stopped) {
+        resumedBrew_ = profile_.Profile().UnderwayBrew() == BrewName();
+    }
     if (state != ProcessState::Running) {
         previousState_ = state;
         return;
@@ -27,6 +32,7 @@ void EndOfBrewEstimate::ProcessTick() {
         estimate_.Begin();
         savedAtMs_ = now;
         savedLearned_ = KettleProfile();
+        resumedBrew_ = false;
     }
     previousState_ = state;
     estimate_.Observe(now, heater_.HeatDemand());
@@ -45,7 +51,7 @@ void EndOfBrewEstimate::SaveProgress(std::int64_t nowMs) {
     }
     savedLearned_ = std::move(learned);
     // A failed write is in the message log; the next minute tries again.
-    static_cast<void>(profile_.SaveProgress(ProfileWith(savedLearned_)));
+    static_cast<void>(profile_.SaveProgress(ProfileWith(savedLearned_), BrewName()));
 }
 
 void EndOfBrewEstimate::BrewMovedOn() {
@@ -66,8 +72,18 @@ double EndOfBrewEstimate::LearnedMinutes(const KettleProfile& learned) {
     return minutes;
 }
 
+std::string EndOfBrewEstimate::BrewName() const {
+    const std::string name = std::filesystem::path(brew_.BrewLogFileName).filename().string();
+    return name.empty() ? std::string(kBrewWithoutLog) : name;
+}
+
 KettleProfile EndOfBrewEstimate::ProfileWith(KettleProfile learned) const {
-    learned.CountBrew(LearnedMinutes(learned));
+    const double minutes = LearnedMinutes(learned);
+    if (resumedBrew_) {
+        learned.SetCounts(0, minutes);
+        return profile_.Profile().WithResumedBrew(learned);
+    }
+    learned.CountBrew(minutes);
     return profile_.Profile().WithBrew(learned);
 }
 
@@ -77,11 +93,14 @@ void EndOfBrewEstimate::EndBrew() {
         // A failed write is in the message log; the profile is kept for the next brew all the same.
         static_cast<void>(profile_.Save(ProfileWith(learned)));
     }
+    resumedBrew_ = false;
     estimate_.UseProfile(profile_.Profile());
     estimate_.Begin();
 }
 
 Result<void> EndOfBrewEstimate::ForgetKettleProfile() {
+    // The share the resumed brew wrote before its kill went with the file.
+    resumedBrew_ = false;
     Result<void> removed = profile_.Forget();
     estimate_.DropProfile();
     return removed;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BrewState.h"
@@ -67,7 +69,11 @@ public:
 private:
     // Minutes of readings a brew's profile rests on.
     static double LearnedMinutes(const KettleProfile& learned);
-    // The installation's profile with a brew that learned this added.
+    // The brew as the profile names it while it runs: its brew log's file
+    // name, or kBrewWithoutLog.
+    std::string BrewName() const;
+    // The installation's profile with a brew that learned this added; for a
+    // resumed brew, added to the share it wrote before it was interrupted.
     KettleProfile ProfileWith(KettleProfile learned) const;
     void SaveProgress(std::int64_t nowMs);
     void EndBrew();
@@ -78,6 +84,7 @@ private:
     static constexpr int kSwitchOnRounds = 20;
     // A brew that taught less than this counts as none.
     static constexpr double kLeastLearnedMinutes = 1.0;
+    static constexpr std::string_view kBrewWithoutLog = "ohne Brauprotokoll";
 
     const BrewState& brew_;
     const HeaterControl& heater_;
@@ -88,6 +95,9 @@ private:
     std::int64_t savedAtMs_ = 0;
     // What the brew had learned at the last write during it.
     KettleProfile savedLearned_;
+    // The running brew was resumed after a kill, and the profile loaded at
+    // start-up already holds what it learned before: it counts as no new brew.
+    bool resumedBrew_ = false;
 };
 
 } // namespace maischtakt

@@ -85,18 +85,32 @@ void KettleProfile::Fade(double factor) {
     std::erase_if(approaches_, [](const Approach& approach) { return approach.weight < kLeastApproachWeight; });
 }
 
+void KettleProfile::Add(const KettleProfile& brew) {
+    for (std::size_t r = 0; r < kRates; ++r) {
+        for (const Bin& bin : brew.rates_[r]) {
+            AddRate(static_cast<Rate>(r), bin.meanC, bin.ratePerMinute, bin.minutes);
+        }
+    }
+    AddLag(brew.lagMinutes_, brew.lagWeight_);
+    approaches_.insert(approaches_.end(), brew.approaches_.begin(), brew.approaches_.end());
+    brews_ += brew.brews_;
+    minutes_ += brew.minutes_;
+}
+
 KettleProfile KettleProfile::WithBrew(const KettleProfile& brew) const {
     KettleProfile merged = *this;
     merged.Fade(std::exp2(-1.0 / kHalfLifeBrews));
-    for (std::size_t r = 0; r < kRates; ++r) {
-        for (const Bin& bin : brew.rates_[r]) {
-            merged.AddRate(static_cast<Rate>(r), bin.meanC, bin.ratePerMinute, bin.minutes);
-        }
-    }
-    merged.AddLag(brew.lagMinutes_, brew.lagWeight_);
-    merged.approaches_.insert(merged.approaches_.end(), brew.approaches_.begin(), brew.approaches_.end());
-    merged.brews_ += brew.brews_;
-    merged.minutes_ += brew.minutes_;
+    merged.Add(brew);
+    return merged;
+}
+
+// The share the brew wrote before it was interrupted took its fade of the
+// brews before it then; what it learned since joins that share unfaded.
+KettleProfile KettleProfile::WithResumedBrew(const KettleProfile& resumed) const {
+    KettleProfile merged = *this;
+    KettleProfile readings = resumed;
+    readings.SetCounts(0, resumed.Minutes());
+    merged.Add(readings);
     return merged;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace maischtakt {
@@ -71,9 +72,18 @@ public:
     // This profile with one more brew, brew, added: everything before it
     // weighs 2^(-1/5) as much as it did.
     KettleProfile WithBrew(const KettleProfile& brew) const;
+    // This profile, written while its last brew ran, with what that brew
+    // learned after it was resumed: at full weight and as no further brew,
+    // its minutes added.
+    KettleProfile WithResumedBrew(const KettleProfile& resumed) const;
     // Every number a kettle can have: temperatures between the bins' ends,
     // positive rates a kettle can reach, a lag a probe can have.
     bool Plausible() const;
+
+    // The brew whose learning this profile already holds while that brew
+    // still runs (its brew log's name); empty once the brew has ended.
+    const std::string& UnderwayBrew() const { return underwayBrew_; }
+    void SetUnderwayBrew(std::string brew) { underwayBrew_ = std::move(brew); }
 
     bool operator==(const KettleProfile&) const = default;
 
@@ -87,6 +97,7 @@ public:
 
 private:
     void Fade(double factor);
+    void Add(const KettleProfile& brew);
 
     std::array<Bins, kRates> rates_{};
     double lagMinutes_ = 0;
@@ -94,6 +105,7 @@ private:
     std::vector<Approach> approaches_;
     int brews_ = 0;
     double minutes_ = 0;
+    std::string underwayBrew_;
 };
 
 } // namespace maischtakt

@@ -19,6 +19,7 @@ constexpr std::string_view kBrews = "Brauvorgänge";
 constexpr std::string_view kMinutes = "Minuten";
 constexpr std::string_view kLag = "Fühlerverzug";
 constexpr std::string_view kApproach = "Annäherung ";
+constexpr std::string_view kUnderway = "Laufender Brauvorgang";
 constexpr std::array<std::string_view, KettleProfile::kRates> kRateNames{"Heizen ", "Kühlen ", "Verlust "};
 // A profile holds some hundred lines; anything longer is no profile.
 constexpr std::uintmax_t kLargestFile = 64 * 1024;
@@ -83,6 +84,10 @@ public:
             profile_.SetCounts(profile_.Brews(), minutes.value_or(-1));
             return minutes.has_value();
         }
+        if (key == kUnderway) {
+            profile_.SetUnderwayBrew(std::string(value));
+            return !value.empty();
+        }
         if (key == kLag) {
             const auto numbers = ParseNumbers(value, 2);
             if (numbers) {
@@ -131,6 +136,9 @@ std::string KettleProfileFile::Bytes(const KettleProfile& profile) {
     };
     line(kBrews, std::to_string(profile.Brews()));
     line(kMinutes, Numbers({profile.Minutes()}));
+    if (!profile.UnderwayBrew().empty()) {
+        line(kUnderway, profile.UnderwayBrew());
+    }
     for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
         const KettleProfile::Bins& bins = profile.RateBins(static_cast<KettleProfile::Rate>(r));
         for (std::size_t i = 0; i < bins.size(); ++i) {

@@ -16,6 +16,9 @@ namespace maischtakt {
 //
 //   Brauvorgänge;3                 brews it rests on
 //   Minuten;412.5                  minutes of readings it rests on
+//   Laufender Brauvorgang;log_Helles_21122026093000.log
+//                                  written while that brew ran (its brew
+//                                  log), whose share a resume carries on
 //   Heizen 60;12.5 62.3 1.234      the bin from 60 °C: minutes, mean °C, K/min
 //   Verlust 75 / Kühlen 65         the same for the loss to the air and the cooling
 //   Fühlerverzug;0.41 2.6          the probe's lag in minutes, its weight

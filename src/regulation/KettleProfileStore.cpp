@@ -37,10 +37,14 @@ Result<void> KettleProfileStore::Write(const KettleProfile& profile) {
 
 Result<void> KettleProfileStore::Save(const KettleProfile& profile) {
     profile_ = profile;
-    return Write(profile);
+    profile_.SetUnderwayBrew({});
+    return Write(profile_);
 }
 
-Result<void> KettleProfileStore::SaveProgress(const KettleProfile& withBrew) { return Write(withBrew); }
+Result<void> KettleProfileStore::SaveProgress(KettleProfile withBrew, const std::string& underwayBrew) {
+    withBrew.SetUnderwayBrew(underwayBrew);
+    return Write(withBrew);
+}
 
 Result<void> KettleProfileStore::Forget() {
     profile_ = KettleProfile();

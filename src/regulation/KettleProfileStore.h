@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Result.h"
 #include "regulation/KettleProfile.h"
@@ -23,12 +24,13 @@ public:
     void Load();
     bool HasProfile() const { return !profile_.Empty(); }
     const KettleProfile& Profile() const { return profile_; }
-    // Writes profile and keeps it as the installation's. A failure goes to
+    // Writes profile as one no brew runs on and keeps it as the installation's. A failure goes to
     // the message log once until a write succeeds again.
     Result<void> Save(const KettleProfile& profile);
-    // Writes what a brew has learned so far beside the profile kept, which
-    // stays as it is until the brew ends.
-    Result<void> SaveProgress(const KettleProfile& withBrew);
+    // Writes what the brew named underwayBrew has learned so far beside the
+    // profile kept, which stays as it is until the brew ends. The file
+    // names the brew, so that a resume after a kill carries on its share.
+    Result<void> SaveProgress(KettleProfile withBrew, const std::string& underwayBrew);
     // Removes the file; nothing is kept.
     Result<void> Forget();
 

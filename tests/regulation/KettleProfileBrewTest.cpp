@@ -109,6 +109,38 @@ TEST_F(KettleProfileBrew, TheSecondBrewEstimatesFromTheFirstMinuteWithTheFirstOn
     }
 }
 
+// A brew killed midway has written part of what it learned; resumed to its
+// end it stays the one brew it was, and the brew before it fades only once.
+TEST_F(KettleProfileBrew, AResumedBrewIsOneBrewInTheProfile) {
+    BrewOnce(dir.Path());
+    const Result<KettleProfile> first = KettleProfileFile::Read(ProfileFile());
+    ASSERT_TRUE(first.Ok()) << first.Error();
+    ASSERT_FALSE(first->Approaches().empty());
+    {
+        SimulatedBrew killed(dir.Path(), KettleParameters());
+        ASSERT_TRUE(killed.StartProgram(true, true) && killed.LoadRecipe(kRecipe) && killed.StartBrew());
+        while (killed.Ms() < 30 * kMinuteMs) {
+            killed.Step();
+        }
+    }
+    const Result<KettleProfile> atKill = KettleProfileFile::Read(ProfileFile());
+    ASSERT_TRUE(atKill.Ok()) << atKill.Error();
+    EXPECT_EQ(atKill->Brews(), 2);
+    EXPECT_FALSE(atKill->UnderwayBrew().empty());
+
+    SimOptions resume;
+    resume.installDir = dir.Path();
+    resume.resume = true;
+    const DryRunResult resumed = DryRun(resume).Run(nullptr);
+    ASSERT_EQ(resumed.outcome, DryRunOutcome::Finished) << resumed.message;
+    const Result<KettleProfile> atEnd = KettleProfileFile::Read(ProfileFile());
+    ASSERT_TRUE(atEnd.Ok()) << atEnd.Error();
+    EXPECT_EQ(atEnd->Brews(), 2);
+    EXPECT_TRUE(atEnd->UnderwayBrew().empty());
+    EXPECT_GT(atEnd->Minutes(), atKill->Minutes());
+    EXPECT_NEAR(atEnd->Approaches().front().weight, std::exp2(-1.0 / KettleProfile::kHalfLifeBrews), 1e-4);
+}
+
 TEST_F(KettleProfileBrew, ForgettingTheKettleRemovesItsProfileAndTheTimedStartFromIt) {
     BrewOnce(dir.Path());
     SimulatedBrew& program = Program();

@@ -38,6 +38,16 @@ TEST(KettleProfileFile, WritesKeyValueLinesWithCrLfInWindows1252AndReadsThemBack
     EXPECT_EQ(*read, OneBrew());
 }
 
+TEST(KettleProfileFile, NamesTheBrewItWasWrittenDuring) {
+    KettleProfile underway = OneBrew();
+    underway.SetUnderwayBrew("log_Helles_20261221_0930.log");
+    const std::string bytes = KettleProfileFile::Bytes(underway);
+    EXPECT_NE(bytes.find("\r\nLaufender Brauvorgang;log_Helles_20261221_0930.log\r\n"), std::string::npos) << bytes;
+    const Result<KettleProfile> read = KettleProfileFile::Parse(bytes);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(*read, underway);
+}
+
 struct BrokenProfile {
     const char* what;
     const char* bytes;
@@ -83,6 +93,47 @@ TEST(KettleProfile, OlderBrewsWeighHalfAfterFiveBrews) {
     EXPECT_NEAR(hot.ratePerMinute, (1.05 * 2.5 + 2.05 * laterWeight) / (2.5 + laterWeight), 1e-9);
     ASSERT_EQ(profile.Approaches().size(), 1U);
     EXPECT_NEAR(profile.Approaches()[0].weight, 0.5, 1e-9);
+}
+
+// A brew killed after it wrote part of what it learned, then resumed to its
+// end, weighs in as the one brew it would have been without the kill.
+TEST(KettleProfile, AResumedBrewAddsToItsShareAsTheSameBrew) {
+    const auto learnBeforeKill = [](KettleProfile& profile) {
+        profile.AddRate(KettleProfile::Rate::Heating, 63.0, 2.05, 5);
+        profile.AddApproach({62.5, 1.5, 2.5, true, 1, 50});
+    };
+    const auto learnAfterResume = [](KettleProfile& profile) {
+        profile.AddRate(KettleProfile::Rate::Heating, 64.0, 1.95, 3);
+        profile.AddRate(KettleProfile::Rate::Losing, 70.0, 0.15, 7);
+        profile.AddLag(0.5, 1);
+    };
+    KettleProfile beforeKill;
+    learnBeforeKill(beforeKill);
+    beforeKill.CountBrew(5);
+    KettleProfile afterResume;
+    learnAfterResume(afterResume);
+    afterResume.SetCounts(0, 10);
+    KettleProfile whole;
+    learnBeforeKill(whole);
+    learnAfterResume(whole);
+    whole.CountBrew(15);
+
+    const KettleProfile base = KettleProfile().WithBrew(OneBrew());
+    const KettleProfile resumed = base.WithBrew(beforeKill).WithResumedBrew(afterResume);
+    const KettleProfile uninterrupted = base.WithBrew(whole);
+    EXPECT_EQ(resumed.Brews(), 2);
+    EXPECT_DOUBLE_EQ(resumed.Minutes(), uninterrupted.Minutes());
+    for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
+        const auto rate = static_cast<KettleProfile::Rate>(r);
+        for (std::size_t bin = 0; bin < KettleProfile::kBins; ++bin) {
+            EXPECT_NEAR(resumed.RateBins(rate)[bin].minutes, uninterrupted.RateBins(rate)[bin].minutes, 1e-9);
+            EXPECT_NEAR(resumed.RateBins(rate)[bin].ratePerMinute, uninterrupted.RateBins(rate)[bin].ratePerMinute,
+                        1e-9);
+        }
+    }
+    EXPECT_NEAR(resumed.LagWeight(), uninterrupted.LagWeight(), 1e-9);
+    EXPECT_NEAR(resumed.LagMinutes(), uninterrupted.LagMinutes(), 1e-9);
+    EXPECT_EQ(resumed.Approaches(), uninterrupted.Approaches());
 }
 
 class KettleProfileStoreTest : public testing::Test {
