@@ -18,13 +18,12 @@
 #include "qt/QtBrowser.h"
 #include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
+#include "qt/MqttClientLibrary.h"
 #include "qt/PictureFile.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
-#include "qt/QtHostLookup.h"
 #include "qt/QtHttpPort.h"
 #include "platform/FileInstanceLock.h"
-#include "qt/QtMosquittoDriver.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
@@ -129,11 +128,11 @@ int main(int argc, char* argv[]) {
     // The web view in the home network, while the page "Netzwerk" switches it on.
     QtWebServerPort webServer;
     form.ServeWebView(webServer);
-    // The MQTT broker of the page "Netzwerk", on the window's event loop.
-    MosquittoClient mqtt(MqttCommandTopic::kMaxPayloadBytes);
-    QtMosquittoDriver mqttDriver(mqtt);
-    QtHostLookup brokerLookup;
-    form.Mqtt().Attach(mqtt, brokerLookup);
+    // The MQTT broker of the page "Netzwerk", on the window's event loop; its
+    // library is loaded when MQTT is first on.
+    MqttClientLibrary mqtt({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()},
+                           MqttCommandTopic::kMaxPayloadBytes);
+    form.Mqtt().Attach(mqtt);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
@@ -148,7 +147,7 @@ int main(int argc, char* argv[]) {
     // once for many datagrams.
     QObject::connect(&udp, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);
     // So does what a command on the broker changed.
-    QObject::connect(&mqttDriver, &QtMosquittoDriver::Handled, &window, &MainWindow::SyncSoon);
+    QObject::connect(&mqtt, &MqttClientLibrary::Handled, &window, &MainWindow::SyncSoon);
     window.show();
     QTimer::singleShot(0, &window, [&form] { form.PasswordMove().Finish(); });
     return QApplication::exec();

@@ -8,7 +8,6 @@ list(APPEND BASE_SOURCES
   src/platform/FileStamp.cpp
   src/platform/WaveFile.cpp
   src/platform/UdpPortHolder.cpp
-  src/platform/MosquittoClient.cpp
   src/platform/UtcOffset.cpp
   src/platform/SystemRandom.cpp
 )
@@ -23,7 +22,14 @@ list(APPEND TESTING_SOURCES
   src/platform/FakeGuardChannel.cpp
   src/platform/FakeMqttPort.cpp
   src/platform/FakeHostLookup.cpp
+  src/platform/FakeMqttClientSource.cpp
   src/platform/RecordingSoundPort.cpp
   src/platform/RecordingBrowser.cpp
   src/platform/KettleModel.cpp
+)
+
+# The MQTT client on libmosquitto: in the MQTT library that the program loads
+# when MQTT is first switched on, and in what links it directly (the tests).
+list(APPEND MQTT_CLIENT_SOURCES
+  src/platform/MosquittoClient.cpp
 )

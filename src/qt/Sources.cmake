@@ -36,6 +36,9 @@ list(APPEND QT_SOURCES
   src/qt/MainWindow.h
   src/qt/MessageMemo.cpp
   src/qt/MessageMemo.h
+  src/qt/MqttClient.h
+  src/qt/MqttClientLibrary.cpp
+  src/qt/MqttClientLibrary.h
   src/qt/NetworkSettingsPage.cpp
   src/qt/NetworkSettingsPage.h
   src/qt/Panel.cpp
@@ -61,10 +64,6 @@ list(APPEND QT_SOURCES
   src/qt/QrCode.h
   src/qt/QtLocalAddresses.cpp
   src/qt/QtLocalAddresses.h
-  src/qt/QtHostLookup.cpp
-  src/qt/QtHostLookup.h
-  src/qt/QtMosquittoDriver.cpp
-  src/qt/QtMosquittoDriver.h
   src/qt/QtSoundPort.cpp
   src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp
@@ -126,4 +125,18 @@ list(APPEND QT_CHART_CORE_SOURCES
   src/brewlog/TemperatureGrid.cpp
   src/platform/DateTime.cpp
   src/window/ControlId.cpp
+)
+
+# The MQTT client on the event loop and the lookup of the broker's name, a
+# library of their own (with the client of src/platform) that the program
+# loads when MQTT is first switched on: libmosquitto and the TLS libraries
+# below it are not loaded before. The tests of the client link the same
+# sources.
+list(APPEND QT_MQTT_SOURCES
+  src/qt/QtHostLookup.cpp
+  src/qt/QtHostLookup.h
+  src/qt/QtMosquittoDriver.cpp
+  src/qt/QtMosquittoDriver.h
+  src/qt/QtMqttClient.cpp
+  src/qt/QtMqttClient.h
 )

@@ -1,5 +1,6 @@
 #include "ui/MqttLink.h"
 
+#include "platform/MessageLog.h"
 #include "platform/Scheduler.h"
 #include "platform/UtcOffset.h"
 #include "remote/BrokerConnection.h"
@@ -21,18 +22,8 @@ MqttLink::MqttLink(MqttLinkContext context) : c_(context) {
 
 MqttLink::~MqttLink() = default;
 
-void MqttLink::Attach(MqttPort& port, HostLookup& lookup) {
-    broker_ = std::make_unique<BrokerConnection>(port, lookup, c_.scheduler, c_.messages);
-    publisher_ = std::make_unique<MqttPublisher>(*broker_, c_.scheduler, &UtcOffsetMinutesAt);
-    commandTopic_ = std::make_unique<MqttCommandTopic>(c_.commands, c_.scheduler.GetClock(), c_.messages);
-    broker_->SetOnConnected([this] { OnConnected(); });
-    broker_->SetOnMessage([this](const std::string& topic, std::string_view payload) { OnMessage(topic, payload); });
-    broker_->SetOnOversized([this](const std::string& topic, std::size_t bytes) {
-        if (topic == MqttTopics(prefix_).Command()) {
-            commandTopic_->Refuse(bytes);
-        }
-    });
-    publisher_->Show(c_.snapshots.Current());
+void MqttLink::Attach(MqttClientSource& clients) {
+    clients_ = &clients;
     Follow();
 }
 
@@ -53,6 +44,11 @@ std::string MqttLink::TopicPrefix(const MqttSettings& settings, const std::strin
 }
 
 void MqttLink::Follow() {
+    if (!settings_.enabled) {
+        missingTold_ = false;
+    } else if (!broker_) {
+        LoadClient();
+    }
     if (!broker_) {
         return;
     }
@@ -76,6 +72,33 @@ void MqttLink::Follow() {
     }
     prefix_ = prefix;
     broker_->Open(std::move(options));
+}
+
+void MqttLink::LoadClient() {
+    if (clients_ == nullptr || missingTold_) {
+        return;
+    }
+    const Result<MqttClientSource::Client> client = clients_->Load();
+    if (!client) {
+        c_.messages.Append("MQTT ist nicht verfügbar: " + client.Error());
+        missingTold_ = true;
+        return;
+    }
+    MakeBroker(*client);
+}
+
+void MqttLink::MakeBroker(const MqttClientSource::Client& client) {
+    broker_ = std::make_unique<BrokerConnection>(client.port, client.lookup, c_.scheduler, c_.messages);
+    publisher_ = std::make_unique<MqttPublisher>(*broker_, c_.scheduler, &UtcOffsetMinutesAt);
+    commandTopic_ = std::make_unique<MqttCommandTopic>(c_.commands, c_.scheduler.GetClock(), c_.messages);
+    broker_->SetOnConnected([this] { OnConnected(); });
+    broker_->SetOnMessage([this](const std::string& topic, std::string_view payload) { OnMessage(topic, payload); });
+    broker_->SetOnOversized([this](const std::string& topic, std::size_t bytes) {
+        if (topic == MqttTopics(prefix_).Command()) {
+            commandTopic_->Refuse(bytes);
+        }
+    });
+    publisher_->Show(c_.snapshots.Current());
 }
 
 void MqttLink::OnConnected() {

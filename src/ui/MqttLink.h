@@ -4,14 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/MqttPort.h"
+#include "platform/MqttClientSource.h"
 #include "settings/NetworkSettings.h"
 
 namespace maischtakt {
 
 class BrewSnapshotSource;
 class BrokerConnection;
-class HostLookup;
 class MessageLog;
 class MqttCommandTopic;
 class MqttPublisher;
@@ -38,9 +37,9 @@ public:
     MqttLink(const MqttLink&) = delete;
     MqttLink& operator=(const MqttLink&) = delete;
 
-    // The client the program runs and its resolver of the broker's name;
-    // until then nothing is published.
-    void Attach(MqttPort& port, HostLookup& lookup);
+    // Where the client the program runs comes from; it is loaded when MQTT
+    // is first on. Until then nothing is published.
+    void Attach(MqttClientSource& clients);
     // At start and on every change of the settings.
     void Apply(const MqttSettings& settings);
     // A proper close: "offline" goes out before the program ends.
@@ -52,10 +51,18 @@ public:
 
 private:
     void Follow();
+    // Loads the client once MQTT is on; a client that cannot be had is told
+    // in the message log once each time MQTT is switched on.
+    void LoadClient();
+    // The connection and what works on it, on the loaded client.
+    void MakeBroker(const MqttClientSource::Client& client);
     void OnConnected();
     void OnMessage(const std::string& topic, std::string_view payload);
 
     MqttLinkContext c_;
+    MqttClientSource* clients_ = nullptr;
+    // Whether the missing client was told since MQTT was switched on.
+    bool missingTold_ = false;
     MqttSettings settings_;
     std::string prefix_;
     std::unique_ptr<BrokerConnection> broker_;

@@ -11,11 +11,13 @@ import sys
 import tempfile
 
 APP_ID = "de.maischtakt.Maischtakt"
-# Libraries the program links, by their Debian package names, and the
-# window's font.
+# Libraries the program and its own libraries link, by their Debian package
+# names, and the window's font.
 DEPENDS = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
            "libqt6multimedia6", "libqt6charts6", "libqt6keychain1", "libsqlite3-0", "libpugixml1v5",
            "fonts-liberation2")
+# The MQTT library's, which the program loads when MQTT is switched on.
+DEPENDS += ("libmosquitto1",)
 FILES = ("./usr/bin/maischtakt", "./usr/bin/maischtakt-sim", "./usr/bin/maischtakt-log", "./usr/bin/maischtakt-kbh",
          "./usr/bin/maischtakt-import", "./usr/bin/kettle-emulator",
          "./usr/share/maischtakt/Setup/Standard_Setup.txt", "./usr/share/maischtakt/Fonts/LiberationSans-Regular.ttf",

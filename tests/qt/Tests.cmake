@@ -178,10 +178,18 @@ set_property(SOURCE tests/qt/WindowLayoutTest.cpp APPEND PROPERTY
 # 127.0.0.1, watched by mosquitto_sub; a second process holds a connection
 # and is killed, for the last will.
 add_executable(mqtt_will_holder tests/qt/MqttWillHolder.cpp)
-target_link_libraries(mqtt_will_holder PRIVATE maischtakt_qt maischtakt_warnings)
+target_link_libraries(mqtt_will_holder PRIVATE maischtakt_mqtt_client maischtakt_warnings)
 add_executable(mosquitto_client_tests tests/qt/MosquittoClientTest.cpp tests/qt/MosquittoBroker.cpp
   tests/qt/MqttSubscriber.cpp)
-target_link_libraries(mosquitto_client_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(mosquitto_client_tests PRIVATE maischtakt_mqtt_client Qt6::Test maischtakt_warnings)
 target_compile_definitions(mosquitto_client_tests PRIVATE MAISCHTAKT_WILL_HOLDER="$<TARGET_FILE:mqtt_will_holder>")
 add_dependencies(mosquitto_client_tests mqtt_will_holder)
 add_test(NAME MosquittoClient COMMAND mosquitto_client_tests)
+# The MQTT library as the program loads it, beside the program in the build's
+# installation, against a real mosquitto; and missing from a folder.
+add_executable(mqtt_client_library_tests tests/qt/MqttClientLibraryTest.cpp tests/qt/MosquittoBroker.cpp
+  tests/qt/MqttSubscriber.cpp)
+target_link_libraries(mqtt_client_library_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_compile_definitions(mqtt_client_library_tests PRIVATE MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}")
+add_dependencies(mqtt_client_library_tests maischtakt_mqtt)
+add_test(NAME MqttClientLibrary COMMAND mqtt_client_library_tests)

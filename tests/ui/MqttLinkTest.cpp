@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/FakeHostLookup.h"
-#include "platform/FakeMqttPort.h"
+#include "platform/FakeMqttClientSource.h"
 #include "support/BrewFixture.h"
 
 namespace maischtakt::test {
@@ -19,7 +18,7 @@ protected:
         ScriptTheTemperature();
         SetRests({MakeRest("Einmaischen", 20, 0, "Zeitrast", "Ja", "Malz einfüllen!"),
                   MakeRest("Maltoserast", 63, 40, "Heizrast")});
-        form.Mqtt().Attach(port, lookup);
+        form.Mqtt().Attach(clients);
     }
 
     void SwitchOn(bool allowCommands) {
@@ -29,6 +28,11 @@ protected:
         changed.mqtt.allowCommands = allowCommands;
         form.Network().Change(changed);
         port.Accept();
+    }
+    void SwitchOff() {
+        NetworkSettings changed = form.Network().Values();
+        changed.mqtt.enabled = false;
+        form.Network().Change(changed);
     }
     // A reading as the device link takes it in, shown on the send tick.
     void Reading(double celsius) {
@@ -50,8 +54,8 @@ protected:
         ASSERT_EQ(On("brauerruf"), "Malz einfüllen!");
     }
 
-    FakeMqttPort port;
-    FakeHostLookup lookup;
+    FakeMqttClientSource clients;
+    FakeMqttPort& port = clients.port;
 };
 
 TEST_F(MqttLinkTest, AConnectionGetsTheWholeBrewRetainedWithItsDiscovery) {
@@ -168,6 +172,45 @@ TEST_F(MqttLinkTest, SwitchingMqttOffClosesAndANewBrokerIsConnectedAnew) {
     EXPECT_EQ(port.disconnects, 1u);
     RunMinutes(5);
     EXPECT_EQ(port.attempts.size(), 2u);
+}
+
+TEST_F(MqttLinkTest, TheClientIsLoadedOnlyOnceMqttIsSwitchedOn) {
+    RunSeconds(1);
+    EXPECT_EQ(clients.loads, 0u);
+    SwitchOn(false);
+    EXPECT_EQ(clients.loads, 1u);
+    EXPECT_EQ(On("status"), "online");
+    SwitchOff();
+    SwitchOn(false);
+    EXPECT_EQ(clients.loads, 1u) << "the loaded client is kept";
+    EXPECT_EQ(port.attempts.size(), 2u);
+}
+
+TEST_F(MqttLinkTest, WithoutItsLibraryMqttIsToldOncePerSwitchingOnAndTheBrewGoesOn) {
+    const std::string missing = "MQTT ist nicht verfügbar: die Bibliothek maischtakt-mqtt.so ist nicht installiert.";
+    clients.missing = "die Bibliothek maischtakt-mqtt.so ist nicht installiert.";
+    SwitchOn(true);
+    EXPECT_EQ(LinesWith(missing), 1u);
+    NetworkSettings changed = form.Network().Values();
+    changed.mqtt.host = "127.0.0.2";
+    form.Network().Change(changed);
+    EXPECT_EQ(LinesWith(missing), 1u) << "another field of MQTT changed, not told again";
+    Reading(20.0);
+    Start();
+    RunSeconds(2);
+    EXPECT_TRUE(Brew().BrewerCallPending) << "the brew went on";
+    EXPECT_TRUE(port.attempts.empty());
+
+    SwitchOff();
+    SwitchOn(true);
+    EXPECT_EQ(LinesWith(missing), 2u);
+    // Installed meanwhile: the next switching on finds it.
+    clients.missing.clear();
+    SwitchOff();
+    SwitchOn(true);
+    EXPECT_EQ(port.attempts.size(), 1u);
+    EXPECT_EQ(On("brauerruf"), "Malz einfüllen!");
+    EXPECT_EQ(LinesWith(missing), 2u);
 }
 
 } // namespace
