@@ -4,8 +4,8 @@ the way a desktop installs programs: the menu entry and AppStream data pass
 their validators, the icons are in the hicolor theme, and the installed
 program, whose folder holds no data, starts from a user data folder that it
 fills from share/maischtakt without touching the installed files. The
-libraries it loads on first use (the alarm player, the charts) lie in its
-library folder and give their entry points.
+libraries it loads on first use (the alarm player, the charts, the KBH and
+BeerXML readers) lie in its library folder and give their entry points.
 
 Usage: installed_program.py BUILD_DIR
 """
@@ -63,7 +63,9 @@ def check_desktop_files(prefix):
 # The program's own libraries, loaded when their part is first needed, and
 # the entry point the program looks for in each.
 LIBRARIES = {"maischtakt-alarm.so": "maischtakt_make_alarm_player",
-             "maischtakt-charts.so": "maischtakt_make_log_chart_page"}
+             "maischtakt-charts.so": "maischtakt_make_log_chart_page",
+             "maischtakt-kbh.so": "maischtakt_make_kbh_database",
+             "maischtakt-beerxml.so": "maischtakt_make_beerxml_reader"}
 
 
 def check_libraries(prefix):
