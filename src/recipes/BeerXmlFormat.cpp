@@ -31,7 +31,8 @@ std::string BeerXmlFormat::Lower(std::string text) {
 }
 
 Failed BeerXmlFormat::LibraryMissing() {
-    return RecipeReadError::Because("der BeerXML-Import fehlt, die Bibliothek maischtakt-beerxml.so ist nicht installiert");
+    return RecipeReadError::Because(
+        "der BeerXML-Import fehlt, die Bibliothek maischtakt-beerxml.so ist nicht installiert");
 }
 
 } // namespace maischtakt

@@ -21,7 +21,8 @@ namespace maischtakt {
 
 namespace {
 
-const std::filesystem::path kKbhSample = std::filesystem::path(MAISCHTAKT_SHARED_DIR) / "kbh/kbh2_db2008_kb_daten.sqlite";
+const std::filesystem::path kKbhSample =
+    std::filesystem::path(MAISCHTAKT_SHARED_DIR) / "kbh/kbh2_db2008_kb_daten.sqlite";
 const std::filesystem::path kBeerXmlSample =
     std::filesystem::path(MAISCHTAKT_SHARED_DIR) / "recipes/beerxml-two-recipes.xml";
 // The folders the program looks in: one without the libraries, then the
