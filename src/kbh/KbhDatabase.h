@@ -20,8 +20,8 @@ class KbhDatabase {
 public:
     virtual ~KbhDatabase() = default;
 
-    // Whether the reading is there; the program's loads its library at the
-    // first call and fails, in German, when it is missing.
+    // Whether the reading is there: where it comes from a library, the first
+    // call loads it, and this fails, in German, when the library is missing.
     virtual Result<void> Load() = 0;
     // KbhBrowser::ShowKbhSud on the page's browser.
     virtual Result<bool> ShowKbhSud(KbhBrowser& browser) = 0;
