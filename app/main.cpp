@@ -11,8 +11,10 @@
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
 #include "qt/Conversions.h"
+#include "qt/BeerXmlLibrary.h"
 #include "qt/GermanLocale.h"
 #include "qt/GuardApplication.h"
+#include "qt/KbhLibrary.h"
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
 #include "qt/QtBrowser.h"
@@ -110,6 +112,13 @@ int main(int argc, char* argv[]) {
     QtGuardProcess guardProcess(ToPath(QCoreApplication::applicationFilePath()));
     MainForm form(clock, scheduler, dialogs, heldPasswords, udp, sound, http, browser, installDir.Path());
     form.PasswordMove().HoldIn(heldPasswords);
+    // The readers of KBH databases and BeerXML files, loaded from their
+    // libraries when the page "KBH Rezept Import" or an import first needs them.
+    const std::vector<std::filesystem::path> readerFolders{programDir,
+                                                           (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()};
+    KbhLibrary kbhReader(dialogs, readerFolders);
+    BeerXmlLibrary beerXmlReader(readerFolders);
+    form.AttachReaders(kbhReader, beerXmlReader);
     // Said when the store is first needed: a password in the settings file
     // moved after the window shows, the settings page that shows one, or an
     // Edimax plug in use.
@@ -149,6 +158,6 @@ int main(int argc, char* argv[]) {
     // So does what a command on the broker changed.
     QObject::connect(&mqtt, &MqttClientLibrary::Handled, &window, &MainWindow::SyncSoon);
     window.show();
-    QTimer::singleShot(0, &window, [&form] { form.PasswordMove().Finish(); });
+    QTimer::singleShot(0, &window, [&form] { form.WindowShown(); });
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 # Installing as a desktop program: the program and its tools in bin/, the
-# libraries of the alarm player and the charts in lib/maischtakt/, the data files in
-# share/maischtakt/, the menu entry, icons and AppStream data where desktops
-# look for them. A .deb comes from `cpack -G DEB`.
+# libraries of the alarm player, the charts and the KBH and BeerXML readers in
+# lib/maischtakt/, the data files in share/maischtakt/, the menu entry, icons
+# and AppStream data where desktops look for them. A .deb comes from `cpack -G DEB`.
 include(GNUInstallDirs)
 
 set(MAISCHTAKT_APP_ID "de.maischtakt.Maischtakt")
@@ -9,7 +9,7 @@ set(MAISCHTAKT_SHARE_SUBDIR "${CMAKE_INSTALL_DATADIR}/maischtakt")
 set(MAISCHTAKT_LIB_SUBDIR "${CMAKE_INSTALL_LIBDIR}/maischtakt")
 
 install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh maischtakt-import kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(TARGETS maischtakt_alarm maischtakt_charts LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
+install(TARGETS maischtakt_alarm maischtakt_charts maischtakt_kbh maischtakt_beerxml LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The MQTT client, loaded when MQTT is first switched on.
 install(TARGETS maischtakt_mqtt LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The empty folders keep their marker file out; the program fills them.

@@ -49,7 +49,7 @@ set_target_properties(maischtakt-kbh PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAK
 # own readers and schedule.
 add_executable(maischtakt-import tools/maischtakt-import/ImportCommandLine.cpp tools/maischtakt-import/main.cpp)
 target_include_directories(maischtakt-import PRIVATE tools)
-target_link_libraries(maischtakt-import PRIVATE maischtakt_domain maischtakt_warnings)
+target_link_libraries(maischtakt-import PRIVATE maischtakt_beerxml_reader maischtakt_warnings)
 set_target_properties(maischtakt-import PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 # The on-times of a brew log and its charts as a PNG, with the page's own
 # chart model and chart widgets on the offscreen platform.

@@ -19,7 +19,10 @@ class KbhQuery;
 class SqliteDb;
 
 // The Sud picked from a KBH database and what the page shows of it: the
-// filtered Sud list, the position in it, name, ID and the preview.
+// filtered Sud list, the position in it, name, ID and the preview. Its
+// choices and what it shows are the page's own; the operations that read the
+// database live with the SQLite code, which the program reaches through
+// KbhDatabase only.
 class KbhBrowser {
 public:
     explicit KbhBrowser(Dialogs& dialogs) : dialogs_(dialogs) {}

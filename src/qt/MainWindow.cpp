@@ -192,6 +192,10 @@ void MainWindow::WirePage(QWidget& page) {
     if (renderedBackground_.isValid()) {
         PaintBackground(page, renderedBackground_);
     }
+    // Made to be shown, the KBH page reads its database as when it is opened.
+    if (&page == kbhPage_) {
+        form_.Kbh().Opened();
+    }
 }
 
 void MainWindow::BuildPopupMenu() {

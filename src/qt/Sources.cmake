@@ -1,5 +1,7 @@
 list(APPEND QT_SOURCES
   src/qt/AlarmPlayer.h
+  src/qt/BeerXmlLibrary.cpp
+  src/qt/BeerXmlLibrary.h
   src/qt/ControlParametersPage.cpp
   src/qt/ControlParametersPage.h
   src/qt/Conversions.h
@@ -11,6 +13,8 @@ list(APPEND QT_SOURCES
   src/qt/FieldKeys.h
   src/qt/KbhImportPage.cpp
   src/qt/KbhImportPage.h
+  src/qt/KbhLibrary.cpp
+  src/qt/KbhLibrary.h
   src/qt/GermanLocale.cpp
   src/qt/GermanLocale.h
   src/qt/GuardApplication.cpp

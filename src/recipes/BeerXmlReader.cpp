@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "recipes/BeerXmlFormat.h"
 #include "recipes/BeerXmlRecipe.h"
 #include "recipes/RecipeLimits.h"
 #include "recipes/RecipeReadError.h"
@@ -17,26 +17,16 @@ namespace maischtakt {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The encoding the XML declaration names, in lower case; empty without one.
 std::string DeclaredEncoding(std::string_view bytes) {
-    if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        bytes.remove_prefix(kUtf8Mark.size());
-    }
+    bytes = BeerXmlFormat::WithoutByteOrderMark(bytes);
     const std::size_t end = bytes.find("?>");
     if (bytes.substr(0, 5) != "<?xml" || end == std::string_view::npos) {
         return {};
     }
     pugi::xml_document declaration;
     static_cast<void>(declaration.load_buffer(bytes.data(), end + 2, pugi::parse_declaration, pugi::encoding_utf8));
-    return Lower(declaration.first_child().attribute("encoding").value());
+    return BeerXmlFormat::Lower(declaration.first_child().attribute("encoding").value());
 }
 
 // The file's text in UTF-8, as its declaration says it is written.
@@ -123,10 +113,7 @@ std::vector<ImportedRecipe> ReadRecipes(std::string_view bytes) {
 } // namespace
 
 bool BeerXmlReader::Recognises(const std::filesystem::path& file, std::string_view start) const {
-    if (start.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        start.remove_prefix(kUtf8Mark.size());
-    }
-    return Lower(file.extension().string()) == ".xml" || start.substr(0, 5) == "<?xml";
+    return BeerXmlFormat::Recognises(file, start);
 }
 
 Result<std::vector<ImportedRecipe>> BeerXmlReader::Read(std::string_view bytes) const {

@@ -20,4 +20,9 @@ public:
     Result<std::vector<ImportedRecipe>> Read(std::string_view bytes) const override;
 };
 
+// The entry point of the library maischtakt-beerxml.so: a new reader, owned
+// by the caller.
+using BeerXmlReaderEntry = RecipeReader* (*)();
+inline constexpr const char* kMakeBeerXmlReaderSymbol = "maischtakt_make_beerxml_reader";
+
 } // namespace maischtakt

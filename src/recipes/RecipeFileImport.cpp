@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "recipes/BeerJsonReader.h"
-#include "recipes/BeerXmlReader.h"
 #include "recipes/RecipeDatabaseJsonReader.h"
 #include "recipes/RecipeLimits.h"
 #include "recipes/RecipeReadError.h"
@@ -15,17 +14,28 @@ namespace maischtakt {
 namespace {
 
 // The flat JSON reader last: it takes every .json file that is no BeerJSON.
-std::vector<std::unique_ptr<RecipeReader>> KnownReaders() {
+std::vector<std::unique_ptr<RecipeReader>> JsonReaders() {
     std::vector<std::unique_ptr<RecipeReader>> readers;
-    readers.push_back(std::make_unique<BeerXmlReader>());
     readers.push_back(std::make_unique<BeerJsonReader>());
     readers.push_back(std::make_unique<RecipeDatabaseJsonReader>());
     return readers;
 }
 
+void AppendReaders(const std::vector<std::unique_ptr<RecipeReader>>& readers, std::vector<const RecipeReader*>& to) {
+    for (const auto& reader : readers) {
+        to.push_back(reader.get());
+    }
+}
+
 } // namespace
 
-RecipeFileImport::RecipeFileImport() : readers_(KnownReaders()) {}
+RecipeFileImport::RecipeFileImport(const RecipeReader& beerXml) : owned_(JsonReaders()), readers_{&beerXml} {
+    AppendReaders(owned_, readers_);
+}
+
+RecipeFileImport::RecipeFileImport(std::vector<std::unique_ptr<RecipeReader>> readers) : owned_(std::move(readers)) {
+    AppendReaders(owned_, readers_);
+}
 
 Result<std::vector<ImportedRecipe>> RecipeFileImport::Read(const std::filesystem::path& file) const {
     std::error_code error;

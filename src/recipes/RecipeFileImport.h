@@ -16,17 +16,20 @@ namespace maischtakt {
 // RecipeLimits::kMostBytes is refused before a byte is read.
 class RecipeFileImport {
 public:
-    // With the readers of every format the program knows.
-    RecipeFileImport();
+    // With the BeerXML reader given, which the program loads from a library
+    // of its own, and the JSON readers after it.
+    explicit RecipeFileImport(const RecipeReader& beerXml);
     // With these readers only.
-    explicit RecipeFileImport(std::vector<std::unique_ptr<RecipeReader>> readers) : readers_(std::move(readers)) {}
+    explicit RecipeFileImport(std::vector<std::unique_ptr<RecipeReader>> readers);
 
     // The file's recipes, at least one, or why not as the brewer reads it
     // ("Rezept kann nicht gelesen werden: …").
     Result<std::vector<ImportedRecipe>> Read(const std::filesystem::path& file) const;
 
 private:
-    std::vector<std::unique_ptr<RecipeReader>> readers_;
+    std::vector<std::unique_ptr<RecipeReader>> owned_;
+    // In the order they are asked.
+    std::vector<const RecipeReader*> readers_;
 };
 
 } // namespace maischtakt

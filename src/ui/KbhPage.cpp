@@ -34,7 +34,7 @@ KbhPage::KbhPage(RestTable& table, BrewState& brew, WindowState& window, const S
                  Dialogs& dialogs, ProcessEnvironment& environment, RecipeCommands& recipes,
                  const InstallDir& installDir, const BrewLogFile& brewLog)
     : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs), environment_(environment),
-      recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs), import_(browser_, dialogs) {}
+      recipes_(recipes), installDir_(installDir), brewLog_(brewLog), browser_(dialogs) {}
 
 void KbhPage::Initialise() {
     window_[ControlId::KbhFilterList].items.assign(std::begin(kFilterItems), std::end(kFilterItems));
@@ -64,14 +64,28 @@ void KbhPage::ShowImportButtons() {
 
 std::filesystem::path KbhPage::StateFile() const { return installDir_.Below("import/file.txt"); }
 
-void KbhPage::StartUp() {
-    if (!ReadState(true)) {
+void KbhPage::StartUp() { startUpSudPending_ = ReadState(true); }
+
+void KbhPage::Opened() {
+    if (!startUpSudPending_) {
+        return;
+    }
+    startUpSudPending_ = false;
+    if (!DatabaseReady()) {
         return;
     }
     if (!ShowLastSud()) {
         dialogs_.ShowNotice(kKbhNotFound);
     }
     Render();
+}
+
+bool KbhPage::DatabaseReady() {
+    const Result<void> loaded = database_->Load();
+    if (!loaded) {
+        dialogs_.ShowNotice(loaded.Error());
+    }
+    return loaded.Ok();
 }
 
 // At the start the page stands on the last Sud of the list, as after
@@ -91,7 +105,9 @@ Result<void> KbhPage::ShowLastSud() {
 }
 
 void KbhPage::RefreshFromLogPage() {
-    if (window_.activePage == kPageIndex && ReadState(false)) {
+    // A missing library is said when the brewer asks for a database, not
+    // at every refresh.
+    if (window_.activePage == kPageIndex && ReadState(false) && database_->Load()) {
         Show();
     }
 }
@@ -133,7 +149,7 @@ void KbhPage::WriteState() {
 
 Result<void> KbhPage::ShowSud() {
     window_[ControlId::KbhDatabaseField].text = browser_.DatabasePath().string();
-    const Result<bool> moved = browser_.ShowKbhSud();
+    const Result<bool> moved = database_->ShowKbhSud(browser_);
     if (!moved) {
         return Failed{moved.Error()};
     }
@@ -164,6 +180,10 @@ void KbhPage::Render() {
 }
 
 void KbhPage::OpenDatabase() {
+    if (!DatabaseReady()) {
+        return;
+    }
+    startUpSudPending_ = false;
     browser_.SelectLastSud();
     const std::filesystem::path current = browser_.DatabasePath();
     const auto chosen =
@@ -177,6 +197,9 @@ void KbhPage::OpenDatabase() {
 }
 
 void KbhPage::OnSudScrolled(int position) {
+    if (!DatabaseReady()) {
+        return;
+    }
     browser_.SetSudIndex(position);
     Show();
     WriteState();
@@ -186,7 +209,9 @@ void KbhPage::OnFilterChosen(int index) {
     window_[ControlId::KbhFilterList].itemIndex = index;
     browser_.SetFilter(index);
     browser_.SelectLastSud();
-    Show();
+    if (DatabaseReady()) {
+        Show();
+    }
 }
 
 void KbhPage::CheckBoxClick(ControlId box, bool checked) {
@@ -204,16 +229,19 @@ ImportOptions KbhPage::ImportOptionsIn(const WindowState& window) {
 }
 
 void KbhPage::Import(ControlId button) {
+    if (!DatabaseReady()) {
+        return;
+    }
     // Built apart, with the table's columns, and put in only when it worked.
     RestTable imported = table_;
     imported.ClearRestTable();
     const ImportOptions options = ImportOptionsIn(window_);
     Result<void> read;
     if (button != ControlId::KbhBoilImportButton) {
-        read = import_.ImportMash(imported, options);
+        read = database_->ImportMash(browser_, imported, options);
     }
     if (read && button != ControlId::KbhMashImportButton) {
-        read = import_.ImportBoil(imported, options, settings_.Value(Setting::BoilTemperature));
+        read = database_->ImportBoil(browser_, imported, options, settings_.Value(Setting::BoilTemperature));
     }
     if (!read) {
         dialogs_.ShowNotice("KBH Import fehlgeschlagen: " + read.Error());

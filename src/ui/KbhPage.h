@@ -4,7 +4,8 @@
 #include <string>
 
 #include "kbh/KbhBrowser.h"
-#include "kbh/KbhImport.h"
+#include "kbh/MissingKbhDatabase.h"
+#include "core/ImportOptions.h"
 #include "ui/KeyAction.h"
 #include "window/ControlId.h"
 
@@ -35,9 +36,18 @@ public:
             const BrewLogFile& brewLog);
 
     void Initialise();
-    // At program start: the state file's database, its last Sud. Any error
-    // is reported as "KBH Datenbank nicht gefunden." and start-up goes on.
+    // The reading of KBH databases; until it is given, the page says that
+    // it cannot read one.
+    void Attach(KbhDatabase& database) { database_ = &database; }
+    // At program start: the choices of the state file, which the imports of
+    // other programs' recipes take over too. Its database is read once the
+    // window shows, or when the page is opened before that.
     void StartUp();
+    // The window has first shown, or the page is opened or made by the window
+    // to be shown: the first time after a start with a state file, its
+    // database shows its last Sud. Any error is reported as "KBH Datenbank
+    // nicht gefunden." and the page stays as it is.
+    void Opened();
     // The log page's refresh: while this page is in front, the state file's
     // database (its filter kept) shown anew.
     void RefreshFromLogPage();
@@ -64,6 +74,9 @@ private:
     // Lines 1 to 6 of the state file into the controls, line 7 too when asked.
     bool ReadState(bool withFilter);
     void WriteState();
+    // Whether the reading of KBH databases is there; says why not when it is
+    // not, and the page then stays as it is.
+    bool DatabaseReady();
     // ShowKbhSud with the page's fields; a failure names itself.
     void Show();
     // Fails with the database's reason; the page then shows what it showed.
@@ -80,9 +93,13 @@ private:
     RecipeCommands& recipes_;
     const InstallDir& installDir_;
     const BrewLogFile& brewLog_;
+    MissingKbhDatabase missingDatabase_;
+    KbhDatabase* database_ = &missingDatabase_;
     KbhBrowser browser_;
-    KbhImport import_;
     std::string carriedFolder_;
+    // The state file's database waits to show its last Sud until the page
+    // is first opened.
+    bool startUpSudPending_ = false;
 };
 
 } // namespace maischtakt

@@ -193,8 +193,21 @@ void MainForm::ReleaseButton(ControlId button) {
     }
 }
 
+void MainForm::AttachReaders(KbhDatabase& kbh, const RecipeReader& beerXml) {
+    kbhPage_.Attach(kbh);
+    recipeImport_.Attach(beerXml);
+}
+
+void MainForm::WindowShown() {
+    passwordMove_.Finish();
+    kbhPage_.Opened();
+}
+
 void MainForm::PageChanged(int page) {
     window_.activePage = page;
+    if (page == KbhPage::kPageIndex) {
+        kbhPage_.Opened();
+    }
     RefreshLogView();
 }
 

@@ -51,6 +51,8 @@ class UdpPort;
 class SoundPort;
 class HttpPort;
 class Browser;
+class KbhDatabase;
+class RecipeReader;
 
 // The composition root of the program and the event handlers of its window.
 // It owns all program state for the whole run: the brew session and the
@@ -137,6 +139,14 @@ public:
     // The brew on the MQTT broker of the page "Netzwerk".
     MqttLink& Mqtt() { return mqtt_; }
 
+    // The readers of KBH databases and BeerXML files, which the program
+    // loads from libraries of their own when they are first needed.
+    void AttachReaders(KbhDatabase& kbh, const RecipeReader& beerXml);
+    // What the start leaves until the window first shows, so that the window
+    // maps without them: the passwords of the settings file move to their
+    // store, and the KBH page reads the database of its state file and shows
+    // its last Sud (loading the KBH reader's library then).
+    void WindowShown();
     // The brewer brought another tab page to the front.
     void PageChanged(int page);
     // The charts of the live or last log anew, the help document, and the

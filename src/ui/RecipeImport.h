@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "recipes/MissingBeerXmlReader.h"
 #include "recipes/RecipeFileImport.h"
 
 namespace maischtakt {
@@ -24,6 +25,10 @@ public:
                  Dialogs& dialogs)
         : table_(table), brew_(brew), window_(window), settings_(settings), dialogs_(dialogs) {}
 
+    // The reader of BeerXML files, which the program loads from a library
+    // of its own; until it is given, such a file is refused for want of it.
+    void Attach(const RecipeReader& beerXml) { files_ = RecipeFileImport(beerXml); }
+
     // A file of another program, by its extension: ".xml" or ".json".
     static bool IsImportFile(const std::filesystem::path& file);
     // Whether the table now holds the file's recipe.
@@ -35,7 +40,8 @@ private:
     const WindowState& window_;
     const SettingsModel& settings_;
     Dialogs& dialogs_;
-    RecipeFileImport files_;
+    MissingBeerXmlReader missingBeerXml_;
+    RecipeFileImport files_{missingBeerXml_};
 };
 
 } // namespace maischtakt

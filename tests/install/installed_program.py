@@ -4,8 +4,8 @@ the way a desktop installs programs: the menu entry and AppStream data pass
 their validators, the icons are in the hicolor theme, and the installed
 program, whose folder holds no data, starts from a user data folder that it
 fills from share/maischtakt without touching the installed files. The
-libraries it loads on first use (the alarm player, the charts, MQTT) lie in its
-library folder and give their entry points.
+libraries it loads on first use (the alarm player, the charts, MQTT, the KBH
+and BeerXML readers) lie in its library folder and give their entry points.
 
 Usage: installed_program.py BUILD_DIR
 """
@@ -64,7 +64,9 @@ def check_desktop_files(prefix):
 # the entry point the program looks for in each.
 LIBRARIES = {"maischtakt-alarm.so": "maischtakt_make_alarm_player",
              "maischtakt-charts.so": "maischtakt_make_log_chart_page",
-             "maischtakt-mqtt.so": "maischtakt_make_mqtt_client"}
+             "maischtakt-mqtt.so": "maischtakt_make_mqtt_client",
+             "maischtakt-kbh.so": "maischtakt_make_kbh_database",
+             "maischtakt-beerxml.so": "maischtakt_make_beerxml_reader"}
 
 
 def check_libraries(prefix):

@@ -81,6 +81,16 @@ target_compile_definitions(file_instance_lock_tests PRIVATE MAISCHTAKT_LOCK_HOLD
 add_dependencies(file_instance_lock_tests lock_holder)
 add_test(NAME FileInstanceLock COMMAND file_instance_lock_tests)
 
+# The KBH and BeerXML readers as the program loads them from their libraries,
+# which lie beside the program in the build's installation.
+add_executable(reader_libraries_tests tests/qt/ReaderLibrariesTest.cpp)
+target_include_directories(reader_libraries_tests PRIVATE tests)
+target_link_libraries(reader_libraries_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_compile_definitions(reader_libraries_tests PRIVATE MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}"
+  MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}")
+add_dependencies(reader_libraries_tests maischtakt_kbh maischtakt_beerxml)
+add_test(NAME ReaderLibraries COMMAND reader_libraries_tests)
+
 # The device link's sockets over 127.0.0.1, and the alarm sounds.
 add_executable(qt_udp_port_tests tests/qt/QtUdpPortTest.cpp)
 target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)

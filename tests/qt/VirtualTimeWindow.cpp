@@ -13,6 +13,7 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     }
     form = std::make_unique<maischtakt::MainForm>(clock, scheduler, dialogs, credentials, link != nullptr ? *link : udp,
                                                   sound, http, browser, install);
+    form->AttachReaders(kbhDatabase, beerXml);
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }

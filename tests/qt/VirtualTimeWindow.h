@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "kbh/SqliteKbhDatabase.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/RecordingBrowser.h"
 #include "platform/FakeUdpPort.h"
@@ -17,6 +18,7 @@
 #include "platform/VirtualClock.h"
 #include "qt/LayoutFont.h"
 #include "qt/MainWindow.h"
+#include "recipes/BeerXmlReader.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "ui/MainForm.h"
 
@@ -64,6 +66,9 @@ struct VirtualTimeWindow {
     maischtakt::RecordingSoundPort sound;
     maischtakt::FakeHttpPort http;
     maischtakt::RecordingBrowser browser;
+    // The readers the program loads from their libraries, linked in here.
+    maischtakt::SqliteKbhDatabase kbhDatabase{dialogs};
+    maischtakt::BeerXmlReader beerXml;
     std::unique_ptr<maischtakt::MainForm> form;
     std::unique_ptr<maischtakt::MainWindow> window;
 };

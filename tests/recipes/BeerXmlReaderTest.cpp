@@ -8,7 +8,7 @@
 
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
-#include "recipes/RecipeFileImport.h"
+#include "AllRecipeFormats.h"
 #include "recipes/RecipeSchedule.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -41,7 +41,7 @@ std::string Steps(int count, const std::string& temperature = "63") {
 }
 
 TEST(BeerXmlReader, theSampleGivesBothRecipesInTheProgramsUnits) {
-    const auto recipes = RecipeFileImport().Read(kSample);
+    const auto recipes = AllRecipeFormats().Read(kSample);
     ASSERT_TRUE(recipes.Ok()) << recipes.Error();
     ASSERT_EQ(recipes->size(), 2u);
     const ImportedRecipe& hell = recipes->at(0);
@@ -71,7 +71,7 @@ TEST(BeerXmlReader, theSampleGivesBothRecipesInTheProgramsUnits) {
 // The golden files hold what the brewer gets: Münchner Hell with the
 // page's stirrer defaults, the Pale Ale with the stirrer in the mash.
 TEST(BeerXmlReader, theSampleImportsIntoTheExpectedRecipeFiles) {
-    const auto recipes = RecipeFileImport().Read(kSample);
+    const auto recipes = AllRecipeFormats().Read(kSample);
     ASSERT_TRUE(recipes.Ok()) << recipes.Error();
     ImportOptions stirring;
     stirring.stirrerMash = true;
@@ -104,7 +104,7 @@ TEST(BeerXmlReader, hostileFilesAreRefusedWithWhatIsWrong) {
         {"wrong-encoding.xml", "die Datei ist nicht in UTF-8 geschrieben, wie sie angibt"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RecipeFileImport().Read(kData / c.file).Error(), kCannotRead + c.message) << c.file;
+        EXPECT_EQ(AllRecipeFormats().Read(kData / c.file).Error(), kCannotRead + c.message) << c.file;
     }
 }
 
@@ -113,7 +113,7 @@ TEST(BeerXmlReader, aHugeFileIsRefusedAtOnce) {
     TempDir dir;
     WriteBytes(dir.Path() / "huge.xml", "<?xml version=\"1.0\"?>");
     std::filesystem::resize_file(dir.Path() / "huge.xml", 2ull * 1024 * 1024 * 1024);
-    EXPECT_EQ(RecipeFileImport().Read(dir.Path() / "huge.xml").Error(), kCannotRead + "die Datei ist größer als 16 MB");
+    EXPECT_EQ(AllRecipeFormats().Read(dir.Path() / "huge.xml").Error(), kCannotRead + "die Datei ist größer als 16 MB");
 }
 
 TEST(BeerXmlReader, valuesThatAreNoRecipesAreRefusedNamingTheField) {

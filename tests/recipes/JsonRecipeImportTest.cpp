@@ -8,7 +8,7 @@
 #include "RecipeSummary.h"
 #include "core/RecipeFile.h"
 #include "core/RestTable.h"
-#include "recipes/RecipeFileImport.h"
+#include "AllRecipeFormats.h"
 #include "recipes/RecipeSchedule.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -21,7 +21,7 @@ const std::filesystem::path kSamples = std::filesystem::path(MAISCHTAKT_SHARED_D
 const std::filesystem::path kGolden = std::filesystem::path(MAISCHTAKT_TEST_DATA) / "recipes";
 
 std::string OnlyRecipe(const std::filesystem::path& file) {
-    const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(file);
+    const Result<std::vector<ImportedRecipe>> read = AllRecipeFormats().Read(file);
     EXPECT_TRUE(read.Ok()) << read.Error();
     if (!read || read->size() != 1) {
         return "not one recipe";
@@ -76,7 +76,7 @@ TEST(JsonRecipeImport, eachSampleBecomesTheRecipeFileOfItsSchedule) {
     const TempDir dir;
     for (const char* sample : {"beerjson-pale-ale", "mmum-weizen", "mmum-dekoktion"}) {
         const Result<std::vector<ImportedRecipe>> read =
-            RecipeFileImport().Read(kSamples / (std::string(sample) + ".json"));
+            AllRecipeFormats().Read(kSamples / (std::string(sample) + ".json"));
         ASSERT_TRUE(read.Ok()) << sample << ": " << read.Error();
         RestTable table;
         table.ClearRestTable();
@@ -156,7 +156,7 @@ TEST(JsonRecipeImport, refusesHostileAndBrokenInputWithItsReason) {
     const std::filesystem::path file = dir.Path() / "rezept.json";
     for (const auto& c : cases) {
         WriteBytes(file, c.bytes);
-        const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(file);
+        const Result<std::vector<ImportedRecipe>> read = AllRecipeFormats().Read(file);
         ASSERT_FALSE(read.Ok()) << c.what;
         EXPECT_EQ(read.Error().rfind("Rezept kann nicht gelesen werden: ", 0), 0u) << c.what << ": " << read.Error();
         EXPECT_NE(read.Error().find(c.message), std::string::npos) << c.what << ": " << read.Error();
@@ -166,7 +166,7 @@ TEST(JsonRecipeImport, refusesHostileAndBrokenInputWithItsReason) {
 TEST(JsonRecipeImport, toleratesAByteOrderMarkAndKeepsUmlauts) {
     const TempDir dir;
     WriteBytes(dir.Path() / "M.JSON", "\xEF\xBB\xBF{\"Name\": \"M\xC3\xA4rzen\", \"Kochzeit_Wuerze\": 60}");
-    const Result<std::vector<ImportedRecipe>> read = RecipeFileImport().Read(dir.Path() / "M.JSON");
+    const Result<std::vector<ImportedRecipe>> read = AllRecipeFormats().Read(dir.Path() / "M.JSON");
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read->front().name, "Märzen");
 }

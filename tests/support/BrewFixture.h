@@ -46,6 +46,7 @@ protected:
         std::filesystem::create_directories(dir.Path() / "log");
         std::filesystem::create_directories(dir.Path() / "Rezepte");
         std::filesystem::copy_file(dir.Path() / "Setup" / "Standard_Setup.txt", dir.Path() / "Setup" / "Setup.txt");
+        form.AttachReaders(kbhDatabase, beerXml);
         formCreated = form.FormCreate();
         // No device sends here: every Start would arm the sensor watchdog,
         // and a minute later its alarm would pause the brew. The tests of

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "kbh/SqliteKbhDatabase.h"
 #include "platform/DateTime.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
@@ -10,6 +11,7 @@
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/VirtualClock.h"
+#include "recipes/BeerXmlReader.h"
 #include "settings/InMemoryCredentialStore.h"
 
 namespace maischtakt {
@@ -30,6 +32,9 @@ struct FakePorts {
     RecordingSoundPort sound;
     FakeHttpPort http;
     RecordingBrowser browser;
+    // The readers the program loads from their libraries, linked in here.
+    SqliteKbhDatabase kbhDatabase{dialogs};
+    BeerXmlReader beerXml;
 };
 
 } // namespace maischtakt

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kbh/KbhImportState.h"
+#include "kbh/KbhMessages.h"
+#include "kbh/MissingKbhDatabase.h"
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
 #include "support/KbhTestDb.h"
@@ -58,6 +60,11 @@ TEST_F(KbhPageTest, startUpShowsTheLastSudOfTheDatabaseInTheStateFile) {
                      dir.Path() / "import" / "file.txt"))
                     .Ok());
     Page().StartUp();
+    // The choices at once, for the imports of other programs' recipes too;
+    // the database only once the page is opened.
+    EXPECT_TRUE(Control(ControlId::KbhStirrerInMashCheck).checked);
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "");
+    form.PageChanged(KbhPage::kPageIndex);
     EXPECT_EQ(Control(ControlId::KbhFilterList).itemIndex, 1);
     EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Weizen");
     EXPECT_TRUE(Control(ControlId::KbhStirrerInMashCheck).checked);
@@ -65,15 +72,55 @@ TEST_F(KbhPageTest, startUpShowsTheLastSudOfTheDatabaseInTheStateFile) {
     EXPECT_EQ(StateFile(), database.string() + "\r\nC:\\Brauen\r\nTRUE\r\nFALSE\r\n5\r\n60\r\n1\r\n");
 }
 
+// The start reads the state file's database once the window shows, whether
+// or not the brewer opens the page.
+TEST_F(KbhPageTest, theStartUpSudShowsOnceTheWindowShows) {
+    ASSERT_TRUE((KbhImportState{database.string(), "C:\\Brauen", true, false, "5", "60", 1}.Write(
+                     dir.Path() / "import" / "file.txt"))
+                    .Ok());
+    Page().StartUp();
+    form.WindowShown();
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Weizen");
+    form.PageChanged(KbhPage::kPageIndex);
+    EXPECT_EQ(Control(ControlId::KbhSudNameField).text, "Weizen");
+    EXPECT_TRUE(dialogs.notices.empty());
+}
+
 TEST_F(KbhPageTest, startUpWithAVanishedDatabaseTakesNoSqliteAndAnUnreadableOneIsReported) {
     WriteBytes(dir.Path() / "import" / "file.txt", "/nowhere/kb_daten.sqlite\r\n");
     Page().StartUp();
+    Page().Opened();
     EXPECT_EQ(Control(ControlId::KbhDatabaseField).text, (dir.Path() / "import" / "no.sqlite").string());
     EXPECT_TRUE(dialogs.notices.empty());
     WriteBytes(database, "no database");
     WriteBytes(dir.Path() / "import" / "file.txt", database.string() + "\r\n");
     Page().StartUp();
+    Page().Opened();
     EXPECT_EQ(dialogs.notices, std::vector<std::string>{"KBH Datenbank nicht gefunden."});
+}
+
+// Without the reading's library the page says so when it is first opened
+// and whenever a database is asked for, and its choices and state file
+// stay as they were.
+TEST_F(KbhPageTest, withoutItsLibraryThePageSaysSoAndKeepsItsChoices) {
+    const std::filesystem::path stateFile = dir.Path() / "import" / "file.txt";
+    ASSERT_TRUE((KbhImportState{database.string(), "", true, false, "5", "60", 1}.Write(stateFile)).Ok());
+    const std::string state = StateFile();
+    MissingKbhDatabase missing;
+    form.AttachReaders(missing, beerXml);
+    Page().StartUp();
+    form.PageChanged(KbhPage::kPageIndex);
+    EXPECT_EQ(dialogs.notices, std::vector<std::string>{kKbhLibraryMissing});
+    form.RefreshLogView();
+    EXPECT_EQ(dialogs.notices.size(), 1u) << "a refresh stays silent";
+    dialogs.openChoices.push_back(database);
+    Click(ControlId::KbhOpenButton);
+    Page().OnSudScrolled(0);
+    EXPECT_EQ(dialogs.notices.size(), 3u);
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_EQ(StateFile(), state);
+    EXPECT_TRUE(Control(ControlId::KbhStirrerInMashCheck).checked);
+    EXPECT_EQ(Control(ControlId::KbhFilterList).itemIndex, 1);
 }
 
 TEST_F(KbhPageTest, theImportButtonsNameTheRecipeAndBringTheProcessPageToTheFront) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "recipes/MissingBeerXmlReader.h"
 #include "support/BrewFixture.h"
 #include "support/FileBytes.h"
 
@@ -56,6 +57,21 @@ TEST_F(RecipeImportTest, aFileOfSeveralRecipesAsksWhichAndImportsItWithTheKbhPag
     EXPECT_EQ(Control(ControlId::RestNameField).text, "Einmaischen");
     // Not saved by itself: the recipe folder stays as it was.
     EXPECT_EQ(recipeFiles(), filesBefore);
+}
+
+// Without the BeerXML reader's library a BeerXML file is refused with the
+// reason and the table stays; a JSON recipe needs no library.
+TEST_F(RecipeImportTest, withoutTheBeerXmlLibraryOnlyBeerXmlFilesAreRefused) {
+    const MissingBeerXmlReader missing;
+    form.AttachReaders(kbhDatabase, missing);
+    Load(kSample);
+    EXPECT_EQ(dialogs.notices,
+              (std::vector<std::string>{"Rezept kann nicht gelesen werden: der BeerXML-Import fehlt, "
+                                        "die Bibliothek maischtakt-beerxml.so ist nicht installiert"}));
+    ExpectTableAsBefore();
+    Load(std::filesystem::path(MAISCHTAKT_SHARED_DIR) / "recipes/mmum-weizen.json");
+    EXPECT_EQ(dialogs.notices.size(), 1u);
+    EXPECT_EQ(form.Brew().RecipeName.rfind("Import - ", 0), 0u);
 }
 
 TEST_F(RecipeImportTest, aFileOfOneRecipeAsksNothing) {

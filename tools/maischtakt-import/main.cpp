@@ -9,6 +9,7 @@
 #include "core/RestTable.h"
 #include "maischtakt-import/ImportCommandLine.h"
 #include "options/RestRows.h"
+#include "recipes/BeerXmlReader.h"
 #include "recipes/RecipeFileImport.h"
 #include "recipes/RecipeSchedule.h"
 
@@ -60,7 +61,8 @@ Result<void> Import(const std::vector<ImportedRecipe>& recipes, const ImportTool
 }
 
 int Run(const ImportToolOptions& options) {
-    const Result<std::vector<ImportedRecipe>> recipes = RecipeFileImport().Read(options.file);
+    const BeerXmlReader beerXml;
+    const Result<std::vector<ImportedRecipe>> recipes = RecipeFileImport(beerXml).Read(options.file);
     Result<void> done;
     if (!recipes) {
         done = Failed{recipes.Error()};
