@@ -127,10 +127,10 @@ private:
     // atMs moved on to its end; false where it cannot be foreseen.
     bool ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs,
                         RestTimes& times);
+    struct LayoutAhead;
     // Puts the times of the rows into rests_: those before the current one
     // ended, the current one's, and those of ahead from atMs on (none where
     // ahead is null).
-    struct LayoutAhead;
     void ShowTimes(int rows, int current, const RestTimes& currentTimes, const LayoutAhead* ahead, std::int64_t atMs);
     // Drops what was kept from earlier ticks once the model has changed.
     void ForgetWhatTheModelChanged();
