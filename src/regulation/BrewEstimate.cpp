@@ -29,8 +29,6 @@ constexpr std::int64_t kProcessTickMs = 500;
 constexpr double kRoomC = 20.0;
 constexpr double kLossProbeC = 60.0;
 
-const BrewEstimate::RestTimes kNoTimes;
-
 std::int64_t Ms(double minutes) { return static_cast<std::int64_t>(std::llround(minutes * kMsPerMinute)); }
 
 // The first tick of those every kProcessTickMs from tickMs that lies past
@@ -44,6 +42,8 @@ std::int64_t FirstTickAfter(std::int64_t dueMs, std::int64_t tickMs) {
 
 } // namespace
 
+const BrewEstimate::RestTimes BrewEstimate::kNoTimes;
+
 void BrewEstimate::Begin() {
     rates_.Reset();
     rates_.Seed(profile_);
@@ -56,9 +56,11 @@ void BrewEstimate::Begin() {
     coastingResidual_.reset();
     stallingResidual_.reset();
     residualsFrom_.reset();
+    ++modelRevision_;
     ahead_.reset();
     endMs_.reset();
     coolingUnforeseen_ = false;
+    shown_.reset();
     rests_.clear();
 }
 
@@ -68,6 +70,7 @@ void BrewEstimate::DropProfile() {
     approaches_.erase(approaches_.begin(), approaches_.begin() + static_cast<std::ptrdiff_t>(seededApproaches_));
     seededApproaches_ = 0;
     residualsFrom_.reset();
+    ++modelRevision_;
     ahead_.reset();
 }
 
@@ -125,13 +128,6 @@ std::vector<BrewEstimate::CoursePoint> BrewEstimate::Course() const {
         course.push_back({*times.endMs, times.endC});
     }
     return course;
-}
-
-const BrewEstimate::RestTimes& BrewEstimate::Rest(int row) const {
-    if (row < 1 || row >= static_cast<int>(rests_.size())) {
-        return kNoTimes;
-    }
-    return rests_[static_cast<std::size_t>(row)];
 }
 
 void BrewEstimate::Observe(std::int64_t tickMs, bool heatDemand) {
@@ -232,6 +228,7 @@ void BrewEstimate::LearnApproachResiduals() {
         return;
     }
     residualsFrom_ = inputs;
+    ++modelRevision_;
     std::array<double, 2> residual{}; // stalled, coasted
     std::array<double, 2> counted{};  // weights
     for (const ApproachRecord& approach : approaches_) {
@@ -433,6 +430,31 @@ std::optional<double> BrewEstimate::MinutesToStartNow(const EstimateRests::Rest&
     return MinutesHeldOff(rest, fromC);
 }
 
+bool BrewEstimate::LayOutCurrentWaiting(const EstimateRests::Rest& rest, std::int64_t tickMs, double& kettleC,
+                                        std::int64_t& atMs, RestTimes& times) {
+    const StartNow from{rest, kettleC, heatDemand_, brew_.Outputs[static_cast<std::size_t>(OutputChannel::Heater)] != 0,
+                        ApproachSpentMinutes(brew_.CurrentRest, tickMs)};
+    if (startNowFrom_ != from) {
+        startNowFrom_ = from;
+        waiting_ = WaitingLayout{};
+        waiting_.kettleC = kettleC;
+        waiting_.foreseen = LayOutWaiting(rest, MinutesToStartNow(rest, kettleC, tickMs), waiting_.kettleC,
+                                          waiting_.atMs, waiting_.coolingUnforeseen, waiting_.times);
+    }
+    coolingUnforeseen_ = waiting_.coolingUnforeseen;
+    if (!waiting_.foreseen) {
+        return false;
+    }
+    kettleC = waiting_.kettleC;
+    atMs += waiting_.atMs;
+    if (waiting_.times.beginMs) {
+        times = waiting_.times;
+        times.beginMs = atMs - waiting_.atMs + *waiting_.times.beginMs;
+        times.endMs = atMs - waiting_.atMs + *waiting_.times.endMs;
+    }
+    return true;
+}
+
 bool BrewEstimate::HeldOff(const EstimateRests::Rest& rest, double fromC) const {
     return rest.kind == EstimateRests::Kind::Heizrast && fromC < rest.setC &&
            fromC >= rest.setC - heater_.Hysteresis() && heater_.Hysteresis() > 0;
@@ -467,12 +489,16 @@ double BrewEstimate::AtBegin(const EstimateRests::Rest& rest, double fromC) {
 std::optional<double> BrewEstimate::AfterHysteresis(const EstimateRests::Rest& rest, double fromC,
                                                     double minutes) const {
     const double set = rest.setC;
-    const double lower = set - heater_.Hysteresis();
-    const std::optional<double> loss = LossRate((set + lower) / 2);
-    const std::optional<double> reheat = MinutesToStart(rest, lower, 0, false);
-    if (rest.kind != EstimateRests::Kind::Heizrast || heater_.Hysteresis() <= 0 || fromC < set || !loss || !reheat) {
+    if (rest.kind != EstimateRests::Kind::Heizrast || heater_.Hysteresis() <= 0 || fromC < set) {
         return std::nullopt;
     }
+    const HysteresisCycle& hysteresis = CycleAt(rest.setC);
+    const std::optional<double>& loss = hysteresis.loss;
+    const std::optional<double>& reheat = hysteresis.reheat;
+    if (!loss || !reheat) {
+        return std::nullopt;
+    }
+    const double lower = set - heater_.Hysteresis();
     const double cycle = heater_.Hysteresis() / *loss + *reheat;
     // The first cooling starts from fromC, at or above the set temperature.
     const double firstCooling = (fromC - lower) / *loss;
@@ -486,6 +512,20 @@ std::optional<double> BrewEstimate::AfterHysteresis(const EstimateRests::Rest& r
     return set - *loss * (inCycle - *reheat);
 }
 
+const BrewEstimate::HysteresisCycle& BrewEstimate::CycleAt(int setC) const {
+    const auto known =
+        std::find_if(cycles_.begin(), cycles_.end(), [&](const HysteresisCycle& cycle) { return cycle.setC == setC; });
+    if (known != cycles_.end()) {
+        return *known;
+    }
+    EstimateRests::Rest rest;
+    rest.kind = EstimateRests::Kind::Heizrast;
+    rest.setC = setC;
+    const double lower = setC - heater_.Hysteresis();
+    return cycles_.emplace_back(
+        HysteresisCycle{setC, LossRate((setC + lower) / 2), MinutesToStart(rest, lower, 0, false)});
+}
+
 double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const {
     const double set = setC;
     if (fromC < set) {
@@ -497,48 +537,93 @@ double BrewEstimate::AfterHolding(double fromC, int setC, double minutes) const 
 }
 
 double BrewEstimate::AfterRest(const EstimateRests::Rest& rest, double fromC, double minutes) const {
-    return AfterHysteresis(rest, fromC, minutes).value_or(AfterHolding(fromC, rest.setC, minutes));
+    if (const std::optional<double> cycling = AfterHysteresis(rest, fromC, minutes)) {
+        return *cycling;
+    }
+    return AfterHolding(fromC, rest.setC, minutes);
 }
 
 void BrewEstimate::Project(std::int64_t tickMs, std::int64_t tickGridMs) {
+    ForgetWhatTheModelChanged();
     const int rows = table_.RowCount();
-    rests_.assign(static_cast<std::size_t>(std::max(rows, 1)), RestTimes{});
+    const int current = brew_.CurrentRest;
     endMs_.reset();
     coolingUnforeseen_ = false;
-    const int current = brew_.CurrentRest;
     if (current < 1 || current >= rows) {
+        ShowTimes(rows, 0, RestTimes{}, nullptr, 0);
         return;
-    }
-    for (int row = 1; row < current; ++row) {
-        rests_[static_cast<std::size_t>(row)].ended = true;
     }
     double kettleC = static_cast<double>(brew_.ActualTemperature);
     std::int64_t at = tickMs;
-    if (!ProjectCurrent(tickMs, tickGridMs, kettleC, at)) {
+    RestTimes currentTimes;
+    if (!ProjectCurrent(tickMs, tickGridMs, kettleC, at, currentTimes)) {
+        ShowTimes(rows, current, currentTimes, nullptr, 0);
         return;
     }
     // The rests ahead follow from the kettle to the readings' tenth: while a
     // rest holds on the hysteresis its end moves by a hair each tick.
     const LayoutAhead& ahead = Ahead(current + 1, std::nearbyint(kettleC * 10) / 10);
-    for (std::size_t i = 0; i < ahead.rests.size(); ++i) {
-        const RestTimes& times = ahead.rests[i];
-        if (times.beginMs) {
-            rests_[static_cast<std::size_t>(current + 1) + i] = {at + *times.beginMs, at + *times.endMs, false, false,
-                                                                 times.beginC,        times.endC};
-        }
-    }
+    ShowTimes(rows, current, currentTimes, &ahead, at);
     coolingUnforeseen_ = ahead.coolingUnforeseen;
     if (ahead.endMs) {
         endMs_ = at + *ahead.endMs;
     }
 }
 
-bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs) {
+void BrewEstimate::ShowTimes(int rows, int current, const RestTimes& currentTimes, const LayoutAhead* ahead,
+                             std::int64_t atMs) {
+    const ShownTimes shown{rows, current, ahead != nullptr ? aheadLayouts_ : 0, atMs};
+    if (shown_ && shown_->Moved(shown)) {
+        // While the current rest waits, the rests ahead move on with the clock.
+        const std::int64_t later = atMs - shown_->atMs;
+        for (std::size_t row = static_cast<std::size_t>(current) + 1; row < rests_.size(); ++row) {
+            RestTimes& times = rests_[row];
+            if (times.beginMs) {
+                *times.beginMs += later;
+                *times.endMs += later;
+            }
+        }
+        shown_ = shown;
+    }
+    if (shown_ != shown) {
+        shown_ = shown;
+        rests_.resize(static_cast<std::size_t>(std::max(rows, 1)));
+        for (int row = 0; row < static_cast<int>(rests_.size()); ++row) {
+            RestTimes& times = rests_[static_cast<std::size_t>(row)];
+            const std::size_t i = static_cast<std::size_t>(row - current - 1);
+            if (row > current && ahead != nullptr && ahead->rests[i].beginMs) {
+                const RestTimes& relative = ahead->rests[i];
+                times = {atMs + *relative.beginMs, atMs + *relative.endMs, false, false,
+                         relative.beginC,          relative.endC};
+            } else {
+                times = RestTimes{};
+                times.ended = row >= 1 && row < current;
+            }
+        }
+    }
+    if (current >= 1) {
+        rests_[static_cast<std::size_t>(current)] = currentTimes;
+    }
+}
+
+// Everything kept from earlier ticks follows from the model and from inputs
+// of its own: a model that changed leaves none of it standing.
+void BrewEstimate::ForgetWhatTheModelChanged() {
+    if (keptFor_ == modelRevision_) {
+        return;
+    }
+    keptFor_ = modelRevision_;
+    ahead_.reset();
+    cycles_.clear();
+    startNowFrom_.reset();
+}
+
+bool BrewEstimate::ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs,
+                                  RestTimes& times) {
     const int row = brew_.CurrentRest;
-    RestTimes& times = rests_[static_cast<std::size_t>(row)];
     const EstimateRests::Rest& rest = inputs_[row];
     if (!brew_.RestTimerRunning) {
-        return LayOutWaiting(rest, MinutesToStartNow(rest, kettleC, tickMs), kettleC, atMs, coolingUnforeseen_, times);
+        return LayOutCurrentWaiting(rest, tickMs, kettleC, atMs, times);
     }
     // The sequencer's own end test: a forced end comes on the next tick.
     const std::int64_t end =
@@ -575,12 +660,12 @@ bool BrewEstimate::LayOutWaiting(const EstimateRests::Rest& rest, std::optional<
 }
 
 const BrewEstimate::LayoutAhead& BrewEstimate::Ahead(int firstRow, double kettleC) {
-    const LayoutAhead::Inputs from{firstRow,           table_.RowCount(), kettleC,
-                                   coolingUnforeseen_, rates_.Revision(), heater_.Revision(),
-                                   inputs_.Revision(), coastingResidual_, stallingResidual_};
+    const LayoutAhead::Inputs from{firstRow, table_.RowCount(), kettleC, coolingUnforeseen_,
+                                   inputs_.RevisionFrom(firstRow)};
     if (!ahead_ || ahead_->from != from) {
         ahead_ = LayOutAhead(firstRow, kettleC);
         ahead_->from = from;
+        ++aheadLayouts_;
     }
     return *ahead_;
 }

@@ -79,13 +79,21 @@ public:
     // been cooled yet, so how long it takes is not known. That rest and the
     // ones after it have no times.
     bool CoolingUnforeseen() const { return coolingUnforeseen_; }
-    // Row 1 .. rests; a row out of range has no times.
-    const RestTimes& Rest(int row) const;
+    // Row 1 .. rests; a row out of range has no times. Inline: the window
+    // and the dry run look at every row after each tick.
+    const RestTimes& Rest(int row) const {
+        if (row < 1 || row >= static_cast<int>(rests_.size())) {
+            return kNoTimes;
+        }
+        return rests_[static_cast<std::size_t>(row)];
+    }
     int Rows() const { return static_cast<int>(rests_.size()) - 1; }
 
     const KettleRateEstimator& Rates() const { return rates_; }
 
 private:
+    static const RestTimes kNoTimes;
+
     // The last kelvins before a Heizrast's set temperature, where the heater
     // pulses and the gradient limit cuts it.
     struct Approach {
@@ -115,16 +123,23 @@ private:
     // From tickMs on; the sequencer's ticks lie every 500 ms from
     // tickGridMs, the first it may still see anything on.
     void Project(std::int64_t tickMs, std::int64_t tickGridMs);
-    // The current rest from the kettle at kettleC, and kettleC and atMs
-    // moved on to its end; false where it cannot be foreseen.
-    bool ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs);
+    // The current rest's times from the kettle at kettleC, and kettleC and
+    // atMs moved on to its end; false where it cannot be foreseen.
+    bool ProjectCurrent(std::int64_t tickMs, std::int64_t tickGridMs, double& kettleC, std::int64_t& atMs,
+                        RestTimes& times);
+    struct LayoutAhead;
+    // Puts the times of the rows into rests_: those before the current one
+    // ended, the current one's, and those of ahead from atMs on (none where
+    // ahead is null).
+    void ShowTimes(int rows, int current, const RestTimes& currentTimes, const LayoutAhead* ahead, std::int64_t atMs);
+    // Drops what was kept from earlier ticks once the model has changed.
+    void ForgetWhatTheModelChanged();
     // A rest that waits toStart minutes for its start condition from atMs;
     // false where the schedule cannot be foreseen from it on.
     bool LayOutWaiting(const EstimateRests::Rest& rest, std::optional<double> toStart, double& kettleC,
                        std::int64_t& atMs, bool& coolingUnforeseen, RestTimes& times) const;
     // The rests after the current one, from the kettle at kettleC at the
     // current rest's end.
-    struct LayoutAhead;
     const LayoutAhead& Ahead(int firstRow, double kettleC);
     LayoutAhead LayOutAhead(int firstRow, double kettleC) const;
     std::optional<double> FreePulsingRate(double atC) const;
@@ -151,6 +166,10 @@ private:
     std::optional<double> MinutesToStart(const EstimateRests::Rest& rest, double fromC, double spentMinutes,
                                          bool heaterRunning) const;
     std::optional<double> MinutesToStartNow(const EstimateRests::Rest& rest, double fromC, std::int64_t tickMs) const;
+    // The current rest, waiting for its start condition, laid out from the
+    // kettle at kettleC at tickMs, as LayOutWaiting does.
+    bool LayOutCurrentWaiting(const EstimateRests::Rest& rest, std::int64_t tickMs, double& kettleC, std::int64_t& atMs,
+                              RestTimes& times);
     // Just below a Heizrast's set temperature the switching hysteresis holds
     // a heater that was off off until the kettle has cooled to its lower edge.
     bool HeldOff(const EstimateRests::Rest& rest, double fromC) const;
@@ -190,6 +209,47 @@ private:
         bool operator==(const ResidualInputs&) const = default;
     };
     std::optional<ResidualInputs> residualsFrom_;
+    // Counts up whenever the rates, the heater settings, the approaches seen
+    // or what the model missed in them may have changed: the residuals are
+    // worked out anew from the first three before every layout, and Begin
+    // and DropProfile start the model afresh. What is worked out from the
+    // model alone stands while this does.
+    std::uint64_t modelRevision_ = 0;
+    // The modelRevision_ that what is kept below was worked out from.
+    std::optional<std::uint64_t> keptFor_;
+    // A Heizrast's cycle on the switching hysteresis at a set temperature:
+    // the loss to the air within the hysteresis and the minutes to heat up
+    // again from its lower edge. A rest that holds asks for it every tick.
+    struct HysteresisCycle {
+        int setC = 0;
+        std::optional<double> loss;
+        std::optional<double> reheat;
+    };
+    const HysteresisCycle& CycleAt(int setC) const;
+    // The cycles asked for since the model last changed, by set temperature.
+    // Kept from const lookups: laying a rest out asks for its cycle.
+    mutable std::vector<HysteresisCycle> cycles_;
+    // The waiting current rest as last laid out, from tick 0, and what it
+    // was laid out from besides the model: between two readings, and while
+    // the reading steps by a tenth only now and then, the same inputs come
+    // again tick after tick and lay it out alike, only later.
+    struct StartNow {
+        EstimateRests::Rest rest;
+        double fromC = 0;
+        bool heatDemand = false;
+        bool heaterOn = false;
+        double spentMinutes = 0;
+        bool operator==(const StartNow&) const = default;
+    };
+    struct WaitingLayout {
+        bool foreseen = false;
+        double kettleC = 0;
+        std::int64_t atMs = 0;
+        bool coolingUnforeseen = false;
+        RestTimes times;
+    };
+    std::optional<StartNow> startNowFrom_;
+    WaitingLayout waiting_;
     // The rests after the current one laid out as times from the current
     // rest's end, kept while nothing they follow from has changed: over a
     // holding time the kettle ends each rest at its set temperature, so the
@@ -200,11 +260,8 @@ private:
             int rows = 0;
             double kettleC = 0;
             bool coolingUnforeseen = false;
-            std::uint64_t ratesRevision = 0;
-            std::uint64_t settingsRevision = 0;
+            // Of the rests from firstRow on.
             std::uint64_t restsRevision = 0;
-            std::optional<double> coastingResidual;
-            std::optional<double> stallingResidual;
             bool operator==(const Inputs&) const = default;
         };
         Inputs from;
@@ -213,6 +270,24 @@ private:
         bool coolingUnforeseen = false;
     };
     std::optional<LayoutAhead> ahead_;
+    // Counts the layouts of the rests ahead, so that rests_ can tell whether
+    // it holds the one of ahead_ already.
+    std::uint64_t aheadLayouts_ = 0;
+    // What the rows of rests_ other than the current one were last put in
+    // from: while a rest holds they stand from tick to tick.
+    struct ShownTimes {
+        int rows = 0;
+        int current = 0;
+        std::uint64_t aheadLayout = 0; // 0: none
+        std::int64_t atMs = 0;
+        bool operator==(const ShownTimes&) const = default;
+        // The same rows, only laid out from another moment.
+        bool Moved(const ShownTimes& other) const {
+            return rows == other.rows && current == other.current && aheadLayout == other.aheadLayout &&
+                   atMs != other.atMs;
+        }
+    };
+    std::optional<ShownTimes> shown_;
     std::vector<RestTimes> rests_;
     std::optional<std::int64_t> endMs_;
     bool coolingUnforeseen_ = false;

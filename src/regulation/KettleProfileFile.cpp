@@ -1,8 +1,6 @@
 #include "regulation/KettleProfileFile.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,25 +21,6 @@ constexpr std::string_view kUnderway = "Laufender Brauvorgang";
 constexpr std::array<std::string_view, KettleProfile::kRates> kRateNames{"Heizen ", "Kühlen ", "Verlust "};
 // A profile holds some hundred lines; anything longer is no profile.
 constexpr std::uintmax_t kLargestFile = 64 * 1024;
-
-constexpr double kSmallest = 1e-4;
-
-// Six significant digits say more than the readings' tenths do; the profile
-// is written once a minute during a brew, so the numbers take the quick way.
-std::string Numbers(std::initializer_list<double> values) {
-    std::string text;
-    for (double value : values) {
-        // Nothing of a kettle is this small; the file holds no exponents.
-        if (std::fabs(value) < kSmallest) {
-            value = 0;
-        }
-        std::array<char, 32> digits{};
-        const auto [end, error] =
-            std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, 6);
-        text.append(text.empty() ? "" : " ").append(digits.data(), error == std::errc() ? end : digits.data());
-    }
-    return text;
-}
 
 std::optional<std::vector<double>> ParseNumbers(std::string_view text, std::size_t count) {
     std::vector<double> values;
@@ -130,14 +109,21 @@ Failed Damaged(std::string reason) { return Failed{std::move(reason)}; }
 } // namespace
 
 std::string KettleProfileFile::Bytes(const KettleProfile& profile) {
-    std::string text;
-    const auto line = [&](std::string_view key, const std::string& value) {
-        text.append(key).append(";").append(value).append("\r\n");
-    };
-    line(kBrews, std::to_string(profile.Brews()));
-    line(kMinutes, Numbers({profile.Minutes()}));
+    KettleProfileLines fresh;
+    return Bytes(profile, fresh);
+}
+
+std::string KettleProfileFile::Bytes(const KettleProfile& profile, KettleProfileLines& lines) {
+    // Each line keeps its slot from write to write: the minutes, the lag,
+    // the bins of each rate, then the approaches.
+    constexpr std::size_t kMinutesSlot = 0;
+    constexpr std::size_t kLagSlot = 1;
+    constexpr std::size_t kFirstBinSlot = 2;
+    constexpr std::size_t kFirstApproachSlot = kFirstBinSlot + KettleProfile::kRates * KettleProfile::kBins;
+    std::string text = KettleProfileLines::TextLine(kBrews, std::to_string(profile.Brews()));
+    text.append(lines.Line(kMinutesSlot, kMinutes, {profile.Minutes()}));
     if (!profile.UnderwayBrew().empty()) {
-        line(kUnderway, profile.UnderwayBrew());
+        text.append(KettleProfileLines::TextLine(kUnderway, profile.UnderwayBrew()));
     }
     for (std::size_t r = 0; r < KettleProfile::kRates; ++r) {
         const KettleProfile::Bins& bins = profile.RateBins(static_cast<KettleProfile::Rate>(r));
@@ -145,20 +131,22 @@ std::string KettleProfileFile::Bytes(const KettleProfile& profile) {
             if (bins[i].minutes > 0) {
                 const int lowC =
                     static_cast<int>(KettleProfile::kLowestC + KettleProfile::kBinK * static_cast<double>(i));
-                line(std::string(kRateNames[r]) + std::to_string(lowC),
-                     Numbers({bins[i].minutes, bins[i].meanC, bins[i].ratePerMinute}));
+                text.append(lines.Line(kFirstBinSlot + r * KettleProfile::kBins + i,
+                                       std::string(kRateNames[r]) + std::to_string(lowC),
+                                       {bins[i].minutes, bins[i].meanC, bins[i].ratePerMinute}));
             }
         }
     }
     if (profile.LagWeight() > 0) {
-        line(kLag, Numbers({profile.LagMinutes(), profile.LagWeight()}));
+        text.append(lines.Line(kLagSlot, kLag, {profile.LagMinutes(), profile.LagWeight()}));
     }
-    int number = 0;
+    std::size_t number = 0;
     for (const KettleProfile::Approach& a : profile.Approaches()) {
-        line(std::string(kApproach) + std::to_string(++number),
-             Numbers({a.middleC, a.kelvin, a.minutes, a.coasted ? 1.0 : 0.0, a.weight, a.heatedFromC}));
+        text.append(lines.Line(kFirstApproachSlot + number, std::string(kApproach) + std::to_string(number + 1),
+                               {a.middleC, a.kelvin, a.minutes, a.coasted ? 1.0 : 0.0, a.weight, a.heatedFromC}));
+        ++number;
     }
-    return Cp1252::FromUtf8(text);
+    return text;
 }
 
 Result<KettleProfile> KettleProfileFile::Parse(const std::string& bytes) {
@@ -192,8 +180,9 @@ Result<KettleProfile> KettleProfileFile::Read(const std::filesystem::path& file)
     return Parse(*bytes);
 }
 
-Result<void> KettleProfileFile::Write(const std::filesystem::path& file, const KettleProfile& profile) {
-    return AtomicFile::Replace(file, Bytes(profile));
+Result<void> KettleProfileFile::Write(const std::filesystem::path& file, const KettleProfile& profile,
+                                      KettleProfileLines& lines) {
+    return AtomicFile::Replace(file, Bytes(profile, lines));
 }
 
 } // namespace maischtakt

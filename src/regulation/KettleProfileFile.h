@@ -5,6 +5,7 @@
 
 #include "platform/Result.h"
 #include "regulation/KettleProfile.h"
+#include "regulation/KettleProfileLines.h"
 
 namespace maischtakt {
 
@@ -27,9 +28,12 @@ namespace maischtakt {
 class KettleProfileFile {
 public:
     static Result<KettleProfile> Read(const std::filesystem::path& file);
-    static Result<void> Write(const std::filesystem::path& file, const KettleProfile& profile);
+    // lines: as the last write left them, and as this one leaves them.
+    static Result<void> Write(const std::filesystem::path& file, const KettleProfile& profile,
+                              KettleProfileLines& lines);
     // The file's bytes, Windows-1252 with CR LF.
     static std::string Bytes(const KettleProfile& profile);
+    static std::string Bytes(const KettleProfile& profile, KettleProfileLines& lines);
     // Fails with the line that is damaged, or because a number in it is one
     // no kettle has.
     static Result<KettleProfile> Parse(const std::string& bytes);

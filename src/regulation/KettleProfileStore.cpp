@@ -27,7 +27,7 @@ void KettleProfileStore::Load() {
 }
 
 Result<void> KettleProfileStore::Write(const KettleProfile& profile) {
-    Result<void> written = KettleProfileFile::Write(File(), profile);
+    Result<void> written = KettleProfileFile::Write(File(), profile, lines_);
     if (!written && !failureReported_) {
         messages_.Append("Kesseldaten Setup\\Kessel.txt nicht gespeichert: " + written.Error());
     }

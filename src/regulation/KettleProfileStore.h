@@ -5,6 +5,7 @@
 
 #include "platform/Result.h"
 #include "regulation/KettleProfile.h"
+#include "regulation/KettleProfileLines.h"
 
 namespace maischtakt {
 
@@ -42,6 +43,7 @@ private:
     const InstallDir& installDir_;
     MessageLog& messages_;
     KettleProfile profile_;
+    KettleProfileLines lines_;
     bool failureReported_ = false;
 };
 

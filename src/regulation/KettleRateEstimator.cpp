@@ -46,7 +46,9 @@ KettleRateEstimator::Regime KettleRateEstimator::RegimeOf(bool heaterOn, bool co
 }
 
 void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bool heaterOn, bool coolingOn) {
-    const Answers before = CurrentAnswers();
+    // Of the answers, only the warmest heating reading moves before the
+    // refit below: the others are copied only for a refit.
+    const double heatedBefore = heatedToC_;
     Regime regime = RegimeOf(heaterOn, coolingOn);
     if (regime == Regime::Heating && temperatureC >= kNearBoilC) {
         regime = Regime::Mixed;
@@ -87,8 +89,15 @@ void KettleRateEstimator::AddSample(std::int64_t tickMs, double temperatureC, bo
         }
     }
     if (!refit) {
+        // The warmest heating reading is an answer too: it tells how far
+        // the heating rate is foreseen.
+        if (heatedToC_ != heatedBefore) {
+            ++revision_;
+        }
         return;
     }
+    Answers before = CurrentAnswers();
+    before.heatedToC = heatedBefore;
     RefreshLines();
     probeLag_ = LearnedLag();
     if (CurrentAnswers() != before) {

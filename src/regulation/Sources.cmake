@@ -17,6 +17,7 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/BrewEstimate.cpp
   src/regulation/KettleProfile.cpp
   src/regulation/KettleProfileFile.cpp
+  src/regulation/KettleProfileLines.cpp
   src/regulation/KettleProfileStore.cpp
   src/regulation/EndOfBrewEstimate.cpp
 )

@@ -434,6 +434,43 @@ TEST_P(BrewEstimateChangeAhead, ReachesTheRestsAheadOnTheNextTick) {
     EXPECT_TRUE(after.beginMs != before.beginMs || after.endMs != before.endMs);
 }
 
+// While the current rest waits for its start condition with the same
+// reading, its start is kept from tick to tick; a change between two ticks
+// reaches it on the next one.
+class BrewEstimateChangeNow : public BrewEstimateTest, public testing::WithParamInterface<ChangeAhead> {};
+
+TEST_P(BrewEstimateChangeNow, ReachesTheWaitingRestOnTheNextTick) {
+    AddRest(60, "10", "Heizrast");
+    AddRest(70, "15", "Heizrast");
+    LearnTheKettle();
+    tick += kTickMs;
+    Read(45, true);
+    ASSERT_TRUE(estimate.Rest(1).beginMs);
+    const std::int64_t toBegin = *estimate.Rest(1).beginMs - tick;
+    tick += kTickMs;
+    Read(45, true);
+    EXPECT_EQ(*estimate.Rest(1).beginMs - tick, toBegin);
+
+    GetParam().change(table, model);
+    tick += kTickMs;
+    Read(45, true);
+    ASSERT_TRUE(estimate.Rest(1).beginMs);
+    EXPECT_NE(*estimate.Rest(1).beginMs - tick, toBegin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BrewEstimateChangeNow,
+                         testing::Values(ChangeAhead{"WarmerCurrentRest",
+                                                     [](RestTable& table, SettingsModel&) {
+                                                         table.SetCell(1, RestTable::Temperature, "65");
+                                                     }},
+                                         ChangeAhead{"PulsedHeating",
+                                                     [](RestTable&, SettingsModel& model) {
+                                                         model.SetChecked(Setting::PulsedHeating, true);
+                                                     }}),
+                         [](const testing::TestParamInfo<ChangeAhead>& change) {
+                             return std::string(change.param.what);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, BrewEstimateChangeAhead,
     testing::Values(

@@ -38,6 +38,18 @@ TEST(KettleProfileFile, WritesKeyValueLinesWithCrLfInWindows1252AndReadsThemBack
     EXPECT_EQ(*read, OneBrew());
 }
 
+// The lines kept from one write make the next one's bytes as a first write
+// would: a changed bin, a new approach and the brew's name show at once.
+TEST(KettleProfileFile, LinesKeptFromTheLastWriteGiveTheBytesOfAFreshOne) {
+    KettleProfileLines lines;
+    KettleProfile profile = OneBrew();
+    EXPECT_EQ(KettleProfileFile::Bytes(profile, lines), KettleProfileFile::Bytes(profile));
+    profile.AddRate(KettleProfile::Rate::Heating, 61.0, 1.5, 2);
+    profile.AddApproach({71.5, 1.0, 1.5, true, 1, 63});
+    profile.SetUnderwayBrew("log_Märzen_21122026093000.log");
+    EXPECT_EQ(KettleProfileFile::Bytes(profile, lines), KettleProfileFile::Bytes(profile));
+}
+
 TEST(KettleProfileFile, NamesTheBrewItWasWrittenDuring) {
     KettleProfile underway = OneBrew();
     underway.SetUnderwayBrew("log_Helles_20261221_0930.log");

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/KettleModel.h"
+#include "regulation/KettleProfile.h"
 #include "regulation/KettleRateEstimator.h"
 
 namespace maischtakt {
@@ -87,6 +88,27 @@ TEST(KettleRateEstimator, TheRevisionCountsWheneverARateMayHaveChanged) {
     EXPECT_GT(rates.Revision(), heated);
     const std::uint64_t before = rates.Revision();
     rates.Reset();
+    EXPECT_GT(rates.Revision(), before);
+}
+
+// The heating rate is foreseen some kelvins above the warmest heating reading
+// it came from. The first reading after the probe has settled may raise that
+// reading without being a new tenth: what the estimate kept from the rates
+// must not stand then.
+TEST(KettleRateEstimator, TheRevisionCountsWhenTheHeatingIsForeseenFurther) {
+    KettleProfile profile;
+    profile.AddRate(KettleProfile::Rate::Heating, 40, 2.0, 10);
+    profile.CountBrew(10);
+    KettleRateEstimator rates;
+    rates.Seed(profile);
+    ASSERT_FALSE(rates.HeatingForeseenAt(52));
+    std::int64_t tick = 0;
+    for (; tick < 30'000; tick += kTickMs) {
+        rates.AddSample(tick, 45.0, true, false);
+    }
+    const std::uint64_t before = rates.Revision();
+    rates.AddSample(tick, 45.0, true, false);
+    EXPECT_TRUE(rates.HeatingForeseenAt(52));
     EXPECT_GT(rates.Revision(), before);
 }
 
