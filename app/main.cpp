@@ -19,6 +19,7 @@
 #include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
 #include "qt/PictureFile.h"
+#include "qt/QrCodeLibrary.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
 #include "qt/QtHostLookup.h"
@@ -137,7 +138,11 @@ int main(int argc, char* argv[]) {
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
     LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
-    MainWindow window(form, [&charts](QWidget* parent) { return charts.MakePage(parent); });
+    // The QR code's library, loaded when the page "Netzwerk" first draws the web view's link.
+    QrCodeLibrary qrCode({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
+    MainWindow window(
+        form, [&charts](QWidget* parent) { return charts.MakePage(parent); },
+        [&qrCode](const std::string& text, int side) { return qrCode.Draw(text, side); });
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
     // window does, without its question.
     const TerminationSignals termination(

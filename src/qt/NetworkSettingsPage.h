@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "qt/QrCodeDrawing.h"
 #include "qt/QtLocalAddresses.h"
 
 class QCheckBox;
@@ -23,8 +24,10 @@ class NetworkPage;
 class NetworkSettingsPage : public QWidget {
     Q_OBJECT
 public:
-    // sync renders the window after each change.
-    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QWidget* parent = nullptr);
+    // sync renders the window after each change; drawQrCode draws the link's
+    // QR code.
+    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QrCodeDrawer drawQrCode,
+                        QWidget* parent = nullptr);
 
     // The values as they are now, while the page shows; a field being typed
     // in keeps its text.
@@ -41,11 +44,13 @@ private:
     QCheckBox* Check(const char* name, const char* caption, void (NetworkPage::*checked)(bool));
     void RenderListenChoices();
     void RenderLink();
+    void ShowQrCode(const std::string& link);
     template <typename Handler>
     void Handle(Handler handler);
 
     NetworkPage& page_;
     std::function<void()> sync_;
+    QrCodeDrawer drawQrCode_;
     QtLocalAddresses addresses_;
     QCheckBox* webView_ = nullptr;
     QLineEdit* webPort_ = nullptr;

@@ -7,8 +7,8 @@
 
 namespace maischtakt {
 
-SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, QWidget* parent)
-    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), this)) {
+SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, QrCodeDrawer drawQrCode, QWidget* parent)
+    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), std::move(drawQrCode), this)) {
     setObjectName(QStringLiteral("SettingsTabs"));
     addTab(new HardwarePage(this), QStringLiteral("Hardwareparameter"));
     addTab(new ProgramPage(this), QStringLiteral("Programmparameter"));

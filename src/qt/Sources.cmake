@@ -57,8 +57,9 @@ list(APPEND QT_SOURCES
   src/qt/QtHttpPort.cpp
   src/qt/RequestDrain.cpp
   src/qt/QtHttpPort.h
-  src/qt/QrCode.cpp
-  src/qt/QrCode.h
+  src/qt/QrCodeDrawing.h
+  src/qt/QrCodeLibrary.cpp
+  src/qt/QrCodeLibrary.h
   src/qt/QtLocalAddresses.cpp
   src/qt/QtLocalAddresses.h
   src/qt/QtHostLookup.cpp
@@ -101,6 +102,15 @@ list(APPEND QT_SOURCES
 list(APPEND QT_ALARM_SOURCES
   src/qt/QtAlarmPlayer.cpp
   src/qt/QtAlarmPlayer.h
+)
+
+# The QR code of the web view's link, a library of its own that the program
+# loads when the page "Netzwerk" first draws a link: the QR encoder is not
+# loaded before. The tests link the same sources.
+list(APPEND QT_QR_CODE_SOURCES
+  src/qt/QrCode.cpp
+  src/qt/QrCode.h
+  src/qt/QrCodeEntry.cpp
 )
 
 # The page "Log Auswertung" and its charts, a library of their own that the

@@ -24,6 +24,7 @@
 #include "brewlog/LogChartModel.h"
 #include "brewlog/LogTable.h"
 #include "qt/LogChartLibrary.h"
+#include "qt/QrCode.h"
 #include "qt/LogCharts.h"
 
 using namespace maischtakt;
@@ -379,7 +380,8 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
     QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
 
     VirtualTimeWindow rig;
-    MainWindow bare(*rig.form, [](QWidget*) -> LogChartPage* { return nullptr; });
+    MainWindow bare(
+        *rig.form, [](QWidget*) -> LogChartPage* { return nullptr; }, &QrCodePixmap);
     auto* missing = qobject_cast<QLabel*>(bare.Page(1));
     QVERIFY(missing != nullptr);
     QCOMPARE(missing->text(),

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "qt/QrCode.h"
+
 VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort* link) {
     const std::filesystem::path install(dir.path().toStdString());
     std::filesystem::copy(MAISCHTAKT_DATA_DIR, install, std::filesystem::copy_options::recursive);
@@ -16,7 +18,8 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }
-    window = std::make_unique<maischtakt::MainWindow>(*form, &maischtakt_make_log_chart_page);
+    window =
+        std::make_unique<maischtakt::MainWindow>(*form, &maischtakt_make_log_chart_page, &maischtakt::QrCodePixmap);
     window->show();
 }
 
