@@ -15,21 +15,23 @@
 #include "qt/GuardApplication.h"
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
+#include "qt/LazyHttpPort.h"
+#include "qt/LazyLocalAddresses.h"
+#include "qt/LazyWebServerPort.h"
 #include "qt/QtBrowser.h"
 #include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
+#include "qt/NetworkLibrary.h"
 #include "qt/PictureFile.h"
 #include "qt/QrCodeLibrary.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
 #include "qt/QtHostLookup.h"
-#include "qt/QtHttpPort.h"
 #include "platform/FileInstanceLock.h"
 #include "qt/QtMosquittoDriver.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
-#include "qt/QtWebServerPort.h"
 #include "qt/TerminationSignals.h"
 #include "settings/DeferredCredentialStore.h"
 #include "settings/InstallDirResolver.h"
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
 
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--guard") {
-        return GuardApplication::Run(argc, argv);
+        return GuardApplication::Run(argc, argv, MAISCHTAKT_LIB_FROM_BIN);
     }
     if (mode == "--help" || mode == "-h") {
         std::cout << kUsage;
@@ -104,8 +106,11 @@ int main(int argc, char* argv[]) {
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
     QtSoundPort sound({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
-    // Tasmota devices, Edimax plugs and the version check.
-    QtHttpPort http;
+    // Qt Network, loaded when the settings first need it: Tasmota devices,
+    // Edimax plugs and the version check over HTTP, the web view, this
+    // machine's addresses on the page "Netzwerk".
+    NetworkLibrary network({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
+    LazyHttpPort http(network);
     // The download page of the version check and the help's web links.
     QtBrowser browser;
     // The guard process that switches every output off behind a program that died or hangs.
@@ -128,7 +133,7 @@ int main(int argc, char* argv[]) {
     }
     form.Guard().Attach(guardProcess);
     // The web view in the home network, while the page "Netzwerk" switches it on.
-    QtWebServerPort webServer;
+    LazyWebServerPort webServer(network);
     form.ServeWebView(webServer);
     // The MQTT broker of the page "Netzwerk", on the window's event loop.
     MosquittoClient mqtt(MqttCommandTopic::kMaxPayloadBytes);
@@ -142,7 +147,8 @@ int main(int argc, char* argv[]) {
     QrCodeLibrary qrCode({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
     MainWindow window(
         form, [&charts](QWidget* parent) { return charts.MakePage(parent); },
-        [&qrCode](const std::string& text, int side) { return qrCode.Draw(text, side); });
+        NetworkPageParts{[&qrCode](const std::string& text, int side) { return qrCode.Draw(text, side); },
+                         [&network] { return std::make_unique<LazyLocalAddresses>(network); }});
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
     // window does, without its question.
     const TerminationSignals termination(

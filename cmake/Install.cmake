@@ -10,8 +10,8 @@ set(MAISCHTAKT_LIB_SUBDIR "${CMAKE_INSTALL_LIBDIR}/maischtakt")
 
 install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh maischtakt-import kettle-emulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS maischtakt_alarm maischtakt_charts LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
-# The QR code of the page "Netzwerk", loaded from there too.
-install(TARGETS maischtakt_qrcode LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
+# The QR code of the page "Netzwerk" and the network library, loaded from there too.
+install(TARGETS maischtakt_qrcode maischtakt_network LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The empty folders keep their marker file out; the program fills them.
 install(DIRECTORY data/ DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}" PATTERN ".keep" EXCLUDE)
 install(FILES ${MAISCHTAKT_FONT_FILES} DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}/Fonts")

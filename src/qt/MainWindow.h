@@ -10,7 +10,7 @@
 
 #include "qt/LogChartPage.h"
 #include "qt/PictureCache.h"
-#include "qt/QrCodeDrawing.h"
+#include "qt/NetworkPageParts.h"
 #include "qt/WidgetRenderer.h"
 
 class QMenu;
@@ -37,8 +37,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // makeLogPage makes the page "Log Auswertung" when it is first opened;
-    // drawQrCode draws the web view's link on the page "Netzwerk".
-    MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QrCodeDrawer drawQrCode, QWidget* parent = nullptr);
+    // the page "Netzwerk" draws with networkParts.
+    MainWindow(MainForm& form, LogChartPageMaker makeLogPage, NetworkPageParts networkParts, QWidget* parent = nullptr);
     // The binder goes first: a list that loses the focus while its window is
     // being destroyed still signals a choice, which must reach no one.
     ~MainWindow() override;
@@ -94,7 +94,7 @@ private:
 
     MainForm& form_;
     LogChartPageMaker makeLogPage_;
-    QrCodeDrawer drawQrCode_;
+    NetworkPageParts networkParts_;
     PictureCache pictures_;
     WidgetRenderer renderer_;
     QTabWidget* tabs_ = nullptr;

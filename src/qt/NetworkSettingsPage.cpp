@@ -42,9 +42,10 @@ void ShowChecked(QCheckBox& box, bool checked) {
 
 } // namespace
 
-NetworkSettingsPage::NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QrCodeDrawer drawQrCode,
+NetworkSettingsPage::NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, NetworkPageParts parts,
                                          QWidget* parent)
-    : QWidget(parent), page_(page), sync_(std::move(sync)), drawQrCode_(std::move(drawQrCode)) {
+    : QWidget(parent), page_(page), sync_(std::move(sync)), drawQrCode_(std::move(parts.drawQrCode)),
+      addresses_(parts.makeAddresses()) {
     setObjectName(QStringLiteral("NetworkSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(BuildWebGroup(), 0, Qt::AlignTop);
@@ -183,7 +184,7 @@ void NetworkSettingsPage::Render() {
 
 void NetworkSettingsPage::RenderListenChoices() {
     QStringList choices;
-    for (const std::string& choice : page_.ListenChoices(addresses_)) {
+    for (const std::string& choice : page_.ListenChoices(*addresses_)) {
         choices.push_back(ToQString(choice));
     }
     QStringList shown;
@@ -195,11 +196,11 @@ void NetworkSettingsPage::RenderListenChoices() {
         listenAddress_->clear();
         listenAddress_->addItems(choices);
     }
-    listenAddress_->setCurrentIndex(page_.ListenChoice(addresses_));
+    listenAddress_->setCurrentIndex(page_.ListenChoice(*addresses_));
 }
 
 void NetworkSettingsPage::RenderLink() {
-    const std::string link = page_.Link(addresses_);
+    const std::string link = page_.Link(*addresses_);
     if (link == renderedLink_) {
         return;
     }
@@ -225,7 +226,7 @@ void NetworkSettingsPage::ShowQrCode(const std::string& link) {
 }
 
 void NetworkSettingsPage::showEvent(QShowEvent* event) {
-    addresses_.Refresh();
+    addresses_->Refresh();
     Render();
     QWidget::showEvent(event);
 }

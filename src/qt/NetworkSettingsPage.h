@@ -5,8 +5,9 @@
 
 #include <QWidget>
 
-#include "qt/QrCodeDrawing.h"
-#include "qt/QtLocalAddresses.h"
+#include <memory>
+
+#include "qt/NetworkPageParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,9 +25,9 @@ class NetworkPage;
 class NetworkSettingsPage : public QWidget {
     Q_OBJECT
 public:
-    // sync renders the window after each change; drawQrCode draws the link's
-    // QR code.
-    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QrCodeDrawer drawQrCode,
+    // sync renders the window after each change; parts draw the link's QR
+    // code and list this machine's addresses.
+    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, NetworkPageParts parts,
                         QWidget* parent = nullptr);
 
     // The values as they are now, while the page shows; a field being typed
@@ -51,7 +52,7 @@ private:
     NetworkPage& page_;
     std::function<void()> sync_;
     QrCodeDrawer drawQrCode_;
-    QtLocalAddresses addresses_;
+    std::unique_ptr<MachineAddresses> addresses_;
     QCheckBox* webView_ = nullptr;
     QLineEdit* webPort_ = nullptr;
     QCheckBox* webControl_ = nullptr;

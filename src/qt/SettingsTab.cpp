@@ -7,8 +7,9 @@
 
 namespace maischtakt {
 
-SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, QrCodeDrawer drawQrCode, QWidget* parent)
-    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), std::move(drawQrCode), this)) {
+SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, NetworkPageParts networkParts,
+                         QWidget* parent)
+    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), std::move(networkParts), this)) {
     setObjectName(QStringLiteral("SettingsTabs"));
     addTab(new HardwarePage(this), QStringLiteral("Hardwareparameter"));
     addTab(new ProgramPage(this), QStringLiteral("Programmparameter"));

@@ -4,7 +4,7 @@
 
 #include <QTabWidget>
 
-#include "qt/QrCodeDrawing.h"
+#include "qt/NetworkPageParts.h"
 
 namespace maischtakt {
 
@@ -17,9 +17,10 @@ class NetworkSettingsPage;
 class SettingsTab : public QTabWidget {
     Q_OBJECT
 public:
-    // sync renders the window after a change on the page "Netzwerk", whose
-    // link's QR code drawQrCode draws.
-    SettingsTab(NetworkPage& network, std::function<void()> sync, QrCodeDrawer drawQrCode, QWidget* parent = nullptr);
+    // sync renders the window after a change on the page "Netzwerk", which
+    // draws with networkParts.
+    SettingsTab(NetworkPage& network, std::function<void()> sync, NetworkPageParts networkParts,
+                QWidget* parent = nullptr);
 
     NetworkSettingsPage& Network() { return *network_; }
 

@@ -24,7 +24,6 @@
 #include "brewlog/LogChartModel.h"
 #include "brewlog/LogTable.h"
 #include "qt/LogChartLibrary.h"
-#include "qt/QrCode.h"
 #include "qt/LogCharts.h"
 
 using namespace maischtakt;
@@ -381,7 +380,7 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
 
     VirtualTimeWindow rig;
     MainWindow bare(
-        *rig.form, [](QWidget*) -> LogChartPage* { return nullptr; }, &QrCodePixmap);
+        *rig.form, [](QWidget*) -> LogChartPage* { return nullptr; }, VirtualTimeWindow::LinkedNetworkParts());
     auto* missing = qobject_cast<QLabel*>(bare.Page(1));
     QVERIFY(missing != nullptr);
     QCOMPARE(missing->text(),

@@ -451,12 +451,13 @@ void SettingsPagesTest::theQrCodeComesFromItsLibraryWithTheFirstLink() {
 
     VirtualTimeWindow rig;
     int asked = 0;
+    NetworkPageParts parts = VirtualTimeWindow::LinkedNetworkParts();
+    parts.drawQrCode = [&asked](const std::string&, int) {
+        ++asked;
+        return std::optional<QPixmap>();
+    };
     NetworkSettingsPage page(
-        rig.form->NetworkFields(), [] {},
-        [&asked](const std::string&, int) {
-            ++asked;
-            return std::optional<QPixmap>();
-        });
+        rig.form->NetworkFields(), [] {}, parts);
     page.show();
     QCOMPARE(asked, 0);
     auto* qrCode = page.findChild<QLabel*>(QStringLiteral("WebQrCode"));
