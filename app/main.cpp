@@ -17,19 +17,22 @@
 #include "qt/KbhLibrary.h"
 #include "qt/KeychainStore.h"
 #include "qt/LayoutFont.h"
+#include "qt/LazyHttpPort.h"
+#include "qt/LazyLocalAddresses.h"
+#include "qt/LazyWebServerPort.h"
 #include "qt/QtBrowser.h"
 #include "qt/LogChartLibrary.h"
 #include "qt/MainWindow.h"
 #include "qt/MqttClientLibrary.h"
+#include "qt/NetworkLibrary.h"
 #include "qt/PictureFile.h"
+#include "qt/QrCodeLibrary.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtGuardProcess.h"
-#include "qt/QtHttpPort.h"
 #include "platform/FileInstanceLock.h"
 #include "qt/QtSoundPort.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
-#include "qt/QtWebServerPort.h"
 #include "qt/TerminationSignals.h"
 #include "settings/DeferredCredentialStore.h"
 #include "settings/InstallDirResolver.h"
@@ -53,7 +56,7 @@ int main(int argc, char* argv[]) {
 
     const std::string_view mode = argc > 1 ? argv[1] : "";
     if (mode == "--guard") {
-        return GuardApplication::Run(argc, argv);
+        return GuardApplication::Run(argc, argv, MAISCHTAKT_LIB_FROM_BIN);
     }
     if (mode == "--help" || mode == "-h") {
         std::cout << kUsage;
@@ -101,11 +104,18 @@ int main(int argc, char* argv[]) {
     // Passwords that the start reads from Setup.txt wait here, and in the
     // file, until the window shows: the start loads no store for them.
     DeferredCredentialStore heldPasswords(credentials);
+    // The program's own libraries, each loaded when its part is first needed:
+    // beside the program, or in its library folder when installed.
+    const std::vector<std::filesystem::path> libraryFolders{programDir,
+                                                            (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()};
     // The controller device's sockets and the alarm sounds.
     QtUdpPort udp;
-    QtSoundPort sound({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
-    // Tasmota devices, Edimax plugs and the version check.
-    QtHttpPort http;
+    QtSoundPort sound(libraryFolders);
+    // Qt Network, loaded when the settings first need it: Tasmota devices,
+    // Edimax plugs and the version check over HTTP, the web view, this
+    // machine's addresses on the page "Netzwerk".
+    NetworkLibrary network(libraryFolders);
+    LazyHttpPort http(network);
     // The download page of the version check and the help's web links.
     QtBrowser browser;
     // The guard process that switches every output off behind a program that died or hangs.
@@ -114,10 +124,8 @@ int main(int argc, char* argv[]) {
     form.PasswordMove().HoldIn(heldPasswords);
     // The readers of KBH databases and BeerXML files, loaded from their
     // libraries when the page "KBH Rezept Import" or an import first needs them.
-    const std::vector<std::filesystem::path> readerFolders{programDir,
-                                                           (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()};
-    KbhLibrary kbhReader(dialogs, readerFolders);
-    BeerXmlLibrary beerXmlReader(readerFolders);
+    KbhLibrary kbhReader(dialogs, libraryFolders);
+    BeerXmlLibrary beerXmlReader(libraryFolders);
     form.AttachReaders(kbhReader, beerXmlReader);
     // Said when the store is first needed: a password in the settings file
     // moved after the window shows, the settings page that shows one, or an
@@ -135,17 +143,21 @@ int main(int argc, char* argv[]) {
     }
     form.Guard().Attach(guardProcess);
     // The web view in the home network, while the page "Netzwerk" switches it on.
-    QtWebServerPort webServer;
+    LazyWebServerPort webServer(network);
     form.ServeWebView(webServer);
     // The MQTT broker of the page "Netzwerk", on the window's event loop; its
     // library is loaded when MQTT is first on.
-    MqttClientLibrary mqtt({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()},
-                           MqttCommandTopic::kMaxPayloadBytes);
+    MqttClientLibrary mqtt(libraryFolders, MqttCommandTopic::kMaxPayloadBytes);
     form.Mqtt().Attach(mqtt);
 
     // The charts' library, loaded when the page "Log Auswertung" is first opened.
-    LogChartLibrary charts({programDir, (programDir / MAISCHTAKT_LIB_FROM_BIN).lexically_normal()});
-    MainWindow window(form, [&charts](QWidget* parent) { return charts.MakePage(parent); });
+    LogChartLibrary charts(libraryFolders);
+    // The QR code's library, loaded when the page "Netzwerk" first draws the web view's link.
+    QrCodeLibrary qrCode(libraryFolders);
+    MainWindow window(
+        form, [&charts](QWidget* parent) { return charts.MakePage(parent); },
+        NetworkPageParts{[&qrCode](const std::string& text, int side) { return qrCode.Draw(text, side); },
+                         [&network] { return std::make_unique<LazyLocalAddresses>(network); }});
     // A shutdown, a logout, Ctrl+C or `kill` end the program as closing the
     // window does, without its question.
     const TerminationSignals termination(

@@ -22,7 +22,7 @@ target_include_directories(regulation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # Rendering the window after a timer run, with and without changes.
 add_executable(window_sync_bench bench/WindowSyncBench.cpp bench/WidgetBenchMain.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(window_sync_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
-target_link_libraries(window_sync_bench PRIVATE maischtakt_chart_page maischtakt_testing benchmark::benchmark maischtakt_warnings)
+target_link_libraries(window_sync_bench PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(window_sync_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
 # The controller device's datagrams: one inbound through the handler, one status built.
@@ -33,7 +33,7 @@ target_include_directories(device_link_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # A flood of datagrams at the real socket while a process runs in the window;
 # a program run by hand, not by ctest, as it takes its time in real time.
 add_executable(udp_flood_bench bench/UdpFloodBench.cpp bench/CountingUdpPort.cpp bench/FloodSender.cpp)
-target_link_libraries(udp_flood_bench PRIVATE maischtakt_chart_page maischtakt_testing maischtakt_warnings)
+target_link_libraries(udp_flood_bench PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing maischtakt_warnings)
 target_compile_definitions(udp_flood_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
 # A scroll step and a whole import on a KBH database of 2 000 Suds and 20 000 hops.
@@ -49,7 +49,7 @@ add_executable(make_week_log bench/MakeWeekLog.cpp)
 target_link_libraries(make_week_log PRIVATE maischtakt_week_log maischtakt_warnings)
 add_executable(log_evaluation_bench bench/LogEvaluationBench.cpp bench/WidgetBenchMain.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(log_evaluation_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(log_evaluation_bench PRIVATE maischtakt_week_log maischtakt_chart_page maischtakt_testing benchmark::benchmark maischtakt_warnings)
+target_link_libraries(log_evaluation_bench PRIVATE maischtakt_week_log maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing benchmark::benchmark maischtakt_warnings)
 target_compile_definitions(log_evaluation_bench PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
 # The end-of-brew estimate's cost per sequencer tick, with eight rests ahead.

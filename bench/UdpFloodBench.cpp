@@ -33,6 +33,8 @@
 #include "qt/GermanLocale.h"
 #include "qt/MainWindow.h"
 #include "qt/QtTimerDriver.h"
+#include "qt/QrCode.h"
+#include "qt/QtLocalAddresses.h"
 #include "qt/QtUdpPort.h"
 #include "settings/InMemoryCredentialStore.h"
 #include "ui/MainForm.h"
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MainWindow window(form, &maischtakt_make_log_chart_page);
+    MainWindow window(form, &maischtakt_make_log_chart_page,
+                      NetworkPageParts{&QrCodePixmap, [] { return std::make_unique<QtLocalAddresses>(); }});
     window.show();
     QtTimerDriver driver(scheduler, [&window] { window.Sync(); });
     QObject::connect(&socket, &QtUdpPort::DatagramsHandled, &window, &MainWindow::SyncSoon);

@@ -12,6 +12,8 @@ install(TARGETS maischtakt maischtakt-sim maischtakt-log maischtakt-kbh maischta
 install(TARGETS maischtakt_alarm maischtakt_charts maischtakt_kbh maischtakt_beerxml LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The MQTT client, loaded when MQTT is first switched on.
 install(TARGETS maischtakt_mqtt LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
+# The QR code of the page "Netzwerk" and the network library, loaded from there too.
+install(TARGETS maischtakt_qrcode maischtakt_network LIBRARY DESTINATION "${MAISCHTAKT_LIB_SUBDIR}")
 # The empty folders keep their marker file out; the program fills them.
 install(DIRECTORY data/ DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}" PATTERN ".keep" EXCLUDE)
 install(FILES ${MAISCHTAKT_FONT_FILES} DESTINATION "${MAISCHTAKT_SHARE_SUBDIR}/Fonts")

@@ -15,7 +15,9 @@
 #include "devices/ProgramGuard.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemClock.h"
-#include "qt/QtHttpPort.h"
+#include "qt/Conversions.h"
+#include "qt/LazyHttpPort.h"
+#include "qt/NetworkLibrary.h"
 #include "qt/QtTimerDriver.h"
 #include "qt/QtUdpPort.h"
 
@@ -40,7 +42,7 @@ void TellProgram(const std::string& bytes) {
 
 } // namespace
 
-int GuardApplication::Run(int argc, char* argv[]) {
+int GuardApplication::Run(int argc, char* argv[], const char* libraryFromProgram) {
     if (::isatty(kPipe) != 0) {
         std::cerr << "maischtakt --guard: the program starts its guard itself; it is not for a terminal\n";
         return 2;
@@ -50,7 +52,15 @@ int GuardApplication::Run(int argc, char* argv[]) {
     SystemClock clock;
     Scheduler scheduler(clock);
     QtUdpPort udp;
-    QtHttpPort http;
+    const std::filesystem::path programDir = ToPath(QCoreApplication::applicationDirPath());
+    NetworkLibrary network({programDir, (programDir / libraryFromProgram).lexically_normal()});
+    LazyHttpPort http(network);
+    if (!http.LoadNow()) {
+        // Said where the program's own messages go; each device request of a
+        // switching off fails with the same reason into the guard's report.
+        std::cerr << "maischtakt --guard: " << NetworkLibrary::MissingReason()
+                  << ": Tasmota-Geräte und Edimax-Steckdosen kann der Wachdienst nicht abschalten\n";
+    }
     ProgramGuard guard(
         {scheduler, clock, udp, http, TellProgram, GuardReportFile::Append, [] { QCoreApplication::exit(0); }});
     QtTimerDriver driver(scheduler, nullptr);

@@ -87,9 +87,10 @@ void MainWindow::Handle(Handler handler) {
     Sync();
 }
 
-MainWindow::MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* parent)
-    : QMainWindow(parent), form_(form), makeLogPage_(std::move(makeLogPage)), pictures_(form.InstallPath()),
-      renderer_(pictures_), model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
+MainWindow::MainWindow(MainForm& form, LogChartPageMaker makeLogPage, NetworkPageParts networkParts, QWidget* parent)
+    : QMainWindow(parent), form_(form), makeLogPage_(std::move(makeLogPage)), networkParts_(std::move(networkParts)),
+      pictures_(form.InstallPath()), renderer_(pictures_),
+      model_(new RestTableModel(form.Table(), form.Brew(), form.Window().restRowHints, this)),
       popupMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("MainWindow"));
     // Before the pages are built: their larger captions are sized from it.
@@ -162,7 +163,7 @@ void MainWindow::AddPages() {
     pages_->AddOnDemand(
         [this] {
             return settingsTab_ = new SettingsTab(
-                       form_.NetworkFields(), [this] { Sync(); }, tabs_);
+                       form_.NetworkFields(), [this] { Sync(); }, networkParts_, tabs_);
         },
         QStringLiteral("Einstellungen"));
     pages_->AddOnDemand(

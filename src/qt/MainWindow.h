@@ -10,6 +10,7 @@
 
 #include "qt/LogChartPage.h"
 #include "qt/PictureCache.h"
+#include "qt/NetworkPageParts.h"
 #include "qt/WidgetRenderer.h"
 
 class QMenu;
@@ -35,8 +36,9 @@ class RestTableModel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // makeLogPage makes the page "Log Auswertung" when it is first opened.
-    MainWindow(MainForm& form, LogChartPageMaker makeLogPage, QWidget* parent = nullptr);
+    // makeLogPage makes the page "Log Auswertung" when it is first opened;
+    // the page "Netzwerk" draws with networkParts.
+    MainWindow(MainForm& form, LogChartPageMaker makeLogPage, NetworkPageParts networkParts, QWidget* parent = nullptr);
     // The binder goes first: a list that loses the focus while its window is
     // being destroyed still signals a choice, which must reach no one.
     ~MainWindow() override;
@@ -92,6 +94,7 @@ private:
 
     MainForm& form_;
     LogChartPageMaker makeLogPage_;
+    NetworkPageParts networkParts_;
     PictureCache pictures_;
     WidgetRenderer renderer_;
     QTabWidget* tabs_ = nullptr;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "qt/Conversions.h"
-#include "qt/QrCode.h"
+#include "qt/QrCodeLibrary.h"
 #include "ui/NetworkPage.h"
 
 namespace maischtakt {
@@ -42,8 +42,10 @@ void ShowChecked(QCheckBox& box, bool checked) {
 
 } // namespace
 
-NetworkSettingsPage::NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QWidget* parent)
-    : QWidget(parent), page_(page), sync_(std::move(sync)) {
+NetworkSettingsPage::NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, NetworkPageParts parts,
+                                         QWidget* parent)
+    : QWidget(parent), page_(page), sync_(std::move(sync)), drawQrCode_(std::move(parts.drawQrCode)),
+      addresses_(parts.makeAddresses()) {
     setObjectName(QStringLiteral("NetworkSettingsTab"));
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(BuildWebGroup(), 0, Qt::AlignTop);
@@ -109,6 +111,8 @@ QWidget* NetworkSettingsPage::BuildWebGroup() {
     qrCode_->setObjectName(QStringLiteral("WebQrCode"));
     qrCode_->setFixedSize(kQrSide, kQrSide);
     qrCode_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // For the message in place of a code whose library is missing.
+    qrCode_->setWordWrap(true);
     grid->addWidget(qrCode_, 5, 1);
     newKey_ = new QPushButton(QStringLiteral("Neuer Schlüssel"), group);
     newKey_->setObjectName(QStringLiteral("NewKeyButton"));
@@ -180,7 +184,7 @@ void NetworkSettingsPage::Render() {
 
 void NetworkSettingsPage::RenderListenChoices() {
     QStringList choices;
-    for (const std::string& choice : page_.ListenChoices(addresses_)) {
+    for (const std::string& choice : page_.ListenChoices(*addresses_)) {
         choices.push_back(ToQString(choice));
     }
     QStringList shown;
@@ -192,22 +196,37 @@ void NetworkSettingsPage::RenderListenChoices() {
         listenAddress_->clear();
         listenAddress_->addItems(choices);
     }
-    listenAddress_->setCurrentIndex(page_.ListenChoice(addresses_));
+    listenAddress_->setCurrentIndex(page_.ListenChoice(*addresses_));
 }
 
 void NetworkSettingsPage::RenderLink() {
-    const std::string link = page_.Link(addresses_);
-    if (link == renderedLink_ && qrCode_->pixmap().isNull() == link.empty()) {
+    const std::string link = page_.Link(*addresses_);
+    if (link == renderedLink_) {
         return;
     }
     renderedLink_ = link;
     link_->setText(ToQString(link));
     link_->setCursorPosition(0);
-    qrCode_->setPixmap(QrCodePixmap(link, kQrSide));
+    ShowQrCode(link);
+}
+
+void NetworkSettingsPage::ShowQrCode(const std::string& link) {
+    // No link, no code: the library is loaded for the first link only.
+    if (link.empty()) {
+        qrCode_->clear();
+        return;
+    }
+    const std::optional<QPixmap> code = drawQrCode_(link, kQrSide);
+    if (!code) {
+        qrCode_->setText(QStringLiteral("Der QR-Code fehlt: die Bibliothek %1 ist nicht installiert.")
+                             .arg(QString::fromLatin1(QrCodeLibrary::kLibraryName)));
+        return;
+    }
+    qrCode_->setPixmap(*code);
 }
 
 void NetworkSettingsPage::showEvent(QShowEvent* event) {
-    addresses_.Refresh();
+    addresses_->Refresh();
     Render();
     QWidget::showEvent(event);
 }

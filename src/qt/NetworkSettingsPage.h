@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
-#include "qt/QtLocalAddresses.h"
+#include <memory>
+
+#include "qt/NetworkPageParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,8 +25,10 @@ class NetworkPage;
 class NetworkSettingsPage : public QWidget {
     Q_OBJECT
 public:
-    // sync renders the window after each change.
-    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, QWidget* parent = nullptr);
+    // sync renders the window after each change; parts draw the link's QR
+    // code and list this machine's addresses.
+    NetworkSettingsPage(NetworkPage& page, std::function<void()> sync, NetworkPageParts parts,
+                        QWidget* parent = nullptr);
 
     // The values as they are now, while the page shows; a field being typed
     // in keeps its text.
@@ -41,12 +45,14 @@ private:
     QCheckBox* Check(const char* name, const char* caption, void (NetworkPage::*checked)(bool));
     void RenderListenChoices();
     void RenderLink();
+    void ShowQrCode(const std::string& link);
     template <typename Handler>
     void Handle(Handler handler);
 
     NetworkPage& page_;
     std::function<void()> sync_;
-    QtLocalAddresses addresses_;
+    QrCodeDrawer drawQrCode_;
+    std::unique_ptr<MachineAddresses> addresses_;
     QCheckBox* webView_ = nullptr;
     QLineEdit* webPort_ = nullptr;
     QCheckBox* webControl_ = nullptr;

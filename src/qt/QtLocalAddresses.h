@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LocalAddresses.h"
+#include "qt/MachineAddresses.h"
 
 namespace maischtakt {
 
@@ -11,12 +11,12 @@ namespace maischtakt {
 // read when Refresh() is called: the page asks for them after every event.
 // IPv6 link-local addresses are left out, since a browser cannot open them
 // without the zone the phone does not know.
-class QtLocalAddresses : public LocalAddresses {
+class QtLocalAddresses : public MachineAddresses {
 public:
     QtLocalAddresses();
 
     std::vector<std::string> List() const override;
-    void Refresh();
+    void Refresh() override;
 
 private:
     std::vector<std::string> addresses_;

@@ -1,26 +1,34 @@
 #pragma once
 
 #include <QObject>
-#include <QUdpSocket>
+
+#include <memory>
 
 #include "platform/UdpPort.h"
 
+class QSocketNotifier;
+
 namespace maischtakt {
 
-// The device link's sockets over QUdpSocket. The receiver takes the IN port
-// on every IPv4 interface; a datagram that does not fit the device's 64-byte
-// buffer is dropped unread. Qt allows broadcast on every UDP socket it
-// opens, so the status datagram may go to a subnet's broadcast address.
+// The device link's sockets on the platform's UDP sockets, read when the
+// event loop's socket notifier says a datagram waits. The receiver takes the
+// IN port on every IPv4 interface; a datagram that does not fit the
+// device's 64-byte buffer is dropped unread. Both sockets may broadcast, so
+// the status datagram may go to a subnet's broadcast address. No proxy has a
+// say: the controller device is on the local network.
 class QtUdpPort : public QObject, public UdpPort {
     Q_OBJECT
 public:
     // The most bytes a datagram of the device may have.
-    static constexpr qint64 kMaxDatagram = 64;
+    static constexpr std::size_t kMaxDatagram = 64;
     // Datagrams read in one go before the event loop runs again, so a
     // device that floods the port cannot hold the timers off.
     static constexpr int kBatch = 64;
 
     QtUdpPort();
+    ~QtUdpPort() override;
+    QtUdpPort(const QtUdpPort&) = delete;
+    QtUdpPort& operator=(const QtUdpPort&) = delete;
 
     Result<void> Bind(std::uint16_t port) override;
     void Close() override;
@@ -34,9 +42,13 @@ signals:
 
 private:
     void ReadPending();
+    // Reads one datagram into the handler; false when none waits.
+    bool ReadOne(int& handled);
 
-    QUdpSocket receiver_;
-    QUdpSocket sender_;
+    int receiver_ = -1;
+    int sender_ = -1;
+    // Deleted later, never in its own signal: a handler may close the port.
+    QSocketNotifier* readable_ = nullptr;
     ReceiveHandler handler_;
 };
 

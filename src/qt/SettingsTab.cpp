@@ -7,8 +7,9 @@
 
 namespace maischtakt {
 
-SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, QWidget* parent)
-    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), this)) {
+SettingsTab::SettingsTab(NetworkPage& network, std::function<void()> sync, NetworkPageParts networkParts,
+                         QWidget* parent)
+    : QTabWidget(parent), network_(new NetworkSettingsPage(network, std::move(sync), std::move(networkParts), this)) {
     setObjectName(QStringLiteral("SettingsTabs"));
     addTab(new HardwarePage(this), QStringLiteral("Hardwareparameter"));
     addTab(new ProgramPage(this), QStringLiteral("Programmparameter"));

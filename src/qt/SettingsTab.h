@@ -4,6 +4,8 @@
 
 #include <QTabWidget>
 
+#include "qt/NetworkPageParts.h"
+
 namespace maischtakt {
 
 class NetworkPage;
@@ -15,8 +17,10 @@ class NetworkSettingsPage;
 class SettingsTab : public QTabWidget {
     Q_OBJECT
 public:
-    // sync renders the window after a change on the page "Netzwerk".
-    SettingsTab(NetworkPage& network, std::function<void()> sync, QWidget* parent = nullptr);
+    // sync renders the window after a change on the page "Netzwerk", which
+    // draws with networkParts.
+    SettingsTab(NetworkPage& network, std::function<void()> sync, NetworkPageParts networkParts,
+                QWidget* parent = nullptr);
 
     NetworkSettingsPage& Network() { return *network_; }
 

@@ -29,6 +29,12 @@ list(APPEND QT_SOURCES
   src/qt/KeychainStore.h
   src/qt/LazyTabPages.cpp
   src/qt/LazyTabPages.h
+  src/qt/LazyHttpPort.cpp
+  src/qt/LazyHttpPort.h
+  src/qt/LazyLocalAddresses.cpp
+  src/qt/LazyLocalAddresses.h
+  src/qt/LazyWebServerPort.cpp
+  src/qt/LazyWebServerPort.h
   src/qt/LibraryEntry.cpp
   src/qt/LibraryEntry.h
   src/qt/LayoutFont.cpp
@@ -36,6 +42,7 @@ list(APPEND QT_SOURCES
   src/qt/LogChartLibrary.cpp
   src/qt/LogChartLibrary.h
   src/qt/LogChartPage.h
+  src/qt/MachineAddresses.h
   src/qt/MainWindow.cpp
   src/qt/MainWindow.h
   src/qt/MessageMemo.cpp
@@ -43,6 +50,10 @@ list(APPEND QT_SOURCES
   src/qt/MqttClient.h
   src/qt/MqttClientLibrary.cpp
   src/qt/MqttClientLibrary.h
+  src/qt/NetworkLibrary.cpp
+  src/qt/NetworkLibrary.h
+  src/qt/NetworkPageParts.h
+  src/qt/NetworkParts.h
   src/qt/NetworkSettingsPage.cpp
   src/qt/NetworkSettingsPage.h
   src/qt/Panel.cpp
@@ -61,20 +72,15 @@ list(APPEND QT_SOURCES
   src/qt/QtDialogs.h
   src/qt/QtGuardProcess.cpp
   src/qt/QtGuardProcess.h
-  src/qt/QtHttpPort.cpp
   src/qt/RequestDrain.cpp
-  src/qt/QtHttpPort.h
-  src/qt/QrCode.cpp
-  src/qt/QrCode.h
-  src/qt/QtLocalAddresses.cpp
-  src/qt/QtLocalAddresses.h
+  src/qt/QrCodeDrawing.h
+  src/qt/QrCodeLibrary.cpp
+  src/qt/QrCodeLibrary.h
   src/qt/QtSoundPort.cpp
   src/qt/QtSoundPort.h
   src/qt/QtTimerDriver.cpp
   src/qt/QtTimerDriver.h
   src/qt/QtUdpPort.cpp
-  src/qt/QtWebServerPort.cpp
-  src/qt/QtWebServerPort.h
   src/qt/QtUdpPort.h
   src/qt/RestCellDelegate.cpp
   src/qt/RestCellDelegate.h
@@ -104,6 +110,30 @@ list(APPEND QT_SOURCES
 list(APPEND QT_ALARM_SOURCES
   src/qt/QtAlarmPlayer.cpp
   src/qt/QtAlarmPlayer.h
+)
+
+# What the program does over Qt Network (the devices' HTTP client, the web
+# view's server socket, this machine's addresses), a library of its own that
+# the program loads when one of them is first used: a start-up that needs
+# none of them loads no Qt Network. The tests link the same sources.
+list(APPEND QT_NETWORK_SOURCES
+  src/qt/QtHttpPort.cpp
+  src/qt/QtHttpPort.h
+  src/qt/QtLocalAddresses.cpp
+  src/qt/QtLocalAddresses.h
+  src/qt/QtNetworkParts.cpp
+  src/qt/QtNetworkParts.h
+  src/qt/QtWebServerPort.cpp
+  src/qt/QtWebServerPort.h
+)
+
+# The QR code of the web view's link, a library of its own that the program
+# loads when the page "Netzwerk" first draws a link: the QR encoder is not
+# loaded before. The tests link the same sources.
+list(APPEND QT_QR_CODE_SOURCES
+  src/qt/QrCode.cpp
+  src/qt/QrCode.h
+  src/qt/QrCodeEntry.cpp
 )
 
 # The page "Log Auswertung" and its charts, a library of their own that the

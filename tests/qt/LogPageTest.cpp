@@ -379,7 +379,8 @@ void LogPageTest::thePageComesFromTheChartsLibraryWhereItLies() {
     QVERIFY(page->Widget()->findChild<QObject*>(QStringLiteral("SaveChartButton")) != nullptr);
 
     VirtualTimeWindow rig;
-    MainWindow bare(*rig.form, [](QWidget*) -> LogChartPage* { return nullptr; });
+    MainWindow bare(
+        *rig.form, [](QWidget*) -> LogChartPage* { return nullptr; }, VirtualTimeWindow::LinkedNetworkParts());
     auto* missing = qobject_cast<QLabel*>(bare.Page(1));
     QVERIFY(missing != nullptr);
     QCOMPARE(missing->text(),

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "DeviceServer.h"
+#include "HttpReplyWait.h"
 #include "qt/QtHttpPort.h"
 
 namespace maischtakt {
@@ -14,22 +15,6 @@ namespace maischtakt {
 namespace {
 
 using Auth = HttpRequest::Authentication;
-
-// Far beyond every time-out of a request: a guard against a test that hangs,
-// not a measure of speed.
-constexpr int kGuardMs = 20'000;
-
-Result<HttpReply> SendAndWait(QtHttpPort& port, const HttpRequest& request) {
-    Result<HttpReply> result = Failed{"no reply within the test's guard"};
-    QEventLoop loop;
-    port.Send(request, [&](const Result<HttpReply>& reply) {
-        result = reply;
-        loop.quit();
-    });
-    QTimer::singleShot(kGuardMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
-}
 
 HttpRequest PlugPost(const DeviceServer& plug, Auth authentication, const std::string& password) {
     HttpRequest request;
@@ -137,7 +122,7 @@ private slots:
         std::optional<Result<HttpReply>> reply;
         port.Send(request, [&](const Result<HttpReply>& r) { reply = r; });
         QCOMPARE(port.InFlight(), std::size_t{1});
-        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), kGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(reply.has_value(), kReplyGuardMs);
         QVERIFY(!reply->Ok());
         QCOMPARE(QString::fromStdString(reply->Error()), QStringLiteral("keine Antwort in der Wartezeit"));
         QCOMPARE(port.InFlight(), std::size_t{0});

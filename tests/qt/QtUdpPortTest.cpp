@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,56 @@ private slots:
             QCOMPARE(bound.received[static_cast<std::size_t>(i)].bytes, std::to_string(i));
         }
         QVERIFY(handled.count() >= 3);
+    }
+
+    // A handler that opens a modal question runs a nested event loop: what
+    // arrives meanwhile waits in the socket, and the handler is not entered
+    // again before it returns.
+    void aHandlerWaitingInANestedLoopIsNotEnteredAgain() {
+        QtUdpPort port;
+        const std::uint16_t number = FreePort();
+        QVERIFY(port.Bind(number).Ok());
+        int depth = 0;
+        int deepest = 0;
+        std::vector<std::string> received;
+        port.SetReceiveHandler([&](std::string_view bytes, const std::string&) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            received.emplace_back(bytes);
+            if (received.size() == 1) {
+                // On the loopback the datagram waits in the socket once sent.
+                SendTo(number, "second");
+                for (int round = 0; round < 10; ++round) {
+                    QCoreApplication::processEvents();
+                }
+                QCOMPARE(received.size(), std::size_t{1});
+            }
+            --depth;
+        });
+        SendTo(number, "first");
+        QTRY_COMPARE(received.size(), std::size_t{2});
+        QCOMPARE(received[1], std::string("second"));
+        QCOMPARE(deepest, 1);
+    }
+
+    // A datagram that makes the link close the port ends the batch there.
+    void aHandlerThatClosesThePortGetsNothingMore() {
+        QtUdpPort port;
+        const std::uint16_t number = FreePort();
+        QVERIFY(port.Bind(number).Ok());
+        int received = 0;
+        port.SetReceiveHandler([&](std::string_view, const std::string&) {
+            ++received;
+            port.Close();
+        });
+        QSignalSpy handled(&port, &QtUdpPort::DatagramsHandled);
+        for (int i = 0; i < 3; ++i) {
+            SendTo(number, "T20.1t");
+        }
+        QTRY_COMPARE(handled.count(), 1);
+        QCOMPARE(received, 1);
+        QUdpSocket reuse;
+        QVERIFY(reuse.bind(QHostAddress::AnyIPv4, number));
     }
 
     void sendsTheBytesAsTheyAre() {

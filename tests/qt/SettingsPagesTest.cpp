@@ -19,6 +19,9 @@
 
 #include "GermanDesktopTest.h"
 #include "qt/Conversions.h"
+#include "qt/NetworkSettingsPage.h"
+#include "qt/QrCode.h"
+#include "qt/QrCodeLibrary.h"
 #include "settings/CurrentNetworkSettings.h"
 #include "settings/InstallDir.h"
 #include "settings/RecordingFollowUp.h"
@@ -154,6 +157,7 @@ private slots:
     void helpShowsTheInstalledDocumentAndOpensWebLinksInTheBrowser();
     void theAccessCodeTypedOnTheHelpPageShowsTheDebugPage();
     void theNetworkPageShowsAndChangesTheNetworkSettings();
+    void theQrCodeComesFromItsLibraryWithTheFirstLink();
 };
 
 void SettingsPagesTest::everySettingChangesInTheWindowAndReachesTheFile() {
@@ -433,6 +437,42 @@ void SettingsPagesTest::theNetworkPageShowsAndChangesTheNetworkSettings() {
     QVERIFY(bytes.contains("MQTT-Broker;broker.local\r\nMQTT-Port;8883\r\n"));
     QVERIFY(!bytes.contains("Hopfen"));
     QVERIFY(!bytes.contains(QByteArray::fromStdString(network.Values().web.accessKey)));
+}
+
+// The program loads the QR code's library when the page first draws a link;
+// without it the page says so where the code would be, and the link stays.
+void SettingsPagesTest::theQrCodeComesFromItsLibraryWithTheFirstLink() {
+    QrCodeLibrary nowhere({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log"});
+    QVERIFY(!nowhere.Draw("http://127.0.0.1:8080/?key=0", 200).has_value());
+    QrCodeLibrary installed({std::filesystem::path(MAISCHTAKT_INSTALL_DIR) / "log", MAISCHTAKT_INSTALL_DIR});
+    const std::optional<QPixmap> drawn = installed.Draw("http://127.0.0.1:8080/?key=0", 200);
+    QVERIFY(drawn.has_value());
+    QCOMPARE(drawn->toImage(), QrCodePixmap("http://127.0.0.1:8080/?key=0", 200).toImage());
+
+    VirtualTimeWindow rig;
+    int asked = 0;
+    NetworkPageParts parts = VirtualTimeWindow::LinkedNetworkParts();
+    parts.drawQrCode = [&asked](const std::string&, int) {
+        ++asked;
+        return std::optional<QPixmap>();
+    };
+    NetworkSettingsPage page(
+        rig.form->NetworkFields(), [] {}, parts);
+    page.show();
+    QCOMPARE(asked, 0);
+    auto* qrCode = page.findChild<QLabel*>(QStringLiteral("WebQrCode"));
+    QVERIFY(qrCode->text().isEmpty());
+    ClickCheckBox(page.findChild<QCheckBox*>(QStringLiteral("WebViewCheck")));
+    QCOMPARE(asked, 1);
+    QVERIFY(page.findChild<QLineEdit*>(QStringLiteral("WebLinkField"))->text().startsWith(QStringLiteral("http://")));
+    QVERIFY(qrCode->pixmap().isNull());
+    QCOMPARE(qrCode->text(),
+             QStringLiteral("Der QR-Code fehlt: die Bibliothek maischtakt-qrcode.so ist nicht installiert."));
+    VirtualTimeWindow::Settle();
+    QDir().mkpath(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR));
+    page.grab().save(QStringLiteral(MAISCHTAKT_SCREENSHOT_DIR "/NetworkSettingsTab-no-qr-code.png"));
+    page.Render();
+    QCOMPARE(asked, 1);
 }
 
 QTEST_MAIN(SettingsPagesTest)

@@ -17,7 +17,7 @@ add_executable(main_window_tests
   tests/qt/WidgetEventLog.cpp
 )
 target_include_directories(main_window_tests PRIVATE tests)
-target_link_libraries(main_window_tests PRIVATE maischtakt_chart_page maischtakt_testing maischtakt_sim Qt6::Test
+target_link_libraries(main_window_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing maischtakt_sim Qt6::Test
   maischtakt_warnings)
 target_compile_definitions(main_window_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
@@ -43,7 +43,7 @@ set_tests_properties(${MAISCHTAKT_WINDOW_TESTS} PROPERTIES
 # The KBH import page over the real sample databases.
 add_executable(kbh_page_tests tests/qt/KbhImportPageTest.cpp tests/qt/GermanDesktopTest.cpp
   tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(kbh_page_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(kbh_page_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(kbh_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}"
@@ -93,7 +93,7 @@ add_test(NAME ReaderLibraries COMMAND reader_libraries_tests)
 
 # The device link's sockets over 127.0.0.1, and the alarm sounds.
 add_executable(qt_udp_port_tests tests/qt/QtUdpPortTest.cpp)
-target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_udp_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Network Qt6::Test maischtakt_warnings)
 add_test(NAME QtUdpPort COMMAND qt_udp_port_tests)
 add_test(NAME QtUdpPort.PrivilegedPort COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/as-unprivileged-user
   $<TARGET_FILE:qt_udp_port_tests> aPrivilegedPortNeedsThePermission)
@@ -113,17 +113,26 @@ set_tests_properties(QtSoundPort QtSoundPort.NullSink PROPERTIES ENVIRONMENT
 # The HTTP client against test servers that play a Tasmota device and an
 # Edimax plug on 127.0.0.1 with the real device replies.
 add_executable(qt_http_port_tests tests/qt/QtHttpPortTest.cpp tests/qt/DeviceServer.cpp)
-target_link_libraries(qt_http_port_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(qt_http_port_tests PRIVATE maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(qt_http_port_tests PRIVATE
   MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
   MAISCHTAKT_SHARED_DIR="${MAISCHTAKT_SHARED_DIR}")
 add_test(NAME QtHttpPort COMMAND qt_http_port_tests)
 
+# The HTTP client, the web view's server and the machine's addresses as the
+# program loads them, from the network library beside it, and without it.
+add_executable(network_library_tests tests/qt/NetworkLibraryTest.cpp)
+target_link_libraries(network_library_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Network Qt6::Test maischtakt_warnings)
+target_compile_definitions(network_library_tests PRIVATE MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}"
+  MAISCHTAKT_PROGRAM="$<TARGET_FILE:maischtakt>")
+add_dependencies(network_library_tests maischtakt_network maischtakt)
+add_test(NAME NetworkLibrary COMMAND network_library_tests)
+
 # The program switching and reading the devices over the real HTTP client,
 # and the end of the program waiting for its last requests.
 add_executable(devices_over_http_tests tests/qt/DevicesOverHttpTest.cpp tests/qt/DeviceServer.cpp
   tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(devices_over_http_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(devices_over_http_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(devices_over_http_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   MAISCHTAKT_DEVICE_SERVER="${CMAKE_SOURCE_DIR}/tests/support/device_server.py"
@@ -133,7 +142,7 @@ set_tests_properties(DevicesOverHttp PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=off
 # The page "Log Auswertung" with the sample log, by mouse.
 add_executable(log_page_tests tests/qt/LogPageTest.cpp tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(log_page_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/qt)
-target_link_libraries(log_page_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(log_page_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 # The charts' library lies beside the program in the build's installation.
 target_compile_definitions(log_page_tests PRIVATE
   MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
@@ -151,21 +160,23 @@ add_test(NAME MaischtaktLogTool
 add_executable(settings_pages_tests tests/qt/SettingsPagesTest.cpp tests/qt/GermanDesktopTest.cpp
   tests/qt/VirtualTimeWindow.cpp)
 target_include_directories(settings_pages_tests PRIVATE tests)
-target_link_libraries(settings_pages_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(settings_pages_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
+# The QR code's library lies beside the program in the build's installation.
 target_compile_definitions(settings_pages_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-  MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+  MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}" MAISCHTAKT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+add_dependencies(settings_pages_tests maischtakt_qrcode)
 add_test(NAME SettingsPages COMMAND settings_pages_tests)
 set_tests_properties(SettingsPages PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The version check through the Qt HTTP client against a web server on 127.0.0.1.
 add_executable(version_check_http_tests tests/qt/VersionCheckOverHttpTest.cpp)
-target_link_libraries(version_check_http_tests PRIVATE maischtakt_qt maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(version_check_http_tests PRIVATE maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 add_test(NAME VersionCheckOverHttp COMMAND version_check_http_tests)
 
 # SIGTERM, SIGINT, SIGHUP and an event loop ended by others end the window's
 # program through its close path, without the question.
 add_executable(termination_signals_tests tests/qt/TerminationSignalsTest.cpp tests/qt/VirtualTimeWindow.cpp)
-target_link_libraries(termination_signals_tests PRIVATE maischtakt_chart_page maischtakt_testing Qt6::Test maischtakt_warnings)
+target_link_libraries(termination_signals_tests PRIVATE maischtakt_chart_page maischtakt_qr_code maischtakt_network_parts maischtakt_testing Qt6::Test maischtakt_warnings)
 target_compile_definitions(termination_signals_tests PRIVATE MAISCHTAKT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_test(NAME TerminationSignals COMMAND termination_signals_tests)
 set_tests_properties(TerminationSignals PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -199,7 +210,7 @@ add_test(NAME MosquittoClient COMMAND mosquitto_client_tests)
 # installation, against a real mosquitto; and missing from a folder.
 add_executable(mqtt_client_library_tests tests/qt/MqttClientLibraryTest.cpp tests/qt/MosquittoBroker.cpp
   tests/qt/MqttSubscriber.cpp)
-target_link_libraries(mqtt_client_library_tests PRIVATE maischtakt_qt Qt6::Test maischtakt_warnings)
+target_link_libraries(mqtt_client_library_tests PRIVATE maischtakt_qt Qt6::Network Qt6::Test maischtakt_warnings)
 target_compile_definitions(mqtt_client_library_tests PRIVATE MAISCHTAKT_INSTALL_DIR="${MAISCHTAKT_INSTALL_DIR}")
 add_dependencies(mqtt_client_library_tests maischtakt_mqtt)
 add_test(NAME MqttClientLibrary COMMAND mqtt_client_library_tests)

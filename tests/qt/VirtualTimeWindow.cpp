@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include "qt/QrCode.h"
+#include "qt/QtLocalAddresses.h"
+
 VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort* link) {
     const std::filesystem::path install(dir.path().toStdString());
     std::filesystem::copy(MAISCHTAKT_DATA_DIR, install, std::filesystem::copy_options::recursive);
@@ -17,8 +20,12 @@ VirtualTimeWindow::VirtualTimeWindow(const Prepare& prepare, maischtakt::UdpPort
     if (!form->FormCreate() || !dialogs.questions.empty() || !dialogs.notices.empty()) {
         qFatal("the start-up did not go through silently");
     }
-    window = std::make_unique<maischtakt::MainWindow>(*form, &maischtakt_make_log_chart_page);
+    window = std::make_unique<maischtakt::MainWindow>(*form, &maischtakt_make_log_chart_page, LinkedNetworkParts());
     window->show();
+}
+
+maischtakt::NetworkPageParts VirtualTimeWindow::LinkedNetworkParts() {
+    return {&maischtakt::QrCodePixmap, [] { return std::make_unique<maischtakt::QtLocalAddresses>(); }};
 }
 
 std::unique_ptr<maischtakt::LayoutFont> VirtualTimeWindow::LoadTheProgramsFont() {

@@ -38,6 +38,10 @@ struct VirtualTimeWindow {
     // before its first window.
     static std::unique_ptr<maischtakt::LayoutFont> LoadTheProgramsFont();
 
+    // What the page "Netzwerk" draws with, linked into the test program
+    // rather than loaded from the program's libraries.
+    static maischtakt::NetworkPageParts LinkedNetworkParts();
+
     // Lets the posted paints and layout requests through, as the event loop
     // does between two timer runs. A window just shown takes about seven
     // rounds until its nested layouts have settled.
