@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/RestTable.h"
 #include "regulation/BrewEstimate.h"
@@ -29,12 +30,14 @@ void BrewObserver::Begin() {
     previousState_ = brew_.processState;
 }
 
-RestRecord* BrewObserver::Rest(int row) {
+const RestRecord* BrewObserver::Rest(int row) const {
     if (row < 1 || row > static_cast<int>(rests_.size())) {
         return nullptr;
     }
     return &rests_[static_cast<std::size_t>(row - 1)];
 }
+
+RestRecord* BrewObserver::Rest(int row) { return const_cast<RestRecord*>(std::as_const(*this).Rest(row)); }
 
 std::string BrewObserver::CallText(int row) const {
     if (row < 1 || row >= table_.RowCount()) {
@@ -114,23 +117,32 @@ void BrewObserver::FollowEstimate(std::uint64_t ms) {
 }
 
 BrewObserver::Watched BrewObserver::Watch() const {
-    return {brew_.CurrentRest,
-            brew_.ActualTemperature,
-            brew_.RestTimerRunning,
-            brew_.BrewerCallPending,
-            brew_.AlarmHold,
-            brew_.processState,
-            estimate_.Rest(activeRest_).endMs.has_value()};
+    return {brew_.CurrentRest,       brew_.ActualTemperature, brew_.RestTimerRunning,
+            brew_.BrewerCallPending, brew_.AlarmHold,         brew_.processState};
+}
+
+bool BrewObserver::Unchanged() const {
+    const Watched& watched = *watched_;
+    return watched.actual == brew_.ActualTemperature && watched.currentRest == brew_.CurrentRest &&
+           watched.holding == brew_.RestTimerRunning && watched.brewerCall == brew_.BrewerCallPending &&
+           watched.alarm == brew_.AlarmHold && watched.state == brew_.processState;
+}
+
+bool BrewObserver::EstimateAwaited() const {
+    const RestRecord* rest = Rest(activeRest_);
+    return brew_.processState == ProcessState::Running && rest != nullptr && !rest->ended && !rest->estimatedEnd;
 }
 
 void BrewObserver::Observe(std::uint64_t ms) {
     step_.clear();
     // The estimate is sampled on its own beat, whatever else stands still.
-    if (watched_ && *watched_ == Watch() && ms % kEstimateEveryMs != 0) {
+    if (ms % kEstimateEveryMs != 0 && watched_ && Unchanged() &&
+        !(estimateAwaited_ && estimate_.Rest(activeRest_).endMs.has_value())) {
         return;
     }
     ObserveChange(ms);
     watched_ = Watch();
+    estimateAwaited_ = EstimateAwaited();
 }
 
 void BrewObserver::ObserveChange(std::uint64_t ms) {

@@ -48,8 +48,8 @@ public:
 
 private:
     // Everything of the brew that Observe looks at. Most steps leave it as
-    // it was (a reading comes once a second, the sequencer and the estimate
-    // move every 500 ms), and observing the same again changes nothing.
+    // it was (a reading comes once a second, the sequencer moves every
+    // 500 ms), and observing the same again changes nothing.
     struct Watched {
         int currentRest = 0;
         long double actual = 0;
@@ -57,12 +57,18 @@ private:
         bool brewerCall = false;
         bool alarm = false;
         ProcessState state = ProcessState::Stopped;
-        bool activeRestEstimated = false;
         bool operator==(const Watched&) const = default;
     };
     Watched Watch() const;
+    bool Unchanged() const;
+    // Whether the running brew's active rest still waits for its first
+    // estimated end: the estimate can bring news between two samples only
+    // then. Worked out after each observed change, as nothing it depends on
+    // changes without one.
+    bool EstimateAwaited() const;
     void ObserveChange(std::uint64_t ms);
     RestRecord* Rest(int row);
+    const RestRecord* Rest(int row) const;
     std::string CallText(int row) const;
     void NoteRestEnded(std::uint64_t ms, int current);
     void NoteRestBegan(std::uint64_t ms, int current, double actual);
@@ -81,6 +87,7 @@ private:
     std::vector<TimelineEntry> timeline_;
     std::vector<BrewEvent> step_;
     std::optional<Watched> watched_;
+    bool estimateAwaited_ = false;
     int activeRest_ = 0;
     int previousRest_ = 1;
     bool previousHolding_ = false;
