@@ -28,6 +28,8 @@ void BrewObserver::Begin() {
     }
     previousRest_ = brew_.CurrentRest;
     previousState_ = brew_.processState;
+    watched_ = Watch();
+    estimateAwaited_ = EstimateAwaited();
 }
 
 const RestRecord* BrewObserver::Rest(int row) const {
@@ -93,12 +95,6 @@ void BrewObserver::FollowTemperature(std::uint64_t ms, int current, double actua
     }
 }
 
-namespace {
-
-constexpr std::uint64_t kEstimateEveryMs = 10'000;
-
-} // namespace
-
 std::uint64_t BrewObserver::SinceStart(std::int64_t tickMs) const {
     const auto tick = static_cast<std::uint64_t>(std::max<std::int64_t>(tickMs, 0));
     return tick > startTickMs_ ? tick - startTickMs_ : 0;
@@ -121,29 +117,12 @@ BrewObserver::Watched BrewObserver::Watch() const {
             brew_.BrewerCallPending, brew_.AlarmHold,         brew_.processState};
 }
 
-bool BrewObserver::Unchanged() const {
-    const Watched& watched = *watched_;
-    return watched.actual == brew_.ActualTemperature && watched.currentRest == brew_.CurrentRest &&
-           watched.holding == brew_.RestTimerRunning && watched.brewerCall == brew_.BrewerCallPending &&
-           watched.alarm == brew_.AlarmHold && watched.state == brew_.processState;
-}
-
 bool BrewObserver::EstimateAwaited() const {
     const RestRecord* rest = Rest(activeRest_);
     return brew_.processState == ProcessState::Running && rest != nullptr && !rest->ended && !rest->estimatedEnd;
 }
 
-void BrewObserver::Observe(std::uint64_t ms) {
-    step_.clear();
-    // The estimate is sampled on its own beat, whatever else stands still.
-    if (ms % kEstimateEveryMs != 0 && watched_ && Unchanged() &&
-        !(estimateAwaited_ && estimate_.Rest(activeRest_).endMs.has_value())) {
-        return;
-    }
-    ObserveChange(ms);
-    watched_ = Watch();
-    estimateAwaited_ = EstimateAwaited();
-}
+bool BrewObserver::EstimateArrived() const { return estimate_.Rest(activeRest_).endMs.has_value(); }
 
 void BrewObserver::ObserveChange(std::uint64_t ms) {
     const int current = brew_.CurrentRest;
@@ -174,6 +153,8 @@ void BrewObserver::ObserveChange(std::uint64_t ms) {
     previousCall_ = brew_.BrewerCallPending;
     previousAlarm_ = brew_.AlarmHold;
     previousState_ = brew_.processState;
+    watched_ = Watch();
+    estimateAwaited_ = EstimateAwaited();
 }
 
 } // namespace maischtakt
