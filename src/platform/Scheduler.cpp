@@ -2,14 +2,16 @@
 
 #include "platform/VirtualClock.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace maischtakt {
 
 Timer& Scheduler::AddTimer(std::string name, std::uint32_t intervalMs, bool enabled, std::function<void()> handler) {
+    if (timers_.size() == TimerQueue::kMostTimers) {
+        throw std::length_error("more timers than the scheduler can order");
+    }
     timers_.push_back(
         std::unique_ptr<Timer>(new Timer(*this, std::move(name), intervalMs, timers_.size(), std::move(handler))));
-    armedDue_.push_back(Timer::kNever);
     Timer& timer = *timers_.back();
     timer.SetEnabled(enabled);
     return timer;
@@ -21,36 +23,11 @@ void Scheduler::Changed() {
     }
 }
 
-void Scheduler::Arm(std::size_t order, std::uint64_t due) {
-    const std::uint64_t before = armedDue_[order];
-    if (due == before) {
-        return;
-    }
-    armedDue_[order] = due;
-    // A handful of timers, and one that moves mostly passes a few others:
-    // it is found from the front, where the due ones are, and moved by
-    // swapping with its neighbours.
-    std::size_t at = queue_.size();
-    if (before == Timer::kNever) {
-        queue_.push_back({due, order});
-    } else {
-        at = 0;
-        while (queue_[at].order != order) {
-            ++at;
-        }
-        queue_[at].due = due;
-    }
-    while (at + 1 < queue_.size() && queue_[at + 1].FiresBefore(queue_[at])) {
-        std::swap(queue_[at], queue_[at + 1]);
-        ++at;
-    }
-    while (at > 0 && queue_[at].FiresBefore(queue_[at - 1])) {
-        std::swap(queue_[at], queue_[at - 1]);
-        --at;
-    }
-    if (due == Timer::kNever) {
-        queue_.pop_back();
-    }
+void Scheduler::Reschedule(Timer& timer, std::uint64_t due) {
+    timer.due_ = due;
+    const std::uint64_t key = TimerQueue::KeyOf(timer.ArmedDue(), timer.order_);
+    queue_.Move(timer.queuedKey_, key);
+    timer.queuedKey_ = key;
 }
 
 void Scheduler::RunDue() {
@@ -59,74 +36,60 @@ void Scheduler::RunDue() {
     if (EarliestArmedDue() > now) {
         return;
     }
-    // Each timer fires at most once per call: it remembers the call it fired in.
-    const std::uint64_t run = ++runs_;
     // A handler can only move a timer's due time past now (enabling and
-    // re-timing count from now), never make one due, so the timers due at the
-    // start are all this call can fire: the first ones of the queue. A lone
-    // one (the output tick, in about half the calls of a brew) fires at once;
-    // several fire in the queue's order, each checked again just before.
-    std::size_t dueCount = 0;
-    std::size_t lastDue = 0;
-    for (auto armed = queue_.begin(); armed != queue_.end() && armed->due <= now; ++armed) {
-        if (Fires(armed->order, now, run)) {
-            ++dueCount;
-            lastDue = armed->order;
-        }
-    }
-    ++depth_;
-    if (dueCount == 1) {
-        Fire(*timers_[lastDue], now, run);
-    } else if (dueCount > 1) {
-        FireInOrder(now, run);
-    }
-    --depth_;
+    // re-timing count from now, and a timer that fires is due next after
+    // now), never make one due. So the timers due now keep their order at
+    // the front of the queue, and each one that fires leaves it: taking the
+    // first one again and again fires each at most once, in firing order.
     if (depth_ == 0) {
+        // No handler is running: the one to fire is always the first.
+        ++depth_;
+        do {
+            Fire(0, now);
+        } while (EarliestArmedDue() <= now);
+        --depth_;
         return;
     }
-    // Timers whose handler is still running further up the stack skip the
-    // moments they missed.
+    ++depth_;
+    for (std::size_t at = NextToFire(now); at != queue_.Size(); at = NextToFire(now)) {
+        Fire(at, now);
+    }
+    --depth_;
+    SkipMissedMoments(now);
+}
+
+std::size_t Scheduler::NextToFire(std::uint64_t now) const {
+    std::size_t at = 0;
+    for (; at < queue_.Size(); ++at) {
+        const std::uint64_t key = queue_.KeyAt(at);
+        if (TimerQueue::DueOf(key) > now) {
+            return queue_.Size();
+        }
+        if (!timers_[TimerQueue::OrderOf(key)]->running_) {
+            break;
+        }
+    }
+    return at;
+}
+
+void Scheduler::SkipMissedMoments(std::uint64_t now) {
     for (const auto& timer : timers_) {
-        if (timer->running_ && armedDue_[timer->order_] <= now) {
-            timer->SetDue(now + timer->interval_);
+        if (timer->running_ && timer->queuedKey_ != TimerQueue::kNotQueued &&
+            TimerQueue::DueOf(timer->queuedKey_) <= now) {
+            Reschedule(*timer, now + timer->interval_);
         }
     }
 }
 
-bool Scheduler::Fires(std::size_t order, std::uint64_t now, std::uint64_t run) const {
-    if (armedDue_[order] > now) {
-        return false;
-    }
-    const Timer& timer = *timers_[order];
-    return timer.lastRun_ != run && !timer.running_;
-}
-
-// A handler may run the scheduler again (a modal question), so each depth
-// has its own list.
-void Scheduler::FireInOrder(std::uint64_t now, std::uint64_t run) {
-    if (dueLists_.size() < depth_) {
-        dueLists_.resize(depth_);
-    }
-    std::vector<Timer*>& due = dueLists_[depth_ - 1];
-    due.clear();
-    for (auto armed = queue_.begin(); armed != queue_.end() && armed->due <= now; ++armed) {
-        if (Fires(armed->order, now, run)) {
-            due.push_back(timers_[armed->order].get());
-        }
-    }
-    for (Timer* timer : due) {
-        if (Fires(timer->order_, now, run)) {
-            Fire(*timer, now, run);
-        }
-    }
-}
-
-void Scheduler::Fire(Timer& timer, std::uint64_t now, std::uint64_t run) {
-    timer.lastRun_ = run;
+void Scheduler::Fire(std::size_t at, std::uint64_t now) {
+    Timer& timer = *timers_[TimerQueue::OrderOf(queue_.KeyAt(at))];
     // The next interval counts from the due time; a stall is coalesced
     // into one firing instead of a burst of catch-up calls.
     const std::uint64_t next = timer.due_ + timer.interval_;
-    timer.SetDue(next <= now ? now + timer.interval_ : next);
+    timer.due_ = next <= now ? now + timer.interval_ : next;
+    // It stays armed and moves later, from the place it was found in.
+    timer.queuedKey_ = TimerQueue::KeyOf(timer.due_, timer.order_);
+    queue_.MoveLater(at, timer.queuedKey_);
     timer.running_ = true;
     timer.handler_();
     timer.running_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Timer.h"
+#include "platform/TimerQueue.h"
 
 namespace maischtakt {
 
@@ -45,35 +45,25 @@ public:
 private:
     friend class Timer;
     void Changed();
-    // The timer of this creation order is now armed for due (kNever: not armed).
-    void Arm(std::size_t order, std::uint64_t due);
-    std::uint64_t EarliestArmedDue() const { return queue_.empty() ? Timer::kNever : queue_.front().due; }
-    // Whether the timer of this creation order fires in the call run at now.
-    bool Fires(std::size_t order, std::uint64_t now, std::uint64_t run) const;
-    void FireInOrder(std::uint64_t now, std::uint64_t run);
-    void Fire(Timer& timer, std::uint64_t now, std::uint64_t run);
-
-    // An armed timer in the queue: its due time, then its creation order.
-    struct Armed {
-        std::uint64_t due;
-        std::size_t order;
-        bool FiresBefore(const Armed& other) const { return due != other.due ? due < other.due : order < other.order; }
-    };
+    // Sets the timer's due time and arms it for it if it is enabled and has
+    // an interval.
+    void Reschedule(Timer& timer, std::uint64_t due);
+    std::uint64_t EarliestArmedDue() const { return queue_.EarliestDue(); }
+    // The place in the queue of the first timer that is due at now and not
+    // running; the queue's size if there is none.
+    std::size_t NextToFire(std::uint64_t now) const;
+    // Fires the timer at this place in the queue.
+    void Fire(std::size_t at, std::uint64_t now);
+    // Timers whose handler is still running further up the stack skip the
+    // moments they missed.
+    void SkipMissedMoments(std::uint64_t now);
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Timer>> timers_;
-    // The armed due time of every timer, by creation order (kNever: not armed).
-    std::vector<std::uint64_t> armedDue_;
-    // The armed timers in firing order, kept so as they move: the earliest
-    // due time, asked for after every firing, is the first, and the timers
-    // due now are the first few, without looking at the others.
-    std::vector<Armed> queue_;
+    TimerQueue queue_;
     std::function<void()> onChange_;
-    std::uint64_t runs_ = 0;
-    // How many handlers are running, one inside the other, and the due
-    // timers that each level of RunDue is working through.
+    // How many handlers are running, one inside the other.
     std::size_t depth_ = 0;
-    std::deque<std::vector<Timer*>> dueLists_; // a deque: a nested level growing it keeps the outer lists in place
 };
 
 } // namespace maischtakt

@@ -2,6 +2,7 @@ list(APPEND BASE_SOURCES
   src/platform/DateTime.cpp
   src/platform/SystemClock.cpp
   src/platform/Timer.cpp
+  src/platform/TimerQueue.cpp
   src/platform/Scheduler.cpp
   src/platform/AtomicFile.cpp
   src/platform/FileInstanceLock.cpp

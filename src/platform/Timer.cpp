@@ -9,14 +9,9 @@ Timer::Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, s
     : scheduler_(scheduler), name_(std::move(name)), interval_(intervalMs), order_(order),
       handler_(std::move(handler)) {}
 
-void Timer::Restart() { SetDue(scheduler_.GetClock().ElapsedMs() + interval_); }
+void Timer::Restart() { scheduler_.Reschedule(*this, scheduler_.GetClock().ElapsedMs() + interval_); }
 
-void Timer::SetDue(std::uint64_t due) {
-    due_ = due;
-    UpdateArmedDue();
-}
-
-void Timer::UpdateArmedDue() { scheduler_.Arm(order_, ArmedDue()); }
+void Timer::UpdateArmedDue() { scheduler_.Reschedule(*this, due_); }
 
 void Timer::SetEnabled(bool enabled) {
     if (enabled == enabled_) {

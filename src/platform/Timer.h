@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/TimerQueue.h"
+
 namespace maischtakt {
 
 class Scheduler;
@@ -29,12 +31,11 @@ private:
     Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, std::size_t order,
           std::function<void()> handler);
     void Restart();
-    // Sets the due time and what the scheduler looks at: the due time of an
-    // enabled timer with an interval, never for any other.
-    void SetDue(std::uint64_t due);
     void UpdateArmedDue();
+    // What the scheduler looks at: the due time of an enabled timer with an
+    // interval, never for any other.
     std::uint64_t ArmedDue() const { return enabled_ && interval_ != 0 ? due_ : kNever; }
-    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    static constexpr std::uint64_t kNever = TimerQueue::kNever;
 
     Scheduler& scheduler_;
     std::string name_;
@@ -44,8 +45,8 @@ private:
     bool enabled_ = false;
     bool running_ = false;
     std::uint64_t due_ = 0;
-    // The scheduler's call in which this timer last fired.
-    std::uint64_t lastRun_ = 0;
+    // Where the scheduler's queue holds this timer.
+    std::uint64_t queuedKey_ = TimerQueue::kNotQueued;
 };
 
 } // namespace maischtakt

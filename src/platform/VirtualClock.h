@@ -6,7 +6,7 @@ namespace maischtakt {
 
 // A clock set and advanced by hand: tests and the dry-run tool run whole brews
 // on it in milliseconds. Wall-clock time moves together with the tick value.
-class VirtualClock : public Clock {
+class VirtualClock final : public Clock {
 public:
     // The clock reads elapsedMs at the wall-clock time start.
     explicit VirtualClock(DateTime start = DateTime::FromCivil(2026, 1, 10, 8, 0, 0), std::uint64_t elapsedMs = 0)

@@ -1,5 +1,6 @@
 list(APPEND CORE_TEST_SOURCES
   tests/platform/SchedulerTest.cpp
+  tests/platform/TimerQueueTest.cpp
   tests/platform/DateTimeTest.cpp
   tests/platform/AtomicFileTest.cpp
   tests/platform/WaveFileTest.cpp

@@ -16,6 +16,7 @@ list(APPEND CORE_TEST_SOURCES
 add_executable(maischtakt_sim_tests
   tests/regulation/SimCommandLineTest.cpp
   tests/regulation/DryRunTest.cpp
+  tests/regulation/BrewObserverTest.cpp
   tests/regulation/EstimateGoalTest.cpp
   tests/regulation/HeadlessSessionTest.cpp
   tests/regulation/KettleProfileBrewTest.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/RestTable.h"
 #include "regulation/BrewEstimate.h"
@@ -27,14 +28,18 @@ void BrewObserver::Begin() {
     }
     previousRest_ = brew_.CurrentRest;
     previousState_ = brew_.processState;
+    watched_ = Watch();
+    estimateAwaited_ = EstimateAwaited();
 }
 
-RestRecord* BrewObserver::Rest(int row) {
+const RestRecord* BrewObserver::Rest(int row) const {
     if (row < 1 || row > static_cast<int>(rests_.size())) {
         return nullptr;
     }
     return &rests_[static_cast<std::size_t>(row - 1)];
 }
+
+RestRecord* BrewObserver::Rest(int row) { return const_cast<RestRecord*>(std::as_const(*this).Rest(row)); }
 
 std::string BrewObserver::CallText(int row) const {
     if (row < 1 || row >= table_.RowCount()) {
@@ -90,12 +95,6 @@ void BrewObserver::FollowTemperature(std::uint64_t ms, int current, double actua
     }
 }
 
-namespace {
-
-constexpr std::uint64_t kEstimateEveryMs = 10'000;
-
-} // namespace
-
 std::uint64_t BrewObserver::SinceStart(std::int64_t tickMs) const {
     const auto tick = static_cast<std::uint64_t>(std::max<std::int64_t>(tickMs, 0));
     return tick > startTickMs_ ? tick - startTickMs_ : 0;
@@ -114,24 +113,16 @@ void BrewObserver::FollowEstimate(std::uint64_t ms) {
 }
 
 BrewObserver::Watched BrewObserver::Watch() const {
-    return {brew_.CurrentRest,
-            brew_.ActualTemperature,
-            brew_.RestTimerRunning,
-            brew_.BrewerCallPending,
-            brew_.AlarmHold,
-            brew_.processState,
-            estimate_.Rest(activeRest_).endMs.has_value()};
+    return {brew_.CurrentRest,       brew_.ActualTemperature, brew_.RestTimerRunning,
+            brew_.BrewerCallPending, brew_.AlarmHold,         brew_.processState};
 }
 
-void BrewObserver::Observe(std::uint64_t ms) {
-    step_.clear();
-    // The estimate is sampled on its own beat, whatever else stands still.
-    if (watched_ && *watched_ == Watch() && ms % kEstimateEveryMs != 0) {
-        return;
-    }
-    ObserveChange(ms);
-    watched_ = Watch();
+bool BrewObserver::EstimateAwaited() const {
+    const RestRecord* rest = Rest(activeRest_);
+    return brew_.processState == ProcessState::Running && rest != nullptr && !rest->ended && !rest->estimatedEnd;
 }
+
+bool BrewObserver::EstimateArrived() const { return estimate_.Rest(activeRest_).endMs.has_value(); }
 
 void BrewObserver::ObserveChange(std::uint64_t ms) {
     const int current = brew_.CurrentRest;
@@ -162,6 +153,8 @@ void BrewObserver::ObserveChange(std::uint64_t ms) {
     previousCall_ = brew_.BrewerCallPending;
     previousAlarm_ = brew_.AlarmHold;
     previousState_ = brew_.processState;
+    watched_ = Watch();
+    estimateAwaited_ = EstimateAwaited();
 }
 
 } // namespace maischtakt

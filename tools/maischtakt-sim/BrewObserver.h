@@ -31,8 +31,16 @@ public:
     // Takes the rests of the schedule as they stand at the start; those
     // before the current one have ended already.
     void Begin();
-    // Notes what happened in the step that ended at ms.
-    void Observe(std::uint64_t ms);
+    // Notes what happened in the step that ended at ms. Inline: a dry run
+    // observes every 100 ms step, and most bring nothing new.
+    void Observe(std::uint64_t ms) {
+        step_.clear();
+        // The estimate is sampled on its own beat, whatever else stands still.
+        if (ms % kEstimateEveryMs != 0 && watched_ && Unchanged() && !(estimateAwaited_ && EstimateArrived())) {
+            return;
+        }
+        ObserveChange(ms);
+    }
     // An event the caller caused (the brewer's OK), added to this step's.
     void Record(std::uint64_t ms, BrewEvent event, int rest = 0, std::string text = {});
     // The events of the step observed last, the caller's included.
@@ -47,9 +55,11 @@ public:
     int ActiveRest() const { return activeRest_; }
 
 private:
+    static constexpr std::uint64_t kEstimateEveryMs = 10'000;
+
     // Everything of the brew that Observe looks at. Most steps leave it as
-    // it was (a reading comes once a second, the sequencer and the estimate
-    // move every 500 ms), and observing the same again changes nothing.
+    // it was (a reading comes once a second, the sequencer moves every
+    // 500 ms), and observing the same again changes nothing.
     struct Watched {
         int currentRest = 0;
         long double actual = 0;
@@ -57,12 +67,26 @@ private:
         bool brewerCall = false;
         bool alarm = false;
         ProcessState state = ProcessState::Stopped;
-        bool activeRestEstimated = false;
         bool operator==(const Watched&) const = default;
     };
     Watched Watch() const;
+    bool Unchanged() const {
+        const Watched& watched = *watched_;
+        return watched.actual == brew_.ActualTemperature && watched.currentRest == brew_.CurrentRest &&
+               watched.holding == brew_.RestTimerRunning && watched.brewerCall == brew_.BrewerCallPending &&
+               watched.alarm == brew_.AlarmHold && watched.state == brew_.processState;
+    }
+    // Whether the running brew's active rest still waits for its first
+    // estimated end: the estimate can bring news between two samples only
+    // then. Worked out after each observed change, as nothing it depends on
+    // changes without one.
+    bool EstimateAwaited() const;
+    // Whether the estimate has an end for the active rest.
+    bool EstimateArrived() const;
+    // Notes what happened and keeps what it looked at.
     void ObserveChange(std::uint64_t ms);
     RestRecord* Rest(int row);
+    const RestRecord* Rest(int row) const;
     std::string CallText(int row) const;
     void NoteRestEnded(std::uint64_t ms, int current);
     void NoteRestBegan(std::uint64_t ms, int current, double actual);
@@ -81,6 +105,7 @@ private:
     std::vector<TimelineEntry> timeline_;
     std::vector<BrewEvent> step_;
     std::optional<Watched> watched_;
+    bool estimateAwaited_ = false;
     int activeRest_ = 0;
     int previousRest_ = 1;
     bool previousHolding_ = false;

@@ -215,7 +215,9 @@ DryRunResult DryRun::Brew(SimulatedBrew& brew, std::ostream* trace) const {
                 stoppedAt = ms;
             }
         }
-        PressDueOks(ms, brew, observer, pending);
+        if (!pending.empty()) {
+            PressDueOks(ms, brew, observer, pending);
+        }
         if (writer) {
             writer->Write(ms, session.Brew(), observer.StepEvents());
         }
