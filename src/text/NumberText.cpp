@@ -107,10 +107,6 @@ std::optional<double> ParseDecimal(std::string_view text) { return DecimalAs<dou
 
 std::optional<long double> ParseExtendedDecimal(std::string_view text) { return DecimalAs<long double>(text); }
 
-bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
-
-bool DecimalLess(long double a, long double b) { return b - a > kDecimalTolerance; }
-
 double RoundHalfEven(double value) {
     // nearbyint honours the current rounding mode, which is to-nearest-even
     // unless someone changed it; make sure for the duration of the call.
@@ -126,19 +122,32 @@ double RoundHalfEven(double value) {
 }
 
 std::int64_t RoundToInteger(double value) {
-    // Converting a value beyond 64 bits, or a NaN, would be undefined.
+    // Converting a value beyond 64 bits, or a NaN, would be undefined. A
+    // value from 2^63 on, or below -2^63, rounds beyond them as well: the
+    // doubles next to them are whole numbers.
     constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (std::isnan(value)) {
         return 0;
     }
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= kLimit) {
+    if (value >= kLimit) {
         return std::numeric_limits<std::int64_t>::max();
     }
-    if (rounded < -kLimit) {
+    if (value < -kLimit) {
         return std::numeric_limits<std::int64_t>::min();
     }
-    return static_cast<std::int64_t>(rounded);
+    // The whole part towards zero and the fraction left over are both exact,
+    // so no rounding mode enters and the floating-point environment, slow to
+    // ask on every tick, need not be.
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    const bool odd = whole % 2 != 0;
+    if (fraction > 0.5 || (fraction == 0.5 && odd)) {
+        return whole + 1;
+    }
+    if (fraction < -0.5 || (fraction == -0.5 && odd)) {
+        return whole - 1;
+    }
+    return whole;
 }
 
 std::string FormatFixed(double value, int decimals) {

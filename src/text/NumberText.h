@@ -31,8 +31,9 @@ std::optional<long double> ParseExtendedDecimal(std::string_view text);
 constexpr long double kDecimalTolerance = 1e-9L;
 
 // a > b and a < b as the decimals they stand for; a >= b is !DecimalLess(a, b).
-bool DecimalGreater(long double a, long double b);
-bool DecimalLess(long double a, long double b);
+// Inline: the regulation compares temperatures several times every 100 ms.
+constexpr bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
+constexpr bool DecimalLess(long double a, long double b) { return b - a > kDecimalTolerance; }
 
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 gives 2, 3.5 gives 4).
