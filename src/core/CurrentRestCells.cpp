@@ -21,9 +21,9 @@ CurrentRestCells::StartCondition StartConditionOf(const std::string& type) {
 } // namespace
 
 void CurrentRestCells::Read(const RestTable& table, int row) {
-    cells_ = Cells{ParseInteger(table.Cell(row, RestTable::Temperature)).value_or(0),
-                   ParseInteger(table.Cell(row, RestTable::Duration)),
-                   StartConditionOf(table.Cell(row, RestTable::Type))};
+    cells_ =
+        Cells{ParseInteger(table.Cell(row, RestTable::Temperature)).value_or(0),
+              ParseInteger(table.Cell(row, RestTable::Duration)), StartConditionOf(table.Cell(row, RestTable::Type))};
     row_ = row;
     revision_ = table.Revision();
 }

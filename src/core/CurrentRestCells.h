@@ -18,8 +18,8 @@ public:
     enum class StartCondition { Heating, Cooling, Time, Never };
 
     struct Cells {
-        int temperature = 0;                   // "Temp." in whole °C; 0 when it does not parse
-        std::optional<std::int32_t> duration;  // "Dauer" in minutes; none when it does not parse
+        int temperature = 0;                  // "Temp." in whole °C; 0 when it does not parse
+        std::optional<std::int32_t> duration; // "Dauer" in minutes; none when it does not parse
         StartCondition start = StartCondition::Never;
     };
 
