@@ -1,7 +1,5 @@
 list(APPEND DOMAIN_SOURCES
-  src/regulation/PulseTrain.cpp
   src/regulation/RegulationSettings.cpp
-  src/regulation/HendiBreak.cpp
   src/regulation/Supervision.cpp
   src/regulation/PidController.cpp
   src/regulation/HeaterControl.cpp
