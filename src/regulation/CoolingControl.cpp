@@ -13,6 +13,4 @@ void CoolingControl::DecideCooling() {
     demand_ = DecimalGreater(brew_.ActualTemperature, threshold);
 }
 
-void CoolingControl::DriveCooling() { brew_.Output(OutputChannel::Cooling) = demand_ ? 1 : 0; }
-
 } // namespace maischtakt

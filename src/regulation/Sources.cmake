@@ -5,7 +5,6 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/HeaterControl.cpp
   src/regulation/StirrerControl.cpp
   src/regulation/CoolingControl.cpp
-  src/regulation/AlarmControl.cpp
   src/regulation/OutputRegulation.cpp
   src/regulation/LineFit.cpp
   src/regulation/ReadingSteps.cpp

@@ -132,9 +132,4 @@ void StirrerControl::FollowRest(const RestStirring& rest, bool continuous) {
     demand_ = rest.stirrerOn;
 }
 
-void StirrerControl::DriveStirrer() {
-    int& stirrer = brew_.Output(OutputChannel::Stirrer);
-    stirrer = pulse_.Drive(demand_, onTicks_, offTicks_, stirrer);
-}
-
 } // namespace maischtakt

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "core/BrewState.h"
 #include "regulation/PulseTrain.h"
 
 namespace maischtakt {
 
-struct BrewState;
 class RestTable;
 class RegulationSettings;
 
@@ -25,7 +25,10 @@ public:
         : brew_(brew), table_(table), settings_(settings) {}
 
     void DecideStirrer(bool heatDemand);
-    void DriveStirrer();
+    void DriveStirrer() {
+        int& stirrer = brew_.Output(OutputChannel::Stirrer);
+        stirrer = pulse_.Drive(demand_, onTicks_, offTicks_, stirrer);
+    }
 
     bool StirrerDemand() const { return demand_; }
     std::int64_t StirrerOnTicks() const { return onTicks_; }
