@@ -63,7 +63,7 @@ void Supervision::SuperviseHeater(bool heatDemand) {
     }
 }
 
-void Supervision::RaiseSupervisionAlarm(const std::string& message) {
+void Supervision::RaiseSupervisionAlarm(const char* message) {
     if (brew_.processState != ProcessState::Running) {
         return;
     }
