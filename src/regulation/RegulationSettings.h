@@ -83,19 +83,6 @@ public:
     bool BoilContinuously() const { return Current().boilContinuously; }
     int BoilTemperature() const { return Current().boilTemperature; }
     bool PidRegulator() const { return Current().pidRegulator; }
-    long double Kp() const { return Current().kp; }
-    long double Ki() const { return Current().ki; }
-    long double Kd() const { return Current().kd; }
-    long double DeadBand() const { return Current().deadBand; }
-    int PeriodSeconds() const { return Current().periodSeconds; }
-    bool StirrerPulsedWithHeater() const { return Current().stirrerPulsedWithHeater; }
-    bool StirrerOnWithHeater() const { return Current().stirrerOnWithHeater; }
-    bool StirrerOnWhileHeatingUp() const { return Current().stirrerOnWhileHeatingUp; }
-    long double CoolingHysteresis() const { return Current().coolingHysteresis; }
-    bool SuperviseHeater() const { return Current().superviseHeater; }
-    long double OvershootLimit() const { return Current().overshootLimit; }
-    long double UndershootLimit() const { return Current().undershootLimit; }
-    bool HendiBreak() const { return Current().hendiBreak; }
 
     // Counts every change of a setting, so that a reader can keep what it
     // worked out from them until the next change.

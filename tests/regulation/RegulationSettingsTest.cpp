@@ -39,41 +39,49 @@ using S = RegulationSettings;
 INSTANTIATE_TEST_SUITE_P(
     EverySetting, RegulationSettingsChange,
     ::testing::Values(
-        ChangeCase{"hysteresis on", Setting::UseHysteresis, "0", [](const S& s) { return s.HysteresisOn(); }, 0},
+        ChangeCase{"hysteresis on", Setting::UseHysteresis, "0", [](const S& s) { return s.Current().hysteresisOn; },
+                   0},
         ChangeCase{"heater hysteresis", Setting::HeaterHysteresis, "1.5",
-                   [](const S& s) { return s.HeaterHysteresis(); }, 1.5L},
-        ChangeCase{"pulse zone", Setting::PulseZone, "3.5", [](const S& s) { return s.PulseZone(); }, 3.5L},
-        ChangeCase{"pulsed", Setting::PulsedHeating, "0", [](const S& s) { return s.PulsedHeating(); }, 0},
-        ChangeCase{"bound 1", Setting::PulseTemperatureStage1, "55", [](const S& s) { return s.BandBound(1); }, 55},
-        ChangeCase{"bound 4", Setting::PulseTemperatureStage4, "94.5", [](const S& s) { return s.BandBound(4); }, 94},
-        ChangeCase{"on 5", Setting::PulseOnStage5, "7", [](const S& s) { return s.BandOnSeconds(5); }, 7},
-        ChangeCase{"off 3", Setting::PulseOffStage3, "9", [](const S& s) { return s.BandOffSeconds(3); }, 9},
+                   [](const S& s) { return s.Current().heaterHysteresis; }, 1.5L},
+        ChangeCase{"pulse zone", Setting::PulseZone, "3.5", [](const S& s) { return s.Current().pulseZone; }, 3.5L},
+        ChangeCase{"pulsed", Setting::PulsedHeating, "0", [](const S& s) { return s.Current().pulsedHeating; }, 0},
+        ChangeCase{"bound 1", Setting::PulseTemperatureStage1, "55",
+                   [](const S& s) { return s.Current().bandBounds[0]; }, 55},
+        ChangeCase{"bound 4", Setting::PulseTemperatureStage4, "94.5",
+                   [](const S& s) { return s.Current().bandBounds[3]; }, 94},
+        ChangeCase{"on 5", Setting::PulseOnStage5, "7", [](const S& s) { return s.Current().bandOnSeconds[4]; }, 7},
+        ChangeCase{"off 3", Setting::PulseOffStage3, "9", [](const S& s) { return s.Current().bandOffSeconds[2]; }, 9},
         ChangeCase{"gradient limit", Setting::GradientLimitedHeating, "0",
-                   [](const S& s) { return s.GradientLimitOn(); }, 0},
-        ChangeCase{"max gradient", Setting::MaxGradient, "2.5", [](const S& s) { return s.MaxGradient(); }, 2.5L},
-        ChangeCase{"boil continuously", Setting::BoilContinuously, "1", [](const S& s) { return s.BoilContinuously(); },
-                   1},
-        ChangeCase{"boil temperature", Setting::BoilTemperature, "97", [](const S& s) { return s.BoilTemperature(); },
-                   97},
-        ChangeCase{"regulator", Setting::Regulator, "PID-Kontroller", [](const S& s) { return s.PidRegulator(); }, 1},
-        ChangeCase{"kp", Setting::PidKp, "2.25", [](const S& s) { return s.Kp(); }, 2.25L},
-        ChangeCase{"ki", Setting::PidKi, "0.5", [](const S& s) { return s.Ki(); }, 0.5L},
-        ChangeCase{"kd", Setting::PidKd, "3", [](const S& s) { return s.Kd(); }, 3},
-        ChangeCase{"dead band", Setting::PidDeadBand, "4.5", [](const S& s) { return s.DeadBand(); }, 4.5L},
-        ChangeCase{"period", Setting::PidPeriod, "5", [](const S& s) { return s.PeriodSeconds(); },
+                   [](const S& s) { return s.Current().gradientLimitOn; }, 0},
+        ChangeCase{"max gradient", Setting::MaxGradient, "2.5", [](const S& s) { return s.Current().maxGradient; },
+                   2.5L},
+        ChangeCase{"boil continuously", Setting::BoilContinuously, "1",
+                   [](const S& s) { return s.Current().boilContinuously; }, 1},
+        ChangeCase{"boil temperature", Setting::BoilTemperature, "97",
+                   [](const S& s) { return s.Current().boilTemperature; }, 97},
+        ChangeCase{"regulator", Setting::Regulator, "PID-Kontroller",
+                   [](const S& s) { return s.Current().pidRegulator; }, 1},
+        ChangeCase{"kp", Setting::PidKp, "2.25", [](const S& s) { return s.Current().kp; }, 2.25L},
+        ChangeCase{"ki", Setting::PidKi, "0.5", [](const S& s) { return s.Current().ki; }, 0.5L},
+        ChangeCase{"kd", Setting::PidKd, "3", [](const S& s) { return s.Current().kd; }, 3},
+        ChangeCase{"dead band", Setting::PidDeadBand, "4.5", [](const S& s) { return s.Current().deadBand; }, 4.5L},
+        ChangeCase{"period", Setting::PidPeriod, "5", [](const S& s) { return s.Current().periodSeconds; },
                    S::kMinPeriodSeconds},
         ChangeCase{"stirrer pulsed with heater", Setting::StirrerPulsedWithHeater, "1",
-                   [](const S& s) { return s.StirrerPulsedWithHeater(); }, 1},
+                   [](const S& s) { return s.Current().stirrerPulsedWithHeater; }, 1},
         ChangeCase{"stirrer on with heater", Setting::StirrerOnWithHeater, "1",
-                   [](const S& s) { return s.StirrerOnWithHeater(); }, 1},
+                   [](const S& s) { return s.Current().stirrerOnWithHeater; }, 1},
         ChangeCase{"stirrer while heating up", Setting::StirrerOnWhileHeatingUp, "1",
-                   [](const S& s) { return s.StirrerOnWhileHeatingUp(); }, 1},
+                   [](const S& s) { return s.Current().stirrerOnWhileHeatingUp; }, 1},
         ChangeCase{"cooling hysteresis", Setting::CoolingHysteresis, "0.5",
-                   [](const S& s) { return s.CoolingHysteresis(); }, 0.5L},
-        ChangeCase{"supervise", Setting::SuperviseHeater, "0", [](const S& s) { return s.SuperviseHeater(); }, 0},
-        ChangeCase{"overshoot", Setting::OvershootLimit, "1.5", [](const S& s) { return s.OvershootLimit(); }, 1.5L},
-        ChangeCase{"undershoot", Setting::UndershootLimit, "2.5", [](const S& s) { return s.UndershootLimit(); }, 2.5L},
-        ChangeCase{"hendi break", Setting::HendiBreak, "0", [](const S& s) { return s.HendiBreak(); }, 0}),
+                   [](const S& s) { return s.Current().coolingHysteresis; }, 0.5L},
+        ChangeCase{"supervise", Setting::SuperviseHeater, "0", [](const S& s) { return s.Current().superviseHeater; },
+                   0},
+        ChangeCase{"overshoot", Setting::OvershootLimit, "1.5", [](const S& s) { return s.Current().overshootLimit; },
+                   1.5L},
+        ChangeCase{"undershoot", Setting::UndershootLimit, "2.5",
+                   [](const S& s) { return s.Current().undershootLimit; }, 2.5L},
+        ChangeCase{"hendi break", Setting::HendiBreak, "0", [](const S& s) { return s.Current().hendiBreak; }, 0}),
     [](const ::testing::TestParamInfo<ChangeCase>& param) {
         std::string name = param.param.name;
         for (char& c : name) {
@@ -88,10 +96,10 @@ TEST(RegulationSettings, SeesTheCouplingsTheModelSwitchedOffWithAnother) {
     SettingsModel model;
     const RegulationSettings settings(model);
     model.SetChecked(Setting::StirrerOnWithHeater, true);
-    ASSERT_TRUE(settings.StirrerOnWithHeater());
+    ASSERT_TRUE(settings.Current().stirrerOnWithHeater);
     model.SetChecked(Setting::StirrerPulsedWithHeater, true);
-    EXPECT_TRUE(settings.StirrerPulsedWithHeater());
-    EXPECT_FALSE(settings.StirrerOnWithHeater());
+    EXPECT_TRUE(settings.Current().stirrerPulsedWithHeater);
+    EXPECT_FALSE(settings.Current().stirrerOnWithHeater);
 }
 
 } // namespace
