@@ -26,17 +26,10 @@ RestTable::RestTable() {
     ApplyDefaultColumnWidths();
 }
 
-const std::string& RestTable::Cell(int row, int column) const {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= columnCount_) {
-        throw std::out_of_range("rest table cell out of range");
-    }
-    return rows_[Index(row)][Index(column)];
-}
+void RestTable::ThrowOutOfRange() { throw std::out_of_range("rest table cell out of range"); }
 
 void RestTable::SetCell(int row, int column, std::string text) {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= columnCount_) {
-        throw std::out_of_range("rest table cell out of range");
-    }
+    CheckCell(row, column);
     std::string& cell = rows_[Index(row)][Index(column)];
     if (cell != text) {
         cell = std::move(text);

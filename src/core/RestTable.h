@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,7 +41,11 @@ public:
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int RestCount() const { return RowCount() - 1; }
     int ColumnCount() const { return columnCount_; }
-    const std::string& Cell(int row, int column) const;
+    // Inline: the timers read cells on every tick.
+    const std::string& Cell(int row, int column) const {
+        CheckCell(row, column);
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     void SetCell(int row, int column, std::string text);
     // Grows or shrinks the table; new rows are blank.
     void SetRowCount(int rows);
@@ -78,6 +83,13 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
+    void CheckCell(int row, int column) const {
+        if (row < 0 || row >= RowCount() || column < 0 || column >= columnCount_) [[unlikely]] {
+            ThrowOutOfRange();
+        }
+    }
+    [[noreturn]] static void ThrowOutOfRange();
+
     std::vector<std::vector<std::string>> rows_;
     int columnCount_ = kStoppedColumns;
     int selectedRow_ = 1;

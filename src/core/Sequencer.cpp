@@ -128,23 +128,22 @@ void Sequencer::SelectCurrentRest() {
 }
 
 void Sequencer::TakeSetTemperature() {
-    const std::string& cell = ctx_.table.Cell(ctx_.brew.CurrentRest, RestTable::Temperature);
-    ctx_.brew.SetTemperature = ParseInteger(cell).value_or(0);
+    const int row = ctx_.brew.CurrentRest;
+    ctx_.brew.SetTemperature = restCells_.Of(ctx_.table, row).temperature;
     ctx_.display.MoveSetTemperatureArrows(ctx_.brew.SetTemperature);
-    ctx_.display.ShowSetTemperature(cell);
+    ctx_.display.ShowSetTemperature(ctx_.table.Cell(row, RestTable::Temperature));
 }
 
-bool Sequencer::StartConditionHolds() const {
-    const std::string& type = ctx_.table.Cell(ctx_.brew.CurrentRest, RestTable::Type);
+bool Sequencer::StartConditionHolds() {
     const long double actual = ctx_.brew.ActualTemperature;
     const auto set = static_cast<long double>(ctx_.brew.SetTemperature);
-    if (type == "Heizrast") {
-        return actual >= set;
+    switch (restCells_.Of(ctx_.table, ctx_.brew.CurrentRest).start) {
+    case CurrentRestCells::StartCondition::Heating: return actual >= set;
+    case CurrentRestCells::StartCondition::Cooling: return actual <= set;
+    case CurrentRestCells::StartCondition::Time: return true;
+    case CurrentRestCells::StartCondition::Never: break;
     }
-    if (type == "Kühlrast") {
-        return actual <= set;
-    }
-    return type == "Zeitrast";
+    return false;
 }
 
 bool Sequencer::AdvanceCurrentRest() {
@@ -161,7 +160,7 @@ bool Sequencer::AdvanceCurrentRest() {
         brew.PauseTotal = 0;
         brew.RestEndRequested = false;
     }
-    const auto duration = ParseInteger(table.Cell(row, RestTable::Duration));
+    const std::optional<std::int32_t> duration = restCells_.Of(table, row).duration;
     if (!duration) {
         return false;
     }
@@ -181,8 +180,7 @@ bool Sequencer::AdvanceCurrentRest() {
     brew.RemainingMinutes =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(remaining, 0, std::numeric_limits<std::int32_t>::max()));
     if (brew.RestTimerRunning && brew.RestDurationMs > 0) {
-        table.SetCell(row, RestTable::Remaining, std::to_string(brew.RemainingMinutes));
-        table.SetCell(row, RestTable::Progress, std::to_string(percent));
+        progressCells_.Write(table, row, brew.RemainingMinutes, percent);
     }
     if (brew.RestTimerRunning &&
         (brew.RestEndRequested || tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal)) {

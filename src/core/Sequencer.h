@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/BrewState.h"
+#include "core/CurrentRestCells.h"
 #include "core/ProcessContext.h"
+#include "core/RestProgressCells.h"
 #include "core/RunColumns.h"
 
 namespace maischtakt {
@@ -31,7 +33,7 @@ private:
     // Selects the current rest so that the next two rests scroll into view.
     void SelectCurrentRest();
     void TakeSetTemperature();
-    bool StartConditionHolds() const;
+    bool StartConditionHolds();
     // Steps 4 to 9 of a sequencer step; false when "Dauer" or "Restzeit"
     // does not parse.
     bool AdvanceCurrentRest();
@@ -51,6 +53,8 @@ private:
     std::optional<TitleSource> titleSource_;
     std::string builtTitle_;
     RunColumns runColumns_;
+    CurrentRestCells restCells_;
+    RestProgressCells progressCells_;
 };
 
 } // namespace maischtakt

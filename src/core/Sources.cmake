@@ -7,6 +7,8 @@ list(APPEND DOMAIN_SOURCES
   src/core/RestHolding.cpp
   src/core/RecipeFile.cpp
   src/core/RunColumns.cpp
+  src/core/CurrentRestCells.cpp
+  src/core/RestProgressCells.cpp
   src/core/Sequencer.cpp
   src/core/RunControl.cpp
   src/core/BrewStateFile.cpp

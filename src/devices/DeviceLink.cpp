@@ -177,7 +177,8 @@ void DeviceLink::SendStatusDatagram() {
     status.setTemperature = brew.SetTemperature;
     status.rawTemperature = brew.RawTemperature;
     status.extraFunctions = ctx_.modes.EffectiveExtraFunctions(brew);
-    if (!ctx_.udp.Send(sendAddress_, sendPort_, BuildStatusDatagram(status))) {
+    const StatusBytes bytes = StatusDatagramBytes(status);
+    if (!ctx_.udp.Send(sendAddress_, sendPort_, std::string_view(bytes.data(), bytes.size()))) {
         ctx_.messages.Append(std::string(kNoAnswer) + " - " + Printable(sendAddress_) + ":" +
                              std::to_string(sendPort_) + " - " + LogTimestamp(ctx_.clock.Now()));
     }

@@ -40,10 +40,7 @@ EdimaxPlugs::EdimaxPlugs(const BrewState& brew, const OutputDispatch& dispatch, 
                          HttpPort& http, MessageLog& log, const InstallDir& installDir)
     : brew_(brew), dispatch_(dispatch), settings_(settings), http_(http), installDir_(installDir), report_(log) {}
 
-void EdimaxPlugs::SwitchEdimax() {
-    slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags,
-                     [this](OutputChannel channel, int state) { Send(channel, state); });
-}
+void EdimaxPlugs::SwitchEdimax() { slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags, send_); }
 
 void EdimaxPlugs::AddToPlan(GuardPlan& plan) const {
     for (std::size_t i = 0; i < kUseFlags.size(); ++i) {

@@ -28,6 +28,9 @@ class EdimaxPlugs {
 public:
     EdimaxPlugs(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings, HttpPort& http,
                 MessageLog& log, const InstallDir& installDir);
+    // The slots' sender refers to this object.
+    EdimaxPlugs(const EdimaxPlugs&) = delete;
+    EdimaxPlugs& operator=(const EdimaxPlugs&) = delete;
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchEdimax();
@@ -55,6 +58,8 @@ private:
     HttpPort& http_;
     const InstallDir& installDir_;
     CommandSlots slots_;
+    // Made once: the send tick hands it to the slots every second.
+    const CommandSlots::Send send_ = [this](OutputChannel channel, int state) { Send(channel, state); };
     ReadBackReport report_;
 };
 

@@ -34,19 +34,10 @@ void OperatingModes::Step(std::size_t switchIndex) {
     }
 }
 
-std::optional<bool> OperatingModes::Forced(std::size_t switchIndex) const {
-    switch (modes_[switchIndex]) {
-    case OperatingMode::On: return true;
-    case OperatingMode::Off: return false;
-    case OperatingMode::Automatic: break;
-    }
-    return std::nullopt;
-}
-
 void OperatingModes::ApplyManualOverrides(BrewState& brew) const {
     for (std::size_t i = 0; i < kOutputSwitches; ++i) {
-        if (const auto forced = Forced(i)) {
-            brew.Outputs[i] = *forced ? 1 : 0;
+        if (modes_[i] != OperatingMode::Automatic) {
+            brew.Outputs[i] = modes_[i] == OperatingMode::On ? 1 : 0;
         }
     }
 }
@@ -54,7 +45,8 @@ void OperatingModes::ApplyManualOverrides(BrewState& brew) const {
 std::array<bool, kExtraFunctions> OperatingModes::EffectiveExtraFunctions(const BrewState& brew) const {
     std::array<bool, kExtraFunctions> states{};
     for (std::size_t i = 0; i < states.size(); ++i) {
-        states[i] = Forced(kOutputSwitches + i).value_or(brew.ExtraFunctionActive[i + 1]);
+        const OperatingMode mode = modes_[kOutputSwitches + i];
+        states[i] = mode == OperatingMode::Automatic ? brew.ExtraFunctionActive[i + 1] : mode == OperatingMode::On;
     }
     return states;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +40,6 @@ public:
     std::vector<std::string> AutomaticModeQuestions() const;
 
 private:
-    // The forced state of a switch; none while it is automatic.
-    std::optional<bool> Forced(std::size_t switchIndex) const;
     void Set(std::size_t switchIndex, OperatingMode mode);
     bool AllAutomatic(std::size_t first, std::size_t end) const;
     bool ExtraFunctionsToAsk() const;

@@ -52,7 +52,12 @@ unsigned AsUnsigned(char byte) { return static_cast<std::uint8_t>(byte); }
 } // namespace
 
 std::string BuildStatusDatagram(const StatusDatagram& status) {
-    std::string bytes(StatusDatagram::kSize, '\0');
+    const StatusBytes bytes = StatusDatagramBytes(status);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+StatusBytes StatusDatagramBytes(const StatusDatagram& status) {
+    StatusBytes bytes{};
     bytes[0] = kStart;
     unsigned outputs = 0;
     for (std::size_t i = 0; i < kOutputBits.size(); ++i) {
@@ -75,7 +80,7 @@ std::string BuildStatusDatagram(const StatusDatagram& status) {
             bytes[at] = AsChar(AsUnsigned(bytes[at]) | ExtraFunctionBit(i));
         }
     }
-    bytes.replace(kTailOffset, kTail.size(), kTail);
+    kTail.copy(bytes.data() + kTailOffset, kTail.size());
     return bytes;
 }
 

@@ -29,6 +29,10 @@ struct StatusDatagram {
 // two bytes high first; a negative value sends 0 and its low 8 bits, one
 // above 6553.5 °C sends 6553.5.
 std::string BuildStatusDatagram(const StatusDatagram& status);
+// The same bytes without a string to hold them: the sender builds one every
+// second.
+using StatusBytes = std::array<char, StatusDatagram::kSize>;
+StatusBytes StatusDatagramBytes(const StatusDatagram& status);
 
 // The datagram back from its bytes, for a device that reads it; nullopt for
 // bytes that are not one. The temperature comes back as the unsigned tenths

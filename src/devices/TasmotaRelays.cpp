@@ -34,10 +34,7 @@ TasmotaRelays::TasmotaRelays(const BrewState& brew, const OutputDispatch& dispat
                              HttpPort& http, MessageLog& log)
     : brew_(brew), dispatch_(dispatch), settings_(settings), http_(http), report_(log) {}
 
-void TasmotaRelays::SwitchTasmota() {
-    slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags,
-                     [this](OutputChannel channel, int state) { Send(channel, state); });
-}
+void TasmotaRelays::SwitchTasmota() { slots_.SwitchDue(brew_, dispatch_, settings_, kUseFlags, send_); }
 
 void TasmotaRelays::AddToPlan(GuardPlan& plan) const {
     for (std::size_t i = 0; i < kUseFlags.size(); ++i) {

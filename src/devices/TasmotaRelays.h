@@ -24,6 +24,9 @@ class TasmotaRelays {
 public:
     TasmotaRelays(const BrewState& brew, const OutputDispatch& dispatch, const SettingsModel& settings, HttpPort& http,
                   MessageLog& log);
+    // The slots' sender refers to this object.
+    TasmotaRelays(const TasmotaRelays&) = delete;
+    TasmotaRelays& operator=(const TasmotaRelays&) = delete;
 
     // Heater, stirrer, pump/cooling and alarm in this order.
     void SwitchTasmota();
@@ -40,6 +43,8 @@ private:
     const SettingsModel& settings_;
     HttpPort& http_;
     CommandSlots slots_;
+    // Made once: the send tick hands it to the slots every second.
+    const CommandSlots::Send send_ = [this](OutputChannel channel, int state) { Send(channel, state); };
     ReadBackReport report_;
 };
 

@@ -8,10 +8,9 @@ namespace maischtakt {
 
 void CoolingControl::DecideCooling() {
     const long double set = brew_.SetTemperature;
-    const long double threshold = settings_.HysteresisOn() && !demand_ ? set + settings_.CoolingHysteresis() : set;
+    const RegulationSettings::Values& settings = settings_.Current();
+    const long double threshold = settings.hysteresisOn && !demand_ ? set + settings.coolingHysteresis : set;
     demand_ = DecimalGreater(brew_.ActualTemperature, threshold);
 }
-
-void CoolingControl::DriveCooling() { brew_.Output(OutputChannel::Cooling) = demand_ ? 1 : 0; }
 
 } // namespace maischtakt

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/BrewState.h"
+
 namespace maischtakt {
 
-struct BrewState;
 class RegulationSettings;
 
 // The pump/cooling output: a two-point cooling regulator that starts above
@@ -12,7 +13,7 @@ public:
     CoolingControl(BrewState& brew, const RegulationSettings& settings) : brew_(brew), settings_(settings) {}
 
     void DecideCooling();
-    void DriveCooling();
+    void DriveCooling() { brew_.Output(OutputChannel::Cooling) = demand_ ? 1 : 0; }
 
     bool CoolingDemand() const { return demand_; }
 

@@ -17,15 +17,15 @@ constexpr std::int64_t kTicksPerSecond = 10;
 
 } // namespace
 
-bool HeaterControl::BoilingRest() const {
+bool HeaterControl::BoilingRest(const RegulationSettings::Values& settings) const {
     const int set = brew_.SetTemperature;
-    return settings_.BoilContinuously() && settings_.BoilTemperature() <= set && set < kTooHotToBoil;
+    return settings.boilContinuously && settings.boilTemperature <= set && set < kTooHotToBoil;
 }
 
 // The Hendi interval follows the heat demand only where the brewer uses the
 // break at all, the same setting that arms it when a process starts.
-void HeaterControl::ArmHendiInterval() {
-    if (settings_.HendiBreak()) {
+void HeaterControl::ArmHendiInterval(const RegulationSettings::Values& settings) {
+    if (settings.hendiBreak) {
         hendi_.Arm();
     }
 }
@@ -36,48 +36,49 @@ void HeaterControl::DecideHeater() {
         EndHeatDemand();
         return;
     }
+    const RegulationSettings::Values& settings = settings_.Current();
     const long double set = brew_.SetTemperature;
     const long double actual = brew_.ActualTemperature;
     // With hysteresis, heating starts only below the target minus the
     // hysteresis and, once going, goes on until the target is reached.
-    const long double switchOn = settings_.HysteresisOn() && !heatDemand_ ? set - settings_.HeaterHysteresis() : set;
+    const long double switchOn = settings.hysteresisOn && !heatDemand_ ? set - settings.heaterHysteresis : set;
 
-    if (BoilingRest()) {
+    if (BoilingRest(settings)) {
         heatDemand_ = true;
         heaterMode_ = HeaterMode::Continuous;
-        ArmHendiInterval();
-    } else if (settings_.PidRegulator() && DecimalLess(actual, set)) {
+        ArmHendiInterval(settings);
+    } else if (settings.pidRegulator && DecimalLess(actual, set)) {
         heatDemand_ = true;
         heaterMode_ = HeaterMode::Pid;
     } else if (DecimalLess(actual, switchOn)) {
-        HeatBelow(switchOn);
+        HeatBelow(settings, switchOn);
     } else {
         EndHeatDemand();
     }
 }
 
-void HeaterControl::HeatBelow(long double switchOn) {
+void HeaterControl::HeatBelow(const RegulationSettings::Values& settings, long double switchOn) {
     const long double actual = brew_.ActualTemperature;
     heatDemand_ = true;
     heaterMode_ = HeaterMode::Continuous;
-    ArmHendiInterval();
-    if (!DecimalGreater(actual, switchOn - settings_.PulseZone())) {
+    ArmHendiInterval(settings);
+    if (!DecimalGreater(actual, switchOn - settings.pulseZone)) {
         return;
     }
     // Close to the target: pulse in the band of the lowest bound above the
     // temperature, and stop while the temperature rises faster than allowed.
-    if (settings_.PulsedHeating()) {
-        heaterMode_ = PulseBand(actual);
+    if (settings.pulsedHeating) {
+        heaterMode_ = PulseBand(settings, actual);
     }
-    if (settings_.GradientLimitOn() && DecimalGreater(brew_.TemperatureGradient, settings_.MaxGradient())) {
+    if (settings.gradientLimitOn && DecimalGreater(brew_.TemperatureGradient, settings.maxGradient)) {
         heaterMode_ = HeaterMode::Off;
     }
 }
 
-HeaterMode HeaterControl::PulseBand(long double actual) const {
+HeaterMode HeaterControl::PulseBand(const RegulationSettings::Values& settings, long double actual) const {
     HeaterMode mode = heaterMode_;
     for (int band = kPulseBands; band >= 1; --band) {
-        if (actual < settings_.BandBound(band)) {
+        if (actual < settings.bandBounds[static_cast<std::size_t>(band - 1)]) {
             mode = PulseBandMode(band);
         }
     }
@@ -93,8 +94,10 @@ void HeaterControl::EndHeatDemand() {
 int HeaterControl::PulseBandOutput(int band) {
     // Read afresh on every tick: a changed time takes effect at once,
     // without starting a new period.
-    const std::int64_t on = kTicksPerSecond * settings_.BandOnSeconds(band);
-    const std::int64_t off = kTicksPerSecond * settings_.BandOffSeconds(band);
+    const RegulationSettings::Values& settings = settings_.Current();
+    const auto index = static_cast<std::size_t>(band - 1);
+    const std::int64_t on = kTicksPerSecond * settings.bandOnSeconds[index];
+    const std::int64_t off = kTicksPerSecond * settings.bandOffSeconds[index];
     return pulse_.Step(on, off, brew_.Output(OutputChannel::Heater));
 }
 

@@ -4,11 +4,11 @@
 
 #include "regulation/HeaterMode.h"
 #include "regulation/PulseTrain.h"
+#include "regulation/RegulationSettings.h"
 
 namespace maischtakt {
 
 struct BrewState;
-class RegulationSettings;
 class Supervision;
 class PidController;
 class HendiBreak;
@@ -37,11 +37,12 @@ public:
     std::int64_t HeaterPulseCounter() const { return pulse_.Counter(); }
 
 private:
-    bool BoilingRest() const;
-    void HeatBelow(long double switchOn);
-    HeaterMode PulseBand(long double actual) const;
+    bool BoilingRest(const RegulationSettings::Values& settings) const;
+    void HeatBelow(const RegulationSettings::Values& settings, long double switchOn);
+    HeaterMode PulseBand(const RegulationSettings::Values& settings, long double actual) const;
     void EndHeatDemand();
-    void ArmHendiInterval();
+    void ArmHendiInterval(const RegulationSettings::Values& settings);
+    // Band 1..5.
     int PulseBandOutput(int band);
 
     BrewState& brew_;

@@ -1,12 +1,14 @@
 #pragma once
 
-namespace maischtakt {
+#include "platform/Timer.h"
 
-class Timer;
+namespace maischtakt {
 
 // The hourly heating break for induction cookers that switch themselves off
 // after long continuous operation: after each hour of uninterrupted heat
 // demand the heater is held off for the 5 s of HendiBreakTimer.
+//
+// Inline: the heater arms, disarms and asks it on every 100 ms tick.
 class HendiBreak {
 public:
     HendiBreak(Timer& hendiHourTimer, Timer& hendiBreakTimer)
@@ -14,14 +16,20 @@ public:
 
     // Starts the hour unless it already runs: arming a running interval
     // does not move the next break.
-    void Arm();
-    void Disarm();
-    bool HendiBreakActive() const;
+    void Arm() { hendiHourTimer_.SetEnabled(true); }
+    void Disarm() { hendiHourTimer_.SetEnabled(false); }
+    bool HendiBreakActive() const { return hendiBreakTimer_.Enabled(); }
 
     // The hour is over: the break begins.
-    void OnHendiHour();
+    void OnHendiHour() {
+        hendiBreakTimer_.SetEnabled(true);
+        hendiHourTimer_.SetEnabled(false);
+    }
     // The break is over: the next hour begins.
-    void OnHendiBreakOver();
+    void OnHendiBreakOver() {
+        hendiBreakTimer_.SetEnabled(false);
+        hendiHourTimer_.SetEnabled(true);
+    }
 
 private:
     Timer& hendiHourTimer_;

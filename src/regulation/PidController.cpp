@@ -29,17 +29,12 @@ PidController::PidController(BrewState& brew, RegulationDisplay& display, const 
 
 void PidController::OnPidTick() { loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1; }
 
-void PidController::ClearState() {
-    integral_ = 0;
-    previousError_ = 0;
-}
-
-long double PidController::ComputeOutput(long double error, int periodSeconds) {
+long double PidController::ComputeOutput(const RegulationSettings::Values& settings, long double error) {
     integral_ += error;
-    long double output = settings_.Kp() * error + settings_.Ki() * kIntegralFactor * integral_ +
-                         settings_.Kd() * (error - previousError_) / kDerivativeDivisor;
+    long double output = settings.kp * error + settings.ki * kIntegralFactor * integral_ +
+                         settings.kd * (error - previousError_) / kDerivativeDivisor;
     previousError_ = error;
-    const long double minimum = kMinimumSwitchPercentSeconds / periodSeconds;
+    const long double minimum = kMinimumSwitchPercentSeconds / settings.periodSeconds;
     if (output >= 100 - minimum) {
         output = 100;
     }
@@ -50,16 +45,16 @@ long double PidController::ComputeOutput(long double error, int periodSeconds) {
 }
 
 int PidController::PidStep() {
-    const int period = settings_.PeriodSeconds();
-    pidTick_.SetInterval(static_cast<std::uint32_t>(period) * 10u);
+    const RegulationSettings::Values& settings = settings_.Current();
+    pidTick_.SetInterval(static_cast<std::uint32_t>(settings.periodSeconds) * 10u);
     const long double set = brew_.SetTemperature;
     const long double actual = brew_.ActualTemperature;
     int heater = 1;
     output_ = 0;
-    if (DecimalLess(actual, set - settings_.DeadBand())) {
+    if (DecimalLess(actual, set - settings.deadBand)) {
         ClearState();
     } else {
-        output_ = ComputeOutput(set - actual, period);
+        output_ = ComputeOutput(settings, set - actual);
         heater = loopPosition_ > kLastLoopPosition - output_ ? 1 : 0;
     }
     ShowDebugLine();

@@ -4,11 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "regulation/RegulationSettings.h"
+
 namespace maischtakt {
 
 struct BrewState;
 class RegulationDisplay;
-class RegulationSettings;
 class Scheduler;
 class Timer;
 
@@ -27,8 +28,12 @@ public:
     int PidStep();
     // Advances the loop position 0..100 and round again; runs all the time.
     void OnPidTick();
-    // Heat demand has ended at the target.
-    void ClearState();
+    // Heat demand has ended at the target; inline, as every tick without
+    // demand clears it.
+    void ClearState() {
+        integral_ = 0;
+        previousError_ = 0;
+    }
 
     int PidLoopPosition() const { return loopPosition_; }
     long double PidIntegral() const { return integral_; }
@@ -38,7 +43,7 @@ public:
     const Timer& PidTick() const { return pidTick_; }
 
 private:
-    long double ComputeOutput(long double error, int periodSeconds);
+    long double ComputeOutput(const RegulationSettings::Values& settings, long double error);
     void ShowDebugLine();
 
     BrewState& brew_;

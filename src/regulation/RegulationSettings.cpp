@@ -1,10 +1,6 @@
 #include "regulation/RegulationSettings.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-
-#include "settings/SettingsModel.h"
 
 namespace maischtakt {
 namespace {
@@ -16,57 +12,48 @@ constexpr std::array<Setting, 5> kBandOn{Setting::PulseOnStage1, Setting::PulseO
 constexpr std::array<Setting, 5> kBandOff{Setting::PulseOffStage1, Setting::PulseOffStage2, Setting::PulseOffStage3,
                                           Setting::PulseOffStage4, Setting::PulseOffStage5};
 constexpr int kTopBandBound = 100;
-constexpr int kBands = 5;
 constexpr std::size_t kPidController = 1; // entry "PID-Kontroller" of Regulator
-
-std::size_t BandIndex(int band) { return static_cast<std::size_t>(std::clamp(band, 1, kBands) - 1); }
 
 } // namespace
 
-bool RegulationSettings::Flag(Setting setting) const { return settings_.Checked(setting); }
+void RegulationSettings::Read() const {
+    const SettingsModel& m = settings_;
+    Values& v = values_;
+    v.hysteresisOn = m.Checked(Setting::UseHysteresis);
+    v.heaterHysteresis = m.Number(Setting::HeaterHysteresis);
+    v.pulseZone = m.Number(Setting::PulseZone);
+    v.pulsedHeating = m.Checked(Setting::PulsedHeating);
+    for (std::size_t b = 0; b < kBandBounds.size(); ++b) {
+        v.bandBounds[b] = m.RoundedNumber(kBandBounds[b]);
+    }
+    v.bandBounds[kPulseBands - 1] = kTopBandBound;
+    for (std::size_t b = 0; b < kBandOn.size(); ++b) {
+        v.bandOnSeconds[b] = m.RoundedNumber(kBandOn[b]);
+        v.bandOffSeconds[b] = m.RoundedNumber(kBandOff[b]);
+    }
+    v.gradientLimitOn = m.Checked(Setting::GradientLimitedHeating);
+    v.maxGradient = m.Number(Setting::MaxGradient);
+    v.boilContinuously = m.Checked(Setting::BoilContinuously);
+    v.boilTemperature = m.RoundedNumber(Setting::BoilTemperature);
 
-long double RegulationSettings::Decimal(Setting setting) const { return settings_.Number(setting); }
+    v.pidRegulator = m.Selection(Setting::Regulator) == kPidController;
+    v.kp = m.Number(Setting::PidKp);
+    v.ki = m.Number(Setting::PidKi);
+    v.kd = m.Number(Setting::PidKd);
+    v.deadBand = m.Number(Setting::PidDeadBand);
+    v.periodSeconds = std::clamp(m.RoundedNumber(Setting::PidPeriod), kMinPeriodSeconds, kMaxPeriodSeconds);
 
-int RegulationSettings::Whole(Setting setting) const { return settings_.RoundedNumber(setting); }
+    v.stirrerPulsedWithHeater = m.Checked(Setting::StirrerPulsedWithHeater);
+    v.stirrerOnWithHeater = m.Checked(Setting::StirrerOnWithHeater);
+    v.stirrerOnWhileHeatingUp = m.Checked(Setting::StirrerOnWhileHeatingUp);
 
-bool RegulationSettings::HysteresisOn() const { return Flag(Setting::UseHysteresis); }
-long double RegulationSettings::HeaterHysteresis() const { return Decimal(Setting::HeaterHysteresis); }
-long double RegulationSettings::PulseZone() const { return Decimal(Setting::PulseZone); }
-bool RegulationSettings::PulsedHeating() const { return Flag(Setting::PulsedHeating); }
+    v.coolingHysteresis = m.Number(Setting::CoolingHysteresis);
 
-int RegulationSettings::BandBound(int band) const {
-    const std::size_t index = BandIndex(band);
-    return index < kBandBounds.size() ? Whole(kBandBounds[index]) : kTopBandBound;
+    v.superviseHeater = m.Checked(Setting::SuperviseHeater);
+    v.overshootLimit = m.Number(Setting::OvershootLimit);
+    v.undershootLimit = m.Number(Setting::UndershootLimit);
+    v.hendiBreak = m.Checked(Setting::HendiBreak);
+    readRevision_ = m.Revision();
 }
-
-int RegulationSettings::BandOnSeconds(int band) const { return Whole(kBandOn[BandIndex(band)]); }
-int RegulationSettings::BandOffSeconds(int band) const { return Whole(kBandOff[BandIndex(band)]); }
-bool RegulationSettings::GradientLimitOn() const { return Flag(Setting::GradientLimitedHeating); }
-long double RegulationSettings::MaxGradient() const { return Decimal(Setting::MaxGradient); }
-bool RegulationSettings::BoilContinuously() const { return Flag(Setting::BoilContinuously); }
-int RegulationSettings::BoilTemperature() const { return Whole(Setting::BoilTemperature); }
-
-bool RegulationSettings::PidRegulator() const { return settings_.Selection(Setting::Regulator) == kPidController; }
-long double RegulationSettings::Kp() const { return Decimal(Setting::PidKp); }
-long double RegulationSettings::Ki() const { return Decimal(Setting::PidKi); }
-long double RegulationSettings::Kd() const { return Decimal(Setting::PidKd); }
-long double RegulationSettings::DeadBand() const { return Decimal(Setting::PidDeadBand); }
-
-int RegulationSettings::PeriodSeconds() const {
-    return std::clamp(Whole(Setting::PidPeriod), kMinPeriodSeconds, kMaxPeriodSeconds);
-}
-
-bool RegulationSettings::StirrerPulsedWithHeater() const { return Flag(Setting::StirrerPulsedWithHeater); }
-bool RegulationSettings::StirrerOnWithHeater() const { return Flag(Setting::StirrerOnWithHeater); }
-bool RegulationSettings::StirrerOnWhileHeatingUp() const { return Flag(Setting::StirrerOnWhileHeatingUp); }
-
-long double RegulationSettings::CoolingHysteresis() const { return Decimal(Setting::CoolingHysteresis); }
-
-bool RegulationSettings::SuperviseHeater() const { return Flag(Setting::SuperviseHeater); }
-long double RegulationSettings::OvershootLimit() const { return Decimal(Setting::OvershootLimit); }
-long double RegulationSettings::UndershootLimit() const { return Decimal(Setting::UndershootLimit); }
-bool RegulationSettings::HendiBreak() const { return Flag(Setting::HendiBreak); }
-
-std::uint64_t RegulationSettings::Revision() const { return settings_.Revision(); }
 
 } // namespace maischtakt

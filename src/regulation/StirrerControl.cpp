@@ -22,24 +22,27 @@ const std::string& StirrerControl::RestCell(int column) const {
 }
 
 const StirrerControl::RestStirring& StirrerControl::CurrentRestStirring() {
-    const int row = brew_.CurrentRest;
-    if (!restStirring_ || restStirring_->row != row || restStirring_->revision != table_.Revision()) {
-        const std::string& stirrer = RestCell(RestTable::Stirrer);
-        const std::string& offTime = RestCell(RestTable::StirrerOff);
-        restStirring_ = RestStirring{row,
-                                     table_.Revision(),
-                                     stirrer.empty(),
-                                     stirrer == "Ja",
-                                     offTime.empty(),
-                                     RestCell(RestTable::StartTime).empty(),
-                                     ParseInteger(RestCell(RestTable::StirrerOn)),
-                                     ParseInteger(offTime)};
+    if (!restStirring_ || restStirring_->row != brew_.CurrentRest || restStirring_->revision != table_.Revision())
+        [[unlikely]] {
+        ReadRestStirring();
     }
     return *restStirring_;
 }
 
-void StirrerControl::ReadRestPulseTimes() {
-    const RestStirring& rest = CurrentRestStirring();
+void StirrerControl::ReadRestStirring() {
+    const std::string& stirrer = RestCell(RestTable::Stirrer);
+    const std::string& offTime = RestCell(RestTable::StirrerOff);
+    restStirring_ = RestStirring{brew_.CurrentRest,
+                                 table_.Revision(),
+                                 stirrer.empty(),
+                                 stirrer == "Ja",
+                                 offTime.empty(),
+                                 RestCell(RestTable::StartTime).empty(),
+                                 ParseInteger(RestCell(RestTable::StirrerOn)),
+                                 ParseInteger(offTime)};
+}
+
+void StirrerControl::ReadRestPulseTimes(const RestStirring& rest) {
     if (rest.onSeconds) {
         onTicks_ = kTicksPerSecond * *rest.onSeconds;
     }
@@ -54,14 +57,14 @@ void StirrerControl::RunContinuously() {
 }
 
 void StirrerControl::DecideStirrer(bool heatDemand) {
-    if (settings_.StirrerPulsedWithHeater()) {
-        PulseWithHeater(heatDemand);
-    } else if (settings_.StirrerOnWithHeater()) {
-        RunWithHeaterElsePulse(heatDemand);
-    } else if (settings_.StirrerOnWhileHeatingUp() && CurrentRestStirring().startTimeEmpty) {
-        FollowRest(true);
+    const RestStirring& rest = CurrentRestStirring();
+    const RegulationSettings::Values& settings = settings_.Current();
+    if (settings.stirrerPulsedWithHeater) {
+        PulseWithHeater(rest, heatDemand);
+    } else if (settings.stirrerOnWithHeater) {
+        RunWithHeaterElsePulse(rest, heatDemand);
     } else {
-        FollowRest(false);
+        FollowRest(rest, settings.stirrerOnWhileHeatingUp && rest.startTimeEmpty);
     }
 }
 
@@ -91,22 +94,22 @@ StirrerControl::CouplingPhase StirrerControl::StepDelays(bool heatDemand) {
 
 // Pulses from the on-delay after heat demand begins until the off-delay
 // after it ends; off otherwise. A rest without stirring changes nothing.
-void StirrerControl::PulseWithHeater(bool heatDemand) {
-    if (!CurrentRestStirring().stirrerOn) {
+void StirrerControl::PulseWithHeater(const RestStirring& rest, bool heatDemand) {
+    if (!rest.stirrerOn) {
         return;
     }
-    ReadRestPulseTimes();
+    ReadRestPulseTimes(rest);
     const CouplingPhase phase = StepDelays(heatDemand);
     demand_ = phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay;
 }
 
 // Off during the on-delay, running while heating and through the off-delay,
 // pulsing with the rest's times otherwise.
-void StirrerControl::RunWithHeaterElsePulse(bool heatDemand) {
-    if (!CurrentRestStirring().stirrerOn) {
+void StirrerControl::RunWithHeaterElsePulse(const RestStirring& rest, bool heatDemand) {
+    if (!rest.stirrerOn) {
         return;
     }
-    ReadRestPulseTimes();
+    ReadRestPulseTimes(rest);
     const CouplingPhase phase = StepDelays(heatDemand);
     demand_ = phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay || phase == CouplingPhase::Idle;
     if (phase == CouplingPhase::Heating || phase == CouplingPhase::OffDelay) {
@@ -116,8 +119,7 @@ void StirrerControl::RunWithHeaterElsePulse(bool heatDemand) {
 
 // Without coupling the stirrer follows the rest's cells; while heating up
 // to a rest it may run continuously instead of pulsing.
-void StirrerControl::FollowRest(bool continuous) {
-    const RestStirring& rest = CurrentRestStirring();
+void StirrerControl::FollowRest(const RestStirring& rest, bool continuous) {
     if (rest.stirrerEmpty || rest.offTimeEmpty) {
         demand_ = false;
         return;
@@ -125,14 +127,9 @@ void StirrerControl::FollowRest(bool continuous) {
     if (continuous) {
         RunContinuously();
     } else {
-        ReadRestPulseTimes();
+        ReadRestPulseTimes(rest);
     }
     demand_ = rest.stirrerOn;
-}
-
-void StirrerControl::DriveStirrer() {
-    int& stirrer = brew_.Output(OutputChannel::Stirrer);
-    stirrer = pulse_.Drive(demand_, onTicks_, offTicks_, stirrer);
 }
 
 } // namespace maischtakt

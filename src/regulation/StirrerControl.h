@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "core/BrewState.h"
 #include "regulation/PulseTrain.h"
 
 namespace maischtakt {
 
-struct BrewState;
 class RestTable;
 class RegulationSettings;
 
@@ -25,7 +25,10 @@ public:
         : brew_(brew), table_(table), settings_(settings) {}
 
     void DecideStirrer(bool heatDemand);
-    void DriveStirrer();
+    void DriveStirrer() {
+        int& stirrer = brew_.Output(OutputChannel::Stirrer);
+        stirrer = pulse_.Drive(demand_, onTicks_, offTicks_, stirrer);
+    }
 
     bool StirrerDemand() const { return demand_; }
     std::int64_t StirrerOnTicks() const { return onTicks_; }
@@ -52,16 +55,17 @@ private:
         std::optional<std::int32_t> offSeconds;
     };
     const RestStirring& CurrentRestStirring();
-    void ReadRestPulseTimes();
+    void ReadRestStirring();
+    void ReadRestPulseTimes(const RestStirring& rest);
     void RunContinuously();
     // Where the heater coupling stands: counting the on-delay, heating,
     // counting the off-delay, idle, or none of these (a counter beyond a
     // delay that was shortened while it counted).
     enum class CouplingPhase { OnDelay, Heating, OffDelay, Idle, Beyond };
     CouplingPhase StepDelays(bool heatDemand);
-    void PulseWithHeater(bool heatDemand);
-    void RunWithHeaterElsePulse(bool heatDemand);
-    void FollowRest(bool continuous);
+    void PulseWithHeater(const RestStirring& rest, bool heatDemand);
+    void RunWithHeaterElsePulse(const RestStirring& rest, bool heatDemand);
+    void FollowRest(const RestStirring& rest, bool continuous);
 
     BrewState& brew_;
     const RestTable& table_;

@@ -49,20 +49,21 @@ void Supervision::SuperviseHeater(bool heatDemand) {
     if (brew_.processState == ProcessState::Running) {
         FollowHeaterReferences(heatDemand);
     }
-    if (!settings_.SuperviseHeater()) {
+    const RegulationSettings::Values& settings = settings_.Current();
+    if (!settings.superviseHeater) {
         return;
     }
-    if (!heatDemand && DecimalGreater(t, brew_.HeatOffMinimum + settings_.OvershootLimit())) {
+    if (!heatDemand && DecimalGreater(t, brew_.HeatOffMinimum + settings.overshootLimit)) {
         RaiseSupervisionAlarm(kHeaterStuckOn);
         brew_.HeatOffMinimum = t;
     }
-    if (heatDemand && DecimalLess(t, brew_.HeatOnMaximum - settings_.UndershootLimit())) {
+    if (heatDemand && DecimalLess(t, brew_.HeatOnMaximum - settings.undershootLimit)) {
         RaiseSupervisionAlarm(kHeaterNotHeating);
         brew_.HeatOnMaximum = t;
     }
 }
 
-void Supervision::RaiseSupervisionAlarm(const std::string& message) {
+void Supervision::RaiseSupervisionAlarm(const char* message) {
     if (brew_.processState != ProcessState::Running) {
         return;
     }

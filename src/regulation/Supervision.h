@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace maischtakt {
 
 struct BrewState;
@@ -29,8 +27,10 @@ public:
     // the first reading becomes both references.
     void SuperviseHeater(bool heatDemand);
     // Pauses a running process and shows the message on the red banner;
-    // does nothing while the process is paused or stopped.
-    void RaiseSupervisionAlarm(const std::string& message);
+    // does nothing while the process is paused or stopped. The message is
+    // one of the texts below; its string is made only when it is shown, off
+    // the path of the 100 ms tick.
+    void RaiseSupervisionAlarm(const char* message);
 
     // The sensor watchdog, fed by the device links: every usable reading
     // stops it, and after every reading it is started again while the

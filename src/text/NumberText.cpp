@@ -107,10 +107,6 @@ std::optional<double> ParseDecimal(std::string_view text) { return DecimalAs<dou
 
 std::optional<long double> ParseExtendedDecimal(std::string_view text) { return DecimalAs<long double>(text); }
 
-bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
-
-bool DecimalLess(long double a, long double b) { return b - a > kDecimalTolerance; }
-
 double RoundHalfEven(double value) {
     // nearbyint honours the current rounding mode, which is to-nearest-even
     // unless someone changed it; make sure for the duration of the call.
@@ -123,22 +119,6 @@ double RoundHalfEven(double value) {
         std::fesetround(previous);
     }
     return rounded;
-}
-
-std::int64_t RoundToInteger(double value) {
-    // Converting a value beyond 64 bits, or a NaN, would be undefined.
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double rounded = RoundHalfEven(value);
-    if (rounded >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (rounded < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(rounded);
 }
 
 std::string FormatFixed(double value, int decimals) {

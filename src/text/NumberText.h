@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,14 +33,43 @@ std::optional<long double> ParseExtendedDecimal(std::string_view text);
 constexpr long double kDecimalTolerance = 1e-9L;
 
 // a > b and a < b as the decimals they stand for; a >= b is !DecimalLess(a, b).
-bool DecimalGreater(long double a, long double b);
-bool DecimalLess(long double a, long double b);
+// Inline: the regulation compares temperatures several times every 100 ms.
+constexpr bool DecimalGreater(long double a, long double b) { return a - b > kDecimalTolerance; }
+constexpr bool DecimalLess(long double a, long double b) { return b - a > kDecimalTolerance; }
 
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double value);
 // The same as a 64-bit integer, saturated at its ends; a NaN gives 0.
-std::int64_t RoundToInteger(double value);
+// Inline: the ticks round several numbers each.
+inline std::int64_t RoundToInteger(double value) {
+    // Converting a value beyond 64 bits, or a NaN, would be undefined. A
+    // value from 2^63 on, or below -2^63, rounds beyond them as well: the
+    // doubles next to them are whole numbers.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    // The whole part towards zero and the fraction left over are both exact,
+    // so no rounding mode enters and the floating-point environment, slow to
+    // ask on every tick, need not be.
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    const bool odd = whole % 2 != 0;
+    if (fraction > 0.5 || (fraction == 0.5 && odd)) {
+        return whole + 1;
+    }
+    if (fraction < -0.5 || (fraction == -0.5 && odd)) {
+        return whole - 1;
+    }
+    return whole;
+}
 
 // Fixed notation with the given number of decimals: FormatFixed(1.5, 4) is "1.5000".
 std::string FormatFixed(double value, int decimals);

@@ -103,6 +103,30 @@ TEST_F(SequencerTest, ARestOfNoDurationEndsOnTheNextTickWithoutCounting) {
     EXPECT_EQ(Current(), 2);
 }
 
+// The cells of the current rest are read once per change of the table: a
+// cell changed between two ticks counts on the next one.
+TEST_F(SequencerTest, CellsOfTheCurrentRestChangedBetweenTwoTicksCountOnTheNext) {
+    SetRests({MakeRest("Rast", 63, 10, "Heizrast"), MakeRest("Danach", 70, 10, "Heizrast")});
+    SetTemperature(60.0);
+    Start();
+    RunSeconds(0.5);
+    ASSERT_EQ(Cell(1, RestTable::StartTime), "");
+    form.Table().SetCell(1, RestTable::Type, "Zeitrast");
+    RunSeconds(0.5);
+    EXPECT_NE(Cell(1, RestTable::StartTime), "") << "the new type starts the holding time";
+    form.Table().SetCell(1, RestTable::Temperature, "58");
+    RunSeconds(0.5);
+    EXPECT_EQ(Brew().SetTemperature, 58);
+    form.Table().SetCell(1, RestTable::Duration, "2");
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "2");
+    form.Table().SetCell(1, RestTable::Remaining, "");
+    form.Table().SetCell(1, RestTable::Progress, "");
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(1, RestTable::Remaining), "2") << "written again, although its number stayed";
+    EXPECT_EQ(Cell(1, RestTable::Progress), "1");
+}
+
 TEST_F(SequencerTest, CellsThatDoNotParse) {
     // A temperature that is no whole number gives a set temperature of 0,
     // so a Heizrast starts at once.

@@ -215,6 +215,22 @@ TEST_F(HeaterControlTest, ABandChangeStartsAFreshPeriodButChangedSecondsDoNot) {
     EXPECT_EQ(Heater().HeaterPulseCounter(), 1) << "new band, new period";
 }
 
+TEST_F(HeaterControlTest, ASettingChangedBetweenTwoTicksDecidesTheNextOne) {
+    settings.SetChecked(Setting::UseHysteresis, false);
+    StartAt(60.5, 63);
+    Tick();
+    ASSERT_EQ(Heater().Mode(), Continuous);
+    settings.SetValue(Setting::PulseZone, "3.0");
+    Tick();
+    EXPECT_EQ(Heater().Mode(), PulseBand2);
+    settings.SetChecked(Setting::PulsedHeating, false);
+    Tick();
+    EXPECT_EQ(Heater().Mode(), Continuous);
+    settings.SetValue(Setting::Regulator, "PID-Kontroller");
+    Tick();
+    EXPECT_EQ(Heater().Mode(), Pid);
+}
+
 TEST_F(HeaterControlTest, APauseInTheDemandContinuesThePeriodInTheSameBand) {
     settings.SetChecked(Setting::UseHysteresis, false);
     StartAt(62.0, 63);

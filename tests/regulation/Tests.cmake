@@ -1,5 +1,6 @@
 list(APPEND CORE_TEST_SOURCES
   tests/regulation/PulseTrainTest.cpp
+  tests/regulation/RegulationSettingsTest.cpp
   tests/regulation/HeaterControlTest.cpp
   tests/regulation/PidControllerTest.cpp
   tests/regulation/StirrerControlTest.cpp

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "text/NumberText.h"
 
@@ -81,6 +84,36 @@ TEST(NumberText, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(RoundToInteger(63.49), 63);
     EXPECT_EQ(FormatFixed(1.5, 4), "1.5000");
     EXPECT_EQ(FormatFixed(64.78, 1), "64.8");
+}
+
+// Every half, the doubles right beside it, and magnitudes where the spacing
+// of the doubles reaches a half and then whole numbers.
+TEST(NumberText, RoundsAsTheNearestEvenRoundingOfTheHardware) {
+    std::vector<double> values;
+    for (int quarter = -4000; quarter <= 4000; ++quarter) {
+        const double v = quarter / 4.0;
+        values.insert(values.end(), {v, std::nextafter(v, -1e9), std::nextafter(v, 1e9)});
+    }
+    for (const double big : {4503599627370495.5, 4503599627370497.0, 9007199254740991.0, 9007199254740993.0,
+                             4611686018427387904.0, 9223372036854774784.0, 0.49999999999999994, 1e-300}) {
+        values.insert(values.end(), {big, -big});
+    }
+    for (const double v : values) {
+        EXPECT_EQ(RoundToInteger(v), static_cast<std::int64_t>(std::nearbyint(v))) << v;
+    }
+}
+
+TEST(NumberText, RoundsHalvesToEvenWhateverTheRoundingMode) {
+    const int previous = std::fegetround();
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        EXPECT_EQ(RoundToInteger(2.5), 2);
+        EXPECT_EQ(RoundToInteger(-2.5), -2);
+        EXPECT_EQ(RoundToInteger(3.5), 4);
+        EXPECT_EQ(RoundToInteger(2.4), 2);
+        EXPECT_EQ(RoundToInteger(-2.6), -3);
+    }
+    std::fesetround(previous);
 }
 
 } // namespace
