@@ -19,7 +19,9 @@ Result<void> FakeUdpPort::Send(const std::string& address, std::uint16_t port, s
     if (!sendFailure.empty()) {
         return Failed{sendFailure};
     }
-    sent.push_back({address, port, std::string(bytes)});
+    if (keepSent) {
+        sent.push_back({address, port, std::string(bytes)});
+    }
     return {};
 }
 

@@ -30,6 +30,9 @@ public:
 
     std::optional<std::uint16_t> boundPort;
     std::vector<Sent> sent;
+    // Off where nothing reads what was sent (a dry run's status datagram,
+    // once a second for hours): sending then keeps no copy.
+    bool keepSent = true;
     // What the next Bind and Send report; empty for success.
     std::string bindFailure;
     std::string sendFailure;

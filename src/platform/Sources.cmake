@@ -1,5 +1,6 @@
 list(APPEND BASE_SOURCES
   src/platform/DateTime.cpp
+  src/platform/CoarseSystemClock.cpp
   src/platform/SystemClock.cpp
   src/platform/Timer.cpp
   src/platform/TimerQueue.cpp

@@ -9,7 +9,7 @@ Timer::Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, s
     : scheduler_(scheduler), name_(std::move(name)), interval_(intervalMs), order_(order),
       handler_(std::move(handler)) {}
 
-void Timer::Restart() { scheduler_.Reschedule(*this, scheduler_.GetClock().ElapsedMs() + interval_); }
+void Timer::RetimeFromNow() { scheduler_.Reschedule(*this, scheduler_.GetClock().ElapsedMs() + interval_); }
 
 void Timer::UpdateArmedDue() { scheduler_.Reschedule(*this, due_); }
 
@@ -19,10 +19,16 @@ void Timer::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (enabled_) {
-        Restart();
+        RetimeFromNow();
     } else {
         UpdateArmedDue();
     }
+    scheduler_.Changed();
+}
+
+void Timer::Restart() {
+    enabled_ = true;
+    RetimeFromNow();
     scheduler_.Changed();
 }
 
@@ -32,7 +38,7 @@ void Timer::SetInterval(std::uint32_t intervalMs) {
     }
     interval_ = intervalMs;
     if (enabled_) {
-        Restart();
+        RetimeFromNow();
     } else {
         UpdateArmedDue();
     }

@@ -21,6 +21,10 @@ public:
 
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
+    // Starts a fresh interval from now, enabled or not before: the same as
+    // disabling and enabling it, in one move of the scheduler's queue and
+    // with one change notice.
+    void Restart();
     // Interval in milliseconds. Zero is kept but never fires, as with a window timer.
     void SetInterval(std::uint32_t intervalMs);
     std::uint32_t Interval() const { return interval_; }
@@ -30,7 +34,7 @@ private:
     friend class Scheduler;
     Timer(Scheduler& scheduler, std::string name, std::uint32_t intervalMs, std::size_t order,
           std::function<void()> handler);
-    void Restart();
+    void RetimeFromNow();
     void UpdateArmedDue();
     // What the scheduler looks at: the due time of an enabled timer with an
     // interval, never for any other.

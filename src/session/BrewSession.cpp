@@ -85,10 +85,9 @@ void BrewSession::OnSendTick() {
     operatingModes_.ApplyManualOverrides(brew_);
     window_.ShowOutputImages();
     alarmSound_.PlayAlarmSound();
-    // The next tick comes one interval after this send.
-    sendTick_.SetEnabled(false);
     deviceLink_.SendStatusDatagram();
-    sendTick_.SetEnabled(true);
+    // The next tick comes one interval after this send.
+    sendTick_.Restart();
     outputDispatch_.UpdateSendFlags();
     edimaxPlugs_.SwitchEdimax();
     tasmotaRelays_.SwitchTasmota();

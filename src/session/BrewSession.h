@@ -117,6 +117,8 @@ public:
     // The repeat of +1 and -1 while their button is held.
     Timer& ExtendRepeat() { return extendRepeat_; }
     Timer& ShortenRepeat() { return shortenRepeat_; }
+    // A minute without a usable reading pauses a running brew.
+    Timer& SensorWatchdog() { return sensorWatchdog_; }
 
 private:
     // Timer handlers.

@@ -107,5 +107,38 @@ TEST_F(SchedulerTest, TheNextDueTimeFollowsTheTimersAsTheyMove) {
     EXPECT_EQ(fired, (std::vector<std::string>{"late@5900"}));
 }
 
+// A restart fires as disabling and enabling would, from outside and from the
+// timer's own handler, enabled before or not, and tells a driver once.
+TEST_F(SchedulerTest, ARestartFiresAsDisablingAndEnablingWould) {
+    Timer* restarted = nullptr;
+    Timer* cycled = nullptr;
+    restarted = &scheduler.AddTimer("restarted", 1000, false, [&] {
+        fired.push_back("restarted@" + std::to_string(clock.ElapsedMs()));
+        clock.Advance(30); // the handler's own work takes time on the clock
+        restarted->Restart();
+    });
+    cycled = &scheduler.AddTimer("cycled", 1000, false, [&] {
+        fired.push_back("cycled@" + std::to_string(clock.ElapsedMs()));
+        cycled->SetEnabled(false);
+        cycled->SetEnabled(true);
+    });
+    int changes = 0;
+    scheduler.SetOnChange([&] { ++changes; });
+    restarted->Restart();
+    EXPECT_EQ(changes, 1);
+    cycled->SetEnabled(true);
+    scheduler.RunFor(clock, 2500);
+    restarted->Restart();
+    cycled->SetEnabled(false);
+    cycled->SetEnabled(true);
+    scheduler.RunFor(clock, 1500);
+    EXPECT_EQ(fired, (std::vector<std::string>{"restarted@1000", "cycled@1030", "restarted@2030", "cycled@2060",
+                                               "restarted@3500", "cycled@3530"}));
+    EXPECT_TRUE(restarted->Enabled());
+    restarted->SetInterval(0);
+    restarted->Restart(); // kept enabled, never fires
+    EXPECT_EQ(scheduler.NextDue(), cycled->Interval() + 3530u);
+}
+
 } // namespace
 } // namespace maischtakt

@@ -23,9 +23,11 @@ public:
                  DateTime wallClock = SimulatedBrew::kDefaultStart)
         : ports_(wallClock, 0), form_(ports_.clock, ports_.scheduler, ports_.dialogs, ports_.credentials, ports_.udp,
                                       ports_.sound, ports_.http, ports_.browser, installDir, diskClock_),
-          feed_(kettle, ports_.clock, ports_.scheduler, ports_.udp) {
+          feed_(kettle, ports_.clock, ports_.scheduler) {
         // Questions the test has not answered are declined.
         ports_.dialogs.defaultAnswer = DialogAnswer::No;
+        // Nothing reads the status datagrams of a brew of hours.
+        ports_.udp.keepSent = false;
     }
 
     // The program's start-up without a brew log or a brew state file.

@@ -1,7 +1,7 @@
 #include "maischtakt-sim/KettleFeed.h"
 
-#include "platform/FakeUdpPort.h"
 #include "platform/Scheduler.h"
+#include "platform/Timer.h"
 #include "platform/VirtualClock.h"
 #include "session/BrewSession.h"
 
@@ -19,9 +19,14 @@ bool On(const BrewState& brew, OutputChannel channel) { return brew.Outputs[stat
 void KettleFeed::SendReading(BrewSession& session) {
     BrewState& brew = session.Brew();
     session.KettleThermometer().TakeReading(static_cast<long double>(kettle_.Reading()));
-    session.Regulation().StopSensorWatchdog();
+    // Every reading of the model is usable: as after the device link's
+    // stop and start, the watchdog's minute begins anew while the process
+    // runs under supervision, and the watchdog is off otherwise.
+    Timer& watchdog = session.SensorWatchdog();
     if (session.Settings().Checked(Setting::SuperviseSensor) && brew.processState == ProcessState::Running) {
-        session.Regulation().StartSensorWatchdog();
+        watchdog.Restart();
+    } else {
+        watchdog.SetEnabled(false);
     }
 }
 
@@ -40,9 +45,6 @@ void KettleFeed::Step(BrewSession& session, std::uint64_t startMs) {
     if ((clock_.ElapsedMs() - startMs) % kReadingIntervalMs == 0) {
         SendReading(session);
     }
-    // Nothing reads the status datagrams of a dry run; kept, they would
-    // grow by one a second for as long as the brew lasts.
-    udp_.sent.clear();
 }
 
 } // namespace maischtakt

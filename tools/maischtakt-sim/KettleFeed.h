@@ -9,7 +9,6 @@ namespace maischtakt {
 class BrewSession;
 class VirtualClock;
 class Scheduler;
-class FakeUdpPort;
 
 // The kettle model playing the controller device of a brew session in
 // virtual time: it reads the outputs the session decided and sends the
@@ -17,8 +16,8 @@ class FakeUdpPort;
 // link does.
 class KettleFeed {
 public:
-    KettleFeed(const KettleParameters& kettle, VirtualClock& clock, Scheduler& scheduler, FakeUdpPort& udp)
-        : kettle_(kettle), clock_(clock), scheduler_(scheduler), udp_(udp) {}
+    KettleFeed(const KettleParameters& kettle, VirtualClock& clock, Scheduler& scheduler)
+        : kettle_(kettle), clock_(clock), scheduler_(scheduler) {}
 
     // The readings that arrive, and the send ticks that take them over,
     // before the brewer presses Start.
@@ -38,7 +37,6 @@ private:
     KettleModel kettle_;
     VirtualClock& clock_;
     Scheduler& scheduler_;
-    FakeUdpPort& udp_;
 };
 
 } // namespace maischtakt

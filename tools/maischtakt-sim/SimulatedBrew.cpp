@@ -13,7 +13,10 @@ SimulatedBrew::SimulatedBrew(const std::filesystem::path& installDir, const Kett
                              DateTime wallClock)
     : clock_(wallClock),
       headless_(clock_, scheduler_, dialogs_, credentials_, udp_, sound_, http_, messages_, installDir, diskClock_),
-      feed_(kettle, clock_, scheduler_, udp_) {
+      feed_(kettle, clock_, scheduler_) {
+    // Nothing reads the status datagrams of a dry run; kept, they would grow
+    // by one a second for as long as the brew lasts.
+    udp_.keepSent = false;
     // The one question a dry run can meet before the brew, whether to restore
     // damaged settings, is declined; later questions are declined too.
     dialogs_.defaultAnswer = DialogAnswer::No;

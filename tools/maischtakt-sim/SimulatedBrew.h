@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "maischtakt-sim/KettleFeed.h"
+#include "platform/CoarseSystemClock.h"
 #include "platform/FakeHttpPort.h"
 #include "platform/FakeUdpPort.h"
 #include "platform/RecordingSoundPort.h"
 #include "platform/Scheduler.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/SystemClock.h"
 #include "platform/VirtualClock.h"
 #include "session/HeadlessSession.h"
 #include "settings/InMemoryCredentialStore.h"
@@ -63,7 +63,7 @@ private:
     VirtualClock clock_;
     // The looks at the settings file on the disk: a brew of hours in
     // virtual time takes milliseconds of it.
-    SystemClock diskClock_;
+    CoarseSystemClock diskClock_;
     Scheduler scheduler_{clock_};
     ScriptedDialogs dialogs_;
     InMemoryCredentialStore credentials_;
