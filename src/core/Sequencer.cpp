@@ -151,10 +151,11 @@ bool Sequencer::AdvanceCurrentRest() {
     RestTable& table = ctx_.table;
     const int row = brew.CurrentRest;
     const std::int64_t tick = ctx_.clock.TickMs();
-    const DateTime now = ctx_.clock.Now();
 
+    // The wall-clock time is asked only for the time stamps of a rest's
+    // start and end, not on every 500 ms tick.
     if (!brew.RestTimerRunning && StartConditionHolds()) {
-        if (!StartHoldingTime(table, brew, tick, now)) {
+        if (!StartHoldingTime(table, brew, tick, ctx_.clock.Now())) {
             return false;
         }
         brew.PauseTotal = 0;
@@ -184,7 +185,7 @@ bool Sequencer::AdvanceCurrentRest() {
     }
     if (brew.RestTimerRunning &&
         (brew.RestEndRequested || tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal)) {
-        EndCurrentRest(now.FormatDateTime());
+        EndCurrentRest(ctx_.clock.Now().FormatDateTime());
     }
     return true;
 }
