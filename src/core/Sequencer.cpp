@@ -61,8 +61,12 @@ void Sequencer::ProcessTick() {
 }
 
 void Sequencer::BuildApplicationTitle() {
-    const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)), ctx_.brew.processState,
-                             ctx_.settings.Revision()};
+    const long double actual = ctx_.brew.ActualTemperature;
+    if (actual != roundedTemperature_) {
+        roundedTemperature_ = actual;
+        roundedDegrees_ = RoundToInteger(static_cast<double>(actual));
+    }
+    const TitleSource source{roundedDegrees_, ctx_.brew.processState, ctx_.settings.Revision()};
     // Built only when what it says changed; shown every tick, since others
     // may set the title too (start-up does).
     if (source != titleSource_) {
