@@ -61,8 +61,12 @@ void Sequencer::ProcessTick() {
 }
 
 void Sequencer::BuildApplicationTitle() {
-    const TitleSource source{RoundToInteger(static_cast<double>(ctx_.brew.ActualTemperature)), ctx_.brew.processState,
-                             ctx_.settings.Revision()};
+    const long double actual = ctx_.brew.ActualTemperature;
+    if (actual != roundedTemperature_) {
+        roundedTemperature_ = actual;
+        roundedDegrees_ = RoundToInteger(static_cast<double>(actual));
+    }
+    const TitleSource source{roundedDegrees_, ctx_.brew.processState, ctx_.settings.Revision()};
     // Built only when what it says changed; shown every tick, since others
     // may set the title too (start-up does).
     if (source != titleSource_) {
@@ -151,10 +155,11 @@ bool Sequencer::AdvanceCurrentRest() {
     RestTable& table = ctx_.table;
     const int row = brew.CurrentRest;
     const std::int64_t tick = ctx_.clock.TickMs();
-    const DateTime now = ctx_.clock.Now();
 
+    // The wall-clock time is asked only for the time stamps of a rest's
+    // start and end, not on every 500 ms tick.
     if (!brew.RestTimerRunning && StartConditionHolds()) {
-        if (!StartHoldingTime(table, brew, tick, now)) {
+        if (!StartHoldingTime(table, brew, tick, ctx_.clock.Now())) {
             return false;
         }
         brew.PauseTotal = 0;
@@ -184,7 +189,7 @@ bool Sequencer::AdvanceCurrentRest() {
     }
     if (brew.RestTimerRunning &&
         (brew.RestEndRequested || tick > brew.RestStartTick + brew.RestDurationMs + brew.PauseTotal)) {
-        EndCurrentRest(now.FormatDateTime());
+        EndCurrentRest(ctx_.clock.Now().FormatDateTime());
     }
     return true;
 }

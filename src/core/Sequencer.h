@@ -51,6 +51,11 @@ private:
         friend bool operator==(const TitleSource&, const TitleSource&) = default;
     };
     std::optional<TitleSource> titleSource_;
+    // The temperature last rounded for the title and its rounding: a reading
+    // comes once a second, the tick every 500 ms, so half the ticks would
+    // round the same value again.
+    long double roundedTemperature_ = 0;
+    std::int64_t roundedDegrees_ = 0;
     std::string builtTitle_;
     RunColumns runColumns_;
     CurrentRestCells restCells_;

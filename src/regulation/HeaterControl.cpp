@@ -51,24 +51,25 @@ void HeaterControl::DecideHeater() {
         heatDemand_ = true;
         heaterMode_ = HeaterMode::Pid;
     } else if (DecimalLess(actual, switchOn)) {
-        HeatBelow(settings, switchOn);
+        // Compared here, where the threshold is at hand: a long double
+        // handed on to HeatBelow would go through memory.
+        HeatBelow(settings, DecimalGreater(actual, switchOn - settings.pulseZone));
     } else {
         EndHeatDemand();
     }
 }
 
-void HeaterControl::HeatBelow(const RegulationSettings::Values& settings, long double switchOn) {
-    const long double actual = brew_.ActualTemperature;
+void HeaterControl::HeatBelow(const RegulationSettings::Values& settings, bool nearTarget) {
     heatDemand_ = true;
     heaterMode_ = HeaterMode::Continuous;
     ArmHendiInterval(settings);
-    if (!DecimalGreater(actual, switchOn - settings.pulseZone)) {
+    if (!nearTarget) {
         return;
     }
     // Close to the target: pulse in the band of the lowest bound above the
     // temperature, and stop while the temperature rises faster than allowed.
     if (settings.pulsedHeating) {
-        heaterMode_ = PulseBand(settings, actual);
+        heaterMode_ = PulseBand(settings, brew_.ActualTemperature);
     }
     if (settings.gradientLimitOn && DecimalGreater(brew_.TemperatureGradient, settings.maxGradient)) {
         heaterMode_ = HeaterMode::Off;

@@ -38,7 +38,9 @@ public:
 
 private:
     bool BoilingRest(const RegulationSettings::Values& settings) const;
-    void HeatBelow(const RegulationSettings::Values& settings, long double switchOn);
+    // Heat below the switch-on threshold; nearTarget: within the pulse zone
+    // below it.
+    void HeatBelow(const RegulationSettings::Values& settings, bool nearTarget);
     HeaterMode PulseBand(const RegulationSettings::Values& settings, long double actual) const;
     void EndHeatDemand();
     void ArmHendiInterval(const RegulationSettings::Values& settings);

@@ -15,9 +15,19 @@ public:
         : hendiHourTimer_(hendiHourTimer), hendiBreakTimer_(hendiBreakTimer) {}
 
     // Starts the hour unless it already runs: arming a running interval
-    // does not move the next break.
-    void Arm() { hendiHourTimer_.SetEnabled(true); }
-    void Disarm() { hendiHourTimer_.SetEnabled(false); }
+    // does not move the next break. Both look at the timer first, as a timer
+    // set to what it is changes nothing, and the heater arms or disarms on
+    // every tick.
+    void Arm() {
+        if (!hendiHourTimer_.Enabled()) {
+            hendiHourTimer_.SetEnabled(true);
+        }
+    }
+    void Disarm() {
+        if (hendiHourTimer_.Enabled()) {
+            hendiHourTimer_.SetEnabled(false);
+        }
+    }
     bool HendiBreakActive() const { return hendiBreakTimer_.Enabled(); }
 
     // The hour is over: the break begins.

@@ -30,6 +30,7 @@ PidController::PidController(BrewState& brew, RegulationDisplay& display, const 
 void PidController::OnPidTick() { loopPosition_ = loopPosition_ >= kLastLoopPosition ? 0 : loopPosition_ + 1; }
 
 long double PidController::ComputeOutput(const RegulationSettings::Values& settings, long double error) {
+    stateCleared_ = false;
     integral_ += error;
     long double output = settings.kp * error + settings.ki * kIntegralFactor * integral_ +
                          settings.kd * (error - previousError_) / kDerivativeDivisor;

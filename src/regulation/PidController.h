@@ -29,10 +29,14 @@ public:
     // Advances the loop position 0..100 and round again; runs all the time.
     void OnPidTick();
     // Heat demand has ended at the target; inline, as every tick without
-    // demand clears it.
+    // demand clears it. The two sums are written only when a step has
+    // moved them since the last clear: long double stores are slow.
     void ClearState() {
-        integral_ = 0;
-        previousError_ = 0;
+        if (!stateCleared_) {
+            integral_ = 0;
+            previousError_ = 0;
+            stateCleared_ = true;
+        }
     }
 
     int PidLoopPosition() const { return loopPosition_; }
@@ -52,6 +56,7 @@ private:
     Timer& pidTick_;
     long double integral_ = 0;      // sum of errors in K
     long double previousError_ = 0; // K
+    bool stateCleared_ = true;      // integral_ and previousError_ are 0
     long double output_ = 0;        // %
     int loopPosition_ = 0;
     // What the debug line shows: loop position and rounded output in %.

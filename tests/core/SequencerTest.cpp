@@ -187,6 +187,27 @@ TEST_F(SequencerTest, TitleNamesKettleTemperatureAndState) {
     EXPECT_EQ(form.Window().applicationTitle, "Kessel 1 - 62°C - Pause");
 }
 
+// The rounded temperature is kept between readings: each new reading shows
+// on the very next tick, also one back at an earlier value.
+TEST_F(SequencerTest, TitleFollowsEachReadingOnTheNextTick) {
+    SetRests({MakeRest("Rast", 70, 10, "Heizrast")});
+    SetTemperature(50.0);
+    Start();
+    const struct {
+        double celsius;
+        const char* title;
+    } readings[] = {
+        {0.0, "Kessel 1 - 0°C - Start"},   {63.5, "Kessel 1 - 64°C - Start"}, {64.4, "Kessel 1 - 64°C - Start"},
+        {61.2, "Kessel 1 - 61°C - Start"}, {63.5, "Kessel 1 - 64°C - Start"}, {-0.6, "Kessel 1 - -1°C - Start"},
+        {62.5, "Kessel 1 - 62°C - Start"},
+    };
+    for (const auto& reading : readings) {
+        SetTemperature(reading.celsius);
+        RunSeconds(0.5);
+        EXPECT_EQ(form.Window().applicationTitle, reading.title) << reading.celsius;
+    }
+}
+
 TEST_F(SequencerTest, TheGradientComparesWithTheSampleOneMinuteAgo) {
     SetRests({MakeRest("Rast", 90, 10, "Heizrast")});
     SetTemperature(40.0);

@@ -142,6 +142,22 @@ TEST_F(PidControllerTest, ReachingTheTargetEndsDemandAndClearsTheState) {
     EXPECT_EQ(Heater().Mode(), HeaterMode::Pid);
 }
 
+// The sums are cleared on every end of demand, not only the first: each
+// round of PID steps starts from nothing.
+TEST_F(PidControllerTest, EveryEndOfDemandClearsTheSumsAgain) {
+    settings.SetValue(Setting::PidKi, "1");
+    StartAt(64.0, 65);
+    for (int round = 1; round <= 2; ++round) {
+        SetActual(64.0);
+        Ticks(4);
+        EXPECT_DOUBLE_EQ(static_cast<double>(Pid().PidIntegral()), 4.0) << "round " << round;
+        SetActual(65.0);
+        Tick();
+        EXPECT_EQ(Pid().PidIntegral(), 0) << "round " << round;
+        EXPECT_EQ(Pid().PidPreviousError(), 0) << "round " << round;
+    }
+}
+
 TEST_F(PidControllerTest, ABoilingRestHeatsContinuouslyBeforePid) {
     settings.SetChecked(Setting::BoilContinuously, true);
     StartAt(95.0, 100);
