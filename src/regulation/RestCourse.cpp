@@ -92,8 +92,7 @@ double RestCourse::AtBegin(const EstimateRests::Rest& rest, double fromC) {
 // temperature, the kettle loses heat down to the lower edge, the heater on
 // again up to the set temperature. A weak heater on a big kettle ends a rest
 // anywhere in between, and the next rest heats from there.
-std::optional<double> RestCourse::AfterHysteresis(const EstimateRests::Rest& rest, double fromC,
-                                                  double minutes) const {
+std::optional<double> RestCourse::AfterHysteresis(const EstimateRests::Rest& rest, double fromC, double minutes) const {
     const double set = rest.setC;
     if (rest.kind != EstimateRests::Kind::Heizrast || heater_.Hysteresis() <= 0 || fromC < set) {
         return std::nullopt;
