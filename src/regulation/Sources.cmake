@@ -11,6 +11,11 @@ list(APPEND DOMAIN_SOURCES
   src/regulation/KettleRateEstimator.cpp
   src/regulation/ApproachSettings.cpp
   src/regulation/EstimateRests.cpp
+  src/regulation/LearnedApproaches.cpp
+  src/regulation/ApproachModel.cpp
+  src/regulation/RestCourse.cpp
+  src/regulation/RestsAhead.cpp
+  src/regulation/ScheduleProjection.cpp
   src/regulation/BrewEstimate.cpp
   src/regulation/KettleProfile.cpp
   src/regulation/KettleProfileFile.cpp

@@ -138,6 +138,33 @@ TEST_F(BrewEstimateTest, AHeizrastOnTheHysteresisEndsWhereItsCycleLeavesTheKettl
     ExpectTimes(2, secondBegin, secondBegin + 15 * kMinute);
 }
 
+// While a Heizrast holds on the switching hysteresis its cycle is kept from
+// tick to tick; the hysteresis changed from 2 K to 1 K between two ticks
+// reaches it on the next one. From 60 °C the kettle then cools at 0.5 K/min
+// for 2 min to 59 °C and cycles every 2.5 min (0.5 min of it heating back
+// at 2 K/min): the 6.975 min left of a 7 min rest end it 1.975 min into
+// cooling at 59 °C, where the old cycle of 3 min would leave 59.5 °C; the
+// next rest heats the 11 K to 70 °C from there.
+TEST_F(BrewEstimateTest, AChangedHysteresisReachesTheHoldingRestsCycleOnTheNextTick) {
+    AddRest(60, "7", "Heizrast");
+    AddRest(70, "15", "Heizrast");
+    LearnTheKettle();
+    brew.RestTimerRunning = true;
+    brew.RestStartTick = tick;
+    brew.RestDurationMs = 7 * kMinute;
+    for (int i = 0; i < 3; ++i) {
+        tick += kTickMs;
+        Read(60, false);
+    }
+    model.SetValue(Setting::HeaterHysteresis, "1.0");
+    tick += kTickMs;
+    Read(60, false);
+    EXPECT_NEAR(estimate.Rest(1).endC, 60 - 0.5 * 1.975, 0.01);
+    ASSERT_TRUE(estimate.Rest(1).endMs.has_value());
+    const std::int64_t secondBegin = *estimate.Rest(1).endMs + 11 * kMinute / 2;
+    ExpectTimes(2, secondBegin, secondBegin + 15 * kMinute);
+}
+
 // A Kühlrast runs the pump/cooling output: the loss to the air says nothing
 // of how fast that cools, so until the kettle has been cooled the end leaves
 // the cooling out and the rests from the Kühlrast on have no times.
