@@ -1,12 +1,11 @@
 #include "qt/BeerXmlLibrary.h"
 
-#include "qt/LibraryEntry.h"
 #include "recipes/BeerXmlFormat.h"
-#include "recipes/BeerXmlReader.h"
 
 namespace maischtakt {
 
-BeerXmlLibrary::BeerXmlLibrary(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+BeerXmlLibrary::BeerXmlLibrary(std::vector<std::filesystem::path> folders)
+    : make_(std::move(folders), kLibraryName, kMakeBeerXmlReaderSymbol) {}
 
 BeerXmlLibrary::~BeerXmlLibrary() = default;
 
@@ -17,11 +16,8 @@ bool BeerXmlLibrary::Recognises(const std::filesystem::path& file, std::string_v
 Result<std::vector<ImportedRecipe>> BeerXmlLibrary::Read(std::string_view bytes) const { return Reader().Read(bytes); }
 
 const RecipeReader& BeerXmlLibrary::Reader() const {
-    if (!loadTried_) {
-        loadTried_ = true;
-        const auto make =
-            reinterpret_cast<BeerXmlReaderEntry>(LibraryEntry::Find(folders_, kLibraryName, kMakeBeerXmlReaderSymbol));
-        if (make != nullptr) {
+    if (!loaded_) {
+        if (const BeerXmlReaderEntry make = make_.Get()) {
             loaded_.reset(make());
         }
     }

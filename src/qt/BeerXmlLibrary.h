@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "qt/OnceFoundEntry.h"
+#include "recipes/BeerXmlReader.h"
 #include "recipes/MissingBeerXmlReader.h"
 #include "recipes/RecipeReader.h"
 
@@ -31,11 +33,10 @@ private:
     // The reader, loaded at the first read; the missing one without library.
     const RecipeReader& Reader() const;
 
-    std::vector<std::filesystem::path> folders_;
+    // Found and loaded on the first read of a file, which the interface calls const.
+    mutable OnceFoundEntry<BeerXmlReaderEntry> make_;
     MissingBeerXmlReader missing_;
-    // Loaded on the first read of a file, which the interface calls const.
     mutable std::unique_ptr<RecipeReader> loaded_;
-    mutable bool loadTried_ = false;
 };
 
 } // namespace maischtakt

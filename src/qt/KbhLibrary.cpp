@@ -1,11 +1,9 @@
 #include "qt/KbhLibrary.h"
 
-#include "qt/LibraryEntry.h"
-
 namespace maischtakt {
 
 KbhLibrary::KbhLibrary(Dialogs& dialogs, std::vector<std::filesystem::path> folders)
-    : dialogs_(dialogs), folders_(std::move(folders)) {}
+    : dialogs_(dialogs), make_(std::move(folders), kLibraryName, kMakeKbhDatabaseSymbol) {}
 
 KbhLibrary::~KbhLibrary() = default;
 
@@ -23,11 +21,8 @@ Result<void> KbhLibrary::ImportBoil(KbhBrowser& browser, RestTable& table, const
 }
 
 KbhDatabase& KbhLibrary::Database() {
-    if (!loadTried_) {
-        loadTried_ = true;
-        const auto make =
-            reinterpret_cast<KbhDatabaseEntry>(LibraryEntry::Find(folders_, kLibraryName, kMakeKbhDatabaseSymbol));
-        if (make != nullptr) {
+    if (!loaded_) {
+        if (const KbhDatabaseEntry make = make_.Get()) {
             loaded_.reset(make(dialogs_));
         }
     }

@@ -6,6 +6,7 @@
 
 #include "kbh/KbhDatabase.h"
 #include "kbh/MissingKbhDatabase.h"
+#include "qt/OnceFoundEntry.h"
 
 namespace maischtakt {
 
@@ -36,10 +37,9 @@ private:
     KbhDatabase& Database();
 
     Dialogs& dialogs_;
-    std::vector<std::filesystem::path> folders_;
+    OnceFoundEntry<KbhDatabaseEntry> make_;
     MissingKbhDatabase missing_;
     std::unique_ptr<KbhDatabase> loaded_;
-    bool loadTried_ = false;
 };
 
 } // namespace maischtakt

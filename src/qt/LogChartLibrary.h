@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qt/LogChartPage.h"
+#include "qt/OnceFoundEntry.h"
 
 namespace maischtakt {
 
@@ -11,7 +12,8 @@ namespace maischtakt {
 class LogChartLibrary {
 public:
     // The folders to look for the library in, in order.
-    explicit LogChartLibrary(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+    explicit LogChartLibrary(std::vector<std::filesystem::path> folders)
+        : make_(std::move(folders), kLibraryName, kMakeLogChartPageSymbol) {}
 
     // The page under parent; null when the library is missing.
     LogChartPage* MakePage(QWidget* parent);
@@ -20,9 +22,7 @@ public:
     static constexpr const char* kLibraryName = "maischtakt-charts.so";
 
 private:
-    std::vector<std::filesystem::path> folders_;
-    MakeLogChartPage make_ = nullptr;
-    bool loadTried_ = false;
+    OnceFoundEntry<MakeLogChartPage> make_;
 };
 
 } // namespace maischtakt

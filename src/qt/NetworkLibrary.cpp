@@ -1,19 +1,15 @@
 #include "qt/NetworkLibrary.h"
 
-#include "qt/LibraryEntry.h"
-
 namespace maischtakt {
 
-NetworkLibrary::NetworkLibrary(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+NetworkLibrary::NetworkLibrary(std::vector<std::filesystem::path> folders)
+    : make_(std::move(folders), kLibraryName, kMakeNetworkPartsSymbol) {}
 
 NetworkLibrary::~NetworkLibrary() = default;
 
 NetworkParts* NetworkLibrary::Parts() {
-    if (!loadTried_) {
-        loadTried_ = true;
-        const auto make =
-            reinterpret_cast<MakeNetworkParts>(LibraryEntry::Find(folders_, kLibraryName, kMakeNetworkPartsSymbol));
-        if (make != nullptr) {
+    if (!parts_) {
+        if (const MakeNetworkParts make = make_.Get()) {
             parts_.reset(make());
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qt/NetworkParts.h"
+#include "qt/OnceFoundEntry.h"
 
 namespace maischtakt {
 
@@ -27,9 +28,8 @@ public:
     static std::string MissingReason();
 
 private:
-    std::vector<std::filesystem::path> folders_;
+    OnceFoundEntry<MakeNetworkParts> make_;
     std::unique_ptr<NetworkParts> parts_;
-    bool loadTried_ = false;
 };
 
 } // namespace maischtakt

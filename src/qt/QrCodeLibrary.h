@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 
+#include "qt/OnceFoundEntry.h"
 #include "qt/QrCodeDrawing.h"
 
 namespace maischtakt {
@@ -15,7 +16,8 @@ namespace maischtakt {
 class QrCodeLibrary {
 public:
     // The folders to look for the library in, in order.
-    explicit QrCodeLibrary(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+    explicit QrCodeLibrary(std::vector<std::filesystem::path> folders)
+        : draw_(std::move(folders), kLibraryName, kDrawQrCodeSymbol) {}
 
     // The code as QrCodePixmap draws it; nothing when the library is missing.
     std::optional<QPixmap> Draw(const std::string& text, int side);
@@ -24,9 +26,7 @@ public:
     static constexpr const char* kLibraryName = "maischtakt-qrcode.so";
 
 private:
-    std::vector<std::filesystem::path> folders_;
-    DrawQrCode draw_ = nullptr;
-    bool loadTried_ = false;
+    OnceFoundEntry<DrawQrCode> draw_;
 };
 
 } // namespace maischtakt

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "platform/WaveFile.h"
-#include "qt/LibraryEntry.h"
 
 namespace maischtakt {
 
@@ -16,7 +15,7 @@ Failed CannotPlay(const std::filesystem::path& file) {
 } // namespace
 
 QtSoundPort::QtSoundPort(std::vector<std::filesystem::path> libraryFolders)
-    : libraryFolders_(std::move(libraryFolders)) {}
+    : makePlayer_(std::move(libraryFolders), kLibraryName, kMakeAlarmPlayerSymbol) {}
 
 QtSoundPort::~QtSoundPort() = default;
 
@@ -42,14 +41,10 @@ void QtSoundPort::Stop() {
 }
 
 AlarmPlayer* QtSoundPort::Player() {
-    if (loadTried_) {
-        return player_.get();
-    }
-    loadTried_ = true;
-    const auto make =
-        reinterpret_cast<MakeAlarmPlayer>(LibraryEntry::Find(libraryFolders_, kLibraryName, kMakeAlarmPlayerSymbol));
-    if (make != nullptr) {
-        player_.reset(make());
+    if (!player_) {
+        if (const MakeAlarmPlayer make = makePlayer_.Get()) {
+            player_.reset(make());
+        }
     }
     return player_.get();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/SoundPort.h"
 #include "qt/AlarmPlayer.h"
+#include "qt/OnceFoundEntry.h"
 
 namespace maischtakt {
 
@@ -30,9 +31,8 @@ private:
     // The player, loaded at the first call; null when its library is missing.
     AlarmPlayer* Player();
 
-    std::vector<std::filesystem::path> libraryFolders_;
+    OnceFoundEntry<MakeAlarmPlayer> makePlayer_;
     std::unique_ptr<AlarmPlayer> player_;
-    bool loadTried_ = false;
 };
 
 } // namespace maischtakt

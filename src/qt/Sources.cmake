@@ -56,6 +56,7 @@ list(APPEND QT_SOURCES
   src/qt/NetworkParts.h
   src/qt/NetworkSettingsPage.cpp
   src/qt/NetworkSettingsPage.h
+  src/qt/OnceFoundEntry.h
   src/qt/Panel.cpp
   src/qt/Panel.h
   src/qt/PictureCache.cpp
